@@ -1,0 +1,77 @@
+#include "Options.h"
+
+#include <charconv>
+
+namespace App {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out)
+{
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string Usage()
+{
+    return "usage: catmerge [options]\n"
+           "  --data-dir DIR      keep the player's records under DIR (default: the per-user app folder)\n"
+           "  --resources DIR     read the built-in resources from DIR\n"
+           "  --seed N            seed the random generator (repeatable runs)\n"
+           "  --headless          run without a window, at a fixed 1/60 s per frame\n"
+           "  --frames N          run N frames, then exit\n"
+           "  --screenshot FILE   after the frames, render the screen offscreen to the PNG FILE\n"
+           "  --help              show this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args)
+{
+    ParseResult result;
+    Options& o = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                result.error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir)) break;
+        } else if (arg == "--resources") {
+            if (!value(o.resourcesDir)) break;
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshot)) break;
+        } else if (arg == "--seed") {
+            if (!value(text)) break;
+            std::uint64_t seed = 0;
+            if (!ParseNumber(text, seed)) {
+                result.error = "--seed needs a whole number, not '" + text + "'";
+                break;
+            }
+            o.seed = seed;
+        } else if (arg == "--frames") {
+            if (!value(text)) break;
+            if (!ParseNumber(text, o.frames) || o.frames < 0) {
+                result.error = "--frames needs a count of 0 or more, not '" + text + "'";
+                break;
+            }
+        } else {
+            result.error = "unknown option '" + arg + "'";
+            break;
+        }
+    }
+    return result;
+}
+
+}  // namespace App

@@ -1,0 +1,29 @@
+// The command line of the catmerge executable.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct Options {
+    std::string dataDir;      // empty: the platform's per-user folder
+    std::string resourcesDir; // empty: the built-in default
+    std::optional<std::uint64_t> seed;
+    bool headless = false;
+    int frames = -1;          // -1: run until the window closes
+    std::string screenshot;   // PNG written after the frames
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // non-empty: a usage error
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace App

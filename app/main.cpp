@@ -1,0 +1,111 @@
+// catmerge: the desktop runner. Parses the command line, chooses the
+// backend (a window, or none for --headless), boots the first scene and
+// drives the frame loop.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Options.h"
+#include "core/flow/GameScenes.h"
+#include "engine/Application.h"
+#include "engine/GameLoop.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlLog.h"
+
+namespace {
+
+constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "catmerge: %s\n", message.c_str());
+    return 1;
+}
+
+void RunHeadless(int frames)
+{
+    Engine::NullBackend backend;
+    auto& loop = Engine::GameLoop::Instance();
+    loop.SetBackend(&backend);
+    for (int i = 0; (frames < 0 || i < frames) && !loop.IsQuitRequested(); ++i) loop.Step(HeadlessFrameSeconds);
+    loop.SetBackend(nullptr);
+}
+
+void RunWindowed(Engine::Sdl::SdlBackend& backend, int frames)
+{
+    auto& loop = Engine::GameLoop::Instance();
+    loop.SetBackend(&backend);
+    auto last = std::chrono::steady_clock::now();
+    for (int i = 0; (frames < 0 || i < frames) && !loop.IsQuitRequested(); ++i) {
+        const auto now = std::chrono::steady_clock::now();
+        // A long stall (a dragged window, a debugger) counts as one slow frame.
+        const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
+        last = now;
+        loop.Step(dt);
+    }
+    loop.SetBackend(nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const App::ParseResult parsed = App::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "catmerge: %s\n%s", parsed.error.c_str(), App::Usage().c_str());
+        return 2;
+    }
+    const App::Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(App::Usage().c_str(), stdout);
+        return 0;
+    }
+
+    const std::filesystem::path resources = options.resourcesDir.empty() ? CATMERGE_RESOURCES_DIR : options.resourcesDir;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(resources, ec)) {
+        return Fail("no resources folder at " + resources.string());
+    }
+    Engine::Resources::SetRoot(resources);
+
+    if (SDL_Init(0) != 0) return Fail(std::string("cannot start SDL: ") + SDL_GetError());
+    Engine::Sdl::InstallLogSink();
+
+    if (!options.dataDir.empty()) {
+        Engine::Application::persistentDataPath = options.dataDir;
+    } else {
+        const std::string pref = Engine::Sdl::PreferencePath();
+        if (pref.empty()) return Fail("cannot find a per-user data folder; pass --data-dir DIR");
+        Engine::Application::persistentDataPath = pref;
+    }
+    if (options.seed) Engine::Random::Seed(*options.seed);
+
+    std::unique_ptr<Engine::Sdl::SdlBackend> window;
+    if (!options.headless) {
+        std::string error;
+        window = Engine::Sdl::SdlBackend::Create(error);
+        if (!window) {
+            SDL_Quit();
+            return Fail(error);
+        }
+    }
+
+    Velkgame::Core::GameScenes::Register();
+    Velkgame::Core::GameScenes::LoadFirstScene();
+    if (window) RunWindowed(*window, options.frames);
+    else RunHeadless(options.frames);
+
+    // What must not be lost is written before the process ends.
+    Engine::GameLoop::Instance().NotifySuspend();
+    Engine::GameLoop::Instance().Reset();
+    window.reset();
+    SDL_Quit();
+    return 0;
+}

@@ -1,0 +1,16 @@
+// The game's two scenes: the first scene, which holds the start-up object
+// `Main`, and the scene "game", loaded by the login flow.
+#pragma once
+
+namespace Velkgame::Core {
+
+class GameScenes {
+public:
+    static constexpr const char* FirstScene = "Start";
+    static constexpr const char* Game = "game";
+
+    static void Register();
+    static void LoadFirstScene();
+};
+
+}  // namespace Velkgame::Core

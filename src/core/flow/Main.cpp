@@ -1,0 +1,32 @@
+#include "core/flow/Main.h"
+
+#include "core/log/ZLog.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/StaticState.h"
+
+namespace Velkgame::Core {
+
+void Main::Start()
+{
+    static const bool registered = [] {
+        Engine::StaticState::Register([] { s_instance = nullptr; });
+        return true;
+    }();
+    (void)registered;
+
+    if (s_instance) {
+        ZLog::D("Main", "not first time");
+        return;
+    }
+    s_instance = this;
+    Engine::GameObject::DontDestroyOnLoad(gameObject());
+    Engine::Application::sleepTimeout = Engine::SleepTimeout::NeverSleep;
+}
+
+void Main::OnDestroy()
+{
+    if (s_instance == this) s_instance = nullptr;
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,60 @@
+// The one source of "now": local wall-clock time as ticks of 100 ns since
+// 0001-01-01 (never UTC), today's local midnight and the day of the year.
+// Tests and the simulator replace the clock with a FakeClock.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace Engine {
+
+using Ticks = std::int64_t;
+
+inline constexpr Ticks TicksPerSecond = 10'000'000;
+inline constexpr Ticks TicksPerDay = TicksPerSecond * 86'400;
+
+// A local calendar date and time of day, for building and reading ticks.
+struct LocalDateTime {
+    int year = 1, month = 1, day = 1;
+    int hour = 0, minute = 0, second = 0;
+};
+
+Ticks ToTicks(const LocalDateTime& t);
+LocalDateTime FromTicks(Ticks ticks);
+// Midnight at the start of the local day holding `ticks`.
+Ticks MidnightOf(Ticks ticks);
+// 1 for January 1st.
+int DayOfYearOf(Ticks ticks);
+
+class IClock {
+public:
+    virtual ~IClock() = default;
+    virtual Ticks NowTicks() const = 0;
+};
+
+class SystemClock final : public IClock {
+public:
+    Ticks NowTicks() const override;
+};
+
+class FakeClock final : public IClock {
+public:
+    explicit FakeClock(Ticks now) : _now(now) {}
+    Ticks NowTicks() const override { return _now; }
+    void Set(Ticks now) { _now = now; }
+    void AdvanceSeconds(double seconds) { _now += static_cast<Ticks>(seconds * TicksPerSecond); }
+
+private:
+    Ticks _now;
+};
+
+class Clock {
+public:
+    static Ticks Now();
+    static Ticks TodayMidnight() { return MidnightOf(Now()); }
+    static int DayOfYear() { return DayOfYearOf(Now()); }
+    // Installs a clock; null restores the system clock.
+    static void Set(std::shared_ptr<IClock> clock);
+};
+
+}  // namespace Engine

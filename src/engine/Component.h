@@ -1,0 +1,51 @@
+// Behaviour attached to a game object, with the lifecycle hooks the game
+// loop drives: Awake on creation (or first activation), OnEnable when it
+// becomes active and enabled, Start before its first Update, Update every
+// frame, OnDisable when it stops being active, OnDestroy at the end of the
+// frame in which its object was destroyed.
+#pragma once
+
+namespace Engine {
+
+class GameObject;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject* gameObject() const { return _gameObject; }
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class GameLoop;
+
+    void CallAwake();
+    void CallEnable();
+    void CallDisable();
+    void CallDestroy();
+    void CallStartAndUpdate();
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool _destroyed = false;
+};
+
+}  // namespace Engine

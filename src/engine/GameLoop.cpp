@@ -1,0 +1,116 @@
+#include "engine/GameLoop.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Backend.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+namespace Engine {
+
+GameLoop& GameLoop::Instance()
+{
+    static GameLoop loop;
+    return loop;
+}
+
+void GameLoop::Step(double deltaTime)
+{
+    ++Time::frameCount;
+    Time::unscaledDeltaTime = deltaTime;
+    Time::deltaTime = deltaTime * Time::timeScale;
+    Time::time += Time::deltaTime;
+    Time::realtimeSinceStartup += deltaTime;
+
+    SceneManager::ProcessPendingLoads();
+    std::swap(_running, _nextFrame);
+    for (auto& action : _running) action();
+    _running.clear();
+
+    if (_backend) _backend->PollEvents();
+    Input::BeginFrame();
+
+    UpdateComponents();
+    RoutineScheduler::Tick();
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->Tick(Time::deltaTime);
+    FlushDestroyed();
+
+    if (_backend) _backend->Present();
+}
+
+void GameLoop::CollectUpdatable(GameObject& object)
+{
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    for (const auto& c : object.Components()) {
+        if (c->enabled()) _updatable.push_back(c.get());
+    }
+    for (const auto& child : object.Children()) CollectUpdatable(*child);
+}
+
+void GameLoop::UpdateComponents()
+{
+    // Collected first: updates may add, move or destroy objects. Destruction
+    // is deferred, so every collected pointer stays valid for this frame.
+    _updatable.clear();
+    for (const auto& root : SceneManager::PersistentScene().Roots()) CollectUpdatable(*root);
+    for (const auto& root : SceneManager::ActiveScene().Roots()) CollectUpdatable(*root);
+    for (Component* c : _updatable) {
+        if (c->IsActiveAndEnabled() && !c->gameObject()->IsDestroyed()) c->CallStartAndUpdate();
+    }
+    _updatable.clear();
+}
+
+void GameLoop::QueueDestroy(std::shared_ptr<GameObject> object) { _destroyQueue.push_back(std::move(object)); }
+
+void GameLoop::FlushDestroyed()
+{
+    // Hooks may destroy more objects; keep going until none are left.
+    while (!_destroyQueue.empty()) {
+        auto batch = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (auto& object : batch) {
+            object->RunDestroyHooks();
+            object->DetachFromOwner();
+        }
+    }
+}
+
+void GameLoop::AddSystem(FrameSystem* system)
+{
+    if (std::find(_systems.begin(), _systems.end(), system) == _systems.end()) _systems.push_back(system);
+}
+
+void GameLoop::RemoveSystem(FrameSystem* system)
+{
+    _systems.erase(std::remove(_systems.begin(), _systems.end(), system), _systems.end());
+}
+
+void GameLoop::RunNextFrame(std::function<void()> action) { _nextFrame.push_back(std::move(action)); }
+
+void GameLoop::AddSuspendHandler(std::function<void()> handler) { _suspendHandlers.push_back(std::move(handler)); }
+
+void GameLoop::NotifySuspend()
+{
+    for (auto& handler : _suspendHandlers) handler();
+}
+
+void GameLoop::Reset()
+{
+    FlushDestroyed();
+    SceneManager::Clear();
+    RoutineScheduler::Clear();
+    _destroyQueue.clear();
+    _systems.clear();
+    _nextFrame.clear();
+    _suspendHandlers.clear();
+    _quitRequested = false;
+    _backend = nullptr;
+    Input::Reset();
+    Time::Reset();
+}
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+// The frame. Step(dt) runs exactly one: pending loads and deferred calls,
+// input, component updates, routines, frame systems (tweens and the like),
+// deferred destruction, render. Tests and the simulator call Step
+// themselves; the desktop runner calls it with the real frame time.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class Backend;
+class Component;
+class GameObject;
+
+// A per-frame service run after the routines (tweens, flights of units).
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void Tick(double deltaTime) = 0;
+};
+
+class GameLoop {
+public:
+    static GameLoop& Instance();
+
+    void SetBackend(Backend* backend) { _backend = backend; }
+    Backend* GetBackend() const { return _backend; }
+
+    void Step(double deltaTime);
+
+    // Systems run in the order they were added.
+    void AddSystem(FrameSystem* system);
+    void RemoveSystem(FrameSystem* system);
+    // Runs at the start of the next frame (asynchronous loads finish there).
+    void RunNextFrame(std::function<void()> action);
+    // Called before the game goes to the background or quits, so what must
+    // not be lost is written.
+    void AddSuspendHandler(std::function<void()> handler);
+    void NotifySuspend();
+
+    void RequestQuit() { _quitRequested = true; }
+    bool IsQuitRequested() const { return _quitRequested; }
+
+    // Destroys every object, routine, system and deferred call; for tests.
+    void Reset();
+
+private:
+    friend class GameObject;
+    GameLoop() = default;
+    void QueueDestroy(std::shared_ptr<GameObject> object);
+    void UpdateComponents();
+    void CollectUpdatable(GameObject& object);
+    void FlushDestroyed();
+
+    Backend* _backend = nullptr;
+    bool _quitRequested = false;
+    std::vector<FrameSystem*> _systems;
+    std::vector<std::function<void()>> _nextFrame;
+    std::vector<std::function<void()>> _running;
+    std::vector<std::function<void()>> _suspendHandlers;
+    std::vector<std::shared_ptr<GameObject>> _destroyQueue;
+    std::vector<Component*> _updatable;
+};
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+// Built-in resources, addressed by their path under the resources folder
+// without extension ("TableDatas/TableCat", "UIs/Common/LoginUI").
+// Asynchronous loads finish on a later frame, as on the phone.
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// A text load in flight; done at the start of a later frame.
+class TextRequest {
+public:
+    bool IsDone() const { return _done; }
+    // The text, or empty when the resource does not exist.
+    const std::optional<std::string>& Text() const { return _text; }
+
+private:
+    friend class Resources;
+    bool _done = false;
+    std::optional<std::string> _text;
+};
+
+class Resources {
+public:
+    static void SetRoot(std::filesystem::path root);
+    static const std::filesystem::path& Root();
+
+    // The file "<root>/<path><ext>" for the first extension that exists.
+    static std::optional<std::filesystem::path> Find(std::string_view path,
+                                                     std::initializer_list<std::string_view> extensions);
+    // A text resource (.json, .txt), or empty when there is none.
+    static std::optional<std::string> LoadText(std::string_view path);
+    static std::shared_ptr<TextRequest> LoadTextAsync(std::string_view path);
+};
+
+// Reads a whole file; empty when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+}  // namespace Engine

@@ -1,0 +1,119 @@
+#include "harness/GameHarness.h"
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "core/flow/GameScenes.h"
+#include "engine/Application.h"
+#include "engine/GameLoop.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/StaticState.h"
+
+namespace Harness {
+namespace {
+
+std::filesystem::path MakeTempDir()
+{
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               ("catmerge-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+}  // namespace
+
+GameHarness::GameHarness() : GameHarness(Options{}) {}
+
+GameHarness::GameHarness(Options options)
+    : _options(std::move(options)), _clock(std::make_shared<Engine::FakeClock>(_options.startTicks))
+{
+    if (_options.dataDir.empty()) {
+        _dataDir = MakeTempDir();
+        _ownsDataDir = true;
+    } else {
+        _dataDir = _options.dataDir;
+    }
+}
+
+GameHarness::~GameHarness()
+{
+    Engine::GameLoop::Instance().Reset();
+    Engine::StaticState::ResetAll();
+    Engine::Clock::Set(nullptr);
+    if (_ownsDataDir) {
+        std::error_code ec;
+        std::filesystem::remove_all(_dataDir, ec);
+    }
+}
+
+void GameHarness::Boot()
+{
+    Engine::GameLoop::Instance().Reset();
+    Engine::StaticState::ResetAll();
+    Engine::Clock::Set(_clock);
+    Engine::Random::Seed(_options.seed);
+    Engine::Resources::SetRoot(CATMERGE_RESOURCES_DIR);
+    Engine::Application::persistentDataPath = _dataDir;
+    Engine::GameLoop::Instance().SetBackend(&_backend);
+    Velkgame::Core::GameScenes::Register();
+    Velkgame::Core::GameScenes::LoadFirstScene();
+}
+
+void GameHarness::Step(int frames)
+{
+    constexpr double frameSeconds = 1.0 / 60.0;
+    for (int i = 0; i < frames; ++i) {
+        _clock->AdvanceSeconds(frameSeconds);
+        Engine::GameLoop::Instance().Step(frameSeconds);
+    }
+}
+
+bool GameHarness::StepUntil(const std::function<bool()>& done, int maxFrames)
+{
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Step();
+    }
+    return done();
+}
+
+void GameHarness::PointerDown(Engine::Vec2 at)
+{
+    Engine::Input::Queue({Engine::PointerPhase::Down, at, 0});
+    Step();
+}
+
+void GameHarness::PointerMove(Engine::Vec2 to)
+{
+    Engine::Input::Queue({Engine::PointerPhase::Move, to, 0});
+    Step();
+}
+
+void GameHarness::PointerUp(Engine::Vec2 at)
+{
+    Engine::Input::Queue({Engine::PointerPhase::Up, at, 0});
+    Step();
+}
+
+void GameHarness::Click(Engine::Vec2 at)
+{
+    PointerDown(at);
+    PointerUp(at);
+}
+
+std::optional<std::string> GameHarness::ReadRecord(const std::string& key, const std::string& userId) const
+{
+    std::ifstream in(_dataDir / "Save" / userId / key, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+}  // namespace Harness

@@ -1,0 +1,63 @@
+// Boots the real game from the real resources folder with a temporary data
+// directory, a fake clock and a seeded random generator, on the null
+// backend; steps frames, injects pointer input and exposes the scene and the
+// captured log, so end-to-end tests see what a player would.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Backend.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Vector.h"
+
+namespace Harness {
+
+class GameHarness {
+public:
+    struct Options {
+        std::uint64_t seed = 12345;
+        Engine::Ticks startTicks = Engine::ToTicks({2026, 12, 22, 10, 0, 0});
+        // Reuse an earlier run's data directory (a restart); empty: a fresh one.
+        std::filesystem::path dataDir;
+    };
+
+    GameHarness();
+    explicit GameHarness(Options options);
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // Starts the first scene, as the process start does.
+    void Boot();
+    void Step(int frames = 1);
+    // Steps until the predicate holds or the frame budget is spent.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);
+
+    void PointerDown(Engine::Vec2 at);
+    void PointerMove(Engine::Vec2 to);
+    void PointerUp(Engine::Vec2 at);
+    // Down and up at one point on two consecutive frames.
+    void Click(Engine::Vec2 at);
+
+    Engine::FakeClock& Clock() { return *_clock; }
+    const Engine::LogCapture& Log() const { return _log; }
+    const std::filesystem::path& DataDir() const { return _dataDir; }
+    // The stored record of the default user, or empty.
+    std::optional<std::string> ReadRecord(const std::string& key, const std::string& userId = "user1") const;
+
+private:
+    Options _options;
+    std::filesystem::path _dataDir;
+    bool _ownsDataDir = false;
+    std::shared_ptr<Engine::FakeClock> _clock;
+    Engine::NullBackend _backend;
+    Engine::LogCapture _log;
+};
+
+}  // namespace Harness
