@@ -1,0 +1,63 @@
+// What drawing code sees of the renderer: pictures by resource name, filled
+// rectangles, laid-out rich text and clipping, all in design pixels
+// (720x1280, origin top left). The SDL renderer, the offscreen screenshot
+// renderer and the null renderer of tests implement it.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/Vector.h"
+
+namespace Engine {
+
+struct TextLayout;  // defined in engine/render/TextLayout.h
+
+struct ImageStyle {
+    Color tint;
+    // Nine-slice borders in picture pixels; all zero stretches the picture.
+    float borderLeft = 0, borderTop = 0, borderRight = 0, borderBottom = 0;
+    enum class Fill { None, Horizontal, Vertical, Radial360 };
+    Fill fill = Fill::None;
+    float fillAmount = 1;  // 0..1, for Fill other than None
+    float rotation = 0;    // degrees, counter-clockwise about the rectangle's centre
+    bool flipX = false;
+};
+
+struct TextStyle {
+    enum class Align { Left, Center, Right };
+    enum class VAlign { Top, Middle, Bottom };
+    float fontSize = 28;
+    Color color;
+    bool bold = false;
+    Align align = Align::Left;
+    VAlign valign = VAlign::Middle;
+    bool wrap = true;
+    float lineSpacing = 1.0f;
+    Color outlineColor{0, 0, 0, 0};  // alpha 0: no outline
+    float outlineWidth = 0;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // A picture's natural size in design pixels; {0, 0} when it is missing.
+    // `picture` is a resource path without extension, or an atlas frame
+    // written "atlas/cat/body_cat01".
+    virtual Vec2 PictureSize(std::string_view picture) = 0;
+    virtual void DrawPicture(std::string_view picture, const Rect& dst, const ImageStyle& style) = 0;
+    virtual void FillRect(const Rect& dst, Color color, float cornerRadius = 0) = 0;
+
+    // Lays out rich text inside a box of the given size; layouts are cached
+    // by (text, style, box), so an unchanged label costs no re-rasterisation.
+    virtual std::shared_ptr<const TextLayout> LayoutText(std::string_view richText, const TextStyle& style,
+                                                         Vec2 box) = 0;
+    virtual void DrawText(const TextLayout& layout, Vec2 topLeft, float alpha) = 0;
+
+    // Clips drawing to the intersection of the pushed rectangles.
+    virtual void PushClip(const Rect& rect) = 0;
+    virtual void PopClip() = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,25 @@
+// A component that draws. The frame renderer walks the scene tree in child
+// order: world drawables first (through the camera), then screen drawables
+// (the UI root and its layers), each object's children after the object, so
+// later children are drawn in front. A drawable may wrap its children, as a
+// clipping mask does, by overriding AfterChildren.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace Engine {
+
+class Canvas;
+
+class Drawable : public Component {
+public:
+    enum class Space { World, Screen };
+
+    virtual Space DrawSpace() const { return Space::Screen; }
+    // Within the world pass, lower orders are drawn first (stable in tree order).
+    virtual int SortingOrder() const { return 0; }
+    virtual void Draw(Canvas& canvas) = 0;
+    virtual void AfterChildren(Canvas&) {}
+};
+
+}  // namespace Engine
