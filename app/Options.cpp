@@ -24,6 +24,8 @@ std::string Usage()
            "  --headless          run without a window, at a fixed 1/60 s per frame\n"
            "  --frames N          run N frames, then exit\n"
            "  --screenshot FILE   after the frames, render the screen offscreen to the PNG FILE\n"
+           "  --input FILE        replay pointer input: one event a line, FRAME down|move|up X Y\n"
+           "                      in design pixels (720x1280); '#' starts a comment\n"
            "  --help              show this text\n";
 }
 
@@ -50,6 +52,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
             if (!value(o.dataDir)) break;
         } else if (arg == "--resources") {
             if (!value(o.resourcesDir)) break;
+        } else if (arg == "--input") {
+            if (!value(o.inputScript)) break;
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) break;
         } else if (arg == "--seed") {

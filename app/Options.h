@@ -15,6 +15,7 @@ struct Options {
     bool headless = false;
     int frames = -1;          // -1: run until the window closes
     std::string screenshot;   // PNG written after the frames
+    std::string inputScript;  // pointer input replayed through the real input path
     bool help = false;
 };
 

@@ -7,15 +7,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Options.h"
 #include "core/flow/GameScenes.h"
 #include "engine/Application.h"
+#include "engine/FrameScript.h"
 #include "engine/GameLoop.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlLog.h"
 
@@ -29,16 +32,29 @@ int Fail(const std::string& message)
     return 1;
 }
 
-void RunHeadless(int frames)
+// What the runner feeds into each frame besides the backend's own events.
+struct FrameFeeds {
+    std::optional<Engine::InputScriptPlayer> input;
+
+    void BeforeStep()
+    {
+        if (input) input->QueueDue(Engine::Time::frameCount + 1);
+    }
+};
+
+void RunHeadless(int frames, FrameFeeds& feeds)
 {
     Engine::NullBackend backend;
     auto& loop = Engine::GameLoop::Instance();
     loop.SetBackend(&backend);
-    for (int i = 0; (frames < 0 || i < frames) && !loop.IsQuitRequested(); ++i) loop.Step(HeadlessFrameSeconds);
+    for (int i = 0; (frames < 0 || i < frames) && !loop.IsQuitRequested(); ++i) {
+        feeds.BeforeStep();
+        loop.Step(HeadlessFrameSeconds);
+    }
     loop.SetBackend(nullptr);
 }
 
-void RunWindowed(Engine::Sdl::SdlBackend& backend, int frames)
+void RunWindowed(Engine::Sdl::SdlBackend& backend, int frames, FrameFeeds& feeds)
 {
     auto& loop = Engine::GameLoop::Instance();
     loop.SetBackend(&backend);
@@ -48,9 +64,44 @@ void RunWindowed(Engine::Sdl::SdlBackend& backend, int frames)
         // A long stall (a dragged window, a debugger) counts as one slow frame.
         const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
         last = now;
+        feeds.BeforeStep();
         loop.Step(dt);
     }
     loop.SetBackend(nullptr);
+}
+
+// SDL falls back to its offscreen driver when there is no display; unless
+// that driver was asked for, a window there would be invisible.
+bool HasDisplay(std::string& error)
+{
+    if (SDL_getenv("SDL_VIDEODRIVER")) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open a window (") + SDL_GetError() + "); without a display run with --headless";
+        return false;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (driver == "offscreen" || driver == "dummy") {
+        error = "no display found; run with --headless (and --screenshot FILE to see the screen)";
+        return false;
+    }
+    return true;
+}
+
+// Reads and parses a script file named on the command line; an error is a
+// usage error that names the file and the line.
+template <typename Parse>
+auto LoadScript(const std::string& file, Parse parse, std::string& error)
+{
+    const std::optional<std::string> text = Engine::ReadFile(file);
+    decltype(parse(std::string_view{})) result;
+    if (!text) {
+        error = "cannot read " + file;
+        return result;
+    }
+    result = parse(*text);
+    if (!result.error.empty()) error = file + ": " + result.error;
+    return result;
 }
 
 }  // namespace
@@ -66,6 +117,17 @@ int main(int argc, char** argv)
     if (options.help) {
         std::fputs(App::Usage().c_str(), stdout);
         return 0;
+    }
+
+    FrameFeeds feeds;
+    if (!options.inputScript.empty()) {
+        std::string error;
+        auto script = LoadScript(options.inputScript, Engine::ParseInputScript, error);
+        if (!error.empty()) {
+            std::fprintf(stderr, "catmerge: %s\n%s", error.c_str(), App::Usage().c_str());
+            return 2;
+        }
+        feeds.input.emplace(std::move(script.events));
     }
 
     const std::filesystem::path resources = options.resourcesDir.empty() ? CATMERGE_RESOURCES_DIR : options.resourcesDir;
@@ -90,7 +152,7 @@ int main(int argc, char** argv)
     std::unique_ptr<Engine::Sdl::SdlBackend> window;
     if (!options.headless) {
         std::string error;
-        window = Engine::Sdl::SdlBackend::Create(error);
+        if (HasDisplay(error)) window = Engine::Sdl::SdlBackend::Create(error);
         if (!window) {
             SDL_Quit();
             return Fail(error);
@@ -99,8 +161,8 @@ int main(int argc, char** argv)
 
     Velkgame::Core::GameScenes::Register();
     Velkgame::Core::GameScenes::LoadFirstScene();
-    if (window) RunWindowed(*window, options.frames);
-    else RunHeadless(options.frames);
+    if (window) RunWindowed(*window, options.frames, feeds);
+    else RunHeadless(options.frames, feeds);
 
     // What must not be lost is written before the process ends.
     Engine::GameLoop::Instance().NotifySuspend();
