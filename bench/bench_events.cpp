@@ -1,0 +1,33 @@
+// The cost of one event publish on the game's bus, as a screen refresh
+// pays it: ten subscribers of one event type, the shared event instance.
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+#include "core/events/CoreEvents.h"
+#include "core/events/EventManager.h"
+
+namespace {
+
+using namespace Velkgame::Core;
+
+class Counter {
+public:
+    void OnEvent(EventBase&) { benchmark::DoNotOptimize(++_count); }
+    EventHandler Handler() { return EventHandler::Bind<&Counter::OnEvent>(this); }
+
+private:
+    long _count = 0;
+};
+
+void PublishToTenSubscribers(benchmark::State& state)
+{
+    std::array<Counter, 10> subscribers;
+    for (Counter& subscriber : subscribers) EventManager::Subscribe<RedPointUpdateEvent>(subscriber.Handler());
+    for (auto _ : state) RedPointUpdateEvent::NotifyEvent();
+    for (Counter& subscriber : subscribers) EventManager::UnSubscribe<RedPointUpdateEvent>(subscriber.Handler());
+}
+
+BENCHMARK(PublishToTenSubscribers)->Name("event publish to 10 subscribers");
+
+}  // namespace

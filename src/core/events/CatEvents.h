@@ -1,0 +1,15 @@
+// The cat board record was saved or explicitly notified. CatManager exposes
+// it as its nested event class:
+//
+//   class CatManager { public: using CatDataChangeEvent = Velkgame::Cat::CatDataChangeEvent; ... };
+//
+// Both names denote one class, so they reach the same subscribers.
+#pragma once
+
+#include "core/events/SharedEvent.h"
+
+namespace Velkgame::Cat {
+
+class CatDataChangeEvent final : public Core::SharedEvent<CatDataChangeEvent> {};
+
+}  // namespace Velkgame::Cat

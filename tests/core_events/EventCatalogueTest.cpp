@@ -1,0 +1,175 @@
+// The game's event classes on the global bus: each NotifyEvent publishes the
+// right object under its own class, with its payload readable during delivery.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/events/CashTaskVideoPointUpdateEvent.h"
+#include "core/events/CatEvents.h"
+#include "core/events/CoreEvents.h"
+#include "core/events/EventManager.h"
+#include "core/events/FishEvents.h"
+#include "core/events/PortraitEvents.h"
+#include "core/events/UserEvents.h"
+#include "core_events/AllocationCounter.h"
+#include "core_events/EventManagerFixture.h"
+#include "core_events/Listener.h"
+#include "engine/StaticState.h"
+
+namespace {
+
+using namespace Velkgame::Core;
+using Velkgame::Cat::CatDataChangeEvent;
+using Velkgame::Cat::FishDataChangeEvent;
+using TestSupport::Listener;
+using Log = std::vector<std::string>;
+
+class EventCatalogueTest : public TestSupport::EventManagerFixture {};
+
+template <class TEvent>
+class SharedEventTest : public TestSupport::EventManagerFixture {};
+
+using SharedEvents = ::testing::Types<CatDataChangeEvent, FishDataChangeEvent, AudioChangeEvent, CashLotteryUpdateEvent,
+                                      DepositPointUpdateEvent, DrawPointUpdateEvent, GameTaskUpdateEvent,
+                                      LuckyWheelUpdateEvent, MissionRPEvent, RedPointUpdateEvent,
+                                      SignVideoPointUpdateEvent, UserVipUpdateEvent, ServerWithdrawHistoryRespEvent>;
+TYPED_TEST_SUITE(SharedEventTest, SharedEvents);
+
+TYPED_TEST(SharedEventTest, NotifyPublishesTheSharedInstanceUnderItsOwnClassOnly)
+{
+    Log log;
+    Listener own(log, "own");
+    Listener other(log, "other");
+    Listener base(log, "base");
+    EventManager::Subscribe<TypeParam>(own.Handler());
+    EventManager::Subscribe<TestSupport::PingEvent>(other.Handler());
+    EventManager::Subscribe<EventBase>(base.Handler());
+
+    TypeParam::NotifyEvent();
+    EXPECT_EQ(own.last, &TypeParam::Instance());
+    TypeParam::NotifyEvent();
+
+    EXPECT_EQ(log, (Log{"own", "own"}));
+    EXPECT_EQ(own.last, &TypeParam::Instance());
+}
+
+// This event's shared object has no public accessor: deliveries show it.
+TEST_F(EventCatalogueTest, WithdrawConfigEventPublishesOneSharedObject)
+{
+    Log log;
+    Listener listener(log, "listener");
+    EventManager::Subscribe<ServerWithdrawConfigRespEvent>(listener.Handler());
+
+    ServerWithdrawConfigRespEvent::NotifyEvent();
+    EventBase* first = listener.last;
+    ServerWithdrawConfigRespEvent::NotifyEvent();
+
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_NE(dynamic_cast<ServerWithdrawConfigRespEvent*>(first), nullptr);
+    EXPECT_EQ(listener.last, first);
+}
+
+class PayloadReader {
+public:
+    void OnCoin(EventBase& e)
+    {
+        EXPECT_EQ(&e, &ServerVideoCoinRespEvent::Instance());
+        read.push_back(static_cast<ServerVideoCoinRespEvent&>(e).ServerVideoCoinType());
+    }
+    void OnPortrait(EventBase& e)
+    {
+        EXPECT_EQ(&e, &PortraitDownloadedEvent::Instance());
+        read.push_back(static_cast<PortraitDownloadedEvent&>(e).Url());
+    }
+    std::vector<std::string> read;
+};
+
+TEST_F(EventCatalogueTest, PayloadOfEachNotifyReachesTheHandler)
+{
+    PayloadReader reader;
+    EventManager::Subscribe<ServerVideoCoinRespEvent>(EventHandler::Bind<&PayloadReader::OnCoin>(&reader));
+    EventManager::Subscribe<PortraitDownloadedEvent>(EventHandler::Bind<&PayloadReader::OnPortrait>(&reader));
+
+    ServerVideoCoinRespEvent::NotifyEvent("cash_out_coin");
+    ServerVideoCoinRespEvent::NotifyEvent("sign_in_coin");
+    PortraitDownloadedEvent::NotifyEvent("https://portraits.example/a.png");
+    ServerVideoCoinRespEvent::NotifyEvent("real_money_task_coin");
+
+    EXPECT_EQ(reader.read, (std::vector<std::string>{"cash_out_coin", "sign_in_coin", "https://portraits.example/a.png",
+                                                     "real_money_task_coin"}));
+}
+
+TEST_F(EventCatalogueTest, PooledEventIsBorrowedForEachPublishAndReturned)
+{
+    Log log;
+    log.reserve(2);
+    Listener listener(log, "listener");
+    EventManager::Subscribe<CashTaskVideoPointUpdateEvent>(listener.Handler());
+
+    CashTaskVideoPointUpdateEvent::NotifyEvent();
+    EventBase* first = listener.last;
+    const TestSupport::AllocationCounter allocations;
+    CashTaskVideoPointUpdateEvent::NotifyEvent();
+
+    EXPECT_EQ(allocations.Count(), 0) << "the second publish made a new event object";
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(listener.last, first);
+    // Returned: the pool lends the same object out next, and refuses it back twice.
+    CashTaskVideoPointUpdateEvent* next = CashTaskVideoPointUpdateEvent::GetInstance();
+    EXPECT_EQ(next, first);
+    next->Release();
+    EXPECT_THROW(next->Release(), std::logic_error);
+}
+
+TEST_F(EventCatalogueTest, PooledEventGoesBackToThePoolWhenAHandlerFails)
+{
+    class Thrower {
+    public:
+        void Fail(EventBase& e)
+        {
+            seen = &e;
+            throw std::runtime_error("handler failed");
+        }
+        EventBase* seen = nullptr;
+    } thrower;
+    EventManager::Subscribe<CashTaskVideoPointUpdateEvent>(EventHandler::Bind<&Thrower::Fail>(&thrower));
+
+    EXPECT_THROW(CashTaskVideoPointUpdateEvent::NotifyEvent(), std::runtime_error);
+
+    CashTaskVideoPointUpdateEvent* next = CashTaskVideoPointUpdateEvent::GetInstance();
+    EXPECT_EQ(next, thrower.seen);
+    next->Release();
+}
+
+TEST_F(EventCatalogueTest, ManagerFormsOfOperationsReachTheOneBus)
+{
+    Log log;
+    Listener once(log, "once");
+    Listener kept(log, "kept");
+    EventManager::SubscribeOnce<RedPointUpdateEvent>(once.Handler());
+    EventManager::Subscribe<RedPointUpdateEvent>(kept.Handler());
+
+    RedPointUpdateEvent::NotifyEvent();
+    EventManager::UnSubscribe<RedPointUpdateEvent>(kept.Handler());
+    RedPointUpdateEvent::NotifyEvent();
+    EventManager::Publish(&RedPointUpdateEvent::Instance());
+
+    EXPECT_EQ(log, (Log{"once", "kept"}));
+}
+
+TEST_F(EventCatalogueTest, ResettingTheProcessStateEmptiesTheBus)
+{
+    Log log;
+    Listener listener(log, "listener");
+    EventManager::Subscribe<GameTaskUpdateEvent>(listener.Handler());
+
+    Engine::StaticState::ResetAll();
+    GameTaskUpdateEvent::NotifyEvent();
+    EventManager::Subscribe<GameTaskUpdateEvent>(listener.Handler());
+
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
