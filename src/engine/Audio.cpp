@@ -1,0 +1,44 @@
+#include "engine/Audio.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/GameLoop.h"
+#include "engine/Resources.h"
+
+namespace Engine {
+namespace {
+
+// The device belongs to the platform, installed once by the runner like the
+// log sink, so it is not part of the state that tests reset.
+std::unique_ptr<AudioDevice>& Installed()
+{
+    static std::unique_ptr<AudioDevice> device = std::make_unique<NullAudioDevice>();
+    return device;
+}
+
+}  // namespace
+
+AudioDevice& AudioDevice::Current() { return *Installed(); }
+
+void AudioDevice::Install(std::unique_ptr<AudioDevice> device)
+{
+    Installed() = device ? std::move(device) : std::make_unique<NullAudioDevice>();
+}
+
+std::shared_ptr<AudioClip> NullAudioDevice::LoadClip(const std::filesystem::path& file)
+{
+    return std::make_shared<AudioClip>(file);
+}
+
+std::shared_ptr<AudioClipRequest> LoadAudioClipAsync(std::string_view path)
+{
+    auto request = std::make_shared<AudioClipRequest>();
+    GameLoop::Instance().RunNextFrame([request, key = std::string(path)] {
+        if (auto file = Resources::Find(key, {".wav", ".ogg"})) request->_clip = AudioDevice::Current().LoadClip(*file);
+        request->_done = true;
+    });
+    return request;
+}
+
+}  // namespace Engine
