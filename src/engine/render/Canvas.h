@@ -16,12 +16,18 @@ struct TextLayout;  // defined in engine/render/TextLayout.h
 struct ImageStyle {
     Color tint;
     // Nine-slice borders in picture pixels; all zero stretches the picture.
+    // A sliced picture ignores fill, rotation and flips.
     float borderLeft = 0, borderTop = 0, borderRight = 0, borderBottom = 0;
     enum class Fill { None, Horizontal, Vertical, Radial360 };
     Fill fill = Fill::None;
-    float fillAmount = 1;  // 0..1, for Fill other than None
+    // 0..1, for Fill other than None. Horizontal grows from the left,
+    // Vertical from the bottom, Radial360 clockwise from twelve o'clock.
+    float fillAmount = 1;
     float rotation = 0;    // degrees, counter-clockwise about the rectangle's centre
     bool flipX = false;
+    bool flipY = false;
+
+    constexpr bool operator==(const ImageStyle&) const = default;
 };
 
 struct TextStyle {
@@ -36,7 +42,18 @@ struct TextStyle {
     float lineSpacing = 1.0f;
     Color outlineColor{0, 0, 0, 0};  // alpha 0: no outline
     float outlineWidth = 0;
+
+    constexpr bool operator==(const TextStyle&) const = default;
 };
+
+// The intersection of two rectangles; empty (w or h 0) when they are apart.
+constexpr Rect Intersect(const Rect& a, const Rect& b)
+{
+    const float x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;
+    const float x1 = a.x + a.w < b.x + b.w ? a.x + a.w : b.x + b.w;
+    const float y1 = a.y + a.h < b.y + b.h ? a.y + a.h : b.y + b.h;
+    return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+}
 
 class Canvas {
 public:
@@ -51,8 +68,10 @@ public:
 
     // Lays out rich text inside a box of the given size; layouts are cached
     // by (text, style, box), so an unchanged label costs no re-rasterisation.
+    // The markup and the layout's coordinates are described in TextLayout.h.
     virtual std::shared_ptr<const TextLayout> LayoutText(std::string_view richText, const TextStyle& style,
                                                          Vec2 box) = 0;
+    // `topLeft` is the top left of the box the layout was made for.
     virtual void DrawText(const TextLayout& layout, Vec2 topLeft, float alpha) = 0;
 
     // Clips drawing to the intersection of the pushed rectangles.

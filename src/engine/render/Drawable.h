@@ -3,6 +3,14 @@
 // (the UI root and its layers), each object's children after the object, so
 // later children are drawn in front. A drawable may wrap its children, as a
 // clipping mask does, by overriding AfterChildren.
+//
+// Screen drawables draw in design pixels (720x1280, origin top left);
+// several on one object draw in component order and close (AfterChildren)
+// in reverse. World drawables draw in world units through CameraCanvas.h
+// and are ordered by SortingOrder over the whole tree, so in the world pass
+// AfterChildren follows Draw at once (world children are not wrapped).
+// Only drawables that are enabled on active objects draw; RenderFrame in
+// FrameRenderer.h runs the passes.
 #pragma once
 
 #include "engine/Component.h"

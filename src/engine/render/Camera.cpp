@@ -1,0 +1,44 @@
+#include "engine/render/Camera.h"
+
+#include "engine/StaticState.h"
+
+namespace Engine {
+
+Camera& Camera::Main()
+{
+    static Camera camera;
+    static const bool registered = [] {
+        StaticState::Register([] { camera = Camera(); });
+        return true;
+    }();
+    (void)registered;
+    return camera;
+}
+
+Vec2 Camera::WorldToScreen(Vec2 world) const
+{
+    const float ppu = PixelsPerUnit();
+    return {DesignWidth / 2 + (world.x - position.x) * ppu, DesignHeight / 2 - (world.y - position.y) * ppu};
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 screen) const
+{
+    const float ppu = PixelsPerUnit();
+    return {position.x + (screen.x - DesignWidth / 2) / ppu, position.y - (screen.y - DesignHeight / 2) / ppu};
+}
+
+Rect Camera::WorldToScreen(const Rect& world) const
+{
+    const float ppu = PixelsPerUnit();
+    const Vec2 topLeft = WorldToScreen(Vec2{world.x, world.y + world.h});
+    return {topLeft.x, topLeft.y, world.w * ppu, world.h * ppu};
+}
+
+Rect Camera::ScreenToWorld(const Rect& screen) const
+{
+    const float ppu = PixelsPerUnit();
+    const Vec2 bottomLeft = ScreenToWorld(Vec2{screen.x, screen.y + screen.h});
+    return {bottomLeft.x, bottomLeft.y, screen.w / ppu, screen.h / ppu};
+}
+
+}  // namespace Engine

@@ -1,0 +1,21 @@
+// UTF-8 decoding and the character classes that line breaking needs.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace Engine::Utf8 {
+
+// Decodes the code point at `pos` and advances `pos` past it. A malformed
+// or truncated sequence yields U+FFFD and skips one byte, so broken text
+// still shows instead of stopping the layout.
+char32_t Next(std::string_view text, std::size_t& pos);
+
+// Ideographs, kana, hangul and full-width forms: one em wide, and a line
+// may break on either side of them.
+bool IsWide(char32_t c);
+
+// Punctuation that must not start a line (，。、！？ and the like).
+bool IsClosingPunctuation(char32_t c);
+
+}  // namespace Engine::Utf8
