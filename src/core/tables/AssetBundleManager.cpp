@@ -1,0 +1,80 @@
+#include "core/tables/AssetBundleManager.h"
+
+#include <unordered_map>
+
+#include "engine/GameLoop.h"
+#include "engine/Resources.h"
+#include "engine/StaticState.h"
+
+namespace Velkgame::Core {
+namespace {
+
+std::unordered_map<std::string, AssetBundleManager::AssetBundleRef>& Refs()
+{
+    static std::unordered_map<std::string, AssetBundleManager::AssetBundleRef> s_dictAssetBundleRefs;
+    static const bool registered = [] {
+        Engine::StaticState::Register([] { s_dictAssetBundleRefs.clear(); });
+        return true;
+    }();
+    (void)registered;
+    return s_dictAssetBundleRefs;
+}
+
+std::filesystem::path LocalPath(const std::string& url)
+{
+    constexpr std::string_view scheme = "file://";
+    if (url.starts_with(scheme)) return url.substr(scheme.size());
+    return url;
+}
+
+}  // namespace
+
+std::filesystem::path AssetBundleManager::StreamingAssetsPath() { return Engine::Resources::Root() / "StreamingAssets"; }
+
+std::shared_ptr<AssetBundle> AssetBundleManager::GetAssetBundle(const std::string& url)
+{
+    auto found = Refs().find(url);
+    return found == Refs().end() ? nullptr : found->second.AssetBundle;
+}
+
+Engine::Routine AssetBundleManager::DownloadAssetBundle(std::string url)
+{
+    co_await DownloadAssetBundle(std::move(url), nullptr, nullptr);
+}
+
+Engine::Routine AssetBundleManager::DownloadAssetBundle(std::string url, std::function<void()> completeCallback,
+                                                        std::function<void(float)> progressCallback)
+{
+    if (Refs().contains(url)) {
+        co_await Engine::NextFrame();
+        co_return;
+    }
+    struct Download {
+        bool done = false;
+        std::shared_ptr<AssetBundle> bundle;
+    };
+    auto download = std::make_shared<Download>();
+    Engine::GameLoop::Instance().RunNextFrame([download, path = LocalPath(url)] {
+        download->bundle = AssetBundle::LoadFromFile(path);
+        download->done = true;
+    });
+    while (!download->done) {
+        if (progressCallback) progressCallback(0.0f);
+        co_await Engine::NextFrame();
+    }
+    Refs()[url] = AssetBundleRef{download->bundle, url};
+    if (completeCallback) completeCallback();
+}
+
+void AssetBundleManager::DownloadAssetBundleSync(const std::string& url)
+{
+    if (Refs().contains(url)) return;
+    Refs()[url] = AssetBundleRef{AssetBundle::LoadFromFile(LocalPath(url)), url};
+}
+
+void AssetBundleManager::Unload(const std::string& url, [[maybe_unused]] bool allObjects)
+{
+    Refs().erase(url);
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,75 @@
+#include "tables/AwardUtils.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/log/ZLog.h"
+#include "core/tables/TableManager.h"
+#include "engine/Random.h"
+#include "engine/StaticState.h"
+#include "tables/TableError.h"
+
+namespace Velkgame::Core {
+namespace {
+
+using KeyIndex = std::unordered_map<std::string, std::shared_ptr<const AwardTableDataItem>>;
+
+// Truncation toward zero that stays defined for any float the table holds.
+int Truncate(float value)
+{
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+const KeyIndex& AwardUtils::Dict()
+{
+    static std::unique_ptr<KeyIndex> s_dict;
+    static const bool registered = [] {
+        Engine::StaticState::Register([] { s_dict.reset(); });
+        return true;
+    }();
+    (void)registered;
+    if (!s_dict) {
+        auto dict = std::make_unique<KeyIndex>();
+        for (const auto& row : TableManager::GetTableDict<AwardTableDataItem>()) (*dict)[row->Key] = row;
+        s_dict = std::move(dict);
+    }
+    return *s_dict;
+}
+
+const AwardTableDataItem& AwardUtils::ByKey(std::string_view key)
+{
+    const KeyIndex& dict = Dict();
+    auto found = dict.find(std::string(key));
+    if (found == dict.end()) {
+        throw TableError(TableIssue{TableManager::GetTablePath<AwardTableDataItem>(), std::nullopt, std::nullopt, "Key",
+                                    "no award row with key \"" + std::string(key) + "\""});
+    }
+    return *found->second;
+}
+
+std::shared_ptr<const AwardTableDataItem> AwardUtils::GetAwardTableDataItem(int id)
+{
+    return TableManager::GetTableItem<AwardTableDataItem>(id);
+}
+
+int AwardUtils::GetAwardRandomValue(int awardId)
+{
+    std::shared_ptr<const AwardTableDataItem> awardTd = GetAwardTableDataItem(awardId);
+    if (!awardTd) {
+        ZLog::E(TAG, "GetAwardRandomValue; awardTd is null; awardId=" + std::to_string(awardId));
+        return 0;
+    }
+    return AwardDraw(*awardTd);
+}
+
+int AwardUtils::AwardDraw(const AwardTableDataItem& row)
+{
+    return Engine::Random::Range(Truncate(row.AwardMin), Truncate(row.AwardMax));
+}
+
+}  // namespace Velkgame::Core

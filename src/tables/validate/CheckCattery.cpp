@@ -1,0 +1,38 @@
+// Cattery levels: consecutive, the accumulated fish they need rising, and
+// bonuses that never fall.
+#include <map>
+
+#include "tables/validate/CheckSequence.h"
+#include "tables/validate/Checks.h"
+
+namespace Velkgame::Core::TableCheck {
+
+void CheckCattery(const TableSet& set, std::vector<TableIssue>& issues)
+{
+    if (!set.cattery.present) return;
+    CheckLevelSequence(set.cattery, issues);
+    std::map<int, const CatteryTableDataItem*> byId;
+    for (const auto& row : set.cattery.rows) {
+        byId.emplace(row.Id, &row);
+        if (row.GoldPercentage < 0) Report(issues, set.cattery.file, row.Id, "GoldPercentage", "must not be negative");
+        if (row.RpPercentage < 0) Report(issues, set.cattery.file, row.Id, "RpPercentage", "must not be negative");
+        if (row.Condition < 0) Report(issues, set.cattery.file, row.Id, "Condition", "must not be negative");
+    }
+    const CatteryTableDataItem* below = nullptr;
+    for (const auto& [id, row] : byId) {
+        if (below) {
+            if (row->Condition <= below->Condition) {
+                Report(issues, set.cattery.file, id, "Condition", "not above level " + std::to_string(below->Id));
+            }
+            if (row->GoldPercentage < below->GoldPercentage) {
+                Report(issues, set.cattery.file, id, "GoldPercentage", "below level " + std::to_string(below->Id));
+            }
+            if (row->RpPercentage < below->RpPercentage) {
+                Report(issues, set.cattery.file, id, "RpPercentage", "below level " + std::to_string(below->Id));
+            }
+        }
+        below = row;
+    }
+}
+
+}  // namespace Velkgame::Core::TableCheck

@@ -1,0 +1,18 @@
+// The validator's checks, one function per group of tables. Each appends
+// its findings; a check that refers into a missing table skips that part.
+#pragma once
+
+#include <vector>
+
+#include "tables/validate/TableSet.h"
+
+namespace Velkgame::Core::TableCheck {
+
+void CheckCats(const TableSet& set, std::vector<TableIssue>& issues);      // TableCat, TableTrans
+void CheckCattery(const TableSet& set, std::vector<TableIssue>& issues);   // TableCattery
+void CheckRewards(const TableSet& set, std::vector<TableIssue>& issues);   // TableAward, TableWheel, TableGlobal
+void CheckTasks(const TableSet& set, std::vector<TableIssue>& issues);     // TableTask
+void CheckAccounts(const TableSet& set, std::vector<TableIssue>& issues);  // TableVipGrade, TableWithdraw
+void CheckTexts(const TableSet& set, std::vector<TableIssue>& issues);     // TableHelp, TableFakeRankName
+
+}  // namespace Velkgame::Core::TableCheck

@@ -1,0 +1,61 @@
+// The eleven tables as the validator reads them from one folder: every
+// record that could be read, indexed by Id, and whether the file was there.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "tables/TableError.h"
+#include "tables/records/AwardTableDataItem.h"
+#include "tables/records/CatTableDataItem.h"
+#include "tables/records/CatteryTableDataItem.h"
+#include "tables/records/FakeRankNameTableDataItem.h"
+#include "tables/records/GlobalTableDataItem.h"
+#include "tables/records/HelpTableDataItem.h"
+#include "tables/records/TaskTableDataItem.h"
+#include "tables/records/TransTableDataItem.h"
+#include "tables/records/VipGradeTableDataItem.h"
+#include "tables/records/WheelTableDataItem.h"
+#include "tables/records/WithdrawTableDataItem.h"
+
+namespace Velkgame::Core::TableCheck {
+
+template <typename T>
+struct LoadedTable {
+    std::string file;      // "TableCat.json"
+    bool present = false;  // the file exists and is a JSON array
+    std::vector<T> rows;   // file order
+    std::unordered_map<int, const T*> byId;  // the first row of each Id
+
+    const T* Find(int id) const
+    {
+        auto found = byId.find(id);
+        return found == byId.end() ? nullptr : found->second;
+    }
+};
+
+struct TableSet {
+    LoadedTable<CatTableDataItem> cats;
+    LoadedTable<CatteryTableDataItem> cattery;
+    LoadedTable<TransTableDataItem> trans;
+    LoadedTable<AwardTableDataItem> awards;
+    LoadedTable<GlobalTableDataItem> globals;
+    LoadedTable<HelpTableDataItem> help;
+    LoadedTable<TaskTableDataItem> tasks;
+    LoadedTable<VipGradeTableDataItem> vip;
+    LoadedTable<WheelTableDataItem> wheel;
+    LoadedTable<WithdrawTableDataItem> withdraw;
+    LoadedTable<FakeRankNameTableDataItem> rankNames;
+};
+
+// Reads every table of `dir`; shape, type, key and Id problems go to `issues`.
+TableSet LoadTableSet(const std::filesystem::path& dir, std::vector<TableIssue>& issues);
+
+// One finding.
+void Report(std::vector<TableIssue>& issues, const std::string& file, std::optional<int> id, std::string field,
+            std::string message);
+
+}  // namespace Velkgame::Core::TableCheck
