@@ -134,7 +134,9 @@ Engine::Routine AudioManager::PlayAudioAsync(AudioConfigObject config)
     if (config.BundleName.empty()) {
         const std::string path = JoinPath(config.Url, name);
         std::shared_ptr<Engine::AudioClipRequest> request = Engine::LoadAudioClipAsync(path);
-        co_await Engine::WaitUntil([request] { return request->IsDone(); });
+        // Polled by hand: g++ 12 destroys a capturing lambda handed to
+        // WaitUntil inside co_await twice, releasing the request early.
+        while (!request->IsDone()) co_await Engine::NextFrame();
         clip = request->Clip();
         if (!clip) ZLog::E(TAG, "audio clip missing or unreadable; path=" + path);
     } else {
