@@ -86,11 +86,11 @@ MARIMBA = ((1, 1.0), (4, 0.25), (10, 0.04))
 SOFT = ((1, 1.0), (2, 0.2))
 
 
-def sequence(notes, step, length, partials=BELL, decay=5.0, gain=1.0):
+def sequence(notes, step, length, partials=BELL, decay=5.0):
     """Notes (names) one after another every `step` seconds."""
     out = silence(length)
     for index, name in enumerate(notes):
-        mix(out, int(index * step * RATE), tone(note(name), length - index * step, partials, decay=decay), gain)
+        mix(out, int(index * step * RATE), tone(note(name), length - index * step, partials, decay=decay))
     return out
 
 
@@ -289,8 +289,8 @@ def describe(name, path):
     if name in LOOPING:
         # A seamless loop steps from the last sample to the first no more than
         # between any two neighbours inside the clip.
-        typical = max(abs(samples[i + 1] - samples[i]) for i in range(len(samples) - 1))
-        line += "  loop jump %.4f (largest inner step %.4f)" % (abs(samples[0] - samples[-1]), typical)
+        largest = max(abs(samples[i + 1] - samples[i]) for i in range(len(samples) - 1))
+        line += "  loop jump %.4f (largest inner step %.4f)" % (abs(samples[0] - samples[-1]), largest)
     else:
         line += "  first %.4f last %.4f" % (samples[0], samples[-1])
     return line
