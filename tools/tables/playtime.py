@@ -142,7 +142,9 @@ def main():
     top = max(c["Lv"] for c in game.cats.values() if c["CatType"] == 1)
     for second in range(1, int(args.hours * 3600) + 1):
         game.step()
-        cat_times.setdefault(game.cat_level, second)
+        # One step can climb several cat levels; each counts as reached then.
+        for lv in range(1, game.cat_level + 1):
+            cat_times.setdefault(lv, second)
         cattery_times.setdefault(game.cattery_level, second)
         if game.cat_level >= top and game.cattery_level == max(game.cattery):
             break

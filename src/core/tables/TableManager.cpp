@@ -124,6 +124,24 @@ const TableConfigObject* TableManager::ConfigToLoad(std::type_index type, std::s
     return config;
 }
 
+Engine::Routine TableManager::LoadTableOf(std::type_index type, std::string_view className, CacheText cache)
+{
+    const TableConfigObject* config = ConfigToLoad(type, className);
+    if (!config) co_return;
+    TableConfigObject copy = *config;  // the map may change while the text loads
+    std::optional<std::string> text;
+    co_await LoadTableText(copy, &text);
+    if (text) cache(*text, TablePath(copy));
+}
+
+void TableManager::LoadTableSyncOf(std::type_index type, std::string_view className, CacheText cache)
+{
+    const TableConfigObject* config = ConfigToLoad(type, className);
+    if (!config) return;
+    std::optional<std::string> text = LoadTableTextSync(*config);
+    if (text) cache(*text, TablePath(*config));
+}
+
 Engine::Routine TableManager::LoadTableText(TableConfigObject config, std::optional<std::string>* text)
 {
     if (config.BundleName.empty()) {

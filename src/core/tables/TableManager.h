@@ -70,6 +70,17 @@ private:
     static TableDictBase* FindTable(std::type_index type);
     static void StoreTable(std::type_index type, std::shared_ptr<TableDictBase> table);
     static std::string TablePath(const TableConfigObject& config);
+    // Turns a table text into the cached table of one record class.
+    using CacheText = void (*)(const std::string& text, const std::string& tablePath);
+    template <typename T>
+    static void CacheTextAs(const std::string& text, const std::string& tablePath)
+    {
+        CacheTable<T>(ParseTableOrThrow<T>(text, tablePath));
+    }
+    // The load itself is one coroutine for every class: clang 14 cannot
+    // emit coroutines that are templates.
+    static Engine::Routine LoadTableOf(std::type_index type, std::string_view className, CacheText cache);
+    static void LoadTableSyncOf(std::type_index type, std::string_view className, CacheText cache);
     // The table text as its configuration says; empty when there is none.
     static Engine::Routine LoadTableText(TableConfigObject config, std::optional<std::string>* text);
     static std::optional<std::string> LoadTableTextSync(const TableConfigObject& config);
@@ -81,21 +92,13 @@ private:
 template <typename T>
 Engine::Routine TableManager::LoadTable()
 {
-    const TableConfigObject* config = ConfigToLoad(typeid(T), T::ClassName);
-    if (!config) co_return;
-    TableConfigObject copy = *config;
-    std::optional<std::string> text;
-    co_await LoadTableText(copy, &text);
-    if (text) CacheTable<T>(ParseTableOrThrow<T>(*text, TablePath(copy)));
+    return LoadTableOf(typeid(T), T::ClassName, &CacheTextAs<T>);
 }
 
 template <typename T>
 void TableManager::LoadTableSync()
 {
-    const TableConfigObject* config = ConfigToLoad(typeid(T), T::ClassName);
-    if (!config) return;
-    std::optional<std::string> text = LoadTableTextSync(*config);
-    if (text) CacheTable<T>(ParseTableOrThrow<T>(*text, TablePath(*config)));
+    LoadTableSyncOf(typeid(T), T::ClassName, &CacheTextAs<T>);
 }
 
 template <typename T>
