@@ -1,0 +1,106 @@
+#include "core/storage/StorageManager.h"
+
+#include <system_error>
+
+#include "core/log/ZLog.h"
+#include "core/storage/AtomicFile.h"
+#include "core/storage/UserDirName.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+
+namespace Velkgame::Core {
+namespace {
+
+std::string PathText(const std::filesystem::path& path) { return path.string(); }
+
+}  // namespace
+
+std::filesystem::path StorageManager::UserDirectory(std::string_view userId)
+{
+    return Engine::Application::persistentDataPath / "Save" / UserDirName(userId);
+}
+
+std::filesystem::path StorageManager::RecordPath(std::string_view userId, std::string_view key)
+{
+    return UserDirectory(userId) / key;
+}
+
+bool StorageManager::SaveInLocalFile(std::string_view userId, std::string_view key, std::string_view val)
+{
+    if (userId.empty()) {
+        ZLog::E(TAG, "SaveInLocalFile; userId==null");
+        return false;
+    }
+    const std::filesystem::path path = RecordPath(userId, key);
+    if (const std::error_code error = AtomicFile::Write(path, val)) {
+        LogUnwritable(userId, key, error.message());
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> StorageManager::LoadFromLocalFile(std::string_view userId, std::string_view key)
+{
+    if (userId.empty()) {
+        ZLog::E(TAG, "LoadFromLocalFile; userId==null");
+        return std::nullopt;
+    }
+    const std::filesystem::path path = RecordPath(userId, key);
+    std::error_code error;
+    std::optional<std::string> text = AtomicFile::Read(path, error);
+    if (error) ZLog::E(TAG, "LoadFromLocalFile; cannot read " + PathText(path) + ": " + error.message());
+    return text;
+}
+
+std::optional<nlohmann::json> StorageManager::LoadJson(std::string_view userId, std::string_view key)
+{
+    std::optional<std::string> text = LoadFromLocalFile(userId, key);
+    if (!text || text->empty()) return std::nullopt;
+    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded()) {
+        SetAside(userId, key, "not JSON text");
+        return std::nullopt;
+    }
+    if (json.is_null()) return std::nullopt;
+    return json;
+}
+
+void StorageManager::SetAside(std::string_view userId, std::string_view key, std::string_view reason)
+{
+    const std::filesystem::path path = RecordPath(userId, key);
+    std::filesystem::path aside = path;
+    aside += ".corrupt-" + std::to_string(Engine::Clock::Now());
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        ZLog::E(TAG, "LoadFromLocalFile; unreadable record " + PathText(path) + " (" + std::string(reason) +
+                         ") could not be moved aside: " + error.message() + "; loading it as absent");
+        return;
+    }
+    ZLog::E(TAG, "LoadFromLocalFile; unreadable record " + PathText(path) + " (" + std::string(reason) +
+                     ") moved to " + PathText(aside) + "; loading it as absent");
+}
+
+void StorageManager::LogUnwritable(std::string_view userId, std::string_view key, std::string_view reason)
+{
+    ZLog::E(TAG, "SaveInLocalFile; cannot write " + PathText(RecordPath(userId, key)) + ": " +
+                     std::string(reason) + "; the record stays in memory only");
+}
+
+void StorageManager::ClearUserLocalStorage(std::string_view userId, std::string_view key)
+{
+    const std::filesystem::path path = RecordPath(userId, key);
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) ZLog::E(TAG, "ClearUserLocalStorage; cannot delete " + PathText(path) + ": " + error.message());
+}
+
+void StorageManager::ClearAllUserLocalStorage(std::string_view userId)
+{
+    const std::filesystem::path dir = UserDirectory(userId);
+    std::error_code error;
+    std::filesystem::remove_all(dir, error);
+    if (error) ZLog::E(TAG, "ClearAllUserLocalStorage; cannot delete " + PathText(dir) + ": " + error.message());
+}
+
+}  // namespace Velkgame::Core
