@@ -8,6 +8,8 @@
 #include "engine/GameLoop.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/sdl/SdlCanvas.h"
 
 namespace Engine::Sdl {
 
@@ -45,12 +47,25 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    std::unique_ptr<SdlCanvas> canvas = SdlCanvas::Create(renderer, error);
+    if (!canvas) {
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
     if (Application::sleepTimeout == SleepTimeout::NeverSleep) SDL_DisableScreenSaver();
-    return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer));
+    return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, std::move(canvas)));
+}
+
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlCanvas> canvas)
+    : _window(window), _renderer(renderer), _canvas(std::move(canvas))
+{
 }
 
 SdlBackend::~SdlBackend()
 {
+    _canvas.reset();
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -113,8 +128,10 @@ void SdlBackend::PollEvents()
 
 void SdlBackend::Present()
 {
-    SDL_SetRenderDrawColor(_renderer, 40, 30, 28, 255);
-    SDL_RenderClear(_renderer);
+    _canvas->Clear(BackgroundColor);
+    _canvas->SetViewport(Viewport());
+    _canvas->BeginFrame();
+    RenderFrame(*_canvas);
     SDL_RenderPresent(_renderer);
 }
 

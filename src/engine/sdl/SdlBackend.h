@@ -1,6 +1,7 @@
 // The desktop and phone backend on SDL2: a portrait window letterboxed to
-// the 720x1280 design resolution, pointer input from the mouse and touches,
-// and the app lifecycle (quit, going to the background).
+// the 720x1280 design resolution (each frame drawn by RenderFrame through
+// an SdlCanvas), pointer input from the mouse and touches, and the app
+// lifecycle (quit, going to the background).
 #pragma once
 
 #include <memory>
@@ -16,10 +17,15 @@ namespace Engine::Sdl {
 
 inline constexpr int DesignWidth = 720;
 inline constexpr int DesignHeight = 1280;
+// Behind the frame and in the letterbox bars.
+inline constexpr Color BackgroundColor{40 / 255.f, 30 / 255.f, 28 / 255.f, 1};
+
+class SdlCanvas;
 
 class SdlBackend final : public Backend {
 public:
-    // Opens the window; on failure returns null and sets `error`.
+    // Opens the window and finds the font; on failure returns null and
+    // sets `error`.
     static std::unique_ptr<SdlBackend> Create(std::string& error);
     ~SdlBackend() override;
 
@@ -27,15 +33,17 @@ public:
     void Present() override;
 
     SDL_Renderer* Renderer() const { return _renderer; }
+    SdlCanvas& Canvas() const { return *_canvas; }
 
 private:
-    SdlBackend(SDL_Window* window, SDL_Renderer* renderer) : _window(window), _renderer(renderer) {}
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlCanvas> canvas);
     // The design-space rectangle's place in the window.
     Rect Viewport() const;
     Vec2 ToDesign(float windowX, float windowY) const;
 
     SDL_Window* _window;
     SDL_Renderer* _renderer;
+    std::unique_ptr<SdlCanvas> _canvas;  // destroyed before the renderer
 };
 
 // The platform's per-user data folder for the game ("" when unavailable).

@@ -1,0 +1,65 @@
+#include "engine/sdl/FontLocator.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <array>
+#include <memory>
+
+namespace Engine::Sdl {
+namespace {
+
+struct PatternDeleter {
+    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+struct FontSetDeleter {
+    void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
+};
+struct ObjectSetDeleter {
+    void operator()(FcObjectSet* s) const { FcObjectSetDestroy(s); }
+};
+
+// The installed font files of exactly this family (FcFontMatch would hand
+// back some other font instead of saying there is none).
+std::optional<FontFile> FindFamily(FcConfig* config, const char* family)
+{
+    std::unique_ptr<FcPattern, PatternDeleter> pattern(
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, reinterpret_cast<const FcChar8*>(family), nullptr));
+    std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(FcObjectSetBuild(FC_FILE, FC_INDEX, FC_STYLE, nullptr));
+    if (!pattern || !objects) return std::nullopt;
+    std::unique_ptr<FcFontSet, FontSetDeleter> fonts(FcFontList(config, pattern.get(), objects.get()));
+    if (!fonts) return std::nullopt;
+    std::optional<FontFile> found;
+    for (int i = 0; i < fonts->nfont; ++i) {
+        FcChar8* file = nullptr;
+        int index = 0;
+        FcChar8* style = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+        FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index);
+        const bool regular = FcPatternGetString(fonts->fonts[i], FC_STYLE, 0, &style) == FcResultMatch &&
+                             std::string(reinterpret_cast<char*>(style)) == "Regular";
+        // Prefer the regular face; bold is synthesised by SDL2_ttf.
+        if (!found || regular) found = FontFile{reinterpret_cast<char*>(file), index, family};
+        if (regular) break;
+    }
+    return found;
+}
+
+}  // namespace
+
+std::optional<FontFile> FindCjkFont(std::string& error)
+{
+    static constexpr std::array<const char*, 2> Families{"WenQuanYi Micro Hei", "Droid Sans Fallback"};
+    if (!FcInit()) {
+        error = "fontconfig could not start, so no CJK font can be found; install fonts-wqy-microhei and fontconfig";
+        return std::nullopt;
+    }
+    FcConfig* config = FcConfigGetCurrent();
+    for (const char* family : Families) {
+        if (auto font = FindFamily(config, family)) return font;
+    }
+    error = "no CJK font found through fontconfig (looked for WenQuanYi Micro Hei and Droid Sans Fallback); "
+            "install fonts-wqy-microhei";
+    return std::nullopt;
+}
+
+}  // namespace Engine::Sdl

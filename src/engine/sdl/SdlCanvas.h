@@ -1,0 +1,82 @@
+// The canvas on an SDL_Renderer: the window's accelerated renderer or a
+// software renderer on a surface (screenshots, tests, benchmarks). Draws in
+// design pixels mapped into a viewport of output pixels (the letterbox),
+// with text and SVG rasterised at the output size so they stay sharp.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/TextLayouter.h"
+#include "engine/sdl/SdlPictures.h"
+#include "engine/sdl/SdlText.h"
+
+namespace Engine::Sdl {
+
+class SdlCanvas final : public Canvas {
+public:
+    struct Stats {
+        int textRasterisations = 0;  // label textures made
+        int layouts = 0;             // text layouts computed
+        int pictureLoads = 0;        // PNG files read, SVGs at natural size
+        int svgRasterisations = 0;   // SVGs rasterised at a drawn size
+    };
+
+    // Null with `error` set when no usable font is installed.
+    static std::unique_ptr<SdlCanvas> Create(SDL_Renderer* renderer, std::string& error);
+
+    // Where the 720x1280 design space lands, in output pixels.
+    void SetViewport(const Rect& outputPixels);
+    // Starts a frame: no clips but the viewport.
+    void BeginFrame();
+    void Clear(Color color);
+    Stats GetStats() const;
+    const FontFile& Font() const { return _text->Font(); }
+
+    Vec2 PictureSize(std::string_view picture) override;
+    void DrawPicture(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
+    void FillRect(const Rect& dst, Color color, float cornerRadius = 0) override;
+    std::shared_ptr<const TextLayout> LayoutText(std::string_view richText, const TextStyle& style, Vec2 box) override;
+    void DrawText(const TextLayout& layout, Vec2 topLeft, float alpha) override;
+    void PushClip(const Rect& rect) override;
+    void PopClip() override;
+
+private:
+    class Metrics final : public TextMetrics {
+    public:
+        explicit Metrics(SdlCanvas& canvas) : _canvas(canvas) {}
+        float Advance(char32_t, std::string_view utf8, float fontSize, bool bold) override
+        {
+            return _canvas._text->Advance(utf8, fontSize, bold);
+        }
+        float LineHeight(float fontSize) override { return _canvas._text->LineHeight(fontSize); }
+        float SpriteWidth(int index, float fontSize) override;
+
+    private:
+        SdlCanvas& _canvas;
+    };
+
+    SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<SdlText> text);
+    SDL_FRect ToPixels(const Rect& design) const;
+    // Whether nothing of `design` would show under the current clip.
+    bool ClippedAway(const Rect& design) const;
+    void ApplyClip();
+    void DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect& dst, const ImageStyle& style);
+    void DrawRadial(SDL_Texture* texture, const SDL_FRect& src, const SDL_FRect& dst, const ImageStyle& style);
+
+    SDL_Renderer* _renderer;
+    std::unique_ptr<SdlText> _text;
+    SdlPictures _pictures;
+    TextLayoutCache _layouts;
+    Metrics _metrics{*this};
+    Rect _viewport;
+    float _scale = 1;
+    std::vector<Rect> _clips;  // intersected, in design pixels, innermost last
+    bool _clipEmpty = false;
+};
+
+}  // namespace Engine::Sdl

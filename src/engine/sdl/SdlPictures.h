@@ -1,0 +1,90 @@
+// Pictures for the SDL canvas, by resource name: PNG and SVG files, and
+// frames of picture atlases. SVG is rasterised at the size it is drawn;
+// every texture lives in a bounded cache keyed by (file, pixel size).
+//
+// An atlas frame "atlas/cat/body_cat01" is, in this order:
+//   1. the file atlas/cat/body_cat01.png (or .svg): an atlas may simply be a
+//      folder of pictures;
+//   2. a frame of the sheet atlas/cat.png (or .svg) described by
+//      atlas/cat.json: {"frames": {"body_cat01": {"x": 0, "y": 0, "w": 128,
+//      "h": 128}, ...}} in the sheet picture's own pixels.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/Vector.h"
+#include "engine/render/LruCache.h"
+#include "engine/sdl/SdlHandles.h"
+
+namespace Engine::Sdl {
+
+class SdlPictures {
+public:
+    struct Picture {
+        std::string file;  // the picture or sheet file
+        bool svg = false;
+        SDL_Rect frame{};  // in the file's natural pixels
+        Vec2 size;         // natural size: the frame's
+        int fileWidth = 0, fileHeight = 0;
+    };
+    // A texture and the part of it that holds the picture.
+    struct Source {
+        SDL_Texture* texture;
+        SDL_FRect rect;
+    };
+    struct Stats {
+        int fileLoads = 0;           // PNG files read and natural-size SVG rasters
+        int svgRasterisations = 0;   // SVG rasters at a drawn size
+    };
+
+    explicit SdlPictures(SDL_Renderer* renderer, std::size_t textureCapacity = 256)
+        : _renderer(renderer), _textures(textureCapacity)
+    {
+    }
+
+    // The picture, or null when it is missing or unreadable (logged once).
+    const Picture* Find(std::string_view name);
+    // The picture's pixels for drawing `pixelsPerPicturePixel` output pixels
+    // per natural pixel; PNG files ignore the scale (the renderer scales).
+    std::optional<Source> Acquire(const Picture& picture, float pixelsPerPicturePixel);
+    const Stats& GetStats() const { return _stats; }
+
+private:
+    struct TextureKey {
+        std::string file;
+        int w, h;  // 0, 0: natural size
+        bool operator==(const TextureKey&) const = default;
+    };
+    struct TextureKeyHash {
+        std::size_t operator()(const TextureKey& k) const
+        {
+            return std::hash<std::string>()(k.file) ^ (static_cast<std::size_t>(k.w) * 73856093u) ^
+                   (static_cast<std::size_t>(k.h) * 19349663u);
+        }
+    };
+    struct Texture {
+        TexturePtr texture;
+        int w = 0, h = 0;
+    };
+    using Frames = std::map<std::string, SDL_Rect, std::less<>>;
+
+    std::optional<Picture> Resolve(std::string_view name);
+    const Frames* Sheet(const std::string& atlas);
+    const Texture* Load(const std::string& file, bool svg, int w, int h);
+
+    SDL_Renderer* _renderer;
+    LruCache<TextureKey, Texture, TextureKeyHash> _textures;
+    std::unordered_map<std::string, std::optional<Picture>> _pictures;  // by name; none: missing
+    std::unordered_map<std::string, std::optional<Frames>> _sheets;     // by atlas
+    Stats _stats;
+};
+
+}  // namespace Engine::Sdl

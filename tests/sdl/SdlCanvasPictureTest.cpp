@@ -1,0 +1,203 @@
+// Pictures on the software-rendered SDL canvas: placement, tint, fills,
+// nine-slice, clipping, SVG rasters per size, atlas frames, the letterbox.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "SdlTestCanvas.h"
+#include "engine/Log.h"
+
+using namespace Engine;
+using SdlTest::Near;
+
+namespace {
+
+constexpr SDL_Color White{255, 255, 255, 255}, Black{0, 0, 0, 255}, Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+
+class SdlCanvasPictures : public SdlTest::CanvasTest {};
+
+TEST_F(SdlCanvasPictures, TintedPictureLandsInItsRectangle)
+{
+    WritePng("pics/white", 10, 10, White);
+    ImageStyle style;
+    style.tint = {1, 0, 0, 1};
+    canvas->DrawPicture("pics/white", {100, 200, 50, 40}, style);
+    style.tint = {0, 0, 1, 0.5f};
+    canvas->DrawPicture("pics/white", {300, 200, 50, 40}, style);
+
+    struct Probe {
+        int x, y;
+        SDL_Color expected;
+    };
+    const std::vector<Probe> probes = {
+        {100, 200, Red}, {149, 239, Red}, {125, 220, Red}, {99, 220, Black}, {150, 220, Black},
+        {125, 199, Black}, {125, 240, Black}, {320, 220, SDL_Color{0, 0, 128, 255}},
+    };
+    for (const Probe& p : probes) {
+        const SDL_Color c = Pixel(p.x, p.y);
+        EXPECT_TRUE(Near(c, p.expected)) << p.x << "," << p.y << " is " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+    }
+    EXPECT_EQ(canvas->PictureSize("pics/white"), (Vec2{10, 10}));
+}
+
+TEST_F(SdlCanvasPictures, FillAmounts)
+{
+    WritePng("pics/white", 16, 16, White);
+    struct Case {
+        ImageStyle::Fill fill;
+        float amount;
+        std::vector<std::pair<SDL_Point, bool>> inked;  // relative to a 100x100 rectangle at (100, 100)
+    };
+    const std::vector<Case> cases = {
+        {ImageStyle::Fill::Horizontal, 0.5f, {{{10, 50}, true}, {{45, 50}, true}, {{60, 50}, false}, {{90, 50}, false}}},
+        {ImageStyle::Fill::Vertical, 0.25f, {{{50, 90}, true}, {{50, 80}, true}, {{50, 70}, false}, {{50, 10}, false}}},
+        {ImageStyle::Fill::Radial360, 0.25f, {{{75, 25}, true}, {{52, 5}, true}, {{25, 25}, false}, {{25, 75}, false}, {{75, 75}, false}}},
+        {ImageStyle::Fill::Radial360, 0.75f, {{{75, 25}, true}, {{75, 75}, true}, {{25, 75}, true}, {{25, 25}, false}}},
+        {ImageStyle::Fill::Horizontal, 0, {{{1, 50}, false}}},
+    };
+    for (const Case& c : cases) {
+        canvas->Clear({0, 0, 0, 1});
+        ImageStyle style;
+        style.fill = c.fill;
+        style.fillAmount = c.amount;
+        canvas->DrawPicture("pics/white", {100, 100, 100, 100}, style);
+        for (const auto& [point, inked] : c.inked) {
+            const SDL_Color px = Pixel(100 + point.x, 100 + point.y);
+            EXPECT_EQ(px.r > 128, inked) << static_cast<int>(c.fill) << " " << c.amount << " at " << point.x << "," << point.y;
+        }
+    }
+}
+
+TEST_F(SdlCanvasPictures, RotationTurnsCounterClockwise)
+{
+    // Red on the left half: turned a quarter counter-clockwise, red is at the bottom.
+    WritePng("pics/half", 20, 20, Red, Blue);
+    ImageStyle style;
+    style.rotation = 90;
+    canvas->DrawPicture("pics/half", {100, 100, 100, 100}, style);
+    EXPECT_TRUE(Near(Pixel(150, 180), Red));
+    EXPECT_TRUE(Near(Pixel(150, 120), Blue));
+    style.rotation = 0;
+    style.flipX = true;
+    canvas->DrawPicture("pics/half", {300, 100, 100, 100}, style);
+    EXPECT_TRUE(Near(Pixel(320, 150), Blue));
+    EXPECT_TRUE(Near(Pixel(380, 150), Red));
+}
+
+TEST_F(SdlCanvasPictures, NineSliceKeepsBorders)
+{
+    // 30x30: red columns 0..14, blue 15..29. A left border of 15 keeps all
+    // the red at its natural width; stretched, red would cover half.
+    WritePng("pics/half", 30, 30, Red, Blue);
+    ImageStyle style;
+    style.borderLeft = 15;
+    canvas->DrawPicture("pics/half", {100, 100, 300, 60}, style);
+    EXPECT_TRUE(Near(Pixel(110, 130), Red));
+    EXPECT_TRUE(Near(Pixel(120, 130), Blue));
+    EXPECT_TRUE(Near(Pixel(395, 130), Blue));
+    // Borders wider than the rectangle shrink to fit it.
+    canvas->DrawPicture("pics/half", {100, 300, 10, 10}, style);
+    EXPECT_TRUE(Near(Pixel(105, 305), Red));
+    EXPECT_TRUE(Near(Pixel(112, 305), Black));
+}
+
+TEST_F(SdlCanvasPictures, ClipsIntersectAndAnEmptyClipDrawsNothing)
+{
+    canvas->PushClip({100, 100, 50, 50});
+    canvas->FillRect({0, 0, 720, 1280}, {1, 0, 0, 1});
+    EXPECT_TRUE(Near(Pixel(120, 120), Red));
+    EXPECT_TRUE(Near(Pixel(160, 120), Black));
+    canvas->PushClip({130, 130, 100, 100});
+    canvas->FillRect({0, 0, 720, 1280}, {0, 0, 1, 1});
+    EXPECT_TRUE(Near(Pixel(140, 140), Blue));
+    EXPECT_TRUE(Near(Pixel(120, 120), Red));
+    EXPECT_TRUE(Near(Pixel(160, 160), Black));
+    // Disjoint clips leave nothing visible, rotated pictures included.
+    canvas->PushClip({500, 500, 10, 10});
+    canvas->FillRect({0, 0, 720, 1280}, {1, 1, 1, 1});
+    WritePng("pics/white", 4, 4, White);
+    canvas->DrawPicture("pics/white", {0, 0, 720, 1280}, {});
+    ImageStyle turned;
+    turned.rotation = 10;  // not culled by its rectangle
+    canvas->DrawPicture("pics/white", {400, 400, 300, 300}, turned);
+    EXPECT_TRUE(Near(Pixel(600, 600), Black));
+    EXPECT_TRUE(Near(Pixel(505, 505), Black));
+    canvas->PopClip();
+    canvas->PopClip();
+    canvas->PopClip();
+    canvas->FillRect({600, 600, 10, 10}, {1, 1, 1, 1});
+    EXPECT_TRUE(Near(Pixel(605, 605), White));
+}
+
+TEST_F(SdlCanvasPictures, RoundedRectangleLeavesItsCorners)
+{
+    canvas->FillRect({100, 100, 200, 100}, {0, 1, 0, 1}, 30);
+    EXPECT_TRUE(Near(Pixel(200, 150), SDL_Color{0, 255, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(150, 102), SDL_Color{0, 255, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(102, 102), Black));
+    EXPECT_TRUE(Near(Pixel(297, 197), Black));
+}
+
+TEST_F(SdlCanvasPictures, SvgIsRasterisedPerDrawnSizeAndCached)
+{
+    WriteText("pics/dot.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+              "<rect width='20' height='20' fill='#ff0000'/></svg>");
+    EXPECT_EQ(canvas->PictureSize("pics/dot"), (Vec2{20, 20}));
+    const int before = canvas->GetStats().svgRasterisations;
+    canvas->DrawPicture("pics/dot", {100, 100, 20, 20}, {});  // natural size: the raster already made
+    EXPECT_EQ(canvas->GetStats().svgRasterisations, before);
+    canvas->DrawPicture("pics/dot", {200, 200, 160, 160}, {});
+    EXPECT_EQ(canvas->GetStats().svgRasterisations, before + 1);
+    canvas->DrawPicture("pics/dot", {200, 200, 160, 160}, {});
+    canvas->DrawPicture("pics/dot", {100, 100, 20, 20}, {});
+    EXPECT_EQ(canvas->GetStats().svgRasterisations, before + 1);
+    EXPECT_TRUE(Near(Pixel(110, 110), Red));
+    EXPECT_TRUE(Near(Pixel(355, 355), Red));
+    EXPECT_TRUE(Near(Pixel(365, 365), Black));
+}
+
+TEST_F(SdlCanvasPictures, AtlasFramesFromFolderOrSheet)
+{
+    WritePng("atlas/sheet", 20, 10, Red, Blue);
+    WriteText("atlas/sheet.json", R"({"frames": {"a": {"x": 0, "y": 0, "w": 10, "h": 10},
+                                                 "b": {"x": 10, "y": 0, "w": 10, "h": 10}}})");
+    WritePng("atlas/sheet/c", 8, 8, White);
+    EXPECT_EQ(canvas->PictureSize("atlas/sheet/b"), (Vec2{10, 10}));
+    canvas->DrawPicture("atlas/sheet/a", {0, 0, 50, 50}, {});
+    canvas->DrawPicture("atlas/sheet/b", {100, 0, 50, 50}, {});
+    canvas->DrawPicture("atlas/sheet/c", {200, 0, 50, 50}, {});
+    EXPECT_TRUE(Near(Pixel(45, 25), Red));
+    EXPECT_TRUE(Near(Pixel(105, 25), Blue));
+    EXPECT_TRUE(Near(Pixel(225, 25), White));
+}
+
+TEST_F(SdlCanvasPictures, MissingPicturesAndBrokenSheetsAreReportedOnce)
+{
+    LogCapture log;
+    WriteText("atlas/bad.json", "{not json");
+    EXPECT_EQ(canvas->PictureSize("nowhere/thing"), (Vec2{0, 0}));
+    canvas->DrawPicture("nowhere/thing", {0, 0, 10, 10}, {});
+    canvas->DrawPicture("atlas/bad/x", {0, 0, 10, 10}, {});
+    int misses = 0;
+    for (const auto& line : log.Lines()) misses += line.text.find("nowhere/thing") != std::string::npos;
+    EXPECT_EQ(misses, 1);
+    EXPECT_TRUE(log.Contains("atlas sheet \"atlas/bad.json\" is unreadable"));
+    EXPECT_TRUE(Near(Pixel(5, 5), Black));
+}
+
+TEST_F(SdlCanvasPictures, ViewportLetterboxesTheDesignSpace)
+{
+    // Half size, 100 px down: the design space covers (0, 100)-(360, 740).
+    canvas->SetViewport({0, 100, 360, 640});
+    canvas->BeginFrame();
+    canvas->FillRect({-100, -100, 1000, 2000}, {1, 0, 0, 1});
+    canvas->FillRect({100, 200, 50, 40}, {0, 0, 1, 1});
+    EXPECT_TRUE(Near(Pixel(10, 50), Black));    // above: the bar
+    EXPECT_TRUE(Near(Pixel(400, 300), Black));  // right of it
+    EXPECT_TRUE(Near(Pixel(10, 150), Red));
+    EXPECT_TRUE(Near(Pixel(60, 210), Blue));    // design (120, 220)
+    EXPECT_TRUE(Near(Pixel(76, 210), Red));     // design (152, 220)
+}
+
+}  // namespace
