@@ -1,0 +1,26 @@
+#include "economy/ClientAccumulationData.h"
+
+#include <algorithm>
+
+#include "engine/Clock.h"
+
+namespace Velkgame::Core {
+
+void ClientAccumulationData::UpdateLastTicks()
+{
+    LastUpdateTicks = Engine::Clock::Now();
+}
+
+void ClientAccumulationData::IncNum(std::int32_t num)
+{
+    Num = std::min(Num + num, Limit);
+    UpdateLastTicks();
+}
+
+void ClientAccumulationData::DecNum(std::int32_t num)
+{
+    Num = std::max(Num - num, 0);
+    UpdateLastTicks();
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,32 @@
+// The stored record of the currency account: balances, VIP standing and the
+// two daily figures. The keys are the field names.
+#pragma once
+
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+#include "economy/ClientDataInterfaces.h"
+#include "engine/Clock.h"
+
+namespace Velkgame::Core {
+
+class ClientCurrencyInfo : public IClientDataInfo {
+public:
+    float RedPoint = 0;
+    std::int32_t DrawPoint = 0;
+    std::int32_t DrawPointDailyVideoNum = 0;
+    std::int32_t DepositPoint = 0;
+    std::int32_t VipExp = 0;
+    std::int32_t VipLevel = 1;
+    // A new account counts as having emptied its deposit today.
+    std::int64_t DepositReceiveTicks = Engine::Clock::TodayMidnight();
+    float WithdrawMoneyDailyTotal = 0;
+    std::int64_t LastUpdateTicks = 0;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientCurrencyInfo, RedPoint, DrawPoint, DrawPointDailyVideoNum,
+                                                DepositPoint, VipExp, VipLevel, DepositReceiveTicks,
+                                                WithdrawMoneyDailyTotal, LastUpdateTicks)
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,179 @@
+#include "economy/ClientCurrencyManager.h"
+
+#include <string>
+
+#include "core/events/CoreEvents.h"
+#include "core/storage/LocalStorageKeys.h"
+#include "core/log/ZLog.h"
+#include "core/tables/TableManager.h"
+#include "economy/DayChange.h"
+#include "economy/EconomyScreens.h"
+#include "economy/HostBridgeSeam.h"
+#include "economy/RedCurrencyUtils.h"
+#include "tables/GlobalParamManager.h"
+
+namespace Velkgame::Core {
+
+std::string_view ClientCurrencyManager::StoKey() const
+{
+    return LocalStorageKeys::ClientCurrencyStoKey;
+}
+
+void ClientCurrencyManager::SaveLocally()
+{
+    Data().LastUpdateTicks = Engine::Clock::Now();
+    ClientDataManagerBase::SaveLocally();
+}
+
+void ClientCurrencyManager::LocalCheckDailyChange()
+{
+    ClientCurrencyInfo& data = Data();
+    if (!DayChange::IsNewDay(data.LastUpdateTicks)) return;
+    data.LastUpdateTicks = Engine::Clock::Now();
+    data.DrawPointDailyVideoNum = 0;
+    data.WithdrawMoneyDailyTotal = 0;
+    CheckDepositOutOfDate();
+}
+
+float ClientCurrencyManager::DepositRMB() const
+{
+    return RedCurrencyUtils::GetExchangeRMB(static_cast<float>(Data().DepositPoint));
+}
+
+int ClientCurrencyManager::SpecialWithdrawDailyLimit()
+{
+    std::shared_ptr<const VipGradeTableDataItem> row = CurrentVipGradeTableDataItem();
+    return row ? row->SpecialDrawCount : 0;
+}
+
+std::shared_ptr<const VipGradeTableDataItem> ClientCurrencyManager::CurrentVipGradeTableDataItem()
+{
+    ClientCurrencyInfo& data = Data();
+    const auto rowCount = static_cast<int>(TableManager::GetTableDict<VipGradeTableDataItem>().Count());
+    if (rowCount < data.VipLevel) {
+        ZLog::E(TAG, "vipLevel溢出; 设置成最大");
+        data.VipLevel = rowCount;
+    }
+    return TableManager::GetTableItem<VipGradeTableDataItem>(data.VipLevel);
+}
+
+float ClientCurrencyManager::GetCurrentVipProgress()
+{
+    std::shared_ptr<const VipGradeTableDataItem> row = CurrentVipGradeTableDataItem();
+    if (!row || row->Exp == 0) return 0;
+    return static_cast<float>(Data().VipExp) / static_cast<float>(row->Exp);
+}
+
+void ClientCurrencyManager::LocalAddVipExp()
+{
+    ClientCurrencyInfo& data = Data();
+    data.VipExp += GlobalParamManager::Instance().Vip_Grade_Per_Video_Exp();
+    std::shared_ptr<const VipGradeTableDataItem> row = CurrentVipGradeTableDataItem();
+    if (!row) {
+        ZLog::E(TAG, "vip等级表null; vipLevel=" + std::to_string(data.VipLevel));
+        return;
+    }
+    if (row->Exp == 0) return;
+    // One video may pass several thresholds: walk up while the experience
+    // has left the row, stopping at the top row or the end of the table.
+    while (row->Exp <= data.VipExp) {
+        std::shared_ptr<const VipGradeTableDataItem> next = TableManager::GetTableItem<VipGradeTableDataItem>(row->Id + 1);
+        if (!next) break;
+        row = next;
+        if (row->Exp == 0) break;
+    }
+    data.VipLevel = row->Level;
+    UserVipUpdateEvent::NotifyEvent();
+    SaveLocally();
+}
+
+bool ClientCurrencyManager::HasRedPoint(const WithdrawTableDataItem& td) const
+{
+    return Data().RedPoint >= static_cast<float>(RedCurrencyUtils::GetExchangedRedPoint(td.CashOutMoneyDouble));
+}
+
+void ClientCurrencyManager::LocalIncreaseRedPoint(float num, bool save)
+{
+    Data().RedPoint += num;
+    if (save) SaveLocally();
+}
+
+void ClientCurrencyManager::LocalIncreaseRedPoint(float num)
+{
+    Data().RedPoint += num;
+    RedPointUpdateEvent::NotifyEvent();
+}
+
+void ClientCurrencyManager::LocalDecreaseRedPoint(int num, bool save)
+{
+    ClientCurrencyInfo& data = Data();
+    data.RedPoint -= static_cast<float>(num);
+    if (data.RedPoint < 0) data.RedPoint = 0;
+    if (save) SaveLocally();
+    RedPointUpdateEvent::NotifyEvent();
+}
+
+void ClientCurrencyManager::LocalDecreaseDrawPoint(int num, bool save)
+{
+    ClientCurrencyInfo& data = Data();
+    data.DrawPoint -= num;
+    if (data.DrawPoint < 0) data.DrawPoint = 0;
+    if (save) SaveLocally();
+    DrawPointUpdateEvent::NotifyEvent();
+}
+
+void ClientCurrencyManager::LocalOnDrawPointVideoFinshed()
+{
+    ClientCurrencyInfo& data = Data();
+    data.DrawPoint += 1;
+    data.DrawPointDailyVideoNum += 1;
+    SaveLocally();
+    EconomyScreens::OpenDrawPointGetUI(1);
+}
+
+void ClientCurrencyManager::OnSyncServerDrawPoint(int currentNum, int deltaNum)
+{
+    Data().DrawPoint = currentNum;
+    SaveLocally();
+    EconomyScreens::OpenDrawPointGetUI(deltaNum);
+}
+
+void ClientCurrencyManager::LocalIncreaseDailayWithdrawMoney(const WithdrawTableDataItem& td)
+{
+    Data().WithdrawMoneyDailyTotal += td.CashOutMoneyDouble;
+    SaveLocally();
+}
+
+void ClientCurrencyManager::LocalAddDepositNum()
+{
+    Data().DepositPoint += GlobalParamManager::Instance().Deposit_Video_Rate();
+    DepositPointUpdateEvent::NotifyEvent();
+}
+
+bool ClientCurrencyManager::IsDepositReceived() const
+{
+    return Data().DepositReceiveTicks == Engine::Clock::TodayMidnight();
+}
+
+void ClientCurrencyManager::LocalRequestExchangeDeposit()
+{
+    HostBridgeSeam::FakeRequestRedPoint(static_cast<float>(Data().DepositPoint));
+    ClientCurrencyInfo& data = Data();
+    data.DepositPoint = 0;
+    data.DepositReceiveTicks = Engine::Clock::TodayMidnight();
+    DepositPointUpdateEvent::NotifyEvent();
+    SaveLocally();
+}
+
+void ClientCurrencyManager::CheckDepositOutOfDate()
+{
+    ClientCurrencyInfo& data = Data();
+    const Engine::Ticks today = Engine::Clock::TodayMidnight();
+    if (today - data.DepositReceiveTicks <= 86400LL * Engine::TicksPerSecond) return;
+    ZLog::D(TAG, "CheckDepositOutOfDate; 存钱罐过期了");
+    data.DepositPoint = 0;
+    data.DepositReceiveTicks = today;
+    SaveLocally();
+}
+
+}  // namespace Velkgame::Core

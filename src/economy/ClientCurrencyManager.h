@@ -1,0 +1,65 @@
+// The player's money account: red points, draw points, the deposit (filled
+// by every reward video, emptied into red points once a day), the VIP
+// experience and level, and two daily figures, in one stored record.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "economy/ClientCurrencyInfo.h"
+#include "economy/ClientDataManagerBase.h"
+#include "tables/records/VipGradeTableDataItem.h"
+#include "tables/records/WithdrawTableDataItem.h"
+
+namespace Velkgame::Core {
+
+class ClientCurrencyManager final : public ClientDataManagerBase<ClientCurrencyInfo>, public IDailyCheck {
+public:
+    static constexpr std::string_view TAG = "[ClientCurrencyManager]";
+
+    std::string_view StoKey() const override;
+    // Stamps LastUpdateTicks, then writes the record.
+    void SaveLocally() override;
+    void LocalCheckDailyChange() override;
+
+    float RedPoint() const { return Data().RedPoint; }
+    int DrawPoint() const { return Data().DrawPoint; }
+    int DrawPointDailyVideoNum() const { return Data().DrawPointDailyVideoNum; }
+    int DepositPoint() const { return Data().DepositPoint; }
+    int VipExp() const { return Data().VipExp; }
+    int VipLevel() const { return Data().VipLevel; }
+    float WithdrawMoneyDailyTotal() const { return Data().WithdrawMoneyDailyTotal; }
+    float DepositRMB() const;
+    // SpecialDrawCount of the current VIP row; 0 without a row.
+    int SpecialWithdrawDailyLimit();
+
+    // The VIP row with id VipLevel; a level above the table is clamped to
+    // its row count first (in memory). Null when there is no such row.
+    std::shared_ptr<const VipGradeTableDataItem> CurrentVipGradeTableDataItem();
+    float GetCurrentVipProgress();
+    void LocalAddVipExp();
+
+    bool HasRedPoint(const WithdrawTableDataItem& td) const;
+    bool HasDrawPoint(int val) const { return Data().DrawPoint >= val; }
+    bool HasDrawPoint(const WithdrawTableDataItem& td) const { return HasDrawPoint(td.CashOutCoin); }
+
+    void LocalIncreaseRedPoint(float num, bool save);
+    // Adds without saving and announces the change.
+    void LocalIncreaseRedPoint(float num);
+    void LocalDecreaseRedPoint(int num, bool save);
+    void LocalDecreaseDrawPoint(int num, bool save);
+    void LocalOnDrawPointVideoFinshed();
+    void OnSyncServerDrawPoint(int currentNum, int deltaNum);
+    void LocalIncreaseDailayWithdrawMoney(const WithdrawTableDataItem& td);
+
+    void LocalAddDepositNum();
+    bool IsDepositReceived() const;
+    void LocalRequestExchangeDeposit();
+    void CheckDepositOutOfDate();
+
+protected:
+    ClientCurrencyInfo CreateDefaultData() const override { return {}; }
+    void OnInitLoaded() override { LocalCheckDailyChange(); }
+};
+
+}  // namespace Velkgame::Core

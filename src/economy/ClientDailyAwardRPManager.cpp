@@ -1,0 +1,41 @@
+#include "economy/ClientDailyAwardRPManager.h"
+
+#include "economy/DayChange.h"
+#include "economy/HostBridgeSeam.h"
+#include "tables/AwardUtils.h"
+
+namespace Velkgame::Core {
+
+int ClientDailyAwardRPManager::GetAwardRandomValue() const
+{
+    return AwardUtils::AwardDraw(AwardRow());
+}
+
+void ClientDailyAwardRPManager::RequestAward()
+{
+    HostBridgeSeam::FakeRequestRedPoint(static_cast<float>(GetAwardRandomValue()));
+    Data().Num += 1;
+    SaveLocally();
+}
+
+void ClientDailyAwardRPManager::LocalCheckDailyChange()
+{
+    if (DayChange::IsNewDay(Data().LastUpdateTicks)) _data = CreateDefaultData();
+}
+
+ClientAccumulationData ClientDailyAwardRPManager::CreateDefaultData() const
+{
+    return ClientAccumulationData::Create(AwardRow().NumLimit);
+}
+
+const AwardTableDataItem& ClientDailyReceiveRPManager::AwardRow() const
+{
+    return AwardUtils::TableItem_receive_rp();
+}
+
+const AwardTableDataItem& ClientDailySkyRPManager::AwardRow() const
+{
+    return AwardUtils::TableItem_sky_rp();
+}
+
+}  // namespace Velkgame::Core

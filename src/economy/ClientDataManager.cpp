@@ -1,0 +1,73 @@
+#include "economy/ClientDataManager.h"
+
+#include <array>
+#include <memory>
+
+#include "core/log/ZLog.h"
+#include "engine/StaticState.h"
+
+namespace Velkgame::Core {
+namespace {
+
+// Members are constructed in declaration order: the creation order.
+struct Managers {
+    ClientCurrencyManager currency;
+    ClientLuckyRpManager luckyRp;
+    ClientNewbeeRPManager newbeeRp;
+    ClientDailyCashLotteryManager cashLottery;
+    ClientDailyLuckyWheelManager luckyWheel;
+    ClientDailyReceiveRPManager receiveRp;
+    ClientDailySkyRPManager skyRp;
+    ClientDividendManager dividend;
+    ClientTlbCashTaskManager tlbCashTask;
+    ClientTlbDailyDrawManager tlbDailyDraw;
+    ClientTlbSignManager tlbSign;
+    ClientTlbSpecialDrawManager tlbSpecialDraw;
+
+    // The order of InitData() and Exit().
+    std::array<IClientDataManager*, 12> InitOrder()
+    {
+        return {&currency,    &luckyRp,      &newbeeRp,       &luckyWheel,  &cashLottery, &receiveRp,
+                &skyRp,       &dividend,     &tlbCashTask,    &tlbDailyDraw, &tlbSpecialDraw, &tlbSign};
+    }
+};
+
+Managers& All()
+{
+    static std::unique_ptr<Managers> s_managers;
+    if (!s_managers) {
+        s_managers = std::make_unique<Managers>();
+        // The game keeps them for the process; tests start from new ones.
+        [[maybe_unused]] static const bool registered =
+            (Engine::StaticState::Register([] { s_managers.reset(); }), true);
+    }
+    return *s_managers;
+}
+
+}  // namespace
+
+ClientCurrencyManager& ClientDataManager::CurrencyManager() { return All().currency; }
+ClientLuckyRpManager& ClientDataManager::LuckyRpManager() { return All().luckyRp; }
+ClientNewbeeRPManager& ClientDataManager::NewbeeRPManager() { return All().newbeeRp; }
+ClientDailyCashLotteryManager& ClientDataManager::DailyCashLotteryManager() { return All().cashLottery; }
+ClientDailyLuckyWheelManager& ClientDataManager::DailyLuckyWheelManager() { return All().luckyWheel; }
+ClientDailyReceiveRPManager& ClientDataManager::DailyReceiveRPManager() { return All().receiveRp; }
+ClientDailySkyRPManager& ClientDataManager::DailySkyRPManager() { return All().skyRp; }
+ClientDividendManager& ClientDataManager::DividendManager() { return All().dividend; }
+ClientTlbCashTaskManager& ClientDataManager::TlbCashTaskManager() { return All().tlbCashTask; }
+ClientTlbDailyDrawManager& ClientDataManager::TlbDailyDrawManager() { return All().tlbDailyDraw; }
+ClientTlbSignManager& ClientDataManager::TlbSignManager() { return All().tlbSign; }
+ClientTlbSpecialDrawManager& ClientDataManager::TlbSpecialDrawManager() { return All().tlbSpecialDraw; }
+
+void ClientDataManager::InitData()
+{
+    ZLog::D(TAG, "InitData");
+    for (IClientDataManager* manager : All().InitOrder()) manager->Init();
+}
+
+void ClientDataManager::Exit()
+{
+    for (IClientDataManager* manager : All().InitOrder()) manager->Exit();
+}
+
+}  // namespace Velkgame::Core

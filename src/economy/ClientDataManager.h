@@ -1,0 +1,46 @@
+// The holder of the twelve client data managers of the reward economy. They
+// are made on first use, in a fixed order, and kept for the process (a
+// later log-in reuses them); InitData() loads their records after login and
+// Exit() drops them on log-out, both in the same fixed order.
+#pragma once
+
+#include <string_view>
+
+#include "economy/ClientCurrencyManager.h"
+#include "economy/ClientDailyAwardRPManager.h"
+#include "economy/ClientDailyCashLotteryManager.h"
+#include "economy/ClientDailyLuckyWheelManager.h"
+#include "economy/ClientDividendManager.h"
+#include "economy/ClientLuckyRpManager.h"
+#include "economy/ClientNewbeeRPManager.h"
+#include "economy/ClientTlbManagers.h"
+
+namespace Velkgame::Core {
+
+class ClientDataManager {
+public:
+    static constexpr std::string_view TAG = "ZZ[ClientDataManager]";
+
+    ClientDataManager() = delete;
+
+    static ClientCurrencyManager& CurrencyManager();
+    static ClientLuckyRpManager& LuckyRpManager();
+    static ClientNewbeeRPManager& NewbeeRPManager();
+    static ClientDailyCashLotteryManager& DailyCashLotteryManager();
+    static ClientDailyLuckyWheelManager& DailyLuckyWheelManager();
+    static ClientDailyReceiveRPManager& DailyReceiveRPManager();
+    static ClientDailySkyRPManager& DailySkyRPManager();
+    static ClientDividendManager& DividendManager();
+    static ClientTlbCashTaskManager& TlbCashTaskManager();
+    static ClientTlbDailyDrawManager& TlbDailyDrawManager();
+    static ClientTlbSignManager& TlbSignManager();
+    static ClientTlbSpecialDrawManager& TlbSpecialDrawManager();
+
+    // Init() of every manager; the currency comes first because the draw
+    // tracks read its balance when they start.
+    static void InitData();
+    // Exit() of every manager, in the order of InitData(). Nothing is saved.
+    static void Exit();
+};
+
+}  // namespace Velkgame::Core

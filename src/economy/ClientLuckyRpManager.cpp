@@ -1,0 +1,27 @@
+#include "economy/ClientLuckyRpManager.h"
+
+#include "core/events/CoreEvents.h"
+#include "tables/AwardUtils.h"
+
+namespace Velkgame::Core {
+
+ClientAccumulationData ClientLuckyRpManager::CreateDefaultData() const
+{
+    return ClientAccumulationData::Create(AwardUtils::TableItem_lucky_rp().NumLimit);
+}
+
+void ClientLuckyRpManager::IncreaseNum(int num)
+{
+    Data().IncNum(num);
+    MissionRPEvent::NotifyEvent();
+    SaveLocally();
+}
+
+void ClientLuckyRpManager::DecreaseNum(int num)
+{
+    Data().DecNum(num);
+    MissionRPEvent::NotifyEvent();
+    SaveLocally();
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,24 @@
+#include "economy/ClientNewbeeRPManager.h"
+
+#include "economy/HostBridgeSeam.h"
+#include "tables/AwardUtils.h"
+
+namespace Velkgame::Core {
+
+int ClientNewbeeRPManager::GetRandomRedPointNum() const
+{
+    return AwardUtils::AwardDraw(AwardUtils::TableItem_new_bee());
+}
+
+void ClientNewbeeRPManager::RequestAward()
+{
+    HostBridgeSeam::FakeRequestRedPoint(static_cast<float>(GetRandomRedPointNum()));
+}
+
+void ClientNewbeeRPManager::BecomeOld()
+{
+    Data().Num = Data().Limit;
+    SaveLocally();
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,24 @@
+// The withdraw kinds of the economy and the server's states of a withdraw gear.
+#pragma once
+
+namespace Velkgame::Core {
+
+enum class ClientWithdrawType : int {
+    None = 0,
+    Speical = 1,
+    Normal = 2,
+    LuckyWheel = 3,
+    CashLottery = 4,
+    Sign = 5,
+    CashTask = 6,
+};
+
+// A gear whose Status is Todo has not been withdrawn yet.
+enum class ServerWithdrawStatus : int {
+    Todo = 1,
+    Doing = 2,
+    Done = 3,
+    Fail = 4,
+};
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,36 @@
+#include "economy/RedCurrencyUtils.h"
+
+#include <cmath>
+
+#include "core/tables/TableManager.h"
+#include "tables/GlobalParamManager.h"
+
+namespace Velkgame::Core {
+
+float RedCurrencyUtils::RoundHalfToEven(float value)
+{
+    const float lower = std::floor(value);
+    const float fraction = value - lower;
+    if (fraction > 0.5f) return lower + 1.0f;
+    if (fraction < 0.5f) return lower;
+    return std::fmod(lower, 2.0f) == 0.0f ? lower : lower + 1.0f;
+}
+
+std::int32_t RedCurrencyUtils::GetExchangedRedPoint(float rmb)
+{
+    const float rate = static_cast<float>(GlobalParamManager::Instance().Rmb_Redpoint_Exchange_Rate());
+    const float product = rate * rmb;
+    return static_cast<std::int32_t>(RoundHalfToEven(product));
+}
+
+float RedCurrencyUtils::GetExchangeRMB(float redPoint)
+{
+    return redPoint / static_cast<float>(GlobalParamManager::Instance().Rmb_Redpoint_Exchange_Rate());
+}
+
+std::shared_ptr<const WithdrawTableDataItem> RedCurrencyUtils::GetWithdrawTableDataItem(int id)
+{
+    return TableManager::GetTableItem<WithdrawTableDataItem>(id);
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,30 @@
+// The stored record of the game tasks: one progress entry per task row,
+// keyed by the task id in decimal. The keys are the field names.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace Velkgame::Core {
+
+struct TaskItemStoData {
+    std::int32_t Num = 0;
+    std::int32_t State = 0;  // a TaskStateEnum value
+    // Local day of the year (1-366) the entry was last started; 0 = never.
+    std::int32_t DayOfYear = 0;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TaskItemStoData, Num, State, DayOfYear)
+
+struct TaskStoData {
+    std::map<std::string, TaskItemStoData> Dict;
+    // Kept for the record's shape; nothing writes to it.
+    std::map<std::string, std::int32_t> History;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TaskStoData, Dict, History)
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,62 @@
+// The daily checks of the sign and special-draw tracks.
+#include <gtest/gtest.h>
+
+#include "EconomyFixture.h"
+#include "economy/ClientDataManager.h"
+
+namespace EconomyTest {
+namespace {
+
+using namespace Velkgame::Core;
+
+class TlbDailyCheckTest : public EconomyFixture {};
+
+TEST_F(TlbDailyCheckTest, SignStreakContinuesAfterYesterdayAndRestartsOtherwise)
+{
+    // 2026-06-14 is day 165, 2026-06-15 day 166.
+    struct Case {
+        const char* name;
+        std::vector<int> finished;
+        int progress;
+        std::vector<int> remaining;
+    };
+    const Case cases[] = {
+        {"signed day 1 and 2, loaded day 3", {164, 165}, 3, {164, 165}},
+        {"signed day 1, missed day 2", {164}, 1, {}},
+        {"never signed", {}, 1, {}},
+        {"a full week", {159, 160, 161, 162, 163, 164, 165}, 1, {}},
+    };
+    for (const Case& c : cases) {
+        WriteRecord("ClientTlbSign", {{"Num", 4},
+                                      {"Progress", 5},
+                                      {"IsAwardReceived", true},
+                                      {"FinishDateList", c.finished},
+                                      {"LastUpdateTicks", At(2026, 6, 14, 20)}});
+        ClientDataManager::InitData();
+        auto& sign = ClientDataManager::TlbSignManager();
+        EXPECT_EQ(sign.Progress(), c.progress) << c.name;
+        EXPECT_EQ(sign.Num(), 0) << c.name;
+        EXPECT_FALSE(sign.IsAwardReceived()) << c.name;
+        EXPECT_EQ(sign.FinishDateList(), c.remaining) << c.name;
+        EXPECT_EQ((*ReadRecord("ClientTlbSign"))["Progress"], c.progress) << c.name;
+    }
+}
+
+TEST_F(TlbDailyCheckTest, SpecialDrawRestartsAtTheFirstGearEachDay)
+{
+    WriteRecord("ClientTlbSpecialDraw", {{"Num", 7}, {"Progress", 2}, {"IsAwardReceived", true},
+                                         {"IsEnable", true}, {"LastUpdateTicks", At(2026, 6, 15, 1)}});
+    ClientDataManager::InitData();
+    EXPECT_EQ(ClientDataManager::TlbSpecialDrawManager().Progress(), 2);
+
+    SetNow(2026, 6, 16, 0, 0);
+    ClientDataManager::InitData();
+    EXPECT_EQ(ClientDataManager::TlbSpecialDrawManager().Progress(), 1);
+    EXPECT_TRUE(ClientDataManager::TlbSpecialDrawManager().IsAwardReceived());
+    const nlohmann::json stored = *ReadRecord("ClientTlbSpecialDraw");
+    EXPECT_EQ(stored, (nlohmann::json{{"IsEnable", true}, {"Num", 7}, {"Progress", 1},
+                                      {"LastUpdateTicks", At(2026, 6, 16)}, {"IsAwardReceived", true}}));
+}
+
+}  // namespace
+}  // namespace EconomyTest
