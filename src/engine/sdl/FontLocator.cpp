@@ -8,6 +8,9 @@
 namespace Engine::Sdl {
 namespace {
 
+struct ConfigDeleter {
+    void operator()(FcConfig* c) const { FcConfigDestroy(c); }
+};
 struct PatternDeleter {
     void operator()(FcPattern* p) const { FcPatternDestroy(p); }
 };
@@ -49,13 +52,15 @@ std::optional<FontFile> FindFamily(FcConfig* config, const char* family)
 std::optional<FontFile> FindCjkFont(std::string& error)
 {
     static constexpr std::array<const char*, 2> Families{"WenQuanYi Micro Hei", "Droid Sans Fallback"};
-    if (!FcInit()) {
-        error = "fontconfig could not start, so no CJK font can be found; install fonts-wqy-microhei and fontconfig";
+    // A configuration of our own, released after the lookup: the process-wide
+    // one would stay allocated until exit.
+    std::unique_ptr<FcConfig, ConfigDeleter> config(FcInitLoadConfigAndFonts());
+    if (!config) {
+        error = "fontconfig could not start, so no CJK font can be found; install fontconfig and fonts-wqy-microhei";
         return std::nullopt;
     }
-    FcConfig* config = FcConfigGetCurrent();
     for (const char* family : Families) {
-        if (auto font = FindFamily(config, family)) return font;
+        if (auto font = FindFamily(config.get(), family)) return font;
     }
     error = "no CJK font found through fontconfig (looked for WenQuanYi Micro Hei and Droid Sans Fallback); "
             "install fonts-wqy-microhei";
