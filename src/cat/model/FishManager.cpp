@@ -1,0 +1,123 @@
+#include "cat/model/FishManager.h"
+
+#include <stdexcept>
+
+#include "cat/model/GoldUtils.h"
+#include "core/flow/Main.h"
+#include "core/storage/LocalStorageKeys.h"
+#include "core/storage/StorageManager.h"
+#include "engine/GameLoop.h"
+#include "engine/StaticState.h"
+#include "host/UserManager.h"
+#include "tables/GlobalParamManager.h"
+
+namespace Velkgame::Cat {
+namespace {
+
+std::unique_ptr<FishManager>& InstanceSlot()
+{
+    static std::unique_ptr<FishManager> instance;
+    return instance;
+}
+
+}  // namespace
+
+// Counts play time since the last write and writes pending gains once the
+// interval has passed.
+class FishManager::SaveTimer final : public Engine::FrameSystem {
+public:
+    explicit SaveTimer(FishManager& owner) : _owner(owner) {}
+
+    void Tick(double deltaTime) override
+    {
+        _owner._secondsSinceSave += deltaTime;
+        if (_owner._unsaved && _owner._secondsSinceSave >= SaveIntervalSeconds) _owner.SaveData();
+    }
+
+private:
+    FishManager& _owner;
+};
+
+FishManager& FishManager::Instance()
+{
+    std::unique_ptr<FishManager>& instance = InstanceSlot();
+    if (!instance) {
+        static const bool registered = [] {
+            Engine::StaticState::Register([] {
+                if (InstanceSlot()) Engine::GameLoop::Instance().RemoveSystem(InstanceSlot()->_saveTimer.get());
+                InstanceSlot().reset();
+            });
+            return true;
+        }();
+        (void)registered;
+        instance.reset(new FishManager());
+    }
+    return *instance;
+}
+
+FishManager::FishManager() : _userId(Core::UserManager::UserID()), _saveTimer(std::make_unique<SaveTimer>(*this)) {}
+
+FishManager::~FishManager() = default;
+
+FishManager::FishStoData& FishManager::Data()
+{
+    if (!_data) {
+        if (Core::Main::Instance() != nullptr) {
+            throw std::logic_error("FishManager: the fish record was used before LoadData()");
+        }
+        LoadData();
+    }
+    return *_data;
+}
+
+void FishManager::LoadData()
+{
+    if (_unsaved) SaveData();
+    _data = Core::StorageManager::LoadLocalDefault<FishStoData>(_userId, Core::LocalStorageKeys::GoldStoKey);
+    if (!_data) {
+        const double initial = Core::GlobalParamManager::Instance().Fish_Init_Num();
+        _data = FishStoData{initial, initial};
+    }
+    _secondsSinceSave = 0;
+
+    // Both again on every load: a reset game loop forgets them. A second
+    // suspend hook is harmless, it finds nothing left to write.
+    Engine::GameLoop& loop = Engine::GameLoop::Instance();
+    loop.AddSystem(_saveTimer.get());
+    loop.AddSuspendHandler(&FishManager::SaveIfUnsaved);
+}
+
+void FishManager::SaveData()
+{
+    Core::StorageManager::SaveLocalDefault(_userId, Core::LocalStorageKeys::GoldStoKey, Data());
+    _unsaved = false;
+    _secondsSinceSave = 0;
+}
+
+void FishManager::SaveIfUnsaved()
+{
+    const std::unique_ptr<FishManager>& instance = InstanceSlot();
+    if (instance && instance->_unsaved) instance->SaveData();
+}
+
+void FishManager::NotifyEvent() const { FishDataChangeEvent::NotifyEvent(); }
+
+void FishManager::IncreaseNum(double val)
+{
+    FishStoData& data = Data();
+    data.Num += val;
+    data.Acc += val;
+    _unsaved = true;
+    NotifyEvent();
+}
+
+void FishManager::DecreaseNum(double val)
+{
+    Data().Num -= val;
+    SaveData();
+    NotifyEvent();
+}
+
+std::string FishManager::FishText() { return GoldUtils::ConvertNumAbbreviation(FishNum()); }
+
+}  // namespace Velkgame::Cat
