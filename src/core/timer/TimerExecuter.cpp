@@ -1,0 +1,148 @@
+#include "core/timer/TimerExecuter.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/log/ZLog.h"
+#include "core/storage/LocalStorageKeys.h"
+#include "core/storage/StorageManager.h"
+#include "core/timer/TimerTicks.h"
+#include "engine/GameLoop.h"
+#include "engine/GameObject.h"
+#include "engine/StaticState.h"
+#include "engine/Time.h"
+#include "host/UserManager.h"
+
+namespace Velkgame::Core {
+namespace {
+
+constexpr std::string_view TAG = "[TimerExecuter]";
+
+std::weak_ptr<Engine::GameObject>& Host()
+{
+    static std::weak_ptr<Engine::GameObject> s_host;
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { Host().reset(); }), true);
+    return s_host;
+}
+
+}  // namespace
+
+TimerExecuter* TimerExecuter::Existing()
+{
+    auto host = Host().lock();
+    if (!host || host->IsDestroyed()) return nullptr;
+    return host->GetComponent<TimerExecuter>();
+}
+
+TimerExecuter* TimerExecuter::Instance()
+{
+    if (TimerExecuter* existing = Existing()) return existing;
+    Engine::GameObject* host = Engine::GameObject::Create("TimerExecuter");
+    Engine::GameObject::DontDestroyOnLoad(host);
+    Host() = host->Weak();
+    return host->AddComponent<TimerExecuter>();
+}
+
+void TimerExecuter::Awake()
+{
+    // The periodic save can be up to 5 s behind; quitting or going to the
+    // background writes the latest record.
+    Engine::GameLoop::Instance().AddSuspendHandler([host = gameObject()->Weak()] {
+        auto alive = host.lock();
+        if (!alive || alive->IsDestroyed()) return;
+        if (auto* executer = alive->GetComponent<TimerExecuter>()) executer->SaveData();
+    });
+}
+
+void TimerExecuter::LoadData()
+{
+    std::optional<TimerStorageData> stored =
+        StorageManager::LoadLocalDefault<TimerStorageData>(UserManager::UserID(), LocalStorageKeys::TimerPrefKey);
+    StorageData = stored.value_or(TimerStorageData{});
+    StorageData.LoginCount += 1;
+    if (StorageData.LastTicks != 0) {
+        const Engine::Ticks away = Engine::Clock::Now() - StorageData.LastTicks;
+        // A clock set back would make the time away negative and eat into
+        // offline time already earned; none is added instead.
+        if (away < 0) {
+            ZLog::W(TAG, "LoadData; the clock is behind the last frame's time, no offline time added");
+        } else {
+            StorageData.OfflineTicks += away;
+        }
+    }
+    _isLoaded = true;
+}
+
+void TimerExecuter::SaveData()
+{
+    if (!_isLoaded) return;
+    StorageManager::SaveLocalDefault(UserManager::UserID(), LocalStorageKeys::TimerPrefKey, StorageData);
+}
+
+int TimerExecuter::AddTimeout(std::function<void()> callback, float duration, TimerTickType tickType)
+{
+    TimeoutObj* timeout = _timeouts.Take();
+    timeout->Id = ++_timeoutIdAcc;
+    timeout->BegTicks = Engine::Clock::Now();
+    timeout->Duration = duration;
+    timeout->EndTicks = timeout->BegTicks + SecondsToTicks(duration);
+    timeout->Callback = std::move(callback);
+    timeout->IsRunning = true;
+    timeout->IsDestroyed = false;
+    timeout->TickType = tickType;
+    _timeouts.Add(timeout);
+    return timeout->Id;
+}
+
+int TimerExecuter::AddInterval(std::function<void()> callback, float intervalSec, TimerTickType tickType)
+{
+    // A period of no length would fire without end (or divide by zero).
+    const Engine::Ticks intervalTicks = SecondsToTicks(intervalSec);
+    if (intervalTicks <= 0) {
+        ZLog::E(TAG, "AddInterval; the interval must be positive, got " + std::to_string(intervalSec) + " s");
+        return 0;
+    }
+    TimeIntervalObj* interval = _intervals.Take();
+    interval->Reset();
+    interval->Id = ++_timeIntervalIdAcc;
+    interval->TickType = tickType;
+    interval->Callback = std::move(callback);
+    interval->BasicIntervalTicks = intervalTicks;
+    interval->LastTicks = Engine::Clock::Now();
+    interval->NextTicks = interval->LastTicks + intervalTicks;
+    interval->IsRunning = true;
+    _intervals.Add(interval);
+    return interval->Id;
+}
+
+void TimerExecuter::Update()
+{
+    const auto deltaTime = static_cast<float>(Engine::Time::deltaTime);
+    if (_isLoaded) UpdateStorageData(deltaTime);
+    const Engine::Ticks now = Engine::Clock::Now();
+    _timeouts.Tick([&](TimeoutObj& timeout) { timeout.Update(deltaTime, now); });
+    _intervals.Tick([&](TimeIntervalObj& interval) { interval.Update(deltaTime, now); });
+}
+
+void TimerExecuter::UpdateStorageData(float deltaTime)
+{
+    _timerSave += deltaTime;
+    const Engine::Ticks frameTicks = SecondsToTicks(deltaTime);
+    const Engine::Ticks now = Engine::Clock::Now();
+    StorageData.TotalTicks += frameTicks;
+    StorageData.LastTicks = now;
+    // Only the day of the year is compared, as the record has always done.
+    const int today = Engine::DayOfYearOf(now);
+    if (today != StorageData.LastDay) {
+        StorageData.TotalDays += 1;
+        StorageData.LastDay = today;
+        StorageData.TodayTotalTicks = 0;
+    }
+    StorageData.TodayTotalTicks += frameTicks;
+    if (_timerSave > SaveCoolDownSec) {
+        SaveData();
+        _timerSave = 0;
+    }
+}
+
+}  // namespace Velkgame::Core

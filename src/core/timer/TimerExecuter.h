@@ -1,0 +1,59 @@
+// The one persistent per-frame timer object: each frame it advances the
+// current user's time record (saved at most every 5 s of play), then the
+// timeouts, then the intervals. It lives on its own object, kept across
+// scene loads, from first use to the end of the process, and writes the
+// time record when the game quits or goes to the background.
+#pragma once
+
+#include <functional>
+
+#include "core/timer/TimerObjects.h"
+#include "core/timer/TimerSet.h"
+#include "core/timer/TimerStorageData.h"
+#include "core/timer/TimerTickType.h"
+#include "engine/Component.h"
+
+namespace Velkgame::Core {
+
+class TimerExecuter final : public Engine::Component {
+public:
+    using TimeoutObj = Velkgame::Core::TimeoutObj;
+    using TimeIntervalObj = Velkgame::Core::TimeIntervalObj;
+
+    static constexpr float SaveCoolDownSec = 5;
+
+    // Creates the object on first use.
+    static TimerExecuter* Instance();
+    // The executer if it exists, else null.
+    static TimerExecuter* Existing();
+
+    // Replaces the record in memory with the current user's stored one (or a
+    // new one), counts a login and adds the time since its last frame.
+    void LoadData();
+    // Writes the record of the current user; nothing before LoadData.
+    void SaveData();
+    bool IsLoaded() const { return _isLoaded; }
+    TimerStorageData StorageData;
+
+    int AddTimeout(std::function<void()> callback, float duration, TimerTickType tickType);
+    TimeoutObj* FindTimeout(int id) const { return _timeouts.Find(id); }
+    // Zero (an id never handed out) for an interval that is not positive.
+    int AddInterval(std::function<void()> callback, float intervalSec, TimerTickType tickType);
+    TimeIntervalObj* FindInterval(int id) const { return _intervals.Find(id); }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void UpdateStorageData(float deltaTime);
+
+    bool _isLoaded = false;
+    float _timerSave = 0;
+    int _timeoutIdAcc = 0;
+    int _timeIntervalIdAcc = 0;
+    TimerSet<TimeoutObj> _timeouts;
+    TimerSet<TimeIntervalObj> _intervals;
+};
+
+}  // namespace Velkgame::Core
