@@ -26,6 +26,7 @@ std::string Usage()
            "  --screenshot FILE   after the frames, render the screen offscreen to the PNG FILE\n"
            "  --input FILE        replay pointer input: one event a line, FRAME down|move|up X Y\n"
            "                      in design pixels (720x1280); '#' starts a comment\n"
+           "  --check-tables DIR  check the balancing tables in DIR and exit (0: clean, 1: findings)\n"
            "  --help              show this text\n";
 }
 
@@ -52,6 +53,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
             if (!value(o.dataDir)) break;
         } else if (arg == "--resources") {
             if (!value(o.resourcesDir)) break;
+        } else if (arg == "--check-tables") {
+            if (!value(o.checkTables)) break;
         } else if (arg == "--input") {
             if (!value(o.inputScript)) break;
         } else if (arg == "--screenshot") {

@@ -16,6 +16,7 @@ struct Options {
     int frames = -1;          // -1: run until the window closes
     std::string screenshot;   // PNG written after the frames
     std::string inputScript;  // pointer input replayed through the real input path
+    std::string checkTables;  // validate the tables of this folder and exit
     bool help = false;
 };
 

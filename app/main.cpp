@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <iostream>
+
 #include "Options.h"
 #include "core/flow/GameScenes.h"
 #include "engine/Application.h"
@@ -19,6 +21,9 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "tables/validate/TableValidator.h"
+#include "engine/Audio.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlLog.h"
 
@@ -119,6 +124,8 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    if (!options.checkTables.empty()) return Velkgame::Core::RunTableCheck(options.checkTables, std::cout);
+
     FrameFeeds feeds;
     if (!options.inputScript.empty()) {
         std::string error;
@@ -159,15 +166,26 @@ int main(int argc, char** argv)
         }
     }
 
+    // Headless runs are for tests, reviews and the simulator: silent. A window
+    // without a sound device runs silently too, after one warning.
+    if (window) Engine::Sdl::InstallAudio();
+
     Velkgame::Core::GameScenes::Register();
     Velkgame::Core::GameScenes::LoadFirstScene();
     if (window) RunWindowed(*window, options.frames, feeds);
     else RunHeadless(options.frames, feeds);
 
     // What must not be lost is written before the process ends.
-    Engine::GameLoop::Instance().NotifySuspend();
-    Engine::GameLoop::Instance().Reset();
+    auto& loop = Engine::GameLoop::Instance();
+    loop.NotifySuspend();
+    const std::string failure = loop.Failure();
+    if (!failure.empty()) {
+        std::fprintf(stderr, "catmerge: the game cannot go on:\n%s\n", failure.c_str());
+        if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "猫咪合成", failure.c_str(), nullptr);
+    }
+    loop.Reset();
+    Engine::AudioDevice::Install(nullptr);
     window.reset();
     SDL_Quit();
-    return 0;
+    return failure.empty() ? 0 : 1;
 }

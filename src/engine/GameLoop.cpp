@@ -108,6 +108,7 @@ void GameLoop::Reset()
     _nextFrame.clear();
     _suspendHandlers.clear();
     _quitRequested = false;
+    _failure.clear();
     _backend = nullptr;
     Input::Reset();
     Time::Reset();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -42,6 +43,14 @@ public:
 
     void RequestQuit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }
+    // Stops the game because it cannot go on (broken built-in data): the
+    // runner shows the message and exits with a failure code.
+    void Fail(std::string message)
+    {
+        _failure = std::move(message);
+        _quitRequested = true;
+    }
+    const std::string& Failure() const { return _failure; }
 
     // Destroys every object, routine, system and deferred call; for tests.
     void Reset();
@@ -56,6 +65,7 @@ private:
 
     Backend* _backend = nullptr;
     bool _quitRequested = false;
+    std::string _failure;
     std::vector<FrameSystem*> _systems;
     std::vector<std::function<void()>> _nextFrame;
     std::vector<std::function<void()>> _running;

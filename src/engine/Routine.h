@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 
 namespace Engine {
 
@@ -94,6 +95,18 @@ WaitAwaiter WaitSeconds(double seconds);
 WaitAwaiter WaitSecondsRealtime(double seconds);
 // Tested once per frame; continues on the first frame it is true.
 WaitAwaiter WaitUntil(std::function<bool()> predicate);
+
+// g++ 12 destroys a closure temporary inside a co_await expression twice, so
+// a predicate written in place may own nothing: capture by reference (the
+// coroutine frame keeps the locals alive) or bind the closure to a local.
+template <typename Predicate>
+WaitAwaiter WaitUntil(Predicate&& predicate)
+{
+    static_assert(std::is_lvalue_reference_v<Predicate> ||
+                      std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>,
+                  "WaitUntil: capture by reference, or bind the predicate to a local first");
+    return WaitUntil(std::function<bool()>(std::forward<Predicate>(predicate)));
+}
 
 // Identifies a started routine; a default handle names none.
 struct RoutineHandle {

@@ -163,3 +163,20 @@ TEST_F(RoutineTest, RoutineMayStopItselfAndDestroyItsHost)
     EXPECT_FALSE(after);
     EXPECT_EQ(RoutineScheduler::RunningCount(), 0);
 }
+
+TEST_F(RoutineTest, PredicateOwningStateCanWaitFromALocal)
+{
+    auto flag = std::make_shared<bool>(false);
+    bool done = false;
+    auto body = [&](std::shared_ptr<bool> shared) -> Routine {
+        auto ready = [shared] { return *shared; };
+        co_await WaitUntil(ready);
+        done = true;
+    };
+    GameObject::Create("host")->StartRoutine(body(flag));
+    Frames(2);
+    EXPECT_FALSE(done);
+    *flag = true;
+    Frames(1);
+    EXPECT_TRUE(done);
+}
