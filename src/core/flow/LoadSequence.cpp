@@ -4,9 +4,15 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/audio/SettingManager.h"
+#include "cat/model/CatManager.h"
+#include "cat/model/FishManager.h"
 #include "core/flow/GameScenes.h"
+#include "core/flow/GameWiring.h"
 #include "core/log/ZLog.h"
 #include "core/tables/TableManager.h"
+#include "core/timer/TimerManager.h"
+#include "economy/ClientDataManager.h"
+#include "economy/TaskManager.h"
 #include "engine/GameLoop.h"
 #include "engine/Scene.h"
 #include "tables/TableError.h"
@@ -17,6 +23,7 @@ Engine::Routine LoadSequence::LoadGameInstantly()
 {
     ZLog::D("[LoginUI]", "LoadGameInstantly;");
     SettingManager::Init();
+    TimerManager::Init();
 
     // Broken built-in tables stop the game with their findings rather than
     // letting it run on half a table.
@@ -28,6 +35,14 @@ Engine::Routine LoadSequence::LoadGameInstantly()
         co_return;
     }
     AudioManager::PlayMusic(AudioMusicCode::bgm_1);
+
+    GameWiring::Install();
+    // The leaderboard's records load here, before the board model's, once it exists.
+    Cat::CatManager::Instance().LoadData();
+    Cat::FishManager::Instance().LoadData();
+    TaskManager::Instance().LoadData();
+    TaskManager::Instance().UpdateTaskCounterAccumulative(TaskCondTypeEnum::D_Login, 1);
+    ClientDataManager::InitData();
 
     // The scene "game" replaces the first scene; persistent objects stay.
     std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneManager::LoadSceneAsync(GameScenes::Game);
