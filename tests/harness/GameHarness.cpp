@@ -6,12 +6,15 @@
 #include <unistd.h>
 
 #include "core/flow/GameScenes.h"
+#include "core/ui/UIManager.h"
 #include "engine/Application.h"
 #include "engine/GameLoop.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/StaticState.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Harness {
 namespace {
@@ -105,6 +108,54 @@ void GameHarness::Click(Engine::Vec2 at)
 {
     PointerDown(at);
     PointerUp(at);
+}
+
+std::vector<std::string> GameHarness::OpenScreens() const
+{
+    std::vector<std::string> names;
+    for (Velkgame::Core::UINameCode code : Velkgame::Core::UIManager::RegisteredCodes()) {
+        if (Velkgame::Core::UIManager::IsUIOpen(code)) names.emplace_back(Velkgame::Core::UINameCodeName(code));
+    }
+    return names;
+}
+
+Engine::GameObject* GameHarness::FindNode(std::string_view path) const
+{
+    Engine::GameObject* root = Velkgame::Core::UIManager::UIRoot();
+    for (int i = 0; i < root->ChildCount(); ++i) {
+        if (Engine::GameObject* found = root->GetChild(i)->Find(path); found && !found->IsDestroyed()) return found;
+    }
+    return nullptr;
+}
+
+namespace {
+
+Engine::UI::Text* FindTextBelow(const Engine::GameObject& object, std::string_view text)
+{
+    if (!object.ActiveInHierarchy() || object.IsDestroyed()) return nullptr;
+    if (auto* label = object.GetComponent<Engine::UI::Text>(); label && label->text().find(text) != std::string::npos) {
+        return label;
+    }
+    for (const auto& child : object.Children()) {
+        if (Engine::UI::Text* found = FindTextBelow(*child, text)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Engine::UI::Text* GameHarness::FindText(std::string_view text) const
+{
+    return FindTextBelow(*Velkgame::Core::UIManager::UIRoot(), text);
+}
+
+bool GameHarness::ClickNode(std::string_view path)
+{
+    Engine::GameObject* node = FindNode(path);
+    if (!node || !node->ActiveInHierarchy()) return false;
+    const Engine::Rect rect = Engine::UI::RectTransform::FrameOf(node).ScreenRect();
+    Click({rect.x + rect.w / 2, rect.y + rect.h / 2});
+    return true;
 }
 
 std::optional<std::string> GameHarness::ReadRecord(const std::string& key, const std::string& userId) const

@@ -10,11 +10,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Backend.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Vector.h"
+
+namespace Engine {
+class GameObject;
+}
+namespace Engine::UI {
+class Text;
+}
 
 namespace Harness {
 
@@ -44,6 +53,16 @@ public:
     void PointerUp(Engine::Vec2 at);
     // Down and up at one point on two consecutive frames.
     void Click(Engine::Vec2 at);
+
+    // Screens: the names of the shown screens (registered and active), the
+    // object at a path below the UI root's layers ("LoginUI/todoPanel/loginBtn",
+    // searched in every layer), the first shown label whose text contains
+    // `text`, and a click at the centre of a node's rectangle (false when the
+    // node is missing or hidden).
+    std::vector<std::string> OpenScreens() const;
+    Engine::GameObject* FindNode(std::string_view path) const;
+    Engine::UI::Text* FindText(std::string_view text) const;
+    bool ClickNode(std::string_view path);
 
     Engine::FakeClock& Clock() { return *_clock; }
     const Engine::LogCapture& Log() const { return _log; }

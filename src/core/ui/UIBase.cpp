@@ -1,0 +1,46 @@
+#include "core/ui/UIBase.h"
+
+#include "core/audio/AudioManager.h"
+#include "core/log/ZLog.h"
+#include "core/ui/UIManager.h"
+
+namespace Velkgame::Core {
+
+UIExtraParam& UIBase::ExtraParam()
+{
+    // Released sets are replaced on the next use rather than leaving a hole.
+    if (!_extraParam) _extraParam = UIExtraParam::GetInstance();
+    return *_extraParam;
+}
+
+void UIBase::DestroySelf()
+{
+    if (_uiCode == UINameCode::None) {
+        ZLog::E(TAG, "did not set UINameCode");
+        return;
+    }
+    UIManager::DestroyUI(_uiCode);
+}
+
+void UIBase::OnButtonClickEvent(int) { AudioManager::PlaySound(AudioSoundCode::click_1); }
+
+void UIBase::OnDestroy()
+{
+    if (_extraParam) _extraParam->Reset();
+    ReleaseExtraParam();
+    OnUIDestroy();
+}
+
+Engine::GameObject* UIBase::Child(std::string_view path) const
+{
+    Engine::GameObject* child = gameObject()->Find(path);
+    if (!child) LogMissing(path, "child");
+    return child;
+}
+
+void UIBase::LogMissing(std::string_view path, std::string_view what) const
+{
+    ZLog::E(TAG, std::string(gameObject()->Name()) + ": template has no " + std::string(what) + " at " + std::string(path));
+}
+
+}  // namespace Velkgame::Core

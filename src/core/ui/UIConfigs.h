@@ -1,0 +1,13 @@
+// The fixed configuration of every screen code (template, layer, folder).
+#pragma once
+
+#include <map>
+
+#include "core/ui/UIConfigObject.h"
+#include "core/ui/UINameCode.h"
+
+namespace Velkgame::Core {
+
+const std::map<UINameCode, UIConfigObject>& UIConfigs();
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,137 @@
+#include "engine/ui/EventSystem.h"
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/render/ClipMask.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Selectable.h"
+
+namespace Engine::UI {
+namespace {
+
+template <typename T>
+T* InSelfOrParents(GameObject* object)
+{
+    for (; object; object = object->Parent()) {
+        if (T* found = object->GetComponent<T>(); found && found->IsActiveAndEnabled()) return found;
+    }
+    return nullptr;
+}
+
+// Walks the tree in drawing order; the last hit is the topmost.
+void Collect(GameObject& object, Vec2 point, Graphic*& topmost)
+{
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    for (const auto& component : object.Components()) {
+        if (auto* mask = dynamic_cast<ClipMask*>(component.get()); mask && mask->IsActiveAndEnabled()) {
+            if (!mask->MaskRect().Contains(point)) return;
+        }
+    }
+    for (const auto& component : object.Components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Raycast(point)) {
+            topmost = graphic;
+        }
+    }
+    for (const auto& child : object.Children()) Collect(*child, point, topmost);
+}
+
+}  // namespace
+
+Graphic* EventSystem::RaycastAll(Vec2 point)
+{
+    Graphic* topmost = nullptr;
+    for (Scene* scene : {&SceneManager::ActiveScene(), &SceneManager::PersistentScene()}) {
+        for (std::size_t i = 0; i < scene->Roots().size(); ++i) Collect(*scene->Roots()[i], point, topmost);
+    }
+    return topmost;
+}
+
+void EventSystem::Awake()
+{
+    Input::SetPointerOverUITest([](Vec2 point) { return RaycastAll(point) != nullptr; });
+}
+
+void EventSystem::OnDestroy()
+{
+    Input::SetPointerOverUITest({});
+    for (auto& [pointer, press] : _presses) {
+        if (!press.controlObject.expired()) press.control->PointerRelease();
+    }
+    _presses.clear();
+}
+
+void EventSystem::Update()
+{
+    // A copy: a click handler may run code that queues or resets input.
+    const std::vector<PointerEvent> events = Input::FrameEvents();
+    for (const PointerEvent& e : events) {
+        switch (e.phase) {
+        case PointerPhase::Down: Down(e.pointerId, e.position); break;
+        case PointerPhase::Move: Move(e.pointerId, e.position); break;
+        case PointerPhase::Up: Up(e.pointerId, e.position); break;
+        }
+    }
+}
+
+void EventSystem::Down(int pointer, Vec2 at)
+{
+    Press press;
+    press.downAt = press.lastAt = at;
+    if (Graphic* hit = RaycastAll(at)) {
+        if (Selectable* control = InSelfOrParents<Selectable>(hit->gameObject()); control && control->interactable) {
+            press.control = control;
+            press.controlObject = control->gameObject()->Weak();
+            control->PointerDown();
+        }
+        if (ScrollList* scroll = InSelfOrParents<ScrollList>(hit->gameObject())) {
+            press.scroll = scroll;
+            press.scrollObject = scroll->gameObject()->Weak();
+        }
+    }
+    _presses[pointer] = press;
+}
+
+void EventSystem::Move(int pointer, Vec2 at)
+{
+    auto it = _presses.find(pointer);
+    if (it == _presses.end()) return;
+    Press& press = it->second;
+    const bool scrollAlive = press.scroll && !press.scrollObject.expired();
+    if (!press.dragging && scrollAlive && Vec2::Distance(at, press.downAt) >= DragThreshold) {
+        press.dragging = true;
+        // A drag is not a click: the pressed control lets go.
+        if (press.control && !press.controlObject.expired()) press.control->PointerRelease();
+        press.control = nullptr;
+        press.scroll->BeginDrag();
+        press.scroll->Drag(at - press.downAt);
+    } else if (press.dragging && scrollAlive) {
+        press.scroll->Drag(at - press.lastAt);
+    }
+    press.lastAt = at;
+}
+
+void EventSystem::Up(int pointer, Vec2 at)
+{
+    auto it = _presses.find(pointer);
+    if (it == _presses.end()) return;
+    const Press press = it->second;
+    _presses.erase(it);
+    if (press.dragging) {
+        if (!press.scrollObject.expired()) press.scroll->EndDrag();
+        return;
+    }
+    const auto object = press.controlObject.lock();
+    if (!press.control || !object || object->IsDestroyed()) return;
+    press.control->PointerRelease();
+    Graphic* hit = RaycastAll(at);
+    Selectable* under = hit ? InSelfOrParents<Selectable>(hit->gameObject()) : nullptr;
+    if (under == press.control && press.control->interactable && press.control->IsActiveAndEnabled()) {
+        press.control->Click();
+    }
+}
+
+}  // namespace Engine::UI

@@ -1,0 +1,61 @@
+#include "screens/common/SettingUI.h"
+
+#include "core/audio/SettingManager.h"
+#include "engine/ui/RectTransform.h"
+#include "host/SdkManager.h"
+
+namespace Velkgame::Core {
+
+void SettingUI::OnUIAwake()
+{
+    _musicButtonGo = Child("panel/musicBtn");
+    _soundButtonGo = Child("panel/soundBtn");
+    _vibrationButtonGo = Child("panel/vibrationBtn");
+    // Each switch is written back through its setter, which applies the mute
+    // and saves the record, so screen, sources and record agree.
+    _isMusicOn = SettingManager::IsMusicOn();
+    SettingManager::SetIsMusicOn(_isMusicOn);
+    PlaceHandle(_musicButtonGo, _isMusicOn);
+    _isSoundOn = SettingManager::IsSoundOn();
+    SettingManager::SetIsSoundOn(_isSoundOn);
+    PlaceHandle(_soundButtonGo, _isSoundOn);
+    _isVibrationOn = SettingManager::IsVibrateOn();
+    SettingManager::SetIsVibrateOn(_isVibrationOn);
+    PlaceHandle(_vibrationButtonGo, _isVibrationOn);
+}
+
+void SettingUI::PlaceHandle(Engine::GameObject* button, bool isOn) const
+{
+    if (!button || button->ChildCount() == 0) return;
+    if (auto* handle = button->GetChild(0)->GetComponent<Engine::UI::RectTransform>()) {
+        handle->SetAnchoredPosition({isOn ? -_buttonHandlerOffset : _buttonHandlerOffset, 0});
+    }
+}
+
+void SettingUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    switch (arg) {
+    case Close: DestroySelf(); break;
+    case Music:
+        _isMusicOn = !_isMusicOn;
+        SettingManager::SetIsMusicOn(_isMusicOn);
+        PlaceHandle(_musicButtonGo, _isMusicOn);
+        break;
+    case Sound:
+        _isSoundOn = !_isSoundOn;
+        SettingManager::SetIsSoundOn(_isSoundOn);
+        PlaceHandle(_soundButtonGo, _isSoundOn);
+        break;
+    case Vibration:
+        _isVibrationOn = !_isVibrationOn;
+        SettingManager::SetIsVibrateOn(_isVibrationOn);
+        PlaceHandle(_vibrationButtonGo, _isVibrationOn);
+        break;
+    case Privacy: SdkManager::ShowPrivacyPage(); break;
+    case Protocol: SdkManager::ShowProtocolPage(); break;
+    default: break;
+    }
+}
+
+}  // namespace Velkgame::Core

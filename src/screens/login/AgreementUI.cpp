@@ -1,0 +1,57 @@
+#include "screens/login/AgreementUI.h"
+
+#include <string>
+
+#include "core/log/ZLog.h"
+#include "core/ui/UIManager.h"
+#include "engine/Resources.h"
+#include "engine/ui/ScrollText.h"
+#include "engine/ui/Text.h"
+
+namespace Velkgame::Core {
+
+void AgreementUI::Open(TextType textType)
+{
+    UIExtraParamPtr param = UIExtraParam::GetInstance();
+    param->PutExtra("type", static_cast<int>(textType));
+    UIManager::OpenUI(UINameCode::AgreementUI, std::move(param));
+}
+
+void AgreementUI::OnUIAwake()
+{
+    _titleTMP = ChildComponent<Engine::UI::Text>("panel/titleTMP");
+    _contentTMP = ChildComponent<Engine::UI::ScrollText>("panel/contentTMP");
+}
+
+void AgreementUI::OnUIOpen()
+{
+    std::string title, content;
+    std::string_view resource;
+    switch (static_cast<TextType>(ExtraParam().GetExtra<int>("type"))) {
+    case TextType::user:
+        title = "用户协议";
+        resource = UserTextResource;
+        break;
+    case TextType::privacy:
+        title = "隐私政策";
+        resource = PrivacyTextResource;
+        break;
+    }
+    if (!resource.empty()) {
+        if (auto text = Engine::Resources::LoadText(resource)) {
+            content = std::move(*text);
+        } else {
+            ZLog::E("[AgreementUI]", "cannot find the text " + std::string(resource));
+        }
+    }
+    if (_titleTMP) _titleTMP->SetText(title);
+    if (_contentTMP) _contentTMP->SetText(content);
+}
+
+void AgreementUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    if (arg == 0) DestroySelf();
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,119 @@
+#include "screens/login/LoadingPageUI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/flow/RoutineExecuter.h"
+#include "core/log/ZLog.h"
+#include "core/ui/UIManager.h"
+#include "engine/StaticState.h"
+#include "engine/Time.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Text.h"
+
+namespace Velkgame::Core {
+
+LoadingPageUI* LoadingPageUI::s_instance = nullptr;
+Engine::RoutineHandle LoadingPageUI::s_fakeLoadingTween;
+
+namespace {
+
+// "0%": a whole percentage, halves away from zero.
+std::string Percent(float progress) { return std::to_string(static_cast<int>(std::lround(progress * 100))) + "%"; }
+
+}  // namespace
+
+void LoadingPageUI::OnUIAwake()
+{
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] {
+        s_instance = nullptr;
+        s_fakeLoadingTween = {};
+    }), true);
+    _progressSlider = ChildComponent<Engine::UI::ProgressBar>("panel/progressSlider");
+    _progressText = ChildComponent<Engine::UI::Text>("panel/progressText");
+    _tipText = ChildComponent<Engine::UI::Text>("panel/tipText");
+    s_instance = this;
+}
+
+void LoadingPageUI::OnUIOpen()
+{
+    SetProgress(ExtraParam().GetExtra<float>("progress"));
+    if (_tipText) _tipText->SetText(ExtraParam().GetExtra<std::string>("tipText"));
+}
+
+void LoadingPageUI::OnUIDestroy()
+{
+    if (s_instance != this) return;
+    s_instance = nullptr;
+    s_fakeLoadingTween = {};
+}
+
+void LoadingPageUI::SetProgress(float value)
+{
+    _progress = std::clamp(value, 0.0f, 1.0f);
+    if (_progressSlider) _progressSlider->SetValue(_progress);
+    if (_progressText) _progressText->SetText(Percent(_progress));
+}
+
+void LoadingPageUI::StopFakeLoading()
+{
+    if (s_fakeLoadingTween) Engine::RoutineScheduler::Stop(s_fakeLoadingTween);
+    s_fakeLoadingTween = {};
+}
+
+void LoadingPageUI::Show(float progress)
+{
+    if (!s_instance) {
+        ZLog::E(TAG, "Show; s_instance==null; 这是不可能的,除非把ui销毁了");
+        UIManager::OpenUI(UINameCode::LoadingPageUI);
+        return;
+    }
+    StopFakeLoading();
+    s_instance->SetProgress(progress);
+    s_instance->gameObject()->SetActive(true);
+}
+
+void LoadingPageUI::Hide()
+{
+    StopFakeLoading();
+    if (!s_instance) return;
+    s_instance->gameObject()->SetActive(false);
+    s_instance->SetProgress(0);
+}
+
+void LoadingPageUI::FakeLoading(float from, float to, float duration, bool isHideOnFinish)
+{
+    if (!s_instance) {
+        RoutineExecuter::Start(OpenThenFakeLoading(from, to, duration, isHideOnFinish));
+        return;
+    }
+    StopFakeLoading();
+    s_instance->SetProgress(from);
+    // The run lives on the routine host: hiding the page does not end it.
+    s_fakeLoadingTween = RoutineExecuter::Start(s_instance->FakeProgress(to, duration, isHideOnFinish));
+}
+
+Engine::Routine LoadingPageUI::OpenThenFakeLoading(float from, float to, float duration, bool isHideOnFinish)
+{
+    co_await UIManager::OpenUIAsync(UINameCode::LoadingPageUI);
+    FakeLoading(from, to, duration, isHideOnFinish);
+}
+
+Engine::Routine LoadingPageUI::FakeProgress(float to, float duration, bool isHideOnFinish)
+{
+    const float from = _progress;
+    for (float t = 0; t < duration;) {
+        co_await Engine::NextFrame();
+        // A destroyed page ends the run silently.
+        if (s_instance != this) co_return;
+        t += static_cast<float>(Engine::Time::deltaTime);
+        const float k = std::min(t / duration, 1.0f);
+        SetProgress(from + (to - from) * (1 - (1 - k) * (1 - k)));  // ease out
+    }
+    SetProgress(to);
+    s_fakeLoadingTween = {};
+    if (isHideOnFinish) Hide();
+}
+
+}  // namespace Velkgame::Core

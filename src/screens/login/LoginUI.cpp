@@ -1,0 +1,187 @@
+#include "screens/login/LoginUI.h"
+
+#include "core/flow/LoadSequence.h"
+#include "core/log/ZLog.h"
+#include "core/ui/UIManager.h"
+#include "engine/Input.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "host/SdkManager.h"
+#include "host/UserManager.h"
+#include "screens/common/SimpleTipsUI.h"
+
+namespace Velkgame::Core {
+namespace {
+
+// The account data answers the default user until the server's arrives, so
+// an empty id is the only "no user" there is.
+bool HasUserId() { return !UserManager::UserID().empty(); }
+
+}  // namespace
+
+void LoginUI::Open(bool isFromLogout)
+{
+    UIExtraParamPtr param = UIExtraParam::GetInstance();
+    param->PutExtra("isFromLogout", isFromLogout);
+    UIManager::OpenUI(UINameCode::LoginUI, std::move(param));
+}
+
+void LoginUI::OnUIAwake()
+{
+    _todoPanel = Child("todoPanel");
+    _doingPanel = Child("doingPanel");
+    _userTMP = ChildComponent<Engine::UI::Text>("todoPanel/userTMP");
+    _loadingTMP = ChildComponent<Engine::UI::Text>("doingPanel/loadingTMP");
+    _userToggle = ChildComponent<Engine::UI::Toggle>("todoPanel/userToggle");
+    if (_userToggle) _userToggle->onValueChanged = [this](bool) { OnToggleValueChangedEvent(); };
+}
+
+void LoginUI::OnUIStart()
+{
+    ZLog::D(TAG, "OnUIStart");
+    if (_userToggle) _userToggle->SetIsOn(false);
+    UIManager::OpenUI(UINameCode::GlobalClickEffectUI);
+}
+
+void LoginUI::OnUIOpen()
+{
+    StartLoadingText();
+    if (!ExtraParam().GetExtra<bool>("isFromLogout")) {
+        ZLog::D(TAG, "Init");
+        SdkManager::Init(WhileAlive(&LoginUI::OnInit));
+    } else {
+        ZLog::D(TAG, "Re,Login");
+        StopLoadingText();
+    }
+}
+
+std::function<void()> LoginUI::WhileAlive(void (LoginUI::*step)())
+{
+    return [this, step, alive = gameObject()->Weak()] {
+        const auto object = alive.lock();
+        if (object && !object->IsDestroyed()) (this->*step)();
+    };
+}
+
+void LoginUI::OnInit()
+{
+    ZLog::D(TAG, "OnInit");
+    SdkManager::ShowAdSplash();
+    SdkManager::Login(WhileAlive(&LoginUI::OnLogin));
+}
+
+void LoginUI::OnLogin()
+{
+    ZLog::D(TAG, "OnLogin");
+    if (HasUserId()) {
+        ZLog::D(TAG, "[LoginUI] OnLogin; Has UserId;");
+        StartLoadGame();
+    } else {
+        ZLog::D(TAG, "[LoginUI] OnLogin; UserId==null;");
+        StopLoadingText();
+    }
+}
+
+void LoginUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    if (_userToggle && _userToggle->isOn()) {
+        gameObject()->StartRoutine(StartWeChatBinding());
+    } else {
+        SimpleTipsUI::TipMessage(std::string(AgreementTip));
+    }
+}
+
+Engine::Routine LoginUI::StartWeChatBinding()
+{
+    ZLog::D(TAG, "StartWeChatBinding;");
+    StartLoadingText();
+    co_await UIManager::OpenUIAsync(UINameCode::LoadingMaskUI);
+    SdkManager::BindWeChat(WhileAlive(&LoginUI::OnBindWeChat));
+}
+
+void LoginUI::OnBindWeChat()
+{
+    if (HasUserId()) {
+        ZLog::D(TAG, "OnBindWeChat; Has UserId");
+        StartLoadGame();
+    } else {
+        ZLog::D(TAG, "OnBindWeChat; UserId==null;");
+        StopLoadingText();
+        UIManager::CloseUI(UINameCode::LoadingMaskUI);
+    }
+}
+
+void LoginUI::StartLoadGame()
+{
+    ZLog::D(TAG, "StartLoadGame");
+    gameObject()->StartRoutine(LoadGame());
+}
+
+Engine::Routine LoginUI::LoadGame()
+{
+    ZLog::D(TAG, "LoadGame");
+    StartLoadingText();
+    co_await LoadSequence::LoadGameInstantly();
+    // The destruction takes effect at the end of the frame, so the steps
+    // below still run and the binding path's mask is hidden.
+    DestroySelf();
+    StopLoadingText();
+    UIManager::CloseUI(UINameCode::LoadingMaskUI);
+}
+
+void LoginUI::ShowBusy(bool busy)
+{
+    if (_todoPanel) _todoPanel->SetActive(!busy);
+    if (_doingPanel) _doingPanel->SetActive(busy);
+}
+
+bool LoginUI::IsBusy() const { return _doingPanel && _doingPanel->ActiveSelf(); }
+
+void LoginUI::StartLoadingText()
+{
+    if (_loadingTextHandle) gameObject()->StopRoutine(_loadingTextHandle);
+    _loadingTextHandle = gameObject()->StartRoutine(LoadingText());
+    ShowBusy(true);
+}
+
+void LoginUI::StopLoadingText()
+{
+    ShowBusy(false);
+    if (_loadingTextHandle) gameObject()->StopRoutine(_loadingTextHandle);
+    _loadingTextHandle = {};
+}
+
+Engine::Routine LoginUI::LoadingText()
+{
+    co_await Engine::WaitSeconds(0.5);
+    for (;;) {
+        if (_loadingTMP) _loadingTMP->SetText(std::string(_loadingStrArr[static_cast<std::size_t>(_loadingStrIndex)]));
+        _loadingStrIndex = (_loadingStrIndex + 1) % static_cast<int>(_loadingStrArr.size());
+        co_await Engine::WaitSeconds(0.5);
+    }
+}
+
+void LoginUI::Update() { TestLinkTap(); }
+
+void LoginUI::TestLinkTap()
+{
+    Engine::Vec2 point;
+    if (Engine::Input::GetMouseButtonDown(0)) {
+        ZLog::D(TAG, "GetMouseDown");
+        point = Engine::Input::MousePosition();
+    } else if (Engine::Input::TouchCount() > 0 && Engine::Input::GetTouch(0).phase == Engine::PointerPhase::Down) {
+        ZLog::D(TAG, "TouchPhaseBegan");
+        point = Engine::Input::GetTouch(0).position;
+    } else {
+        return;
+    }
+    // Links only answer while the sentence shows.
+    if (!_userTMP || !_userTMP->IsActiveAndEnabled()) return;
+    const std::string* link = _userTMP->LinkAt(point);
+    if (!link) return;
+    if (*link == "user") SdkManager::ShowProtocolPage();
+    else if (*link == "privacy") SdkManager::ShowPrivacyPage();
+}
+
+}  // namespace Velkgame::Core

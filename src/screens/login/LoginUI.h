@@ -1,0 +1,65 @@
+// The login screen: the idle panel (agreement toggle, the agreement sentence
+// with its two links, the login button) and the busy panel (the loading
+// dots), and the login flow: host init, login or, after a logout, WeChat
+// binding, then the game's loading sequence.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/ui/UIBase.h"
+#include "engine/Routine.h"
+
+namespace Engine::UI {
+class Text;
+class Toggle;
+}  // namespace Engine::UI
+
+namespace Velkgame::Core {
+
+class LoginUI : public UIBase {
+public:
+    static constexpr std::string_view TAG = "[LoginUI]";
+    static constexpr std::string_view AgreementTip = "请先阅读并同意《用户协议》和《隐私条款》";
+    static constexpr std::array<std::string_view, 4> _loadingStrArr{
+        "拼命加载中，请稍等", "拼命加载中，请稍等.", "拼命加载中，请稍等..", "拼命加载中，请稍等..."};
+
+    // Opens the login screen; after a logout it starts on the idle panel.
+    static void Open(bool isFromLogout);
+
+    void OnButtonClickEvent(int arg) override;
+    void OnToggleValueChangedEvent() {}
+
+    bool IsBusy() const;
+
+protected:
+    void OnUIAwake() override;
+    void OnUIStart() override;
+    void OnUIOpen() override;
+    void Update() override;
+
+private:
+    void OnInit();
+    void OnLogin();
+    void OnBindWeChat();
+    void StartLoadGame();
+    Engine::Routine StartWeChatBinding();
+    Engine::Routine LoadGame();
+    void StartLoadingText();
+    void StopLoadingText();
+    Engine::Routine LoadingText();
+    void ShowBusy(bool busy);
+    void TestLinkTap();
+    // Wraps a host callback so it does nothing once the screen is gone.
+    std::function<void()> WhileAlive(void (LoginUI::*step)());
+
+    Engine::GameObject* _todoPanel = nullptr;
+    Engine::GameObject* _doingPanel = nullptr;
+    Engine::UI::Text* _userTMP = nullptr;
+    Engine::UI::Text* _loadingTMP = nullptr;
+    Engine::UI::Toggle* _userToggle = nullptr;
+    int _loadingStrIndex = 0;
+    Engine::RoutineHandle _loadingTextHandle;
+};
+
+}  // namespace Velkgame::Core
