@@ -82,9 +82,12 @@ TEST_F(FishManagerTest, GainsAreWrittenAfterAFewSecondsOfPlayNotAtEveryCredit)
     EXPECT_EQ(StoredNum(), 370);
 }
 
-TEST_F(FishManagerTest, GoingToTheBackgroundOrQuittingWritesPendingGains)
+TEST_F(FishManagerTest, GoingToTheBackgroundOrQuittingWritesTheRecord)
 {
     Fish().LoadData();
+    Engine::GameLoop::Instance().NotifySuspend();
+    EXPECT_EQ(StoredNum(), 300);  // a new player's record is there from the first suspend on
+
     Fish().IncreaseNum(25);
     Engine::GameLoop::Instance().NotifySuspend();
     EXPECT_EQ(StoredNum(), 325);

@@ -81,10 +81,10 @@ void FishManager::LoadData()
     _secondsSinceSave = 0;
 
     // Both again on every load: a reset game loop forgets them. A second
-    // suspend hook is harmless, it finds nothing left to write.
+    // suspend hook only writes the same record twice.
     Engine::GameLoop& loop = Engine::GameLoop::Instance();
     loop.AddSystem(_saveTimer.get());
-    loop.AddSuspendHandler(&FishManager::SaveIfUnsaved);
+    loop.AddSuspendHandler(&FishManager::SaveOnSuspend);
 }
 
 void FishManager::SaveData()
@@ -94,10 +94,10 @@ void FishManager::SaveData()
     _secondsSinceSave = 0;
 }
 
-void FishManager::SaveIfUnsaved()
+void FishManager::SaveOnSuspend()
 {
     const std::unique_ptr<FishManager>& instance = InstanceSlot();
-    if (instance && instance->_unsaved) instance->SaveData();
+    if (instance && instance->_data) instance->SaveData();
 }
 
 void FishManager::NotifyEvent() const { FishDataChangeEvent::NotifyEvent(); }

@@ -41,8 +41,9 @@ public:
     FishStoData& Data();
 
     // Loads the record, or starts a new one with Fish_Init_Num in both
-    // fields (written with the next save). Gains not yet written are saved
-    // first, so a reload never drops them.
+    // fields (written with the next save, at the latest when the game goes
+    // to the background or quits). Gains not yet written are saved first,
+    // so a reload never drops them.
     void LoadData();
     void SaveData();
     void NotifyEvent() const;
@@ -64,8 +65,8 @@ private:
     class SaveTimer;
 
     FishManager();
-    // The suspend hook: writes pending gains if the manager exists.
-    static void SaveIfUnsaved();
+    // The suspend hook: writes the loaded record, if a manager exists.
+    static void SaveOnSuspend();
 
     std::string _userId;
     std::optional<FishStoData> _data;
