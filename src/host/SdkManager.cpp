@@ -1,57 +1,84 @@
 #include "host/SdkManager.h"
 
+#include <utility>
+
+#include "core/audio/SettingManager.h"
+#include "core/format/NumberFormat.h"
 #include "core/log/ZLog.h"
-#include "core/ui/UIExtraParam.h"
-#include "core/ui/UIManager.h"
-#include "economy/ClientDataManager.h"
+#include "core/tables/TableManager.h"
+#include "core/timer/TimerManager.h"
 #include "engine/StaticState.h"
+#include "host/HostEconomy.h"
+#include "host/HostScreens.h"
+#include "host/StatisticUtils.h"
 #include "host/UserManager.h"
+#include "tables/records/WithdrawTableDataItem.h"
 
 namespace Velkgame::Core {
 namespace {
 
-struct Callbacks {
-    SdkManager::Action s_onInitCallback;
-    SdkManager::Action s_onLoginCallback;
-    SdkManager::Action s_onBindWeChatCallback;
+using Action = SdkManager::Action;
+
+struct BridgeState {
+    IHost* host = nullptr;
+    Action s_videoSuccessCallback;
+    Action s_videoFailedCallback;
+    std::string s_videoLocation;
+    // A reward-video request whose host answer has not arrived yet.
+    bool videoAnswerAwaited = false;
+    Action s_onInitCallback;
+    Action s_onLoginCallback;
+    Action s_onBindWeChatCallback;
+    Action s_onShowAdBannerCallback;
+    Action s_onHideAdBannerCallback;
+    Action s_onShowAdNativeBannerCallback;
+    Action s_onHideAdNativeBannerCallback;
+    int s_androidSdkLevel = -1;
+    bool isBannerDisplay = false;
+    bool isNativeBannerDisplay = false;
+    bool isSplashOn = false;
+    bool isWithdrawHistoryChanged = true;
+    bool isVideoPlaying = false;
+    int waitingWithdrawId = 0;
 };
 
-Callbacks& C()
+BridgeState& S()
 {
-    static Callbacks callbacks;
+    static BridgeState s_state;
     [[maybe_unused]] static const bool registered =
-        (Engine::StaticState::Register([] { C() = Callbacks{}; }), true);
-    return callbacks;
+        (Engine::StaticState::Register([] { S() = BridgeState{}; }), true);
+    return s_state;
 }
 
-// Runs a stored callback once: it is cleared before it runs, since it may
-// start the next request of the same kind.
-void InvokeAndClear(SdkManager::Action& stored)
+// Runs a stored callback once. It is cleared before it runs, since it may
+// start the next request of the same kind and store a new one.
+void InvokeAndClear(Action& stored)
 {
-    SdkManager::Action callback = std::move(stored);
+    Action callback = std::move(stored);
     stored = nullptr;
     if (callback) callback();
 }
 
-// The agreement screen's text types (user agreement 1, privacy terms 2).
-void OpenAgreement(int textType)
+// A copy runs, so a callback that replaces the stored one stays safe.
+void InvokeKept(const Action& stored)
 {
-    UIExtraParamPtr param = UIExtraParam::GetInstance();
-    param->PutExtra("type", textType);
-    UIManager::OpenUI(UINameCode::AgreementUI, std::move(param));
+    Action callback = stored;
+    if (callback) callback();
 }
 
 }  // namespace
 
-void SdkManager::CallAndroidStaticMethod(std::string_view, const std::vector<HostArg>&)
+void SdkManager::SetHost(IHost* host) { S().host = host; }
+
+void SdkManager::CallAndroidStaticMethod(std::string_view methodName, const std::vector<HostArg>& args)
 {
-    // Local mode: there is no host to call. A host binding goes here.
+    if (S().host) S().host->CallAndroidStaticMethod(methodName, args);
 }
 
 void SdkManager::Init(Action onInitCallback)
 {
     ZLog::D(TAG, "Init");
-    C().s_onInitCallback = std::move(onInitCallback);
+    S().s_onInitCallback = std::move(onInitCallback);
     CallAndroidStaticMethod("init");
     if (IsLocalDebug) CompleteInit();
 }
@@ -59,7 +86,7 @@ void SdkManager::Init(Action onInitCallback)
 void SdkManager::Login(Action onLoginCallback)
 {
     ZLog::D(TAG, "Login");
-    C().s_onLoginCallback = std::move(onLoginCallback);
+    S().s_onLoginCallback = std::move(onLoginCallback);
     CallAndroidStaticMethod("login");
     if (IsLocalDebug) CompleteLogin();
 }
@@ -67,10 +94,11 @@ void SdkManager::Login(Action onLoginCallback)
 void SdkManager::BindWeChat(Action onBindWeChatCallback)
 {
     ZLog::D(TAG, "BindWeChat");
-    C().s_onBindWeChatCallback = std::move(onBindWeChatCallback);
+    S().s_onBindWeChatCallback = std::move(onBindWeChatCallback);
     CallAndroidStaticMethod("bindWeChat");
-    // Local mode answers without the host's log line: the callback runs at once.
-    if (IsLocalDebug) InvokeAndClear(C().s_onBindWeChatCallback);
+    // Local mode answers without the host's log line. The callback is
+    // cleared too, so a later host answer cannot run the binding twice.
+    if (IsLocalDebug) InvokeAndClear(S().s_onBindWeChatCallback);
 }
 
 void SdkManager::ShowAdSplash()
@@ -83,14 +111,14 @@ void SdkManager::ShowProtocolPage()
 {
     ZLog::D(TAG, "ShowProtocolPage");
     CallAndroidStaticMethod("showProtocol");
-    if (IsLocalDebug) OpenAgreement(1);
+    if (IsLocalDebug) HostScreens::OpenAgreement(1);
 }
 
 void SdkManager::ShowPrivacyPage()
 {
     ZLog::D(TAG, "ShowPrivacyPage");
     CallAndroidStaticMethod("showPrivacy");
-    if (IsLocalDebug) OpenAgreement(2);
+    if (IsLocalDebug) HostScreens::OpenAgreement(2);
 }
 
 void SdkManager::ShowFeedbackPage()
@@ -99,40 +127,291 @@ void SdkManager::ShowFeedbackPage()
     CallAndroidStaticMethod("gotoFeedback");
 }
 
+void SdkManager::PlayNormalVideoAd(std::string_view location, Action onSuccessCallback, Action onFailedCallback)
+{
+    ZLog::D(TAG, "PlayNormalVideoAd");
+    RequestVideo(AndroidVideoType::Normal, location, std::move(onSuccessCallback), std::move(onFailedCallback));
+}
+
+void SdkManager::PlayDrawPointVideoAd(std::string_view location, Action onSuccessCallback, Action onFailedCallback)
+{
+    ZLog::D(TAG, "PlayDrawPointVideoAd");
+    RequestVideo(AndroidVideoType::DrawPoint, location, std::move(onSuccessCallback), std::move(onFailedCallback));
+}
+
+void SdkManager::PlayCashTaskVideoAd(std::string_view location, Action onSuccessCallback, Action onFailedCallback)
+{
+    ZLog::D(TAG, "PlayCashTaskVideoAd");
+    RequestVideo(AndroidVideoType::CashTask, location, std::move(onSuccessCallback), std::move(onFailedCallback));
+}
+
+void SdkManager::PlaySignVideoAd(std::string_view location, Action onSuccessCallback, Action onFailedCallback)
+{
+    ZLog::D(TAG, "PlaySignVideoAd");
+    RequestVideo(AndroidVideoType::Sign, location, std::move(onSuccessCallback), std::move(onFailedCallback));
+}
+
+void SdkManager::RequestVideo(AndroidVideoType type, std::string_view location, Action onSuccessCallback,
+                              Action onFailedCallback)
+{
+    BridgeState& s = S();
+    if (s.isVideoPlaying) return;
+    ZLog::D(TAG, "ShowAdReward");
+    s.isVideoPlaying = true;
+    HostScreens::ShowLoadingMask();
+    s.s_videoSuccessCallback = std::move(onSuccessCallback);
+    s.s_videoFailedCallback = std::move(onFailedCallback);
+    s.s_videoLocation = std::string(location);
+    s.videoAnswerAwaited = true;
+    CallAndroidStaticMethod("showAdReward", {static_cast<int>(type)});
+    StatisticUtils::ReportVideoRequest(s.s_videoLocation);
+    if (!IsLocalDebug) return;
+
+    // A watched video, simulated: the completion first (so the caller's
+    // success callback runs), then the grant of the video's kind.
+    // This is the request's answer; a host message for it later is a repeat.
+    s.videoAnswerAwaited = false;
+    s.isVideoPlaying = false;
+    HostScreens::HideLoadingMask();
+    OnShowAdReward(HostCodeSuccess, nullptr);
+    switch (type) {
+    case AndroidVideoType::DrawPoint:
+        HostEconomy::LocalDrawPointVideoFinished();
+        HostScreens::TipMessage("假装看完<b>提现币</b>视频");
+        break;
+    case AndroidVideoType::Sign:
+        HostEconomy::SignVideoStep();
+        HostScreens::TipMessage("假装看完<b>签到</b>视频");
+        break;
+    case AndroidVideoType::CashTask:
+        HostEconomy::CashTaskVideoStep();
+        HostScreens::TipMessage("假装看完<b>现金任务</b>视频");
+        break;
+    default: HostScreens::TipMessage("获取激励视频奖励"); break;
+    }
+}
+
+void SdkManager::OnShowAdReward(int res, const PlayRewardVideoCompleteApiBean* data)
+{
+    BridgeState& s = S();
+    ZLog::D(TAG, "OnShowAdReward; res=" + std::to_string(res) + ",location=" + s.s_videoLocation);
+    HostScreens::HideLoadingMask();
+    s.isVideoPlaying = false;
+    if (res == HostCodeVideoNoResult) return;
+    if (res != HostCodeSuccess) {
+        InvokeKept(s.s_videoFailedCallback);
+        HostScreens::TipMessage("视频播放失败");
+        return;
+    }
+    StatisticUtils::ReportVideoComplete(s.s_videoLocation);
+    AddCommonVideoAward();
+    InvokeKept(s.s_videoSuccessCallback);
+    HostEconomy::CountVideoTasks();
+    if (data) UserManager::UpdateSeverVideoCoin(data->coinType, data->totalCoinAmount);
+}
+
+bool SdkManager::TakeAwaitedVideoAnswer() { return std::exchange(S().videoAnswerAwaited, false); }
+
+void SdkManager::ShowAdBanner(Action callback)
+{
+    ZLog::D(TAG, "ShowAdBanner");
+    S().s_onShowAdBannerCallback = std::move(callback);
+    S().isBannerDisplay = true;
+    CallAndroidStaticMethod("showAdBanner");
+}
+
+void SdkManager::HideAdBanner(Action callback)
+{
+    ZLog::D(TAG, "HideAdBanner");
+    S().s_onHideAdBannerCallback = std::move(callback);
+    S().isBannerDisplay = false;
+    CallAndroidStaticMethod("hideAdBanner");
+}
+
+void SdkManager::ShowAdNativeBanner(Action callback)
+{
+    ZLog::D(TAG, "ShowAdNativeBanner");
+    S().s_onShowAdNativeBannerCallback = std::move(callback);
+    S().isNativeBannerDisplay = true;
+    CallAndroidStaticMethod("showAdNativeBanner");
+    if (IsLocalDebug) {
+        TimerManager::AddTimeout([] { CompleteShowAdNativeBanner(HostCodeSuccess); }, 0.5f, TimerTickType::GameTick);
+    }
+}
+
+void SdkManager::HideAdNativeBanner(Action callback)
+{
+    ZLog::D(TAG, "HideAdNativeBanner");
+    S().s_onHideAdNativeBannerCallback = std::move(callback);
+    S().isNativeBannerDisplay = false;
+    CallAndroidStaticMethod("hideAdNativeBanner");
+}
+
+void SdkManager::ShowAdInter()
+{
+    ZLog::D(TAG, "ShowAdInter");
+    CallAndroidStaticMethod("showAdInter");
+}
+
+void SdkManager::CompleteShowAdBanner(int code)
+{
+    ZLog::D(TAG, "OnShowAdBanner; code=" + std::to_string(code));
+    InvokeAndClear(S().s_onShowAdBannerCallback);
+    // The game hid the banner while it was loading: hide it again.
+    if (!S().isBannerDisplay) HideAdBanner();
+}
+
+void SdkManager::CompleteHideAdBanner(int code)
+{
+    ZLog::D(TAG, "OnHideAdBanner; code=" + std::to_string(code));
+    InvokeAndClear(S().s_onHideAdBannerCallback);
+}
+
+void SdkManager::CompleteShowAdNativeBanner(int code)
+{
+    ZLog::D(TAG, "OnShowAdNativeBanner; code=" + std::to_string(code));
+    InvokeAndClear(S().s_onShowAdNativeBannerCallback);
+}
+
+void SdkManager::CompleteHideAdNativeBanner(int code)
+{
+    ZLog::D(TAG, "OnHideAdNativeBanner; code=" + std::to_string(code));
+    InvokeAndClear(S().s_onHideAdNativeBannerCallback);
+}
+
+void SdkManager::RequestWithdraw(int withdrawId)
+{
+    ZLog::D(TAG, "RequestWithdraw; id=" + std::to_string(withdrawId));
+    S().waitingWithdrawId = withdrawId;
+    CallAndroidStaticMethod("applyCashOut", {withdrawId});
+    if (IsLocalDebug) LocalRequestWithdraw(withdrawId);
+}
+
+void SdkManager::LocalRequestWithdraw(int withdrawId)
+{
+    ZLog::D(TAG, "LocalRequestWithdraw");
+    std::shared_ptr<const WithdrawTableDataItem> td = TableManager::GetTableItem<WithdrawTableDataItem>(withdrawId);
+    if (!td) {
+        ZLog::E(TAG, "[RequestWithdraw] td==null");
+        return;
+    }
+    StatisticUtils::ReportWithdraw(td->CashOutType);
+    S().waitingWithdrawId = 0;
+    if (!HostEconomy::TrackWithdrawStep(*td)) {
+        ZLog::E(TAG, "[RequestWithdraw] 不可提现的类型; withdrawType=" + std::to_string(td->CashOutType));
+    }
+    HostEconomy::AddDailyWithdrawMoney(*td);
+    HostScreens::TipMessage("假装提现成功；金额" + NumberFormat::General(td->CashOutMoneyDouble, 7));
+}
+
+void SdkManager::OnApplyCashOut(int code, std::string_view msg)
+{
+    if (code != HostCodeSuccess) {
+        HostScreens::TipMessage(msg);
+        return;
+    }
+    RequestAccountInfo();
+    S().isWithdrawHistoryChanged = true;
+    if (auto td = TableManager::GetTableItem<WithdrawTableDataItem>(S().waitingWithdrawId)) {
+        StatisticUtils::ReportWithdraw(td->CashOutType);
+    }
+    S().waitingWithdrawId = 0;
+}
+
+void SdkManager::RequestAccountInfo()
+{
+    ZLog::D(TAG, "RequestAccountInfo");
+    CallAndroidStaticMethod("getAccountInfo");
+}
+
+void SdkManager::RequestRecordList()
+{
+    ZLog::D(TAG, "RequestRecordList");
+    if (S().isWithdrawHistoryChanged) {
+        CallAndroidStaticMethod("cashOutRecordList");
+    } else {
+        ZLog::D(TAG, "RequestRecordList; 没有新的提现操作,不需要更新提现记录");
+    }
+}
+
+void SdkManager::ShowTrialTaskUI()
+{
+    ZLog::D(TAG, "ShowTrialTaskUI");
+    CallAndroidStaticMethod("showTrialPlay");
+}
+
+void SdkManager::ShowLoadingMask() { HostScreens::ShowLoadingMask(); }
+
+void SdkManager::HideLoadingMask() { HostScreens::HideLoadingMask(); }
+
+void SdkManager::Vibrate()
+{
+    if (!SettingManager::IsVibrateOn()) return;
+    // The desktop build has no vibrator; the Android host vibrates.
+    ZLog::D(TAG, "Vibrate");
+}
+
+int SdkManager::AndroidSdkLevel()
+{
+    if (IsLocalDebug) S().s_androidSdkLevel = 100;
+    return S().s_androidSdkLevel;
+}
+
+void SdkManager::FakeRequestRedPoint(float num)
+{
+    HostEconomy::IncreaseRedPointAndSave(num);
+    HostScreens::OpenRedPointGetUI(static_cast<int>(num));
+}
+
+void SdkManager::FakeRequestRedPointTiny(float num) { HostEconomy::IncreaseRedPointAndAnnounce(num); }
+
 void SdkManager::FakeLogout()
 {
     ZLog::D(TAG, "LogOut");
     RunLogoutSequence();
 }
 
+void SdkManager::AddCommonVideoAward()
+{
+    ZLog::D(TAG, "AddCommonVideoAward");
+    HostEconomy::AddVideoDepositAndVipExp();
+}
+
 void SdkManager::RunLogoutSequence()
 {
-    ClientDataManager::Exit();
-    // The account data goes: the default user is the player again. (The
-    // coin and withdraw-history infos join here when the account data has them.)
-    UserManager::SetServerUserId(std::nullopt);
-    UIManager::DestroyAll();
-    UIExtraParamPtr param = UIExtraParam::GetInstance();
-    param->PutExtra("isFromLogout", true);
-    UIManager::OpenUI(UINameCode::LoginUI, std::move(param));
+    HostEconomy::ExitClientData();
+    UserManager::ClearUserData();
+    HostScreens::DestroyAllAndOpenLoginAfterLogout();
 }
 
 void SdkManager::CompleteInit()
 {
     ZLog::D(TAG, "OnInit");
-    InvokeAndClear(C().s_onInitCallback);
+    InvokeAndClear(S().s_onInitCallback);
 }
 
 void SdkManager::CompleteLogin()
 {
     ZLog::D(TAG, "OnLogin");
-    InvokeAndClear(C().s_onLoginCallback);
+    InvokeAndClear(S().s_onLoginCallback);
 }
 
 void SdkManager::CompleteBindWeChat()
 {
     ZLog::D(TAG, "OnBindWeChat");
-    InvokeAndClear(C().s_onBindWeChatCallback);
+    InvokeAndClear(S().s_onBindWeChatCallback);
 }
+
+bool SdkManager::IsBannerDisplay() { return S().isBannerDisplay; }
+bool SdkManager::IsNativeBannerDisplay() { return S().isNativeBannerDisplay; }
+bool SdkManager::IsSplashOn() { return S().isSplashOn; }
+void SdkManager::SetIsSplashOn(bool value) { S().isSplashOn = value; }
+bool SdkManager::IsWithdrawHistoryChanged() { return S().isWithdrawHistoryChanged; }
+void SdkManager::SetIsWithdrawHistoryChanged(bool value) { S().isWithdrawHistoryChanged = value; }
+bool SdkManager::IsVideoPlaying() { return S().isVideoPlaying; }
+void SdkManager::SetIsVideoPlaying(bool value) { S().isVideoPlaying = value; }
+int SdkManager::WaitingWithdrawId() { return S().waitingWithdrawId; }
+void SdkManager::SetWaitingWithdrawId(int value) { S().waitingWithdrawId = value; }
+const std::string& SdkManager::VideoLocation() { return S().s_videoLocation; }
 
 }  // namespace Velkgame::Core

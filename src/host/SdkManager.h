@@ -1,14 +1,19 @@
 // The host bridge's outbound side: every call the game makes to the host
-// application (init, login, WeChat binding, adverts, agreement pages) goes
-// through here. In local mode (IsLocalDebug, always on in this program) no
-// host is called and each operation completes on the device at once.
+// application goes through one gate, CallAndroidStaticMethod, by method
+// name with its arguments. In local mode (IsLocalDebug, always on in this
+// program) each operation also completes on the device as if the host had
+// answered at once; a host attached with SetHost sees every call. Also here:
+// the state the bridge keeps between a request and its answer, the
+// reward-video flow, the local red-point grants and the logout sequence.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "host/BridgeRecords.h"
+#include "host/IHost.h"
 
 namespace Velkgame::Core {
 
@@ -18,36 +23,106 @@ public:
     static constexpr bool IsLocalDebug = true;
 
     using Action = std::function<void()>;
-    using HostArg = std::variant<int, std::string>;
+    using HostArg = Velkgame::Core::HostArg;
 
-    // Calls the callback once the host is ready (in local mode at once).
+    enum class AndroidVideoType { None = 0, DrawPoint = 1, Normal = 2, CashTask = 3, Sign = 4 };
+
+    SdkManager() = delete;
+
+    // The host that receives the gate's calls; null detaches it.
+    static void SetHost(IHost* host);
+    // The one gate to the host.
+    static void CallAndroidStaticMethod(std::string_view methodName, const std::vector<HostArg>& args = {});
+
+    // Each calls its callback once the host has answered (local mode: at once).
     static void Init(Action onInitCallback);
-    // Calls the callback once the host login finished (in local mode at once;
-    // no account data arrives, so the default user stays).
     static void Login(Action onLoginCallback);
-    // Calls the callback once binding finished (in local mode at once).
     static void BindWeChat(Action onBindWeChatCallback);
     static void ShowAdSplash();
     // The in-game agreement screen with the user agreement or the privacy terms.
     static void ShowProtocolPage();
     static void ShowPrivacyPage();
     static void ShowFeedbackPage();
+
+    // Reward videos, by kind; `location` is a StatisticUtils::VideoLocation
+    // text. Ignored while a video is playing. Local mode: the video succeeds
+    // before the call returns.
+    static void PlayNormalVideoAd(std::string_view location, Action onSuccessCallback = {},
+                                  Action onFailedCallback = {});
+    static void PlayDrawPointVideoAd(std::string_view location, Action onSuccessCallback = {},
+                                     Action onFailedCallback = {});
+    static void PlayCashTaskVideoAd(std::string_view location, Action onSuccessCallback = {},
+                                    Action onFailedCallback = {});
+    static void PlaySignVideoAd(std::string_view location, Action onSuccessCallback = {},
+                                Action onFailedCallback = {});
+
+    static void ShowAdBanner(Action callback = {});
+    static void HideAdBanner(Action callback = {});
+    // Local mode: completes 0.5 s of game time later.
+    static void ShowAdNativeBanner(Action callback = {});
+    static void HideAdNativeBanner(Action callback = {});
+    static void ShowAdInter();
+
+    static void RequestWithdraw(int withdrawId);
+    static void RequestAccountInfo();
+    // Asks for the history only while it may have changed.
+    static void RequestRecordList();
+    static void ShowTrialTaskUI();
+
+    static void ShowLoadingMask();
+    static void HideLoadingMask();
+    // Once, unless the vibration setting is off.
+    static void Vibrate();
+    static int AndroidSdkLevel();
+
+    // Red points added and saved, then the red-point popup for `num` truncated.
+    static void FakeRequestRedPoint(float num);
+    // Red points added and announced; no save, no popup.
+    static void FakeRequestRedPointTiny(float num);
     // The user centre's log-out: the logout sequence.
     static void FakeLogout();
+    // The per-video deposit points, then the per-video VIP experience.
+    static void AddCommonVideoAward();
 
-    // The logout sequence shared by the host's log-out message and
-    // FakeLogout: the economy and the account data go, every screen goes,
-    // and the login screen opens in its after-logout form.
+    // The logout shared by the host's log-out message and FakeLogout: the
+    // economy exits, the account data goes, every screen goes, and the login
+    // screen opens in its after-logout form.
     static void RunLogoutSequence();
 
-    // Completions as the host's answers deliver them (local mode calls them
-    // itself): each logs, invokes and clears its stored callback.
+    // The completions the host's answers deliver (local mode runs some of
+    // them itself): each logs, then invokes and clears its stored callback.
     static void CompleteInit();
     static void CompleteLogin();
     static void CompleteBindWeChat();
+    static void CompleteShowAdBanner(int code);
+    static void CompleteHideAdBanner(int code);
+    static void CompleteShowAdNativeBanner(int code);
+    static void CompleteHideAdNativeBanner(int code);
+    // The reward-video completion: 200 rewards and runs the success
+    // callback, 220 does nothing, any other code runs the failure callback.
+    static void OnShowAdReward(int res, const PlayRewardVideoCompleteApiBean* data);
+    // True once for each reward-video request: the host's answer to it.
+    static bool TakeAwaitedVideoAnswer();
+    // The host's answer to "applyCashOut".
+    static void OnApplyCashOut(int code, std::string_view msg);
 
-    // The one gate to the host; does nothing in local mode.
-    static void CallAndroidStaticMethod(std::string_view methodName, const std::vector<HostArg>& args = {});
+    static bool IsBannerDisplay();
+    static bool IsNativeBannerDisplay();
+    static bool IsSplashOn();
+    static void SetIsSplashOn(bool value);
+    static bool IsWithdrawHistoryChanged();
+    static void SetIsWithdrawHistoryChanged(bool value);
+    static bool IsVideoPlaying();
+    static void SetIsVideoPlaying(bool value);
+    static int WaitingWithdrawId();
+    static void SetWaitingWithdrawId(int value);
+    // The location of the latest reward-video request.
+    static const std::string& VideoLocation();
+
+private:
+    static void RequestVideo(AndroidVideoType type, std::string_view location, Action onSuccessCallback,
+                             Action onFailedCallback);
+    static void LocalRequestWithdraw(int withdrawId);
 };
 
 }  // namespace Velkgame::Core

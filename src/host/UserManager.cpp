@@ -1,24 +1,186 @@
 #include "host/UserManager.h"
 
+#include <map>
+#include <set>
 #include <utility>
 
+#include "core/log/ZLog.h"
+#include "core/tables/TableManager.h"
 #include "engine/StaticState.h"
+#include "host/HostScreens.h"
+#include "host/WithdrawGears.h"
+#include "tables/TableError.h"
 
 namespace Velkgame::Core {
 namespace {
 
-std::optional<std::string>& ServerUserId()
+using CoinDict = std::map<std::string, UserCoinInfoDTO, std::less<>>;
+
+struct AccountState {
+    std::optional<GetUserInfoApiBean> s_info;
+    std::optional<CoinDict> s_coinInfo;
+    std::optional<CashOutRecordListApiBean> s_historyInfo;
+};
+
+AccountState& A()
 {
-    static std::optional<std::string> s_userId;
+    static AccountState s_state;
     [[maybe_unused]] static const bool registered =
-        (Engine::StaticState::Register([] { ServerUserId().reset(); }), true);
-    return s_userId;
+        (Engine::StaticState::Register([] { A() = AccountState{}; }), true);
+    return s_state;
+}
+
+const UserInfoDTO* UserInfo() { return A().s_info && A().s_info->userInfo ? &*A().s_info->userInfo : nullptr; }
+
+int CoinAmount(std::string_view coinType)
+{
+    if (!A().s_coinInfo) return -1;
+    auto found = A().s_coinInfo->find(coinType);
+    return found == A().s_coinInfo->end() ? -1 : found->second.amountNow;
+}
+
+// The first coin type listed twice, or empty.
+std::string RepeatedCoinType(const std::vector<UserCoinInfoDTO>& coins)
+{
+    std::set<std::string_view> seen;
+    for (const UserCoinInfoDTO& coin : coins) {
+        if (!seen.insert(coin.coinType).second) return coin.coinType;
+    }
+    return {};
+}
+
+void ParseWithdrawDict()
+{
+    const auto& gears = A().s_info->cashOutSettingList;
+    if (!gears) {
+        ZLog::E(UserManager::TAG, "ParseWithdrawDict; s_info.cashOutSettingList==null");
+    } else {
+        try {
+            TableManager::CacheTable<WithdrawTableDataItem>(BuildWithdrawRows(*gears));
+        } catch (const TableError& e) {
+            // Repeated gear ids: the withdraw table keeps its rows.
+            ZLog::E(UserManager::TAG, std::string("ParseWithdrawDict; gears refused: ") + e.what());
+        }
+    }
+    UserManager::ServerWithdrawConfigRespEvent::NotifyEvent();
+}
+
+void ParseCoinDict()
+{
+    A().s_coinInfo.emplace();
+    const auto& coins = A().s_info->userCoinInfo;
+    if (!coins) return;
+    for (const UserCoinInfoDTO& coin : *coins) {
+        A().s_coinInfo->emplace(coin.coinType, coin);
+        UserManager::ServerVideoCoinRespEvent::NotifyEvent(coin.coinType);
+    }
 }
 
 }  // namespace
 
-std::string UserManager::UserID() { return ServerUserId().value_or(std::string(DefaultUserId)); }
+std::string UserManager::UserID()
+{
+    const UserInfoDTO* user = UserInfo();
+    return user ? user->userId : std::string(DefaultUserId);
+}
 
-void UserManager::SetServerUserId(std::optional<std::string> userId) { ServerUserId() = std::move(userId); }
+std::string UserManager::UserName()
+{
+    const UserInfoDTO* user = UserInfo();
+    return user ? user->account : std::string(DefaultUserName);
+}
+
+std::string UserManager::UserPortraitUrl()
+{
+    const UserInfoDTO* user = UserInfo();
+    return user ? user->headImgUrl : std::string(DefaultUserPortraitUrl);
+}
+
+std::shared_ptr<const PortraitPicture> UserManager::UserPortrait()
+{
+    return UserPortraitManager::GetPortrait(UserPortraitUrl());
+}
+
+int UserManager::ServerSignProgress()
+{
+    const UserInfoDTO* user = UserInfo();
+    return user ? user->userSignContinuityDays : 0;
+}
+
+int UserManager::DrawVideoPoint() { return CoinAmount(ServerVideoCoinType_DrawVideoPoint); }
+
+int UserManager::SignVideoPoint() { return CoinAmount(ServerVideoCoinType_SignVideoPoint); }
+
+int UserManager::CashTaskVideoPoint() { return CoinAmount(ServerVideoCoinType_CashTaskVideoPoint); }
+
+const std::vector<CashOutDetail>* UserManager::HistoryWithdrwawList()
+{
+    const auto& history = A().s_historyInfo;
+    return history && history->list ? &*history->list : nullptr;
+}
+
+void UserManager::InitUserInfo(const GetUserInfoApiBean* info)
+{
+    ZLog::D(TAG, "InitUserInfo");
+    if (!info) {
+        ZLog::E(TAG, "InitUserInfo; info==null");
+        return;
+    }
+    // The answer is expected to name the user and each coin type once; an
+    // answer that does not would key the player's records on nobody or
+    // make a coin counter ambiguous, so it is refused whole.
+    if (!info->userInfo) {
+        ZLog::E(TAG, "InitUserInfo; info.userInfo==null");
+        return;
+    }
+    if (info->userCoinInfo) {
+        if (std::string repeated = RepeatedCoinType(*info->userCoinInfo); !repeated.empty()) {
+            ZLog::E(TAG, "InitUserInfo; repeated coinType = " + repeated);
+            return;
+        }
+    }
+    A().s_info = *info;
+    ParseWithdrawDict();
+    ParseCoinDict();
+    UserPortraitManager::Download(UserPortraitUrl());
+}
+
+void UserManager::InitHistoryInfo(std::optional<CashOutRecordListApiBean> info)
+{
+    ZLog::D(TAG, "InitHistoryInfo");
+    A().s_historyInfo = std::move(info);
+    ServerWithdrawHistoryRespEvent::NotifyEvent();
+}
+
+void UserManager::UpdateSeverVideoCoin(std::string_view coinType, int amountNow)
+{
+    auto& coins = A().s_coinInfo;
+    auto found = coins ? coins->find(coinType) : CoinDict::iterator{};
+    if (!coins || found == coins->end()) {
+        ZLog::E(TAG, "UpdateSeverVideoCoin; unknown coinType = " + std::string(coinType));
+        return;
+    }
+    found->second.amountNow = amountNow;
+    ServerVideoCoinRespEvent::NotifyEvent(found->second.coinType);
+    if (found->second.coinType == ServerVideoCoinType_DrawVideoPoint) HostScreens::OpenDrawPointGetUI(1);
+}
+
+void UserManager::ClearUserData()
+{
+    A().s_info.reset();
+    A().s_coinInfo.reset();
+    A().s_historyInfo.reset();
+}
+
+void UserManager::SetServerUserId(std::optional<std::string> userId)
+{
+    if (!userId) {
+        ClearUserData();
+        return;
+    }
+    GetUserInfoApiBean info;
+    info.userInfo.emplace().userId = std::move(*userId);
+    A().s_info = std::move(info);
+}
 
 }  // namespace Velkgame::Core

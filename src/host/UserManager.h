@@ -1,11 +1,20 @@
-// What the host's account server reports about the player. Until account
-// data arrives, and always in local mode, the player is the default user
-// "user1"; every per-user record is keyed on UserID().
+// What the host's account server reports about the player: the user record,
+// the withdraw gears (installed as the withdraw table), the server-side
+// video coin counters and the withdrawal history, each update announced on
+// the bus. Until account data arrives, and always in local mode, the player
+// is the default user "user1"; every per-user record is keyed on UserID().
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/events/UserEvents.h"
+#include "host/AccountRecords.h"
+#include "host/UserPortraitManager.h"
+#include "host/WithdrawHistoryRecords.h"
 
 namespace Velkgame::Core {
 
@@ -13,11 +22,41 @@ class UserManager {
 public:
     static constexpr std::string_view TAG = "[UserManager]";
     static constexpr std::string_view DefaultUserId = "user1";
+    static constexpr std::string_view DefaultUserName = "用户1";
+    static constexpr std::string_view DefaultUserPortraitUrl = "";
+    static constexpr std::string_view ServerVideoCoinType_DrawVideoPoint = "cash_out_coin";
+    static constexpr std::string_view ServerVideoCoinType_SignVideoPoint = "sign_in_coin";
+    static constexpr std::string_view ServerVideoCoinType_CashTaskVideoPoint = "real_money_task_coin";
 
-    // The server's user id once known, else DefaultUserId.
+    using ServerVideoCoinRespEvent = Velkgame::Core::ServerVideoCoinRespEvent;
+    using ServerWithdrawConfigRespEvent = Velkgame::Core::ServerWithdrawConfigRespEvent;
+    using ServerWithdrawHistoryRespEvent = Velkgame::Core::ServerWithdrawHistoryRespEvent;
+
+    UserManager() = delete;
+
+    // The account's values, or the defaults without account data.
     static std::string UserID();
+    static std::string UserName();
+    static std::string UserPortraitUrl();
+    static std::shared_ptr<const PortraitPicture> UserPortrait();
+    static int ServerSignProgress();
+    // amountNow of that coin type; -1 without account data or without that type.
+    static int DrawVideoPoint();
+    static int SignVideoPoint();
+    static int CashTaskVideoPoint();
+    // The kept history's list; null without a history.
+    static const std::vector<CashOutDetail>* HistoryWithdrwawList();
 
-    // Set when the account data arrives; absent when it is dropped (logout).
+    // The data of a successful user-info answer. Refused whole, with an
+    // error line, when it is null, lacks userInfo or repeats a coin type.
+    static void InitUserInfo(const GetUserInfoApiBean* info);
+    static void InitHistoryInfo(std::optional<CashOutRecordListApiBean> info);
+    static void UpdateSeverVideoCoin(std::string_view coinType, int amountNow);
+    // Drops the account data, the coin counters and the history.
+    static void ClearUserData();
+
+    // As if account data carrying only this user id had arrived; absent
+    // drops the account data.
     static void SetServerUserId(std::optional<std::string> userId);
 };
 

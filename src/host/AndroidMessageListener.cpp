@@ -1,0 +1,280 @@
+#include "host/AndroidMessageListener.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/audio/SettingManager.h"
+#include "core/log/ZLog.h"
+#include "engine/GameObject.h"
+#include "engine/StaticState.h"
+#include "host/AccountRecords.h"
+#include "host/BridgeRecords.h"
+#include "host/HostEconomy.h"
+#include "host/HostJson.h"
+#include "host/HostScreens.h"
+#include "host/SdkManager.h"
+#include "host/SecretMask.h"
+#include "host/UserManager.h"
+#include "host/WithdrawHistoryRecords.h"
+
+namespace Velkgame::Core {
+namespace {
+
+AndroidMessageListener*& Listener()
+{
+    static AndroidMessageListener* s_instance = nullptr;
+    [[maybe_unused]] static const bool registered =
+        (Engine::StaticState::Register([] { Listener() = nullptr; }), true);
+    return s_instance;
+}
+
+using Handle = void (*)(AndroidMessageListener&, std::string_view);
+
+struct Route {
+    std::string_view name;
+    Handle handle;
+};
+
+// The host's method names, each bound to its handler.
+constexpr std::array<Route, 19> Routes{{
+    {"TipJavaMessage", [](AndroidMessageListener& l, std::string_view m) { l.TipJavaMessage(m); }},
+    {"OnInit", [](AndroidMessageListener& l, std::string_view m) { l.OnInit(m); }},
+    {"OnLogin", [](AndroidMessageListener& l, std::string_view m) { l.OnLogin(m); }},
+    {"OnBindWeChat", [](AndroidMessageListener& l, std::string_view m) { l.OnBindWeChat(m); }},
+    {"OnGetAccountInfo", [](AndroidMessageListener& l, std::string_view m) { l.OnGetAccountInfo(m); }},
+    {"OnShowAdSplashBegin", [](AndroidMessageListener& l, std::string_view m) { l.OnShowAdSplashBegin(m); }},
+    {"OnShowAdSplashEnd", [](AndroidMessageListener& l, std::string_view m) { l.OnShowAdSplashEnd(m); }},
+    {"OnShowSplashError", [](AndroidMessageListener& l, std::string_view m) { l.OnShowSplashError(m); }},
+    {"OnShowAdReward", [](AndroidMessageListener& l, std::string_view m) { l.OnShowAdReward(m); }},
+    {"OnReportVideoAdStatus", [](AndroidMessageListener& l, std::string_view m) { l.OnReportVideoAdStatus(m); }},
+    {"OnShowAdBanner", [](AndroidMessageListener& l, std::string_view m) { l.OnShowAdBanner(m); }},
+    {"OnHideAdBanner", [](AndroidMessageListener& l, std::string_view m) { l.OnHideAdBanner(m); }},
+    {"OnShowAdNativeBanner", [](AndroidMessageListener& l, std::string_view m) { l.OnShowAdNativeBanner(m); }},
+    {"OnHideAdNativeBanner", [](AndroidMessageListener& l, std::string_view m) { l.OnHideAdNativeBanner(m); }},
+    {"OnApplyCashOut", [](AndroidMessageListener& l, std::string_view m) { l.OnApplyCashOut(m); }},
+    {"OnCashOutRecordList", [](AndroidMessageListener& l, std::string_view m) { l.OnCashOutRecordList(m); }},
+    {"LogOut", [](AndroidMessageListener& l, std::string_view) { l.LogOut(); }},
+    {"GetRedPoint", [](AndroidMessageListener& l, std::string_view m) { l.GetRedPoint(m); }},
+    {"GetDrawPoint", [](AndroidMessageListener& l, std::string_view m) { l.GetDrawPoint(m); }},
+}};
+
+const Route* FindRoute(std::string_view methodName)
+{
+    for (const Route& route : Routes) {
+        if (route.name == methodName) return &route;
+    }
+    return nullptr;
+}
+
+// The handler's first line: its text, then the raw message.
+void LogReceived(std::string_view logText, std::string_view msg)
+{
+    ZLog::D(AndroidMessageListener::TAG, std::string(logText) + MaskSecrets(msg));
+}
+
+// The message as record T, or absent after an error line saying why it was dropped.
+template <class T>
+std::optional<T> Read(std::string_view handler, std::string_view msg)
+{
+    std::string problem;
+    std::optional<T> record = HostJson::Parse<T>(msg, problem);
+    if (!record) ZLog::E(AndroidMessageListener::TAG, std::string(handler) + "; message dropped: " + problem);
+    return record;
+}
+
+// OnLogin, OnBindWeChat and OnGetAccountInfo: the account data taken on
+// success, the host's message shown otherwise. False when the text was dropped.
+bool TakeUserInfoAnswer(std::string_view handler, std::string_view msg)
+{
+    auto resp = Read<AndroidRespData<GetUserInfoApiBean>>(handler, msg);
+    if (!resp) return false;
+    if (resp->code == HostCodeSuccess) {
+        UserManager::InitUserInfo(resp->data ? &*resp->data : nullptr);
+    } else {
+        HostScreens::TipMessage(resp->msg);
+    }
+    return true;
+}
+
+}  // namespace
+
+void AndroidMessageListener::Init()
+{
+    if (Listener()) return;
+    ZLog::D(TAG, "Init");
+    Engine::GameObject* object = Engine::GameObject::Create(std::string(ObjectName));
+    Listener() = object->AddComponent<AndroidMessageListener>();
+    Engine::GameObject::DontDestroyOnLoad(object);
+}
+
+AndroidMessageListener* AndroidMessageListener::Instance() { return Listener(); }
+
+void AndroidMessageListener::OnDestroy()
+{
+    if (Listener() == this) Listener() = nullptr;
+}
+
+bool AndroidMessageListener::IsMessageName(std::string_view methodName) { return FindRoute(methodName) != nullptr; }
+
+bool AndroidMessageListener::Deliver(std::string_view methodName, std::string_view text)
+{
+    const Route* route = FindRoute(methodName);
+    if (!route) {
+        ZLog::W(TAG, "no handler for host message " + std::string(methodName) + "; dropped");
+        return false;
+    }
+    if (!Listener()) {
+        ZLog::W(TAG, "no listener object for host message " + std::string(methodName) + "; dropped");
+        return false;
+    }
+    route->handle(*Listener(), text);
+    return true;
+}
+
+void AndroidMessageListener::TipJavaMessage(std::string_view msg) { HostScreens::TipMessage(msg); }
+
+void AndroidMessageListener::OnInit(std::string_view msg)
+{
+    LogReceived("OnInit; msg=", msg);
+    auto resp = Read<AndroidRespData<>>("OnInit", msg);
+    if (!resp) return;
+    if (resp->code == HostCodeSuccess) {
+        SdkManager::CompleteInit();
+    } else {
+        HostScreens::TipMessage(resp->msg);
+    }
+}
+
+void AndroidMessageListener::OnLogin(std::string_view msg)
+{
+    LogReceived("OnLogin; msg=", msg);
+    // Login completes whatever the code, so the login screen can decide from
+    // the (possibly unchanged) user id.
+    if (TakeUserInfoAnswer("OnLogin", msg)) SdkManager::CompleteLogin();
+}
+
+void AndroidMessageListener::OnBindWeChat(std::string_view msg)
+{
+    LogReceived("OnBindWechat; msg=", msg);
+    if (TakeUserInfoAnswer("OnBindWeChat", msg)) SdkManager::CompleteBindWeChat();
+}
+
+void AndroidMessageListener::OnGetAccountInfo(std::string_view msg)
+{
+    LogReceived("OnGetAccountInfo; msg=", msg);
+    TakeUserInfoAnswer("OnGetAccountInfo", msg);
+}
+
+void AndroidMessageListener::OnShowAdSplashBegin(std::string_view msg)
+{
+    LogReceived("OnShowAdSplashBegin; msg=", msg);
+    SettingManager::ShelveAudioSettingsAndMute();
+    SdkManager::SetIsSplashOn(false);
+}
+
+void AndroidMessageListener::OnShowAdSplashEnd(std::string_view msg)
+{
+    LogReceived("OnShowAdSplashEnd; msg=", msg);
+    SettingManager::UnShelveAudioSettings();
+    SdkManager::SetIsSplashOn(false);
+}
+
+void AndroidMessageListener::OnShowSplashError(std::string_view msg)
+{
+    LogReceived("OnShowSplashError; msg=", msg);
+    SettingManager::UnShelveAudioSettings();
+    SdkManager::SetIsSplashOn(false);
+}
+
+void AndroidMessageListener::OnShowAdReward(std::string_view msg)
+{
+    LogReceived("OnShowAdReward; msg=", msg);
+    auto resp = Read<AndroidRespData<PlayRewardVideoCompleteApiBean>>("OnShowAdReward", msg);
+    if (!resp) return;
+    // One answer per request: a repeated or unrequested answer would pay
+    // the video's rewards again.
+    if (!SdkManager::TakeAwaitedVideoAnswer()) {
+        ZLog::W(TAG, "OnShowAdReward; no reward video awaits an answer; dropped");
+        return;
+    }
+    SdkManager::OnShowAdReward(resp->code, resp->data ? &*resp->data : nullptr);
+}
+
+void AndroidMessageListener::OnReportVideoAdStatus(std::string_view msg) { LogReceived("OnReportVideoAdStatus; msg=", msg); }
+
+void AndroidMessageListener::OnShowAdBanner(std::string_view msg)
+{
+    LogReceived("OnShowAdBanner; msg=", msg);
+    if (auto resp = Read<AndroidRespData<>>("OnShowAdBanner", msg)) SdkManager::CompleteShowAdBanner(resp->code);
+}
+
+void AndroidMessageListener::OnHideAdBanner(std::string_view msg)
+{
+    LogReceived("OnHideAdBanner; msg=", msg);
+    if (auto resp = Read<AndroidRespData<>>("OnHideAdBanner", msg)) SdkManager::CompleteHideAdBanner(resp->code);
+}
+
+void AndroidMessageListener::OnShowAdNativeBanner(std::string_view msg)
+{
+    LogReceived("OnShowAdNativeBanner; msg=", msg);
+    if (auto resp = Read<AndroidRespData<>>("OnShowAdNativeBanner", msg)) {
+        SdkManager::CompleteShowAdNativeBanner(resp->code);
+    }
+}
+
+void AndroidMessageListener::OnHideAdNativeBanner(std::string_view msg)
+{
+    LogReceived("OnHideAdNativeBanner; msg=", msg);
+    if (auto resp = Read<AndroidRespData<>>("OnHideAdNativeBanner", msg)) {
+        SdkManager::CompleteHideAdNativeBanner(resp->code);
+    }
+}
+
+void AndroidMessageListener::OnApplyCashOut(std::string_view msg)
+{
+    LogReceived("OnApplyCashOut; msg=", msg);
+    if (auto resp = Read<AndroidRespData<>>("OnApplyCashOut", msg)) SdkManager::OnApplyCashOut(resp->code, resp->msg);
+}
+
+void AndroidMessageListener::OnCashOutRecordList(std::string_view msg)
+{
+    LogReceived(" OnCashOutRecordList; msg=", msg);
+    auto resp = Read<AndroidRespData<CashOutRecordListApiBean>>("OnCashOutRecordList", msg);
+    if (!resp || resp->code != HostCodeSuccess) return;
+    SdkManager::SetIsWithdrawHistoryChanged(false);
+    UserManager::InitHistoryInfo(std::move(resp->data));
+}
+
+void AndroidMessageListener::LogOut()
+{
+    ZLog::D(TAG, "LogOut");
+    SdkManager::RunLogoutSequence();
+}
+
+void AndroidMessageListener::GetRedPoint(std::string_view msg)
+{
+    LogReceived("GetRedPoint; msg=", msg);
+    auto req = Read<AndroidReqData_GetRedPoint>("GetRedPoint", msg);
+    if (!req) return;
+    if (req->deltaNum < 0) {
+        ZLog::E(TAG, "GetRedPoint; negative deltaNum; dropped");
+        return;
+    }
+    HostScreens::OpenRedPointGetUI(req->deltaNum);
+}
+
+void AndroidMessageListener::GetDrawPoint(std::string_view msg)
+{
+    LogReceived("GetDrawPoint; msg=", msg);
+    auto req = Read<AndroidReqData_GetDrawPoint>("GetDrawPoint", msg);
+    if (!req) return;
+    // A balance below zero would corrupt the stored account.
+    if (req->currentNum < 0 || req->deltaNum < 0) {
+        ZLog::E(TAG, "GetDrawPoint; negative currentNum or deltaNum; dropped");
+        return;
+    }
+    HostEconomy::SyncServerDrawPoint(req->currentNum, req->deltaNum);
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,53 @@
+// The inbound half of the bridge: a component on the persistent object
+// "AndroidMessageListener" to which the host delivers its messages by
+// method name, each with one text argument (JSON for most). Every handler
+// logs the raw message first (secrets masked); a message whose text is not
+// JSON of the expected shape is then dropped with an error line, and
+// nothing changes.
+#pragma once
+
+#include <string_view>
+
+#include "engine/Component.h"
+
+namespace Velkgame::Core {
+
+class AndroidMessageListener : public Engine::Component {
+public:
+    static constexpr std::string_view TAG = "[AndroidMessageListener]";
+    static constexpr std::string_view ObjectName = "AndroidMessageListener";
+
+    // Creates the persistent listener object once; later calls do nothing.
+    static void Init();
+    static AndroidMessageListener* Instance();
+
+    // Delivers one host message to the handler of that name. False, with a
+    // warning, when there is no listener or no such handler.
+    static bool Deliver(std::string_view methodName, std::string_view text);
+    static bool IsMessageName(std::string_view methodName);
+
+    void TipJavaMessage(std::string_view msg);
+    void OnInit(std::string_view msg);
+    void OnLogin(std::string_view msg);
+    void OnBindWeChat(std::string_view msg);
+    void OnGetAccountInfo(std::string_view msg);
+    void OnShowAdSplashBegin(std::string_view msg);
+    void OnShowAdSplashEnd(std::string_view msg);
+    void OnShowSplashError(std::string_view msg);
+    void OnShowAdReward(std::string_view msg);
+    void OnReportVideoAdStatus(std::string_view msg);
+    void OnShowAdBanner(std::string_view msg);
+    void OnHideAdBanner(std::string_view msg);
+    void OnShowAdNativeBanner(std::string_view msg);
+    void OnHideAdNativeBanner(std::string_view msg);
+    void OnApplyCashOut(std::string_view msg);
+    void OnCashOutRecordList(std::string_view msg);
+    void LogOut();
+    void GetRedPoint(std::string_view msg);
+    void GetDrawPoint(std::string_view msg);
+
+protected:
+    void OnDestroy() override;
+};
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,85 @@
+// The envelopes of the host's messages: the answer envelope AndroidRespData
+// (a code, a message and, in its generic form, a data record) and the two
+// grant requests that come without an envelope.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "tables/records/RecordField.h"
+
+namespace Velkgame::Core {
+
+// 200 is success wherever a code is tested; reward videos add 220.
+inline constexpr int HostCodeSuccess = 200;
+inline constexpr int HostCodeVideoNoResult = 220;
+
+// AndroidRespData<T>: `data` is read as a T, absent when missing or null.
+template <class T = void>
+struct AndroidRespData {
+    int code = 0;
+    std::string msg;
+    std::optional<T> data;
+
+    static constexpr auto Fields()
+    {
+        using R = AndroidRespData<T>;
+        return std::tuple{Field("code", &R::code), Field("msg", &R::msg), Field("data", &R::data)};
+    }
+};
+
+// AndroidRespData<>: the answers that carry no record; `data` is plain text.
+template <>
+struct AndroidRespData<void> {
+    int code = 0;
+    std::string msg;
+    std::string data;
+
+    static constexpr auto Fields()
+    {
+        using R = AndroidRespData<void>;
+        return std::tuple{Field("code", &R::code), Field("msg", &R::msg), Field("data", &R::data)};
+    }
+};
+
+// The host's report of a finished reward video; only coinType and
+// totalCoinAmount are used.
+struct PlayRewardVideoCompleteApiBean {
+    int coinAmount = 0;
+    std::string coinName;
+    std::string coinType;
+    bool reportResult = false;
+    std::string reportResultDesc;
+    int totalCoinAmount = 0;
+
+    static constexpr auto Fields()
+    {
+        using T = PlayRewardVideoCompleteApiBean;
+        return std::tuple{Field("coinAmount", &T::coinAmount),
+                          Field("coinName", &T::coinName),
+                          Field("coinType", &T::coinType),
+                          Field("reportResult", &T::reportResult),
+                          Field("reportResultDesc", &T::reportResultDesc),
+                          Field("totalCoinAmount", &T::totalCoinAmount)};
+    }
+};
+
+struct AndroidReqData_GetRedPoint {
+    int deltaNum = 0;
+
+    static constexpr auto Fields() { return std::tuple{Field("deltaNum", &AndroidReqData_GetRedPoint::deltaNum)}; }
+};
+
+struct AndroidReqData_GetDrawPoint {
+    int deltaNum = 0;
+    int currentNum = 0;
+
+    static constexpr auto Fields()
+    {
+        using T = AndroidReqData_GetDrawPoint;
+        return std::tuple{Field("deltaNum", &T::deltaNum), Field("currentNum", &T::currentNum)};
+    }
+};
+
+}  // namespace Velkgame::Core

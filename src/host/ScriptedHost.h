@@ -1,0 +1,56 @@
+// A stand-in for the host application, for the desktop build and the
+// tests: it delivers inbound messages from a script between frames and logs
+// every outbound call that reaches the bridge's gate. Script lines are
+// "FRAME MethodName JSON-text" ('#' comments and blank lines ignored); the
+// message goes out before frame FRAME runs. Local mode stays on, so the
+// bridge still completes its operations on the device; the script only adds
+// the host's messages.
+//
+//   std::string error;
+//   std::unique_ptr<ScriptedHost> host = ScriptedHost::Load(text, error);
+//   SdkManager::SetHost(host.get());
+//   ... before each frame: host->DeliverDue(frame);
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/IHost.h"
+
+namespace Velkgame::Core {
+
+class ScriptedHost final : public IHost {
+public:
+    static constexpr std::string_view TAG = "[ScriptedHost]";
+
+    struct Message {
+        std::int64_t frame = 0;
+        std::string methodName;
+        std::string text;
+    };
+
+    // The host of a script, or null with `error` naming the bad line (a
+    // malformed frame or an unknown method name). The JSON is not checked:
+    // a script may deliver malformed messages on purpose.
+    static std::unique_ptr<ScriptedHost> Load(std::string_view script, std::string& error);
+
+    explicit ScriptedHost(std::vector<Message> messages) : _messages(std::move(messages)) {}
+
+    // Delivers, in script order, every message due at or before `frame`.
+    void DeliverDue(std::int64_t frame);
+    bool Finished() const { return _next >= _messages.size(); }
+
+    // Logs "call <method>(<args>)", with secret members masked.
+    void CallAndroidStaticMethod(std::string_view methodName, const HostArgs& args) override;
+    // The text of that log line, without the tag.
+    static std::string CallText(std::string_view methodName, const HostArgs& args);
+
+private:
+    std::vector<Message> _messages;
+    std::size_t _next = 0;
+};
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,35 @@
+#include "host/WithdrawGears.h"
+
+#include "economy/ClientWithdrawType.h"
+
+namespace Velkgame::Core {
+
+std::vector<WithdrawTableDataItem> BuildWithdrawRows(const std::vector<WithdrawConfDTO>& gears)
+{
+    std::vector<WithdrawTableDataItem> rows;
+    rows.reserve(gears.size());
+    int previousMoney = 0;
+    int gear = 0;
+    for (const WithdrawConfDTO& conf : gears) {
+        WithdrawTableDataItem row;
+        row.Id = conf.id;
+        row.CashOutType = conf.cashOutType;
+        row.CashOutTypeName = conf.cashOutTypeName;
+        row.CashOutTypeNode = conf.cashOutTypeNode;
+        row.Gear = conf.cashOutTypeNode;
+        row.CashOutMoney = conf.cashOutMoney;
+        row.CashOutMoneyDouble = conf.cashOutMoneyDouble;
+        row.CashOutCoin = conf.cashOutCoin;
+        row.Status = conf.status;
+        row.StatusDesc = conf.statusDesc;
+        if (conf.cashOutType == static_cast<int>(ClientWithdrawType::Normal)) {
+            if (conf.cashOutMoney != previousMoney) ++gear;
+            row.Gear = gear;
+            previousMoney = conf.cashOutMoney;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,103 @@
+#include "HostFixture.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "core/tables/TableManager.h"
+#include "economy/ClientDataManager.h"
+#include "economy/TaskManager.h"
+#include "engine/Application.h"
+#include "engine/GameLoop.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/StaticState.h"
+#include "host/AndroidMessageListener.h"
+#include "host/ScriptedHost.h"
+#include "host/SdkManager.h"
+#include "tables/records/AwardTableDataItem.h"
+#include "tables/records/GlobalTableDataItem.h"
+#include "tables/records/TaskTableDataItem.h"
+#include "tables/records/VipGradeTableDataItem.h"
+#include "tables/records/WithdrawTableDataItem.h"
+
+namespace HostTest {
+
+void RecordingHost::CallAndroidStaticMethod(std::string_view methodName, const Velkgame::Core::HostArgs& callArgs)
+{
+    calls.push_back(Velkgame::Core::ScriptedHost::CallText(methodName, callArgs));
+    args.push_back(callArgs);
+}
+
+std::vector<std::string> RecordingHost::CallsTo(std::string_view methodName) const
+{
+    std::vector<std::string> found;
+    const std::string prefix = "call " + std::string(methodName) + "(";
+    for (const std::string& call : calls) {
+        if (call.starts_with(prefix)) found.push_back(call);
+    }
+    return found;
+}
+
+void HostFixture::SetUp()
+{
+    using namespace Velkgame::Core;
+    Engine::GameLoop::Instance().Reset();
+    Engine::StaticState::ResetAll();
+    Engine::Resources::SetRoot(CATMERGE_RESOURCES_DIR);
+    std::random_device seed;
+    _dataDir = std::filesystem::temp_directory_path() / ("host_test_" + std::to_string(seed()));
+    std::filesystem::create_directories(_dataDir);
+    Engine::Application::persistentDataPath = _dataDir;
+    _clock = std::make_shared<Engine::FakeClock>(Engine::ToTicks({2026, 6, 15, 12, 0, 0}));
+    Engine::Clock::Set(_clock);
+    Engine::Random::Seed(7);
+    _log = std::make_unique<Engine::LogCapture>();
+    TableManager::LoadTableSync<GlobalTableDataItem>();
+    TableManager::LoadTableSync<AwardTableDataItem>();
+    TableManager::LoadTableSync<VipGradeTableDataItem>();
+    TableManager::LoadTableSync<WithdrawTableDataItem>();
+    TableManager::LoadTableSync<TaskTableDataItem>();
+    AndroidMessageListener::Init();
+    SdkManager::SetHost(&_host);
+}
+
+void HostFixture::TearDown()
+{
+    _log.reset();
+    Engine::GameLoop::Instance().Reset();
+    Engine::StaticState::ResetAll();
+    Engine::Clock::Set(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(_dataDir, ignored);
+}
+
+void HostFixture::LoginEconomy()
+{
+    Velkgame::Core::TaskManager::Instance().LoadData();
+    Velkgame::Core::ClientDataManager::InitData();
+}
+
+void HostFixture::Frames(int count, double seconds)
+{
+    for (int i = 0; i < count; ++i) {
+        _clock->AdvanceSeconds(seconds);
+        Engine::GameLoop::Instance().Step(seconds);
+    }
+}
+
+void HostFixture::Deliver(std::string_view method, std::string_view text)
+{
+    Velkgame::Core::AndroidMessageListener::Deliver(method, text);
+}
+
+std::optional<nlohmann::json> HostFixture::ReadRecord(const std::string& key, const std::string& userId) const
+{
+    std::ifstream in(_dataDir / "Save" / userId / key, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str());
+}
+
+}  // namespace HostTest
