@@ -26,6 +26,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlLog.h"
+#include "engine/sdl/Screenshot.h"
 
 namespace {
 
@@ -175,8 +176,11 @@ int main(int argc, char** argv)
     if (window) RunWindowed(*window, options.frames, feeds);
     else RunHeadless(options.frames, feeds);
 
-    // What must not be lost is written before the process ends.
     auto& loop = Engine::GameLoop::Instance();
+    std::string screenshotError;
+    if (!options.screenshot.empty()) screenshotError = Engine::Sdl::RenderScreenshot(options.screenshot);
+
+    // What must not be lost is written before the process ends.
     loop.NotifySuspend();
     const std::string failure = loop.Failure();
     if (!failure.empty()) {
@@ -187,5 +191,6 @@ int main(int argc, char** argv)
     Engine::AudioDevice::Install(nullptr);
     window.reset();
     SDL_Quit();
-    return failure.empty() ? 0 : 1;
+    if (!screenshotError.empty()) std::fprintf(stderr, "catmerge: no screenshot: %s\n", screenshotError.c_str());
+    return failure.empty() && screenshotError.empty() ? 0 : 1;
 }
