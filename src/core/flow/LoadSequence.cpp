@@ -11,10 +11,12 @@
 #include "core/log/ZLog.h"
 #include "core/tables/TableManager.h"
 #include "core/timer/TimerManager.h"
+#include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
 #include "economy/TaskManager.h"
 #include "engine/GameLoop.h"
 #include "engine/Scene.h"
+#include "host/StatisticUtils.h"
 #include "tables/TableError.h"
 
 namespace Velkgame::Core {
@@ -24,6 +26,7 @@ Engine::Routine LoadSequence::LoadGameInstantly()
     ZLog::D("[LoginUI]", "LoadGameInstantly;");
     SettingManager::Init();
     TimerManager::Init();
+    StatisticUtils::ReportLogin(TimerManager::LoginCount());
 
     // Broken built-in tables stop the game with their findings rather than
     // letting it run on half a table.
@@ -47,6 +50,9 @@ Engine::Routine LoadSequence::LoadGameInstantly()
     // The scene "game" replaces the first scene; persistent objects stay.
     std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneManager::LoadSceneAsync(GameScenes::Game);
     co_await Engine::WaitUntil([&load] { return load->isDone(); });
+
+    // The home screen opens the offline-earnings popup itself when it is due.
+    co_await UIManager::OpenUIAsync(UINameCode::HomeUI);
 }
 
 }  // namespace Velkgame::Core
