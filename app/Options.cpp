@@ -26,6 +26,8 @@ std::string Usage()
            "  --screenshot FILE   after the frames, render the screen offscreen to the PNG FILE\n"
            "  --input FILE        replay pointer input: one event a line, FRAME down|move|up X Y\n"
            "                      in design pixels (720x1280); '#' starts a comment\n"
+           "  --host-messages FILE  deliver host messages: one a line, FRAME MethodName JSON-text\n"
+           "  --open NAME         open the screen NAME (HomeUI, SettingUI, ...) once the home screen is up\n"
            "  --check-tables DIR  check the balancing tables in DIR and exit (0: clean, 1: findings)\n"
            "  --help              show this text\n";
 }
@@ -53,6 +55,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
             if (!value(o.dataDir)) break;
         } else if (arg == "--resources") {
             if (!value(o.resourcesDir)) break;
+        } else if (arg == "--host-messages") {
+            if (!value(o.hostMessages)) break;
+        } else if (arg == "--open") {
+            if (!value(o.openScreen)) break;
         } else if (arg == "--check-tables") {
             if (!value(o.checkTables)) break;
         } else if (arg == "--input") {

@@ -16,6 +16,8 @@ struct Options {
     int frames = -1;          // -1: run until the window closes
     std::string screenshot;   // PNG written after the frames
     std::string inputScript;  // pointer input replayed through the real input path
+    std::string hostMessages; // inbound host messages delivered between frames
+    std::string openScreen;   // a screen opened once the home screen is up
     std::string checkTables;  // validate the tables of this folder and exit
     bool help = false;
 };

@@ -15,12 +15,18 @@
 
 #include "Options.h"
 #include "core/flow/GameScenes.h"
+#include "core/flow/RoutineExecuter.h"
+#include "core/ui/UIManager.h"
+#include "core/ui/UINameCode.h"
 #include "engine/Application.h"
 #include "engine/FrameScript.h"
 #include "engine/GameLoop.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
+#include "host/ScriptedHost.h"
+#include "host/SdkManager.h"
 #include "tables/validate/TableValidator.h"
 #include "engine/Audio.h"
 #include "engine/sdl/SdlAudio.h"
@@ -41,12 +47,27 @@ int Fail(const std::string& message)
 // What the runner feeds into each frame besides the backend's own events.
 struct FrameFeeds {
     std::optional<Engine::InputScriptPlayer> input;
+    std::unique_ptr<Velkgame::Core::ScriptedHost> host;
 
     void BeforeStep()
     {
-        if (input) input->QueueDue(Engine::Time::frameCount + 1);
+        const std::int64_t next = Engine::Time::frameCount + 1;
+        if (input) input->QueueDue(next);
+        if (host) host->DeliverDue(next);
     }
 };
+
+// For reviewing a screen: waits until the login has finished and the home
+// screen is up, then opens the screen with its default parameters.
+Engine::Routine OpenWhenHomeIsUp(Velkgame::Core::UINameCode code)
+{
+    using namespace Velkgame::Core;
+    co_await Engine::WaitUntil([] {
+        const bool loaded = Engine::SceneManager::ActiveScene().Name() == GameScenes::Game && !UIManager::GetUI(UINameCode::LoginUI);
+        return UIManager::IsUIOpen(UINameCode::HomeUI) || loaded;
+    });
+    UIManager::OpenUI(code);
+}
 
 void RunHeadless(int frames, FrameFeeds& feeds)
 {
@@ -138,6 +159,25 @@ int main(int argc, char** argv)
         feeds.input.emplace(std::move(script.events));
     }
 
+    if (!options.hostMessages.empty()) {
+        const std::optional<std::string> text = Engine::ReadFile(options.hostMessages);
+        std::string error = text ? "" : "cannot read " + options.hostMessages;
+        if (text) feeds.host = Velkgame::Core::ScriptedHost::Load(*text, error);
+        if (!feeds.host) {
+            std::fprintf(stderr, "catmerge: %s: %s\n%s", options.hostMessages.c_str(), error.c_str(), App::Usage().c_str());
+            return 2;
+        }
+        Velkgame::Core::SdkManager::SetHost(feeds.host.get());
+    }
+    std::optional<Velkgame::Core::UINameCode> openScreen;
+    if (!options.openScreen.empty()) {
+        openScreen = Velkgame::Core::UINameCodeFromName(options.openScreen);
+        if (!openScreen || *openScreen == Velkgame::Core::UINameCode::None) {
+            std::fprintf(stderr, "catmerge: --open: no screen named '%s'\n%s", options.openScreen.c_str(), App::Usage().c_str());
+            return 2;
+        }
+    }
+
     const std::filesystem::path resources = options.resourcesDir.empty() ? CATMERGE_RESOURCES_DIR : options.resourcesDir;
     std::error_code ec;
     if (!std::filesystem::is_directory(resources, ec)) {
@@ -173,6 +213,7 @@ int main(int argc, char** argv)
 
     Velkgame::Core::GameScenes::Register();
     Velkgame::Core::GameScenes::LoadFirstScene();
+    if (openScreen) Velkgame::Core::RoutineExecuter::Start(OpenWhenHomeIsUp(*openScreen));
     if (window) RunWindowed(*window, options.frames, feeds);
     else RunHeadless(options.frames, feeds);
 
@@ -188,6 +229,7 @@ int main(int argc, char** argv)
         if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "猫咪合成", failure.c_str(), nullptr);
     }
     loop.Reset();
+    Velkgame::Core::SdkManager::SetHost(nullptr);
     Engine::AudioDevice::Install(nullptr);
     window.reset();
     SDL_Quit();
