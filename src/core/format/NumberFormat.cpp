@@ -84,27 +84,28 @@ std::string NumberFormat::General(double value, int precision)
 
     std::string text = value < 0 ? "-" : "";
     if (d.exponent >= precision || d.exponent < -4) {
-        text += d.digits[0];
-        if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+        text.push_back(d.digits[0]);
+        if (d.digits.size() > 1) text.append(".").append(d.digits, 1);
         char exponent[16];
         std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
-        return text + exponent;
+        return text.append(exponent);
     }
-    if (d.exponent < 0) return text + "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
-
+    if (d.exponent < 0) {
+        return text.append("0.").append(static_cast<std::size_t>(-d.exponent - 1), '0').append(d.digits);
+    }
     const auto integerDigits = static_cast<std::size_t>(d.exponent + 1);
-    if (d.digits.size() <= integerDigits) return text + d.digits + std::string(integerDigits - d.digits.size(), '0');
-    return text + d.digits.substr(0, integerDigits) + "." + d.digits.substr(integerDigits);
+    if (d.digits.size() <= integerDigits) return text.append(d.digits).append(integerDigits - d.digits.size(), '0');
+    return text.append(d.digits, 0, integerDigits).append(".").append(d.digits, integerDigits);
 }
 
 std::string NumberFormat::Fixed(double value, int decimals)
 {
     if (auto text = NonFinite(value)) return *text;
     decimals = std::max(decimals, 0);
-    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
-    text.resize(static_cast<std::size_t>(length));
+    // Room for the 309 integer digits of the largest double, sign and point.
+    std::string text(static_cast<std::size_t>(decimals) + 320, '\0');
+    const int length = std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+    text.resize(static_cast<std::size_t>(std::max(length, 0)));
     return text;
 }
 
