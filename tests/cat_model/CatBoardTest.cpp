@@ -248,6 +248,18 @@ TEST_F(CatBoardTest, PairFinderOffersOnlyNormalCatsThatCanMerge)
     }
 }
 
+TEST_F(CatBoardTest, PairFinderSkipsNormalCatsWithoutAMergeResult)
+{
+    // Cat 1 has no merge result, cat 4 names a level without cats; only the
+    // two cats 2 can merge, although the cats 1 have the smaller id.
+    UseTables({CatRow(1, 1, 1, 0, 1, 1), CatRow(2, 2, 1, 3), CatRow(3, 3), CatRow(4, 4, 1, 9)}, {CatteryRow(1, 0)});
+    Manager().LoadData();
+    const std::vector<int> slots = AddCats({1, 4, 4, 2, 2});
+    EXPECT_EQ(Manager().FindSameCatIndexPair(), std::pair(slots[3], slots[4]));
+    Manager().RemoveCat(slots[3]);
+    EXPECT_EQ(Manager().FindSameCatIndexPair(), std::pair(-1, -1));
+}
+
 TEST_F(CatBoardTest, MergeResultOfNormalSpecialWildAndUnknownCats)
 {
     Manager().LoadData();

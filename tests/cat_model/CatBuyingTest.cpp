@@ -25,7 +25,7 @@ protected:
         cats.push_back(CatRow(1, 1, 1, 2, 1, 1));
         cats.push_back(CatRow(2, 2, 1, 3, 7, 9));
         cats.push_back(CatRow(3, 3, 1, 4, 4, 5));
-        for (int id = 4; id <= 10; ++id) cats.push_back(CatRow(id, 10 + id));
+        for (int id = 4; id <= 10; ++id) cats.push_back(CatRow(id, 10 + id, 1, 1));
         cats.push_back(CatRow(11, 1, 1, 2, 3, 6));
         UseTables(std::move(cats), {CatteryRow(1, 0)});
         Manager().LoadData();

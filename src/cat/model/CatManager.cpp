@@ -186,19 +186,23 @@ void CatManager::RemoveCat(int index)
 
 std::pair<int, int> CatManager::FindSameCatIndexPair()
 {
-    // Only normal cats merge (the drag rule): special cats have no merge
-    // result and the wild cat never merges, so neither is offered.
+    // Only cats that can merge are offered: normal cats (the drag rule, so
+    // neither special cats nor the wild cat) with a merge result. A pair
+    // that cannot merge would be tried again at every attempt and keep the
+    // mergeable pairs of larger ids waiting.
     _catPairFinderHelperList.clear();
     for (const auto& [slot, catId] : Data().CatPool.Items()) {
         const CatRow row = GetCatTableDataItem(catId);
-        if (row && row->CatType == NormalCatType) _catPairFinderHelperList.emplace_back(slot, catId);
+        if (row && row->CatType == NormalCatType && HasMergeResult(*row)) {
+            _catPairFinderHelperList.emplace_back(slot, catId);
+        }
     }
     std::stable_sort(_catPairFinderHelperList.begin(), _catPairFinderHelperList.end(),
                      [](const auto& a, const auto& b) { return a.second < b.second; });
     for (std::size_t i = 1; i < _catPairFinderHelperList.size(); ++i) {
         const auto& [previousSlot, previousId] = _catPairFinderHelperList[i - 1];
         const auto& [slot, catId] = _catPairFinderHelperList[i];
-        if (catId == previousId && catId != _wildCatId) return {previousSlot, slot};
+        if (catId == previousId) return {previousSlot, slot};
     }
     return {-1, -1};
 }
@@ -208,15 +212,19 @@ int CatManager::GetMergedCatId(int catId)
     const CatRow row = GetCatTableDataItem(catId);
     if (!row) return 0;
     if (row->CatType == SpecialCatType) return -1;
-    auto level = _level2CatIdDict.find(row->MergeId);
-    if (row->MergeId == 0 || level == _level2CatIdDict.end()) return 0;
+    if (!HasMergeResult(*row)) return 0;
 
-    const int merged = Core::Extensions::RandomItemByWeight(level->second, [this](int id) {
+    const int merged = Core::Extensions::RandomItemByWeight(_level2CatIdDict.at(row->MergeId), [this](int id) {
         const TransRow trans = GetTransTableDataItemByCatId(id);
         return trans ? trans->Weight : 1;
     });
     ZLog::D(TAG, "MergedId=" + std::to_string(merged));
     return merged;
+}
+
+bool CatManager::HasMergeResult(const CatTableDataItem& row) const
+{
+    return row.MergeId != 0 && _level2CatIdDict.contains(row.MergeId);
 }
 
 bool CatManager::TryLevelup(int newCatId)

@@ -85,8 +85,8 @@ public:
     int AddNewCat(int catId);
     // Takes the cat of the slot off the board (if any) and saves either way.
     void RemoveCat(int index);
-    // Two slots holding equal cats that can merge (normal cats only; the
-    // smallest such id first), or (-1, -1).
+    // Two slots holding equal cats that can merge (normal cats with a merge
+    // result; the smallest such id first), or (-1, -1).
     std::pair<int, int> FindSameCatIndexPair();
     // What merging two cats of catId yields: a weighted draw among the cats
     // of the next level; 0 for no result, -1 for a special cat.
@@ -180,6 +180,8 @@ private:
     void CreateNewPlayerData();
     void CheckDaily();
     void CheckWildCatNum();
+    // The row names a level of cats a merge can yield.
+    bool HasMergeResult(const Core::CatTableDataItem& row) const;
     void IncreaseCatBuyNum(int catId);
     void IncreaseCatHistoryNum(int catId);
     // A uniform cat id of the current buy range, max excluded.
