@@ -8,11 +8,15 @@ namespace Engine::UI {
 
 void Toggle::Awake()
 {
-    if (joinGroup) {
-        for (GameObject* o = gameObject()->Parent(); o && !_group; o = o->Parent()) _group = o->GetComponent<ToggleGroup>();
-        if (_group) _group->Add(this);
-    }
+    JoinGroup();
     ShowCheckmark();
+}
+
+void Toggle::JoinGroup()
+{
+    if (!joinGroup || _group || !gameObject()) return;
+    for (GameObject* o = gameObject()->Parent(); o && !_group; o = o->Parent()) _group = o->GetComponent<ToggleGroup>();
+    if (_group) _group->Add(this);
 }
 
 void Toggle::OnDestroy()
@@ -29,6 +33,7 @@ void Toggle::ShowCheckmark() const
 
 void Toggle::SetIsOn(bool on, bool notify)
 {
+    JoinGroup();
     if (on == _isOn) return;
     _isOn = on;
     ShowCheckmark();
@@ -38,6 +43,7 @@ void Toggle::SetIsOn(bool on, bool notify)
 
 void Toggle::Click()
 {
+    JoinGroup();
     if (_isOn && _group && !_group->allowSwitchOff) return;
     SetIsOn(!_isOn);
 }

@@ -17,7 +17,8 @@ class Toggle : public Selectable {
 public:
     // Path of the check mark below the toggle; "" for none.
     std::string checkmarkPath;
-    // Whether the toggle joins the nearest ToggleGroup above it.
+    // Whether the toggle joins the nearest ToggleGroup above it (when it
+    // awakes, or at its first use when set later).
     bool joinGroup = false;
     std::function<void(bool)> onValueChanged;
 
@@ -33,6 +34,7 @@ protected:
 
 private:
     void ShowCheckmark() const;
+    void JoinGroup();
 
     bool _isOn = false;
     ToggleGroup* _group = nullptr;

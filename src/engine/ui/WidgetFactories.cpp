@@ -1,6 +1,8 @@
 // The template types of the engine's widgets and their properties (the
 // reference is in docs/art.md).
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -46,73 +48,102 @@ ImageStyle::Fill ReadFill(const TemplateProps& props)
     props.Fail("fill", "\"none\", \"horizontal\", \"vertical\" or \"radial\"");
 }
 
-// Cells made from a node of the template.
-ScrollList& MakeScrollList(GameObject& object, const TemplateProps& props, const Prefab& from)
+// The scroll list's properties; cells come from a node of the template.
+void MakeScrollList(GameObject& object, const TemplateProps& props, const Prefab& from)
 {
-    auto* list = object.AddComponent<ScrollList>();
-    list->vertical = props.Bool("vertical", true);
-    list->cellSize = props.Vector("cellSize", list->cellSize);
-    list->spacing = props.Vector("spacing", list->spacing);
-    list->paddingStart = props.Number("paddingStart", 0);
-    list->paddingEnd = props.Number("paddingEnd", 0);
-    list->lanes = props.Integer("lanes", 1);
-    if (list->lanes < 1) props.Fail("lanes", "at least 1");
+    const bool vertical = props.Bool("vertical", true);
+    const Vec2 cellSize = props.Vector("cellSize", {100, 100});
+    const Vec2 spacing = props.Vector("spacing", {});
+    const float paddingStart = props.Number("paddingStart", 0), paddingEnd = props.Number("paddingEnd", 0);
+    const int lanes = props.Integer("lanes", 1);
+    if (lanes < 1) props.Fail("lanes", "at least 1");
+    Prefab cell;
     if (props.Has("cell")) {
-        const Prefab cell(std::make_shared<TemplateNode>(TemplateNode::FromJson(props.Raw("cell"), object.Name())),
-                          from.ResourcePath());
-        list->createCell = [cell](GameObject* parent) { return cell.Instantiate(parent); };
+        cell = Prefab(std::make_shared<TemplateNode>(TemplateNode::FromJson(props.Raw("cell"), object.Name())),
+                      from.ResourcePath());
     }
-    return *list;
+    auto* list = object.AddComponent<ScrollList>();
+    list->vertical = vertical;
+    list->cellSize = cellSize;
+    list->spacing = spacing;
+    list->paddingStart = paddingStart;
+    list->paddingEnd = paddingEnd;
+    list->lanes = lanes;
+    if (cell) list->createCell = [cell](GameObject* parent) { return cell.Instantiate(parent); };
 }
 
 }  // namespace
 
+// Every factory reads all its properties before it adds its component, so a
+// wrong property leaves the component out instead of half set.
 void RegisterWidgetFactories()
 {
     ComponentFactories::Register("Image", [](GameObject& o, const TemplateProps& p, const Prefab&) {
+        ImageStyle style;
+        ReadBorders(p, style);
+        style.fill = ReadFill(p);
+        style.fillAmount = p.Number("fillAmount", 1);
+        style.flipX = p.Bool("flipX", false);
+        style.flipY = p.Bool("flipY", false);
+        const std::string picture = p.String("picture");
+        const Color color = p.ColorValue("color", {});
+        const bool raycast = p.Bool("raycast", true), native = p.Bool("nativeSize", false),
+                   aspect = p.Bool("preserveAspect", false);
         auto* image = o.AddComponent<Image>();
-        image->picture = p.String("picture");
-        image->color = p.ColorValue("color", image->color);
-        image->raycastTarget = p.Bool("raycast", true);
-        image->nativeSize = p.Bool("nativeSize", false);
-        image->preserveAspect = p.Bool("preserveAspect", false);
-        ReadBorders(p, image->style);
-        image->SetFill(ReadFill(p), p.Number("fillAmount", 1));
-        image->style.flipX = p.Bool("flipX", false);
-        image->style.flipY = p.Bool("flipY", false);
+        image->picture = picture;
+        image->style = style;
+        image->color = color;
+        image->raycastTarget = raycast;
+        image->nativeSize = native;
+        image->preserveAspect = aspect;
     });
     ComponentFactories::Register("RawImage", [](GameObject& o, const TemplateProps& p, const Prefab&) {
+        const std::string picture = p.String("picture");
+        const Color color = p.ColorValue("color", {});
+        const bool raycast = p.Bool("raycast", true);
         auto* image = o.AddComponent<RawImage>();
-        image->picture = p.String("picture");
-        image->color = p.ColorValue("color", image->color);
-        image->raycastTarget = p.Bool("raycast", true);
+        image->picture = picture;
+        image->color = color;
+        image->raycastTarget = raycast;
     });
     ComponentFactories::Register("Text", [](GameObject& o, const TemplateProps& p, const Prefab&) {
+        const TextStyle style = p.Style();
+        std::string content = p.String("text");
+        const bool raycast = p.Bool("raycast", false);
+        const float alpha = p.Number("alpha", 1);
         auto* text = o.AddComponent<Text>();
-        text->SetText(p.String("text"));
-        text->style = p.Style();
-        text->raycastTarget = p.Bool("raycast", false);
-        text->color.a = p.Number("alpha", 1);
+        text->SetText(std::move(content));
+        text->style = style;
+        text->raycastTarget = raycast;
+        text->color.a = alpha;
     });
     ComponentFactories::Register("Button", [](GameObject& o, const TemplateProps& p, const Prefab&) {
+        const int arg = p.Integer("arg", 0);
+        const bool interactable = p.Bool("interactable", true);
         auto* button = o.AddComponent<Button>();
-        button->arg = p.Integer("arg", 0);
-        button->interactable = p.Bool("interactable", true);
+        button->arg = arg;
+        button->interactable = interactable;
     });
     ComponentFactories::Register("Toggle", [](GameObject& o, const TemplateProps& p, const Prefab&) {
+        const std::string checkmark = p.String("checkmark");
+        const bool group = p.Bool("group", false), interactable = p.Bool("interactable", true),
+                   isOn = p.Bool("isOn", false);
         auto* toggle = o.AddComponent<Toggle>();
-        toggle->checkmarkPath = p.String("checkmark");
-        toggle->joinGroup = p.Bool("group", false);
-        toggle->interactable = p.Bool("interactable", true);
-        toggle->SetIsOn(p.Bool("isOn", false), false);
+        toggle->checkmarkPath = checkmark;
+        toggle->joinGroup = group;
+        toggle->interactable = interactable;
+        toggle->SetIsOn(isOn, false);
     });
     ComponentFactories::Register("ToggleGroup", [](GameObject& o, const TemplateProps& p, const Prefab&) {
-        o.AddComponent<ToggleGroup>()->allowSwitchOff = p.Bool("allowSwitchOff", false);
+        const bool allowSwitchOff = p.Bool("allowSwitchOff", false);
+        o.AddComponent<ToggleGroup>()->allowSwitchOff = allowSwitchOff;
     });
     ComponentFactories::Register("ProgressBar", [](GameObject& o, const TemplateProps& p, const Prefab&) {
+        const std::string fill = p.String("fill", "Fill");
+        const float value = p.Number("value", 0);
         auto* bar = o.AddComponent<ProgressBar>();
-        bar->fillPath = p.String("fill", bar->fillPath);
-        bar->SetValue(p.Number("value", 0));
+        bar->fillPath = fill;
+        bar->SetValue(value);
     });
     ComponentFactories::Register("ScrollList", [](GameObject& o, const TemplateProps& p, const Prefab& from) {
         MakeScrollList(o, p, from);
@@ -122,27 +153,32 @@ void RegisterWidgetFactories()
         MakeScrollList(o, p, from);
     });
     ComponentFactories::Register("ScrollText", [](GameObject& o, const TemplateProps& p, const Prefab&) {
+        const TextStyle style = p.Style();
+        const float padding = p.Number("padding", 0);
+        std::string text = p.String("text");
         auto* scroll = o.AddComponent<ScrollText>();
-        scroll->textStyle = p.Style();
-        scroll->padding = p.Number("padding", 0);
-        if (p.Has("text")) scroll->SetText(p.String("text"));
+        scroll->textStyle = style;
+        scroll->padding = padding;
+        if (!text.empty()) scroll->SetText(std::move(text));
     });
     ComponentFactories::Register("RectMask", [](GameObject& o, const TemplateProps&, const Prefab&) {
         o.AddComponent<RectMask>();
     });
     ComponentFactories::Register("CanvasGroup", [](GameObject& o, const TemplateProps& p, const Prefab&) {
+        const float alpha = p.Number("alpha", 1);
+        const bool blocksRaycasts = p.Bool("blocksRaycasts", true);
         auto* group = o.AddComponent<CanvasGroup>();
-        group->alpha = p.Number("alpha", 1);
-        group->blocksRaycasts = p.Bool("blocksRaycasts", true);
+        group->alpha = alpha;
+        group->blocksRaycasts = blocksRaycasts;
     });
     ComponentFactories::Register("Prefabs", [](GameObject& o, const TemplateProps& p, const Prefab& from) {
-        auto* prefabs = o.AddComponent<Prefabs>();
         const nlohmann::json& items = p.Raw("items");
         if (!items.is_object()) p.Fail("items", "an object of named nodes");
+        std::map<std::string, Prefab, std::less<>> made;
         for (const auto& [name, node] : items.items()) {
-            prefabs->items[name] =
-                Prefab(std::make_shared<TemplateNode>(TemplateNode::FromJson(node, o.Name())), from.ResourcePath());
+            made[name] = Prefab(std::make_shared<TemplateNode>(TemplateNode::FromJson(node, o.Name())), from.ResourcePath());
         }
+        o.AddComponent<Prefabs>()->items = std::move(made);
     });
 }
 
