@@ -117,6 +117,13 @@ void AndroidMessageListener::OnDestroy()
 
 bool AndroidMessageListener::IsMessageName(std::string_view methodName) { return FindRoute(methodName) != nullptr; }
 
+std::vector<std::string_view> AndroidMessageListener::MessageNames()
+{
+    std::vector<std::string_view> names;
+    for (const Route& route : Routes) names.push_back(route.name);
+    return names;
+}
+
 bool AndroidMessageListener::Deliver(std::string_view methodName, std::string_view text)
 {
     const Route* route = FindRoute(methodName);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 
@@ -25,6 +26,8 @@ public:
     // warning, when there is no listener or no such handler.
     static bool Deliver(std::string_view methodName, std::string_view text);
     static bool IsMessageName(std::string_view methodName);
+    // Every method name the host may deliver, in a fixed order.
+    static std::vector<std::string_view> MessageNames();
 
     void TipJavaMessage(std::string_view msg);
     void OnInit(std::string_view msg);

@@ -1,0 +1,86 @@
+// Fuzzes the host bridge's inbound dispatch: each input is a run of host
+// messages (one byte choosing the method, two bytes of length, the text),
+// delivered to the real listener with the real tables and economy loaded,
+// one frame stepped after each. Any crash, sanitizer report or uncaught
+// exception is a finding: a host message must never take the game down.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <unistd.h>
+
+#include "core/tables/TableManager.h"
+#include "economy/ClientDataManager.h"
+#include "economy/TaskManager.h"
+#include "engine/Application.h"
+#include "engine/Backend.h"
+#include "engine/Clock.h"
+#include "engine/GameLoop.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "host/AndroidMessageListener.h"
+#include "host/SdkManager.h"
+#include "host/StatisticUtils.h"
+#include "host/UserManager.h"
+#include "tables/records/AwardTableDataItem.h"
+#include "tables/records/GlobalTableDataItem.h"
+#include "tables/records/TaskTableDataItem.h"
+#include "tables/records/VipGradeTableDataItem.h"
+#include "tables/records/WithdrawTableDataItem.h"
+
+using namespace Velkgame::Core;
+
+namespace {
+
+Engine::NullBackend g_backend;
+
+void LoginEconomy()
+{
+    TaskManager::Instance().LoadData();
+    ClientDataManager::InitData();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // The log would dominate the run time; findings are crashes, not lines.
+    Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
+    Engine::Resources::SetRoot(CATMERGE_RESOURCES_DIR);
+    const auto dataDir = std::filesystem::temp_directory_path() / ("catmerge-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dataDir);
+    Engine::Application::persistentDataPath = dataDir;
+    Engine::Clock::Set(std::make_shared<Engine::FakeClock>(Engine::ToTicks({2026, 6, 15, 12, 0, 0})));
+    Engine::GameLoop::Instance().SetBackend(&g_backend);
+    TableManager::LoadTableSync<GlobalTableDataItem>();
+    TableManager::LoadTableSync<AwardTableDataItem>();
+    TableManager::LoadTableSync<VipGradeTableDataItem>();
+    TableManager::LoadTableSync<WithdrawTableDataItem>();
+    TableManager::LoadTableSync<TaskTableDataItem>();
+    AndroidMessageListener::Init();
+    LoginEconomy();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const std::vector<std::string_view> names = AndroidMessageListener::MessageNames();
+    // A logout in the previous input dropped the economy; log in again.
+    if (!ClientDataManager::CurrencyManager().IsLoaded()) LoginEconomy();
+
+    std::size_t at = 0;
+    while (at + 3 <= size) {
+        const std::size_t choice = data[at] % (names.size() + 1);
+        const std::size_t length = std::min<std::size_t>(data[at + 1] | (data[at + 2] << 8), size - at - 3);
+        const std::string_view text(reinterpret_cast<const char*>(data + at + 3), length);
+        at += 3 + length;
+        if (choice == names.size()) {
+            // A reward video between messages, so its answers meet a request.
+            SdkManager::PlayNormalVideoAd(StatisticUtils::VideoLocation::NormalOffline);
+        } else {
+            AndroidMessageListener::Deliver(names[choice], text);
+        }
+        Engine::GameLoop::Instance().Step(1.0 / 60.0);
+    }
+    return 0;
+}

@@ -1,0 +1,188 @@
+// Outbound operations: what reaches the gate, what is recorded, and how each
+// completes in local mode; banners, the native banner's timeout, the local
+// grants, the local withdrawal and logout with a login of another user.
+#include "HostFixture.h"
+#include "core/events/CoreEvents.h"
+#include "core/storage/StorageManager.h"
+#include "economy/ClientDataManager.h"
+#include "host/SdkManager.h"
+#include "host/UserManager.h"
+
+using namespace Velkgame::Core;
+
+namespace {
+
+using BridgeOperationsTest = HostTest::HostFixture;
+
+TEST_F(BridgeOperationsTest, EachOperationLogsItsNameAndCallsItsHostMethod)
+{
+    const struct {
+        void (*run)();
+        const char* log;
+        const char* call;
+    } cases[] = {
+        {[] { SdkManager::Init({}); }, "Init", "call init()"},
+        {[] { SdkManager::Login({}); }, "Login", "call login()"},
+        {[] { SdkManager::BindWeChat({}); }, "BindWeChat", "call bindWeChat()"},
+        {[] { SdkManager::ShowAdSplash(); }, "ShowAdSplash", "call showAdSplash()"},
+        {[] { SdkManager::ShowProtocolPage(); }, "ShowProtocolPage", "call showProtocol()"},
+        {[] { SdkManager::ShowPrivacyPage(); }, "ShowPrivacyPage", "call showPrivacy()"},
+        {[] { SdkManager::ShowFeedbackPage(); }, "ShowFeedbackPage", "call gotoFeedback()"},
+        {[] { SdkManager::ShowAdBanner(); }, "ShowAdBanner", "call showAdBanner()"},
+        {[] { SdkManager::HideAdBanner(); }, "HideAdBanner", "call hideAdBanner()"},
+        {[] { SdkManager::ShowAdNativeBanner(); }, "ShowAdNativeBanner", "call showAdNativeBanner()"},
+        {[] { SdkManager::HideAdNativeBanner(); }, "HideAdNativeBanner", "call hideAdNativeBanner()"},
+        {[] { SdkManager::ShowAdInter(); }, "ShowAdInter", "call showAdInter()"},
+        {[] { SdkManager::RequestWithdraw(9999); }, "RequestWithdraw; id=9999", "call applyCashOut(9999)"},
+        {[] { SdkManager::RequestAccountInfo(); }, "RequestAccountInfo", "call getAccountInfo()"},
+        {[] { SdkManager::RequestRecordList(); }, "RequestRecordList", "call cashOutRecordList()"},
+        {[] { SdkManager::ShowTrialTaskUI(); }, "ShowTrialTaskUI", "call showTrialPlay()"},
+    };
+    for (const auto& c : cases) {
+        _host.calls.clear();
+        _log->Clear();
+        c.run();
+        ASSERT_FALSE(_host.calls.empty()) << c.log;
+        EXPECT_EQ(_host.calls[0], c.call);
+        ASSERT_FALSE(_log->Lines().empty());
+        EXPECT_EQ(_log->Lines()[0].text, std::string("ZZZZ[SdkManager]: ") + c.log);
+    }
+}
+
+TEST_F(BridgeOperationsTest, InitLoginAndBindCompleteBeforeReturningAndRunOnce)
+{
+    int inits = 0, logins = 0, binds = 0;
+    SdkManager::Init([&] { ++inits; });
+    SdkManager::Login([&] { ++logins; });
+    SdkManager::BindWeChat([&] { ++binds; });
+    EXPECT_EQ(inits + logins + binds, 3);
+    // The host's late answers find no callback.
+    Deliver("OnInit", R"({"code":200})");
+    Deliver("OnLogin", R"({"code":500})");
+    Deliver("OnBindWeChat", R"({"code":500})");
+    EXPECT_EQ(inits, 1);
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(binds, 1);
+}
+
+TEST_F(BridgeOperationsTest, ABannerShownAfterItWasHiddenIsHiddenAgainWithoutACallback)
+{
+    int shown = 0, hidden = 0;
+    SdkManager::ShowAdBanner([&] { ++shown; });
+    EXPECT_TRUE(SdkManager::IsBannerDisplay());
+    SdkManager::HideAdBanner([&] { ++hidden; });
+    EXPECT_FALSE(SdkManager::IsBannerDisplay());
+    _host.calls.clear();
+    Deliver("OnShowAdBanner", R"({"code":500})");
+    EXPECT_EQ(shown, 1) << "whatever the code";
+    EXPECT_EQ(_host.calls, std::vector<std::string>{"call hideAdBanner()"});
+    Deliver("OnHideAdBanner", R"({"code":200})");
+    EXPECT_EQ(hidden, 0) << "the second hide replaced the callback with none";
+    EXPECT_TRUE(_log->Contains("ZZZZ[SdkManager]: OnShowAdBanner; code=500"));
+}
+
+TEST_F(BridgeOperationsTest, TheLocalNativeBannerCompletesAfterHalfASecondOfGameTime)
+{
+    int shown = 0;
+    SdkManager::ShowAdNativeBanner([&] { ++shown; });
+    EXPECT_TRUE(SdkManager::IsNativeBannerDisplay());
+    Frames(2, 0.2);
+    EXPECT_EQ(shown, 0);
+    Frames(2, 0.2);
+    EXPECT_EQ(shown, 1);
+    Frames(5, 0.2);
+    EXPECT_EQ(shown, 1);
+
+    SdkManager::ShowAdNativeBanner();  // no callback: the completion finds none
+    Frames(4, 0.2);
+    const int first = _log->Find("OnShowAdNativeBanner; code=200");
+    EXPECT_GE(_log->Find("OnShowAdNativeBanner; code=200", first + 1), 0) << "the second completion ran";
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(BridgeOperationsTest, RecordListAsksTheHostWhileTheHistoryMayHaveChanged)
+{
+    SdkManager::RequestRecordList();
+    SdkManager::RequestRecordList();
+    EXPECT_EQ(_host.CallsTo("cashOutRecordList").size(), 2u) << "local mode never clears the flag";
+    SdkManager::SetIsWithdrawHistoryChanged(false);
+    SdkManager::RequestRecordList();
+    EXPECT_EQ(_host.CallsTo("cashOutRecordList").size(), 2u);
+    EXPECT_TRUE(_log->Contains("RequestRecordList; 没有新的提现操作,不需要更新提现记录"));
+}
+
+TEST_F(BridgeOperationsTest, AndroidSdkLevelIsAHundredInLocalMode) { EXPECT_EQ(SdkManager::AndroidSdkLevel(), 100); }
+
+TEST_F(BridgeOperationsTest, RedPointGrantsSaveOrAnnounce)
+{
+    LoginEconomy();
+    HostTest::EventRecorder<RedPointUpdateEvent> changes;
+    SdkManager::FakeRequestRedPoint(2.75f);
+    EXPECT_FLOAT_EQ(ClientDataManager::CurrencyManager().RedPoint(), 2.75f);
+    ASSERT_TRUE(ReadRecord("ClientCurrency"));
+    EXPECT_FLOAT_EQ((*ReadRecord("ClientCurrency"))["RedPoint"].get<float>(), 2.75f);
+    EXPECT_EQ(changes.Count(), 0) << "the popup announces it";
+
+    SdkManager::FakeRequestRedPointTiny(0.5f);
+    EXPECT_FLOAT_EQ(ClientDataManager::CurrencyManager().RedPoint(), 3.25f);
+    EXPECT_FLOAT_EQ((*ReadRecord("ClientCurrency"))["RedPoint"].get<float>(), 2.75f) << "not saved";
+    EXPECT_EQ(changes.Count(), 1);
+}
+
+TEST_F(BridgeOperationsTest, ALocalWithdrawalOfAMissingGearKeepsTheWaitingId)
+{
+    LoginEconomy();
+    SdkManager::RequestWithdraw(424242);
+    EXPECT_EQ(SdkManager::WaitingWithdrawId(), 424242);
+    EXPECT_TRUE(_log->Contains("[RequestWithdraw] td==null"));
+    EXPECT_TRUE(_host.CallsTo("buriedEvent").empty());
+}
+
+TEST_F(BridgeOperationsTest, ALocalWithdrawalReportsAndAddsTheDaysAmount)
+{
+    LoginEconomy();
+    SdkManager::RequestWithdraw(203);
+    EXPECT_EQ(SdkManager::WaitingWithdrawId(), 0);
+    EXPECT_EQ(_host.CallsTo("buriedEvent"),
+              std::vector<std::string>{R"(call buriedEvent("Withdraw", "{"cashOutType":"普通提现"}"))"});
+    EXPECT_FLOAT_EQ(ClientDataManager::CurrencyManager().WithdrawMoneyDailyTotal(), 1.0f);
+    EXPECT_FLOAT_EQ((*ReadRecord("ClientCurrency"))["WithdrawMoneyDailyTotal"].get<float>(), 1.0f);
+}
+
+TEST_F(BridgeOperationsTest, LogoutDropsTheAccountAndALoginOfAnotherUserUsesItsOwnRecords)
+{
+    Deliver("OnLogin", R"({"code":200,"data":{"userInfo":{"userId":"first"}}})");
+    LoginEconomy();
+    SdkManager::FakeRequestRedPoint(5);
+    ASSERT_TRUE(ReadRecord("ClientCurrency", "first"));
+
+    SdkManager::FakeLogout();
+    EXPECT_TRUE(_log->Contains("ZZZZ[SdkManager]: LogOut"));
+    EXPECT_EQ(UserManager::UserID(), "user1");
+    EXPECT_FALSE(ClientDataManager::CurrencyManager().IsLoaded());
+
+    Deliver("OnBindWeChat", R"({"code":200,"data":{"userInfo":{"userId":"second"}}})");
+    LoginEconomy();
+    EXPECT_FLOAT_EQ(ClientDataManager::CurrencyManager().RedPoint(), 0) << "the second user's own account";
+    SdkManager::FakeRequestRedPoint(1);
+    EXPECT_FLOAT_EQ((*ReadRecord("ClientCurrency", "second"))["RedPoint"].get<float>(), 1);
+    EXPECT_FLOAT_EQ((*ReadRecord("ClientCurrency", "first"))["RedPoint"].get<float>(), 5);
+
+    Deliver("LogOut", "");
+    EXPECT_TRUE(_log->Contains("ZZ[AndroidMessageListener]: LogOut"));
+    EXPECT_EQ(UserManager::UserID(), "user1");
+}
+
+TEST_F(BridgeOperationsTest, AHostUserIdReachesTheDiskOnlyInItsSafeForm)
+{
+    Deliver("OnLogin", R"({"code":200,"data":{"userInfo":{"userId":"../../escape"}}})");
+    EXPECT_EQ(UserManager::UserID(), "../../escape");
+    LoginEconomy();
+    SdkManager::FakeRequestRedPoint(1);
+    const auto dir = StorageManager::UserDirectory(UserManager::UserID());
+    EXPECT_EQ(dir.parent_path().filename(), "Save");
+    EXPECT_TRUE(std::filesystem::exists(dir / "ClientCurrency"));
+    EXPECT_FALSE(std::filesystem::exists(_dataDir.parent_path() / "escape"));
+}
+
+}  // namespace
