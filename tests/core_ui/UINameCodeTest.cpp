@@ -38,7 +38,7 @@ TEST(UINameCodeTest, EveryCodeButNoneHasItsRow)
     const Case cases[] = {
         {UINameCode::GlobalClickEffectUI, 9, "UIs/Common/GlobalClickEffectUI"},
         {UINameCode::LoginUI, 8, "UIs/Common/LoginUI"},
-        {UINameCode::AgreementUI, 7, "UIs/Common/AgreementUI"},
+        {UINameCode::AgreementUI, 8, "UIs/Common/AgreementUI"},  // in front of the login screen
         {UINameCode::HomeUI, 1, "UIs/Common/HomeUI"},
         {UINameCode::WithdrawHistoryUI, 3, "UIs/Red/WithdrawHistoryUI"},
         {UINameCode::RpAwardUI, 4, "UIs/Cat/RpAwardUI"},

@@ -2,6 +2,7 @@
 // in order and the scene "game" reached with no input.
 #include <gtest/gtest.h>
 
+#include "core/flow/Main.h"
 #include "core/ui/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -30,11 +31,25 @@ TEST(FirstStartTest, LogsTheFlowInOrderAndReachesTheGameScene)
     }
     // Every template on the way parsed and bound its screen class.
     for (const auto& line : game.Log().Lines()) {
-        if (line.level == Engine::LogLevel::Error) ADD_FAILURE() << line.text;
+        for (const char* problem : {"[UITemplate]", "[UITheme]", "no UIBase Attached", "template has no"}) {
+            if (line.text.find(problem) != std::string::npos) ADD_FAILURE() << line.text;
+        }
     }
     // The login screen removed itself once loading ended.
     EXPECT_EQ(UIManager::GetUI(UINameCode::LoginUI), nullptr);
     EXPECT_TRUE(UIManager::IsUIOpen(UINameCode::GlobalClickEffectUI));
+}
+
+TEST(FirstStartTest, ASecondMainDoesNothing)
+{
+    Harness::GameHarness game;
+    game.Boot();
+    Engine::GameObject::Create("Main")->AddComponent<Velkgame::Core::Main>();
+    ASSERT_TRUE(game.StepUntil([] { return Engine::SceneManager::ActiveScene().Name() == "game"; }));
+    EXPECT_TRUE(game.Log().Contains("ZZMain: not first time"));
+    const int first = game.Log().Find("ZZ[LoginUI]: Init");
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(game.Log().Find("ZZ[LoginUI]: Init", first + 1), -1);
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ const std::map<UINameCode, UIConfigObject>& UIConfigs()
         Row(RankUI, 2, "UIs/Common"),
         Row(SettingUI, 5, "UIs/Common"),
         Row(UserCenterUI, 5, "UIs/Common"),
-        Row(AgreementUI, 7, "UIs/Common"),
+        // In front of the login screen, which opens it from its links (on
+        // layer 7 it would open unseen behind the login screen).
+        Row(AgreementUI, 8, "UIs/Common"),
         Row(RedPointGetUI, 4, "UIs/Red"),
         Row(DrawPointGetUI, 4, "UIs/Red"),
         Row(WithdrawPrepareUI, 4, "UIs/Red"),
