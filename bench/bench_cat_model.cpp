@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "cat/model/CatManager.h"
+#include "core/storage/StorageManager.h"
 #include "core/tables/TableManager.h"
 #include "engine/Application.h"
 #include "engine/GameLoop.h"
@@ -43,14 +44,19 @@ void MergeCompletion(benchmark::State& state)
         const int second = cats.AddNewCat(5);
         state.ResumeTiming();
 
-        const int merged = cats.GetMergedCatId(5);
-        cats.RemoveCat(first);
-        cats.RemoveCat(second);
-        const int slot = cats.AddNewCat(merged);
-        benchmark::DoNotOptimize(cats.TryLevelup(merged));
-        cats.IncreaseMergeNum();
-        cats.CheckWildCatAfterMerge();
-        cats.SaveData();
+        int slot = 0;
+        {
+            // The board's merge completion writes its records as one batch.
+            Velkgame::Core::StorageManager::WriteBatch batch;
+            const int merged = cats.GetMergedCatId(5);
+            cats.RemoveCat(first);
+            cats.RemoveCat(second);
+            slot = cats.AddNewCat(merged);
+            benchmark::DoNotOptimize(cats.TryLevelup(merged));
+            cats.IncreaseMergeNum();
+            cats.CheckWildCatAfterMerge();
+            cats.SaveData();
+        }
 
         state.PauseTiming();
         cats.RemoveCat(slot);

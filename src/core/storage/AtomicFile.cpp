@@ -50,16 +50,10 @@ std::error_code WriteTemp(const std::filesystem::path& temp, std::string_view co
     Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (fd.Get() < 0) return LastError();
     if (auto error = WriteAll(fd.Get(), content)) return error;
-    if (::fsync(fd.Get()) != 0) return LastError();
+    // The data must be on disk before the rename can expose it; the file's
+    // other metadata need not be.
+    if (::fdatasync(fd.Get()) != 0) return LastError();
     return fd.Close();
-}
-
-// Makes the rename itself survive a power loss. The new content is already
-// in place for every reader, so a failure here is not reported.
-void SyncDirectory(const std::filesystem::path& dir)
-{
-    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Get() >= 0) ::fsync(fd.Get());
 }
 
 }  // namespace
@@ -84,7 +78,8 @@ std::error_code Write(const std::filesystem::path& file, std::string_view conten
         ::unlink(temp.c_str());
         return error;
     }
-    SyncDirectory(file.parent_path());
+    // The directory is not synced: after a power loss the rename may be
+    // undone, which leaves the previous whole record, never a torn one.
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "core/storage/StorageManager.h"
 
+#include <map>
 #include <system_error>
 
 #include "core/log/ZLog.h"
@@ -7,13 +8,47 @@
 #include "core/storage/UserDirName.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/StaticState.h"
 
 namespace Velkgame::Core {
 namespace {
 
 std::string PathText(const std::filesystem::path& path) { return path.string(); }
 
+// The open write batches and the record texts they hold, by file.
+struct BatchState {
+    int depth = 0;
+    std::map<std::filesystem::path, std::string> pending;
+};
+
+BatchState& Batch()
+{
+    static BatchState state;
+    static const bool registered = [] {
+        Engine::StaticState::Register([] { state = BatchState{}; });
+        return true;
+    }();
+    (void)registered;
+    return state;
+}
+
 }  // namespace
+
+StorageManager::WriteBatch::WriteBatch() { ++Batch().depth; }
+
+StorageManager::WriteBatch::~WriteBatch()
+{
+    BatchState& batch = Batch();
+    if (--batch.depth > 0) return;
+    auto pending = std::move(batch.pending);
+    batch.pending.clear();
+    for (const auto& [path, text] : pending) {
+        if (const std::error_code error = AtomicFile::Write(path, text)) {
+            ZLog::E(TAG, "SaveInLocalFile; cannot write " + PathText(path) + ": " + error.message() +
+                             "; the record stays in memory only");
+        }
+    }
+}
 
 std::filesystem::path StorageManager::UserDirectory(std::string_view userId)
 {
@@ -32,6 +67,10 @@ bool StorageManager::SaveInLocalFile(std::string_view userId, std::string_view k
         return false;
     }
     const std::filesystem::path path = RecordPath(userId, key);
+    if (BatchState& batch = Batch(); batch.depth > 0) {
+        batch.pending[path] = std::string(val);
+        return true;
+    }
     if (const std::error_code error = AtomicFile::Write(path, val)) {
         LogUnwritable(userId, key, error.message());
         return false;
@@ -46,6 +85,9 @@ std::optional<std::string> StorageManager::LoadFromLocalFile(std::string_view us
         return std::nullopt;
     }
     const std::filesystem::path path = RecordPath(userId, key);
+    if (const auto& pending = Batch().pending; !pending.empty()) {
+        if (auto it = pending.find(path); it != pending.end()) return it->second;
+    }
     std::error_code error;
     std::optional<std::string> text = AtomicFile::Read(path, error);
     if (error) ZLog::E(TAG, "LoadFromLocalFile; cannot read " + PathText(path) + ": " + error.message());
@@ -90,6 +132,7 @@ void StorageManager::LogUnwritable(std::string_view userId, std::string_view key
 void StorageManager::ClearUserLocalStorage(std::string_view userId, std::string_view key)
 {
     const std::filesystem::path path = RecordPath(userId, key);
+    Batch().pending.erase(path);
     std::error_code error;
     std::filesystem::remove(path, error);
     if (error) ZLog::E(TAG, "ClearUserLocalStorage; cannot delete " + PathText(path) + ": " + error.message());
@@ -98,6 +141,7 @@ void StorageManager::ClearUserLocalStorage(std::string_view userId, std::string_
 void StorageManager::ClearAllUserLocalStorage(std::string_view userId)
 {
     const std::filesystem::path dir = UserDirectory(userId);
+    std::erase_if(Batch().pending, [&dir](const auto& entry) { return entry.first.parent_path() == dir; });
     std::error_code error;
     std::filesystem::remove_all(dir, error);
     if (error) ZLog::E(TAG, "ClearAllUserLocalStorage; cannot delete " + PathText(dir) + ": " + error.message());

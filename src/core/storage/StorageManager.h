@@ -25,6 +25,20 @@ class StorageManager {
 public:
     static constexpr std::string_view TAG = "[StorageManager]";
 
+    // Collects the saves made while it lives and writes each record once,
+    // with its last text, when the outermost batch ends. One board merge
+    // saves the board record four times in a row; one write of the last text
+    // leaves the same files at a quarter of the disk syncs. Loads inside the
+    // batch see the collected texts. A save inside a batch answers true; a
+    // write that then fails is logged like any other.
+    class WriteBatch {
+    public:
+        WriteBatch();
+        ~WriteBatch();
+        WriteBatch(const WriteBatch&) = delete;
+        WriteBatch& operator=(const WriteBatch&) = delete;
+    };
+
     // The calls the game makes. Every platform the game ships on has a
     // writable file system, so these always use the record files.
     template <class T>
