@@ -3,42 +3,41 @@
 #include <string>
 
 #include "core/ui/UIManager.h"
-#include "engine/GameObject.h"
+#include "screens/common/SimpleTipsUI.h"
+#include "screens/login/AgreementUI.h"
+#include "screens/login/LoadingMaskUI.h"
+#include "screens/login/LoginUI.h"
 
 namespace Velkgame::Core {
 namespace {
 
-template <class T>
-void OpenWith(UINameCode code, const std::string& key, T value)
+// The reward popups have no screen class of their own yet; they open by
+// code with the parameter their screens read.
+void OpenWithNum(UINameCode code, const std::string& key, int num)
 {
     UIExtraParamPtr param = UIExtraParam::GetInstance();
-    param->PutExtra(key, std::move(value));
+    param->PutExtra(key, num);
     UIManager::OpenUI(code, std::move(param));
-}
-
-void SetLoadingMaskActive(bool active)
-{
-    if (UIBase* mask = UIManager::GetUI(UINameCode::LoadingMaskUI)) mask->gameObject()->SetActive(active);
 }
 
 }  // namespace
 
-void HostScreens::TipMessage(std::string_view text) { OpenWith(UINameCode::SimpleTipsUI, "text", std::string(text)); }
+void HostScreens::TipMessage(std::string_view text) { SimpleTipsUI::TipMessage(std::string(text)); }
 
-void HostScreens::ShowLoadingMask() { SetLoadingMaskActive(true); }
+void HostScreens::ShowLoadingMask() { LoadingMaskUI::Show(); }
 
-void HostScreens::HideLoadingMask() { SetLoadingMaskActive(false); }
+void HostScreens::HideLoadingMask() { LoadingMaskUI::Hide(); }
 
-void HostScreens::OpenAgreement(int textType) { OpenWith(UINameCode::AgreementUI, "type", textType); }
+void HostScreens::OpenAgreement(int textType) { AgreementUI::Open(static_cast<AgreementUI::TextType>(textType)); }
 
-void HostScreens::OpenRedPointGetUI(int num) { OpenWith(UINameCode::RedPointGetUI, "RedPoint", num); }
+void HostScreens::OpenRedPointGetUI(int num) { OpenWithNum(UINameCode::RedPointGetUI, "RedPoint", num); }
 
-void HostScreens::OpenDrawPointGetUI(int num) { OpenWith(UINameCode::DrawPointGetUI, "DrawPoint", num); }
+void HostScreens::OpenDrawPointGetUI(int num) { OpenWithNum(UINameCode::DrawPointGetUI, "DrawPoint", num); }
 
 void HostScreens::DestroyAllAndOpenLoginAfterLogout()
 {
     UIManager::DestroyAll();
-    OpenWith(UINameCode::LoginUI, "isFromLogout", true);
+    LoginUI::Open(true);
 }
 
 }  // namespace Velkgame::Core

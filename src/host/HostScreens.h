@@ -1,7 +1,6 @@
-// The screens the bridge opens, shows or destroys, each opened through the
-// UI manager with the parameters its screen reads: the floating tip, the
+// The screens the bridge opens, shows or destroys: the floating tip, the
 // loading mask, the agreement page, the two reward popups and the login
-// screen after a logout.
+// screen after a logout. The bridge reaches the screen layer only here.
 #pragma once
 
 #include <string_view>
@@ -12,15 +11,13 @@ class HostScreens {
 public:
     HostScreens() = delete;
 
-    // SimpleTipsUI.TipMessage: the tips screen with "text".
     static void TipMessage(std::string_view text);
-    // LoadingMaskUI.Show / Hide: the mask screen activated or deactivated
-    // when there is one; nothing otherwise.
+    // The mask screen, when there is one, activated or deactivated.
     static void ShowLoadingMask();
     static void HideLoadingMask();
-    // AgreementUI.Open: "type" 1 the user agreement, 2 the privacy terms.
+    // textType: 1 the user agreement, 2 the privacy terms.
     static void OpenAgreement(int textType);
-    // RedPointGetUI.Open / DrawPointGetUI.Open: "RedPoint" / "DrawPoint" = num.
+    // RedPointGetUI / DrawPointGetUI with "RedPoint" / "DrawPoint" = num.
     static void OpenRedPointGetUI(int num);
     static void OpenDrawPointGetUI(int num);
     // UIManager.DestroyAll, then LoginUI.Open(true): the screen half of a logout.
