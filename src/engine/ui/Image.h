@@ -19,16 +19,6 @@ public:
     bool nativeSize = false;
     bool preserveAspect = false;
 
-    void SetBorders(float left, float top, float right, float bottom)
-    {
-        style.borderLeft = left, style.borderTop = top, style.borderRight = right, style.borderBottom = bottom;
-    }
-    void SetFill(ImageStyle::Fill fill, float amount)
-    {
-        style.fill = fill;
-        style.fillAmount = amount;
-    }
-
     // Where the picture goes for the object's rectangle.
     Rect DrawRect(Canvas& canvas) const;
     void Draw(Canvas& canvas) override;

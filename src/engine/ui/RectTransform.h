@@ -49,7 +49,6 @@ public:
 
     Vec2 anchoredPosition() const { return layout.anchoredPosition; }
     void SetAnchoredPosition(Vec2 position) { layout.anchoredPosition = position; }
-    Vec2 sizeDelta() const { return layout.sizeDelta; }
     void SetSizeDelta(Vec2 size) { layout.sizeDelta = size; }
 
     // Size of the own rectangle before any scale.

@@ -165,8 +165,6 @@ void ComponentFactories::Register(std::string type, ComponentFactory factory)
     Factories().factories[std::move(type)] = std::move(factory);
 }
 
-bool ComponentFactories::Has(std::string_view type) { return Factories().factories.contains(type); }
-
 void ComponentFactories::Create(std::string_view type, GameObject& object, const TemplateProps& props,
                                 const Prefab& from)
 {

@@ -71,7 +71,6 @@ using ComponentFactory = std::function<void(GameObject& object, const TemplatePr
 class ComponentFactories {
 public:
     static void Register(std::string type, ComponentFactory factory);
-    static bool Has(std::string_view type);
     // Throws TemplateError for an unknown type or wrong properties.
     static void Create(std::string_view type, GameObject& object, const TemplateProps& props, const Prefab& from);
 };
