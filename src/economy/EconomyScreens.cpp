@@ -1,58 +1,23 @@
 #include "economy/EconomyScreens.h"
 
-#include <string>
-
-#include "core/log/ZLog.h"
+#include "core/ui/UIManager.h"
+#include "screens/red/DrawPointGetUI.h"
+#include "screens/red/RedPointGetUI.h"
 
 namespace Velkgame::Core {
-namespace {
 
-void NotWired(std::string_view screen, std::string_view detail = {})
-{
-    std::string line = "screen not available yet: ";
-    line += screen;
-    if (!detail.empty()) {
-        line += "; ";
-        line += detail;
-    }
-    ZLog::W(EconomyScreens::TAG, line);
-}
+void EconomyScreens::OpenRedPointGetUI(int num) { RedPointGetUI::Open(num); }
 
-}  // namespace
+void EconomyScreens::OpenDrawPointGetUI(int num) { DrawPointGetUI::Open(num); }
 
-void EconomyScreens::OpenRedPointGetUI(int num)
-{
-    NotWired("RedPointGetUI", "num=" + std::to_string(num));
-}
+void EconomyScreens::OpenAutoMergePanel() { UIManager::OpenUI(UINameCode::AutoMergeUI); }
 
-void EconomyScreens::OpenDrawPointGetUI(int num)
-{
-    NotWired("DrawPointGetUI", "num=" + std::to_string(num));
-}
+void EconomyScreens::OpenMultipleOutputPanel() { UIManager::OpenUI(UINameCode::MultipleOutputUI); }
 
-void EconomyScreens::OpenAutoMergePanel()
-{
-    NotWired("AutoMergePanel");
-}
+void EconomyScreens::OpenLuckyWheelUI() { UIManager::OpenUI(UINameCode::LuckyWheelUI); }
 
-void EconomyScreens::OpenMultipleOutputPanel()
-{
-    NotWired("MultipleOutputPanel");
-}
+void EconomyScreens::OpenCashLotteryUI() { UIManager::OpenUI(UINameCode::CashLotteryUI); }
 
-void EconomyScreens::OpenLuckyWheelUI()
-{
-    NotWired("LuckyWheelUI");
-}
-
-void EconomyScreens::OpenCashLotteryUI()
-{
-    NotWired("CashLotteryUI");
-}
-
-void EconomyScreens::CloseGameTaskUI()
-{
-    NotWired("GameTaskUI", "close");
-}
+void EconomyScreens::CloseGameTaskUI() { UIManager::DestroyUI(UINameCode::GameTaskUI); }
 
 }  // namespace Velkgame::Core

@@ -1,7 +1,8 @@
-// The screens the economy opens or closes. The UI manager and these screens
-// are not built yet; each function is the one call site that will open its
-// screen through the UI manager, and until then logs a warning saying which
-// screen was wanted, so a missing popup is visible in the log.
+// The screens the economy opens or closes, through the UI manager: the
+// reward popups it announces grants with, the booster panels, the wheel and
+// the lottery, and the game-task screen it closes after a jump elsewhere.
+// The economy names screens only here, so its model code stays free of
+// screen classes.
 #pragma once
 
 #include <string_view>

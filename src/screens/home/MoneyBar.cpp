@@ -1,0 +1,56 @@
+#include "screens/home/MoneyBar.h"
+
+#include "core/audio/AudioManager.h"
+#include "core/events/CoreEvents.h"
+#include "core/format/NumberFormat.h"
+#include "core/log/ZLog.h"
+#include "core/ui/UIManager.h"
+#include "economy/ClientDataManager.h"
+#include "engine/GameObject.h"
+#include "engine/StaticState.h"
+#include "engine/ui/Text.h"
+
+namespace Velkgame::Core {
+namespace {
+
+MoneyBar*& Live()
+{
+    static MoneyBar* live = nullptr;
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { live = nullptr; }), true);
+    return live;
+}
+
+}  // namespace
+
+MoneyBar* MoneyBar::Instance() { return Live(); }
+
+void MoneyBar::Awake()
+{
+    Live() = this;
+    gameObject()->SetActive(IsEnable());
+    if (Engine::GameObject* label = gameObject()->Find(RedPointTextPath)) {
+        _redPointTxt = label->GetComponent<Engine::UI::Text>();
+    }
+    if (!_redPointTxt) ZLog::E(TAG, "no label at " + std::string(RedPointTextPath));
+    EventManager::Subscribe<RedPointUpdateEvent>(EventHandler::Bind<&MoneyBar::OnRedPointUpdate>(this));
+}
+
+void MoneyBar::OnDestroy()
+{
+    if (Live() == this) Live() = nullptr;
+    EventManager::UnSubscribe<RedPointUpdateEvent>(EventHandler::Bind<&MoneyBar::OnRedPointUpdate>(this));
+}
+
+void MoneyBar::Refresh()
+{
+    if (!_redPointTxt) return;
+    _redPointTxt->SetText(NumberFormat::Custom(ClientDataManager::CurrencyManager().RedPoint(), "0"));
+}
+
+void MoneyBar::OnButtonClickEvent(int arg)
+{
+    AudioManager::PlaySound(AudioSoundCode::click_1);
+    if (arg == 0) UIManager::OpenUI(UINameCode::WithdrawInfoUI);
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,42 @@
+// The red-point money bar of the home screen: the balance with no decimals,
+// refreshed on every red-point change; a click opens the withdraw screen.
+// The live bar is Instance(), the target of the red-point coin rain.
+#pragma once
+
+#include <string_view>
+
+#include "core/events/EventBase.h"
+#include "engine/Component.h"
+#include "engine/ui/IButtonClickHandler.h"
+
+namespace Engine::UI {
+class Text;
+}
+
+namespace Velkgame::Core {
+
+class MoneyBar : public Engine::Component, public Engine::UI::IButtonClickHandler {
+public:
+    static constexpr std::string_view TAG = "[MoneyBar]";
+    // The balance label below the bar.
+    static constexpr std::string_view RedPointTextPath = "redPointTxt";
+
+    // The live money bar, or null.
+    static MoneyBar* Instance();
+
+    bool IsEnable() const { return true; }
+    void OnButtonClickEvent(int arg) override;
+    void Refresh();
+
+protected:
+    void Awake() override;
+    void Start() override { Refresh(); }
+    void OnDestroy() override;
+
+private:
+    void OnRedPointUpdate(EventBase&) { Refresh(); }
+
+    Engine::UI::Text* _redPointTxt = nullptr;
+};
+
+}  // namespace Velkgame::Core

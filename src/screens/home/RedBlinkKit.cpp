@@ -1,0 +1,77 @@
+#include "screens/home/RedBlinkKit.h"
+
+#include <string>
+
+#include "core/format/NumberFormat.h"
+#include "core/log/ZLog.h"
+#include "engine/GameObject.h"
+#include "engine/StaticState.h"
+#include "engine/ui/RectTransform.h"
+#include "host/SdkManager.h"
+
+namespace Velkgame::Core {
+namespace {
+
+int& SharedBlinkCount()
+{
+    static int count = 0;
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { count = 0; }), true);
+    return count;
+}
+
+std::string PositionText(Engine::Vec2 p)
+{
+    return "(" + NumberFormat::Fixed(p.x, 2) + ", " + NumberFormat::Fixed(p.y, 2) + ")";
+}
+
+}  // namespace
+
+int RedBlinkKit::BlinkCount() { return SharedBlinkCount(); }
+
+void RedBlinkKit::Awake() { SdkManager::HideAdNativeBanner(); }
+
+void RedBlinkKit::OnDestroy() { SdkManager::HideAdNativeBanner(); }
+
+void RedBlinkKit::Start()
+{
+    _isBannerDisplay = false;
+    PlaceAt(_blinkFrom, "From = ");
+    if (_isBlinkEnable) {
+        gameObject()->StartRoutine(Blink());
+    } else {
+        PlaceAt(_blinkTo, "To = ");
+    }
+}
+
+void RedBlinkKit::PlaceAtFrom() { PlaceAt(_blinkFrom, {}); }
+
+void RedBlinkKit::PlaceAt(const Engine::UI::RectTransform* marker, std::string_view label)
+{
+    if (!marker || !_blinkPart) {
+        ZLog::E(TAG, gameObject()->Name() + ": blink rectangles not set");
+        return;
+    }
+    // The marker's anchors come along, so a marker may sit anywhere in the
+    // part's parent.
+    _blinkPart->layout.anchorMin = marker->layout.anchorMin;
+    _blinkPart->layout.anchorMax = marker->layout.anchorMax;
+    _blinkPart->SetAnchoredPosition(marker->anchoredPosition());
+    if (!label.empty()) ZLog::D(TAG, std::string(label) + PositionText(marker->anchoredPosition()));
+}
+
+Engine::Routine RedBlinkKit::Blink()
+{
+    _isBannerDisplay = false;
+    co_await Engine::WaitSeconds(0.1 * BlinkTime);
+    // The banner answers later; the kit may be gone by then.
+    SdkManager::ShowAdNativeBanner([this, alive = gameObject()->Weak()] {
+        if (!alive.expired()) _isBannerDisplay = true;
+    });
+    co_await Engine::WaitSeconds(0.9 * BlinkTime);
+    while (!_isBannerDisplay) co_await Engine::NextFrame();
+    PlaceAt(_blinkTo, {});
+    co_await Engine::WaitSeconds(0.1 * BlinkTime);
+    if (SharedBlinkCount()++ % 3 == 0) SdkManager::ShowAdInter();
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,33 @@
+#include "screens/home/RedHomeButtonBase.h"
+
+#include "core/audio/AudioManager.h"
+#include "engine/GameObject.h"
+
+namespace Velkgame::Core {
+
+void RedHomeButtonBase::CheckRedPoint()
+{
+    if (Engine::GameObject* dot = gameObject()->Find(RedPointChildName)) dot->SetActive(IsRedPointDisplay());
+}
+
+void RedHomeButtonBase::OnButtonClickEvent(int arg)
+{
+    AudioManager::PlaySound(AudioSoundCode::click_1);
+    if (arg == 0) OnClick();
+}
+
+void RedHomeButtonBase::Awake()
+{
+    gameObject()->SetActive(IsEnable());
+    CheckRedPoint();
+    OnButtonAwake();
+}
+
+void RedHomeButtonBase::OnDestroy()
+{
+    for (const auto& unsubscribe : _unsubscribes) unsubscribe();
+    _unsubscribes.clear();
+    OnButtonDestroy();
+}
+
+}  // namespace Velkgame::Core

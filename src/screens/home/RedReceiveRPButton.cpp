@@ -1,0 +1,42 @@
+#include "screens/home/RedReceiveRPButton.h"
+
+#include "economy/ClientDataManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/ProgressBar.h"
+#include "screens/common/SimpleTipsUI.h"
+
+namespace Velkgame::Core {
+
+bool RedReceiveRPButton::IsRedPointDisplay() const { return ClientDataManager::DailyReceiveRPManager().HasLeftNum(); }
+
+void RedReceiveRPButton::RefreshProgress()
+{
+    if (!_progress) {
+        if (Engine::GameObject* bar = gameObject()->Find(ProgressPath)) {
+            _progress = bar->GetComponent<Engine::UI::ProgressBar>();
+        }
+        _fullTxtGo = gameObject()->Find(FullTextPath);
+    }
+    if (_progress) _progress->SetValue(static_cast<float>(_currentNum) / static_cast<float>(_totalNum));
+    if (_fullTxtGo) _fullTxtGo->SetActive(_currentNum >= _totalNum);
+}
+
+void RedReceiveRPButton::OnClick()
+{
+    auto& receive = ClientDataManager::DailyReceiveRPManager();
+    if (!receive.HasLeftNum()) {
+        SimpleTipsUI::TipMessage("今日领红包次数已用尽");
+        return;
+    }
+    if (_currentNum < _totalNum) {
+        ++_currentNum;
+        RefreshProgress();
+        return;
+    }
+    _currentNum = 0;
+    RefreshProgress();
+    receive.RequestAward();
+    CheckRedPoint();
+}
+
+}  // namespace Velkgame::Core

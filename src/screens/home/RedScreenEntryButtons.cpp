@@ -1,0 +1,54 @@
+#include "screens/home/RedScreenEntryButtons.h"
+
+#include "core/events/CashTaskVideoPointUpdateEvent.h"
+#include "core/events/CatEvents.h"
+#include "core/events/CoreEvents.h"
+#include "core/ui/UIManager.h"
+#include "economy/ClientDataManager.h"
+#include "economy/TaskManager.h"
+#include "screens/home/RedFeatureState.h"
+
+namespace Velkgame::Core {
+
+void RedScreenEntryButton::OnClick() { UIManager::OpenUI(TargetUI()); }
+
+bool RedCashLotteryButton::IsRedPointDisplay() const { return RedFeatureState::IsLotteryAvaliable(); }
+
+void RedCashLotteryButton::OnButtonAwake()
+{
+    ListenRedPoint<CashLotteryUpdateEvent>();
+    // Merges earn draws.
+    ListenRedPoint<Cat::CatDataChangeEvent>();
+}
+
+bool RedCashTaskButton::IsRedPointDisplay() const
+{
+    return RedFeatureState::IsTaskCanSubmit(ClientDataManager::TlbCashTaskManager());
+}
+
+void RedCashTaskButton::OnButtonAwake() { ListenRedPoint<CashTaskVideoPointUpdateEvent>(); }
+
+bool RedDepositButton::IsRedPointDisplay() const { return !ClientDataManager::CurrencyManager().IsDepositReceived(); }
+
+void RedDepositButton::OnButtonAwake() { ListenRedPoint<DepositPointUpdateEvent>(); }
+
+bool RedGameTaskButton::IsRedPointDisplay() const { return TaskManager::Instance().HasTaskWaitForSubmit(); }
+
+void RedGameTaskButton::OnButtonAwake() { ListenRedPoint<GameTaskUpdateEvent>(); }
+
+bool RedLuckyWheelButton::IsRedPointDisplay() const { return RedFeatureState::IsWheelFreeNumLeft(); }
+
+void RedLuckyWheelButton::OnButtonAwake() { ListenRedPoint<LuckyWheelUpdateEvent>(); }
+
+bool RedSignButton::IsRedPointDisplay() const
+{
+    return RedFeatureState::IsTaskCanSubmit(ClientDataManager::TlbSignManager());
+}
+
+void RedSignButton::OnButtonAwake() { ListenRedPoint<SignVideoPointUpdateEvent>(); }
+
+bool RedTimeLimitBonusButton::IsRedPointDisplay() const { return RedFeatureState::IsAnyTlbTaskCanSubmit(); }
+
+void RedTimeLimitBonusButton::OnButtonAwake() { ListenRedPoint<DrawPointUpdateEvent>(); }
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,84 @@
+#include "screens/home/RedSkyRPRegion.h"
+
+#include <cmath>
+
+#include "core/log/ZLog.h"
+#include "economy/ClientDataManager.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "host/SdkManager.h"
+#include "host/StatisticUtils.h"
+
+namespace Velkgame::Core {
+namespace {
+
+constexpr std::string_view TAG = "[RedSkyRPRegion]";
+
+float Length(Engine::Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+}  // namespace
+
+void RedSkyRPRegion::OnButtonAwake()
+{
+    if (Engine::GameObject* packet = gameObject()->Find(PacketPath)) {
+        _packet = packet->GetComponent<Engine::UI::RectTransform>();
+    }
+    if (!_packet) ZLog::E(TAG, "no packet at " + std::string(PacketPath));
+}
+
+void RedSkyRPRegion::Start()
+{
+    PickTarget();
+    ShowPacket(ClientDataManager::DailySkyRPManager().HasLeftNum());
+}
+
+void RedSkyRPRegion::ShowPacket(bool shown)
+{
+    if (_packet) _packet->gameObject()->SetActive(shown);
+}
+
+void RedSkyRPRegion::PickTarget()
+{
+    if (!_packet) return;
+    const Engine::Vec2 size = gameObject()->GetComponent<Engine::UI::RectTransform>()->Size();
+    _targetPos = {Engine::Random::Range(-size.x / 2, size.x / 2), Engine::Random::Range(-size.y / 2, size.y / 2)};
+    const Engine::Vec2 toTarget = _targetPos - _packet->anchoredPosition();
+    const float distance = Length(toTarget);
+    _velocity = distance < 0.00001f ? Engine::Vec2{} : toTarget * (_speed / distance);
+}
+
+void RedSkyRPRegion::Update()
+{
+    if (!_packet) return;
+    Engine::Vec2 toTarget = _targetPos - _packet->anchoredPosition();
+    if (toTarget.x * toTarget.x + toTarget.y * toTarget.y < ArriveDistanceSq) {
+        PickTarget();
+        toTarget = _targetPos - _packet->anchoredPosition();
+    }
+    // A long frame would carry the packet past its target, out of reach of
+    // the arrival test and off the screen for good: it stops on the target.
+    Engine::Vec2 step = _velocity * static_cast<float>(Engine::Time::deltaTime);
+    if (Length(step) > Length(toTarget)) step = toTarget;
+    _packet->SetAnchoredPosition(_packet->anchoredPosition() + step);
+}
+
+void RedSkyRPRegion::OnClick()
+{
+    SdkManager::PlayNormalVideoAd(StatisticUtils::VideoLocation::NormalSkyRP, [this, alive = gameObject()->Weak()] {
+        // The packet was earned even if a late answer finds the home screen gone.
+        ClientDataManager::DailySkyRPManager().RequestAward();
+        if (!alive.expired()) gameObject()->StartRoutine(HideAndReturn());
+    });
+}
+
+Engine::Routine RedSkyRPRegion::HideAndReturn()
+{
+    ShowPacket(false);
+    if (!ClientDataManager::DailySkyRPManager().HasLeftNum()) co_return;
+    co_await Engine::WaitSeconds(ReturnSeconds);
+    ShowPacket(true);
+}
+
+}  // namespace Velkgame::Core

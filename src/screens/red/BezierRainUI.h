@@ -1,0 +1,66 @@
+// The coin rain: coins burst from a rectangle and fall along curved paths to
+// a point (the money bar, the fish bar). The completion callback runs 1.5 s
+// after the coins are launched; coins still flying then finish on their own.
+// The layer stays open and reuses its pooled coins.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "core/ui/UIBase.h"
+#include "engine/Routine.h"
+#include "engine/Vector.h"
+#include "screens/red/FlyingIcon.h"
+
+namespace Engine::UI {
+class RectTransform;
+}
+
+namespace Velkgame::Core {
+
+// A coin of the rain.
+class BezierRainCoin final : public FlyingIcon {};
+
+class BezierRainUI final : public UIBase {
+public:
+    static constexpr std::string_view TAG = "[BezierRainUI]";
+    // Also the coin's index in the inline icon sheet.
+    enum class CoinType { rp = 0, cash = 1, dp = 2, fish = 3, ball = 4, mouse = 5 };
+    static constexpr float QuaterPiAngle = 0.7853982f;
+    static constexpr int PathSamples = 10;
+    static constexpr double CallbackDelay = 1.5;
+    static constexpr std::string_view CoinPrefab = "coin";
+
+    using Callback = std::function<void()>;
+
+    // From a rectangle of the screen (its centre and half size) to a point in
+    // design pixels of the screen.
+    static void Open(CoinType coinType, int num, const Engine::UI::RectTransform* fromRegion, Engine::Vec2 toPoint,
+                     Callback onComplete);
+    static void Play(CoinType coinType, int coinNum, Engine::Vec2 fromPos, float fromHalfWitdh, float fromHalfHeight,
+                     Engine::Vec2 toPos, Callback onComplete);
+
+    // Coins in flight now.
+    int FlyingCoinCount() const;
+
+protected:
+    void OnUIOpen() override;
+    void OnUIDestroy() override;
+
+private:
+    struct Rain {
+        CoinType coinType = CoinType::rp;
+        int num = 0;
+        Engine::Vec2 from, to;
+        float halfWidth = 0, halfHeight = 0;
+        Callback onComplete;
+    };
+    Engine::Routine RainRoutine(Rain rain);
+    void Launch(const Rain& rain);
+    FlyingIcon::Pool& Pool();
+
+    std::unique_ptr<FlyingIcon::Pool> _pool;
+};
+
+}  // namespace Velkgame::Core

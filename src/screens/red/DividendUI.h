@@ -1,0 +1,11 @@
+// The dividend screen: the dividend feature has nothing behind it in this
+// program (its home button is disabled), so the screen is the base alone.
+#pragma once
+
+#include "screens/red/RedUIBase.h"
+
+namespace Velkgame::Core {
+
+class DividendUI final : public RedUIBase {};
+
+}  // namespace Velkgame::Core

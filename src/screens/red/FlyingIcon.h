@@ -1,0 +1,61 @@
+// One pooled flying icon of the effect layers (a coin of the coin rain, a
+// cell of the icon-fly layer): a label showing an inline icon, placed by
+// its centre in design pixels of the screen, and the pool it returns to.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "core/pool/ObjectPool.h"
+#include "engine/Component.h"
+#include "engine/Vector.h"
+
+namespace Engine::UI {
+class RectTransform;
+class Text;
+}  // namespace Engine::UI
+
+namespace Velkgame::Core {
+
+class FlyingIcon : public Engine::Component {
+public:
+    using Pool = ObjectPool<FlyingIcon*>;
+    static constexpr int PoolDefaultCapacity = 30;
+    static constexpr int PoolMaxSize = 10000;
+
+    Pool* pool = nullptr;
+
+    // Writes "<sprite={0}>" with the icon's index.
+    void SetIcon(int iconIndex);
+    const std::string& IconText() const;
+    Engine::Vec2 ScreenPos() const;
+    void SetScreenPos(Engine::Vec2 pos);
+    // Back to the pool (hidden); a cell without one is destroyed.
+    void Release();
+
+    // A pool of icons made from `make` under the effect layer: taking an
+    // icon shows it, returning hides it.
+    static std::unique_ptr<Pool> MakePool(std::function<FlyingIcon*()> make);
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::UI::RectTransform* _rect = nullptr;
+    Engine::UI::Text* _label = nullptr;
+};
+
+// A path of straight segments walked at one speed: the point at a share of
+// the whole length.
+class PolylinePath {
+public:
+    explicit PolylinePath(std::span<const Engine::Vec2> points);
+    Engine::Vec2 PointAt(float progress) const;
+
+private:
+    std::vector<Engine::Vec2> _points;
+    std::vector<float> _lengths;  // cumulative, from the first point
+};
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,105 @@
+#include "screens/red/IconFlyUI.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/log/ZLog.h"
+#include "core/ui/UIManager.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/StaticState.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Template.h"
+
+namespace Velkgame::Core {
+namespace {
+
+IconFlyUI*& Live()
+{
+    static IconFlyUI* live = nullptr;
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { live = nullptr; }), true);
+    return live;
+}
+
+}  // namespace
+
+IconFlyUI* IconFlyUI::Instance() { return Live(); }
+
+void IconFlyUI::Open() { UIManager::OpenUI(UINameCode::IconFlyUI); }
+
+void IconFlyUI::OnUIAwake()
+{
+    Live() = this;
+    const auto* prefabs = gameObject()->GetComponent<Engine::UI::Prefabs>();
+    _pool = FlyingIcon::MakePool([this, prefabs]() -> FlyingIcon* {
+        Engine::GameObject* made = prefabs ? prefabs->Instantiate(CellPrefab, gameObject()) : nullptr;
+        FlyingIcon* cell = made ? made->GetComponent<IconFlyCell>() : nullptr;
+        if (!cell) {
+            ZLog::E(TAG, "the cell template has no IconFlyCell");
+            cell = Engine::GameObject::Create("cell", gameObject())->AddComponent<IconFlyCell>();
+        }
+        cell->pool = _pool.get();
+        return cell;
+    });
+}
+
+void IconFlyUI::OnUIDestroy()
+{
+    if (Live() == this) Live() = nullptr;
+    _pool.reset();
+}
+
+int IconFlyUI::FlyingIconCount() const { return _pool ? _pool->CountActive() : 0; }
+
+FlyingIcon& IconFlyUI::TakeCell(IconType iconType, Engine::Vec2 at)
+{
+    FlyingIcon* cell = _pool->Get();
+    cell->SetScreenPos(at);
+    cell->gameObject()->localScale = {1, 1};
+    cell->gameObject()->localRotation = 0;
+    cell->SetIcon(static_cast<int>(iconType));
+    return *cell;
+}
+
+void IconFlyUI::PlaySpinUp(IconType iconType, Engine::Vec2 fromUIPos, float upDistance)
+{
+    FlyingIcon& cell = TakeCell(iconType, fromUIPos);
+    Engine::GameObject* go = cell.gameObject();
+    // One turn about the vertical axis, drawn flat: the width follows the cosine.
+    auto turn = std::make_shared<float>(0.0f);
+    Engine::Tweens::To([turn] { return *turn; },
+                       [turn, go](float degrees) {
+                           *turn = degrees;
+                           go->localScale.x = std::cos(degrees * std::numbers::pi_v<float> / 180);
+                       },
+                       360, FlySeconds, go);
+    const float fromY = fromUIPos.y;
+    FlyingIcon* icon = &cell;
+    Engine::Tweens::To([icon] { return icon->ScreenPos().y; },
+                       [icon](float y) { icon->SetScreenPos({icon->ScreenPos().x, y}); }, fromY - upDistance,
+                       FlySeconds, go)
+        .OnComplete([icon] { icon->Release(); });
+}
+
+int IconFlyUI::PlayLineFly(IconType iconType, Engine::Vec2 fromUIPos, Engine::Vec2 toUIPos, float upDistance)
+{
+    const int n = Engine::Random::Range(1, LineFlyMaxIcons + 1);
+    for (int i = 0; i < n; ++i) {
+        FlyingIcon& cell = TakeCell(iconType, fromUIPos - Engine::Vec2{0, upDistance});
+        FlyingIcon* icon = &cell;
+        const Engine::Vec2 start = icon->ScreenPos();
+        auto progress = std::make_shared<float>(0.0f);
+        Engine::Tweens::To([progress] { return *progress; },
+                           [progress, icon, start, toUIPos](float p) {
+                               *progress = p;
+                               icon->SetScreenPos(start + (toUIPos - start) * p);
+                           },
+                           1.0f, FlySeconds, icon->gameObject())
+            .SetEase(Engine::Ease::InOutSine)
+            .SetDelay(LineFlyStagger * i)
+            .OnComplete([icon] { icon->Release(); });
+    }
+    return n;
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,49 @@
+// The icon-fly layer over the home screen: icons that spin once while they
+// rise (a fish leaving a cattery), or one to three icons that fly in a line
+// to a point. Positions are design pixels of the screen (y down), so
+// "up" is towards smaller y. The layer stays open and reuses its cells.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/ui/UIBase.h"
+#include "engine/Vector.h"
+#include "screens/red/FlyingIcon.h"
+
+namespace Velkgame::Core {
+
+// A cell of the icon-fly layer.
+class IconFlyCell final : public FlyingIcon {};
+
+class IconFlyUI final : public UIBase {
+public:
+    static constexpr std::string_view TAG = "[IconFlyUI]";
+    // Also the icon's index in the inline icon sheet.
+    enum class IconType { rp = 0, cash = 1, dp = 2, fish = 3, ball = 4, mouse = 5 };
+    static constexpr double FlySeconds = 1;
+    static constexpr double LineFlyStagger = 0.15;
+    static constexpr int LineFlyMaxIcons = 3;
+    static constexpr std::string_view CellPrefab = "cell";
+
+    // The live layer, or null.
+    static IconFlyUI* Instance();
+    static void Open();
+
+    void PlaySpinUp(IconType iconType, Engine::Vec2 fromUIPos, float upDistance);
+    // Answers how many icons were launched (1 to 3).
+    int PlayLineFly(IconType iconType, Engine::Vec2 fromUIPos, Engine::Vec2 toUIPos, float upDistance);
+
+    int FlyingIconCount() const;
+
+protected:
+    void OnUIAwake() override;
+    void OnUIDestroy() override;
+
+private:
+    FlyingIcon& TakeCell(IconType iconType, Engine::Vec2 at);
+
+    std::unique_ptr<FlyingIcon::Pool> _pool;
+};
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,26 @@
+// The newcomer red packet: offered while the player is new, claimed once.
+// When the popup goes, the time-limited bonus screen follows it.
+#pragma once
+
+#include <string_view>
+
+#include "core/ui/UIBase.h"
+
+namespace Velkgame::Core {
+
+class NewbeeRPUI final : public UIBase {
+public:
+    static constexpr std::string_view TAG = "[NewbeeRPUI]";
+    enum Arg { Receive = 0 };
+
+    // Opens the popup if the player is still new; answers whether it opened.
+    static bool TryOpen();
+
+    void OnButtonClickEvent(int arg) override;
+
+protected:
+    void OnUIOpen() override;
+    void OnUIDestroy() override;
+};
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,7 @@
+#include "screens/red/RedUIBase.h"
+
+namespace Velkgame::Core {
+
+void RedUIBase::OnUIAwake() { gameObject()->SetActive(IsEnable()); }
+
+}  // namespace Velkgame::Core
