@@ -1,0 +1,62 @@
+#include "screens/cat/BoosterUI.h"
+
+#include <string>
+
+#include "core/ui/UIManager.h"
+#include "engine/ui/Text.h"
+#include "host/SdkManager.h"
+#include "screens/cat/PanelSupport.h"
+#include "screens/common/SimpleTipsUI.h"
+
+namespace Velkgame::Cat {
+
+void AutoMergeUI::Open() { Core::UIManager::OpenUI(Core::UINameCode::AutoMergeUI); }
+void MultipleOutputUI::Open() { Core::UIManager::OpenUI(Core::UINameCode::MultipleOutputUI); }
+
+void BoosterUI::OnUIAwake()
+{
+    _leftTimeTMP = ChildComponent<Engine::UI::Text>("panel/leftTimeTMP");
+    _leftNumTMP = ChildComponent<Engine::UI::Text>("panel/leftNumTMP");
+    _doingButton = Child("panel/doingBtn");
+    _todoButton = Child("panel/todoBtn");
+    Refresh();
+    _booster.TickerOf().OnMMSSChange(Ticker::ChangeHandler::Bind<&BoosterUI::OnMMSSChange>(this));
+}
+
+void BoosterUI::OnUIDestroy()
+{
+    _booster.TickerOf().OffMMSSChange(Ticker::ChangeHandler::Bind<&BoosterUI::OnMMSSChange>(this));
+}
+
+void BoosterUI::OnMMSSChange(Ticker&) { Refresh(); }
+
+void BoosterUI::Refresh()
+{
+    CatManager& cats = CatManager::Instance();
+    const Ticker& ticker = _booster.TickerOf();
+    Panels::SetText(_leftTimeTMP, BoosterTimeText(ticker));
+    Panels::SetText(_leftNumTMP, std::to_string((cats.*_booster.leftNum)()));
+    Panels::SetShown(_doingButton, ticker.IsOn());
+    Panels::SetShown(_todoButton, !ticker.IsOn());
+}
+
+void BoosterUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    if (arg == Start) {
+        if ((CatManager::Instance().*_booster.isNumLeft)()) {
+            // The video may answer after the panel has gone: the success
+            // callback needs nothing of it.
+            const Booster& booster = _booster;
+            Core::SdkManager::PlayNormalVideoAd(booster.videoLocation, [&booster] {
+                (CatManager::Instance().*booster.start)();
+                Panels::CountTasks(booster.dailyTask, booster.lifetimeTask);
+            });
+        } else {
+            Core::SimpleTipsUI::TipMessage(NoneLeftTip);
+        }
+    }
+    DestroySelf();
+}
+
+}  // namespace Velkgame::Cat

@@ -1,0 +1,37 @@
+// The two boosters as the home buttons and the booster panels see them:
+// which ticker counts the boost down, how many activations are left today,
+// how one starts, which video location and task counters it uses and which
+// panel shows it. One description per booster, so the automatic-merge and
+// the double-output widgets are the same code.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cat/model/CatManager.h"
+#include "core/ui/UINameCode.h"
+#include "economy/TaskEnums.h"
+
+namespace Velkgame::Cat {
+
+struct Booster {
+    Ticker& (CatManager::*ticker)();
+    bool (CatManager::*isNumLeft)();
+    int (CatManager::*leftNum)();
+    void (CatManager::*start)();
+    std::string_view videoLocation;
+    Core::TaskCondTypeEnum dailyTask;
+    Core::TaskCondTypeEnum lifetimeTask;
+    Core::UINameCode panel;
+
+    Ticker& TickerOf() const { return (CatManager::Instance().*ticker)(); }
+
+    static const Booster& AutoMerge();
+    static const Booster& MultipleOutput();
+};
+
+// "MM:SS" of the ticker's last shown countdown; "00:00" before it ever
+// counted (its minutes and seconds start at -1).
+std::string BoosterTimeText(const Ticker& ticker);
+
+}  // namespace Velkgame::Cat

@@ -1,0 +1,93 @@
+#include "screens/cat/BuyCatButtons.h"
+
+#include <string>
+
+#include "cat/model/CatManager.h"
+#include "cat/model/FishManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/events/EventManager.h"
+#include "core/log/ZLog.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Text.h"
+#include "host/SdkManager.h"
+#include "host/StatisticUtils.h"
+#include "screens/cat/BoardBridge.h"
+#include "screens/cat/PanelSupport.h"
+#include "tables/GlobalParamManager.h"
+
+namespace Velkgame::Cat {
+
+using Core::EventHandler;
+
+BuyCatButtons* BuyCatButtons::Mount(Engine::GameObject* parent)
+{
+    return Panels::Mount<BuyCatButtons>(TemplatePath, parent);
+}
+
+void BuyCatButtons::Awake()
+{
+    _icon = Panels::Widget<Engine::UI::Image>(gameObject(), "icon");
+    _normalView = Panels::Node(gameObject(), "normal");
+    _levelTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "normal/levelTMP");
+    _priceTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "normal/priceTMP");
+    _videoView = Panels::Node(gameObject(), "video");
+    _speedTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "video/speedTMP");
+    _progressBar = Panels::Widget<Engine::UI::ProgressBar>(gameObject(), "video/progressBar");
+    Core::EventManager::Subscribe<FishDataChangeEvent>(EventHandler::Bind<&BuyCatButtons::OnDataChangeEvent>(this));
+    Core::EventManager::Subscribe<CatDataChangeEvent>(EventHandler::Bind<&BuyCatButtons::OnDataChangeEvent>(this));
+}
+
+void BuyCatButtons::OnDestroy()
+{
+    Core::EventManager::UnSubscribe<FishDataChangeEvent>(EventHandler::Bind<&BuyCatButtons::OnDataChangeEvent>(this));
+    Core::EventManager::UnSubscribe<CatDataChangeEvent>(EventHandler::Bind<&BuyCatButtons::OnDataChangeEvent>(this));
+}
+
+void BuyCatButtons::Start() { Refresh(); }
+
+void BuyCatButtons::OnDataChangeEvent(Core::EventBase&) { Refresh(); }
+
+void BuyCatButtons::Refresh()
+{
+    CatManager& cats = CatManager::Instance();
+    const auto td = cats.WaitingCatTd();
+    if (!td) {
+        Core::ZLog::E(TAG, "Refresh; td==null; id=" + std::to_string(cats.WaitingCatId()));
+        return;
+    }
+    const double price = cats.GetCatPrice(td->Id);
+    const double fish = FishManager::Instance().FishNum();
+    const bool canPay = fish >= price;
+    Panels::SetShown(_normalView, canPay);
+    Panels::SetShown(_videoView, !canPay);
+    if (canPay) {
+        Panels::SetText(_levelTMP, std::to_string(td->Lv));
+        Panels::SetText(_priceTMP, cats.WaitingCatPriceText());
+    } else {
+        Panels::SetText(_speedTMP, cats.AutoFishOutputSumPerSecText());
+        if (_progressBar) _progressBar->SetValue(static_cast<float>(fish / price));
+    }
+    if (td->Id != _waitingCatId) {
+        Panels::ShowCatBody(_icon, *td);
+        _waitingCatId = td->Id;
+    }
+}
+
+void BuyCatButtons::OnButtonClickEvent(int arg)
+{
+    Core::AudioManager::PlaySound(Core::AudioSoundCode::click_1);
+    if (arg == Buy) {
+        BoardBridge::BuyWaitingCat();
+    } else if (arg == Video) {
+        const Engine::Vec2 from = Panels::ScreenCentre(gameObject());
+        Core::SdkManager::PlayNormalVideoAd(Core::StatisticUtils::VideoLocation::NormalBuyCat, [from] {
+            const double fish = CatManager::Instance().WaitingCatPrice() *
+                                static_cast<double>(Core::GlobalParamManager::Instance().Cat_Buy_Video_Rate());
+            FishManager::Instance().IncreaseNum(fish);
+            BoardBridge::FishRain(from, fish);
+        });
+    }
+}
+
+}  // namespace Velkgame::Cat

@@ -1,0 +1,15 @@
+#include "screens/cat/CatHelpUI.h"
+
+#include "core/ui/UIManager.h"
+
+namespace Velkgame::Cat {
+
+void CatHelpUI::Open() { Core::UIManager::OpenUI(Core::UINameCode::CatHelpUI); }
+
+void CatHelpUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    if (arg == 0) DestroySelf();
+}
+
+}  // namespace Velkgame::Cat

@@ -1,0 +1,56 @@
+#include "screens/cat/CatLevelButton.h"
+
+#include <string>
+
+#include "cat/model/CatManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/events/EventManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "screens/cat/CatGalleryUI.h"
+#include "screens/cat/PanelSupport.h"
+
+namespace Velkgame::Cat {
+
+using Core::EventHandler;
+
+CatLevelButton* CatLevelButton::Mount(Engine::GameObject* parent)
+{
+    return Panels::Mount<CatLevelButton>(TemplatePath, parent);
+}
+
+void CatLevelButton::Awake()
+{
+    _levelTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "levelTMP");
+    _nameTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "nameTMP");
+    _icon = Panels::Widget<Engine::UI::Image>(gameObject(), "icon");
+    Core::EventManager::Subscribe<CatDataChangeEvent>(EventHandler::Bind<&CatLevelButton::OnCatDataChangeEvent>(this));
+}
+
+void CatLevelButton::OnDestroy()
+{
+    Core::EventManager::UnSubscribe<CatDataChangeEvent>(
+        EventHandler::Bind<&CatLevelButton::OnCatDataChangeEvent>(this));
+}
+
+void CatLevelButton::Start() { Refresh(); }
+
+void CatLevelButton::OnCatDataChangeEvent(Core::EventBase&) { Refresh(); }
+
+void CatLevelButton::Refresh()
+{
+    CatManager& cats = CatManager::Instance();
+    Panels::SetText(_levelTMP, "Lv." + std::to_string(cats.CatLevel()));
+    if (const auto td = cats.DisplayCatTd()) {
+        Panels::ShowCatHead(_icon, *td);
+        Panels::SetText(_nameTMP, td->Name);
+    }
+}
+
+void CatLevelButton::OnButtonClickEvent(int arg)
+{
+    Core::AudioManager::PlaySound(Core::AudioSoundCode::click_1);
+    if (arg == 0) CatGalleryUI::Open();
+}
+
+}  // namespace Velkgame::Cat

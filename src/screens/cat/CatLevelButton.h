@@ -1,0 +1,40 @@
+// The cat level button of the home screen: the player's cat level with the
+// best cat's head and name; a tap opens the cat gallery. The home screen
+// mounts it with Mount; it binds to the nodes of the subtree it sits on:
+// "levelTMP", "nameTMP", "icon" (an Image) and a Button with arg 0.
+#pragma once
+
+#include "core/events/EventBase.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/ui/IButtonClickHandler.h"
+
+namespace Engine::UI {
+class Image;
+class Text;
+}  // namespace Engine::UI
+
+namespace Velkgame::Cat {
+
+class CatLevelButton final : public Engine::Component, public Engine::UI::IButtonClickHandler {
+public:
+    static constexpr const char* TemplatePath = "UIs/Cat/CatLevelButton";
+    static CatLevelButton* Mount(Engine::GameObject* parent);
+
+    void OnButtonClickEvent(int arg) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnCatDataChangeEvent(Core::EventBase& e);
+    void Refresh();
+
+    Engine::UI::Text* _levelTMP = nullptr;
+    Engine::UI::Text* _nameTMP = nullptr;
+    Engine::UI::Image* _icon = nullptr;
+};
+
+}  // namespace Velkgame::Cat

@@ -1,0 +1,76 @@
+#include "screens/cat/CatLevelUpUI.h"
+
+#include <string>
+
+#include "cat/model/CatManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/log/ZLog.h"
+#include "core/ui/UIManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "screens/cat/CatSpeicalGalleryUI.h"
+#include "screens/cat/PanelSupport.h"
+
+namespace Velkgame::Cat {
+namespace {
+
+constexpr int NormalCatType = 1;
+constexpr int SpecialCatType = 2;
+
+}  // namespace
+
+void CatLevelUpUI::Open(int catId)
+{
+    Core::UIExtraParamPtr param = Core::UIExtraParam::GetInstance();
+    param->PutExtra("catId", catId);
+    Core::UIManager::OpenUI(Core::UINameCode::CatLevelUpUI, std::move(param));
+}
+
+void CatLevelUpUI::OnUIAwake()
+{
+    _nameTMP = ChildComponent<Engine::UI::Text>("panel/nameTMP");
+    _priceTMP = ChildComponent<Engine::UI::Text>("panel/priceTMP");
+    _mouseRateTMP = ChildComponent<Engine::UI::Text>("panel/mouseRateTMP");
+    _icon = ChildComponent<Engine::UI::Image>("panel/icon");
+    _normalBtn = Child("panel/normalBtn");
+    _specialBtn = Child("panel/specialBtn");
+}
+
+bool CatLevelUpUI::HasRow() const
+{
+    if (CatManager::GetCatTableDataItem(_catId)) return true;
+    Core::ZLog::E(TAG, "td==null; catId=" + std::to_string(_catId));
+    return false;
+}
+
+void CatLevelUpUI::OnUIOpen()
+{
+    _catId = ExtraParam().GetExtra<int>("catId");
+    const auto td = CatManager::GetCatTableDataItem(_catId);
+    if (td) {
+        Panels::SetShown(_normalBtn, td->CatType == NormalCatType);
+        Panels::SetShown(_specialBtn, td->CatType == SpecialCatType);
+        Panels::SetText(_nameTMP, td->Name);
+        Panels::SetText(_priceTMP, CatManager::Instance().GetCatPriceText(_catId));
+        Panels::SetText(_mouseRateTMP, std::to_string(td->MousePercentage) + "%");
+        Panels::ShowCatBody(_icon, *td);
+    } else {
+        HasRow();
+    }
+    Core::AudioManager::PlaySound(Core::AudioSoundCode::level_up_1);
+}
+
+void CatLevelUpUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    if (!HasRow()) return;
+    if (arg == Special) CatSpeicalGalleryUI::Open();
+    if (arg == Normal) {
+        CatManager::Instance().IncreaseAwardReceivedNum(_catId);
+        // Kept at once rather than with the next board change.
+        CatManager::Instance().SaveData();
+    }
+    DestroySelf();
+}
+
+}  // namespace Velkgame::Cat

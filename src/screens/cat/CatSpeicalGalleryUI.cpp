@@ -1,0 +1,115 @@
+#include "screens/cat/CatSpeicalGalleryUI.h"
+
+#include <string>
+
+#include "cat/model/CatManager.h"
+#include "cat/model/GoldUtils.h"
+#include "core/audio/AudioManager.h"
+#include "core/log/ZLog.h"
+#include "core/ui/UIManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Text.h"
+#include "screens/cat/PanelSupport.h"
+#include "screens/cat/RpAwardUI.h"
+#include "tables/AwardUtils.h"
+
+namespace Velkgame::Cat {
+
+void CatSpecialGalleryScrollViewCell::Awake()
+{
+    _nameTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "nameTMP");
+    _conditionTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "conditionTMP");
+    _awardTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "awardTMP");
+    _icon = Panels::Widget<Engine::UI::Image>(gameObject(), "icon");
+    _doingBtn = Panels::Node(gameObject(), "doingBtn");
+    _waitBtn = Panels::Node(gameObject(), "waitBtn");
+    _doneBtn = Panels::Node(gameObject(), "doneBtn");
+    _doingBg = Panels::Node(gameObject(), "doingBg");
+    _waitBg = Panels::Node(gameObject(), "waitBg");
+    _doneMask = Panels::Node(gameObject(), "doneMask");
+}
+
+void CatSpecialGalleryScrollViewCell::Show(std::shared_ptr<const Core::CatTableDataItem> row)
+{
+    _row = std::move(row);
+    if (!_row) return;
+    const Core::CatTableDataItem& r = *_row;
+    Panels::SetText(_nameTMP, r.Name);
+    CatManager& cats = CatManager::Instance();
+    const auto trans = cats.GetTransTableDataItemByCatId(r.Id);
+    if (!trans) {
+        Core::ZLog::E(TAG, "transTd==null; catId=" + std::to_string(r.Id));
+        return;
+    }
+    Panels::SetText(_conditionTMP, trans->Des);
+    const auto award = Core::AwardUtils::GetAwardTableDataItem(r.UpgradeRewardId);
+    if (!award) {
+        Core::ZLog::E(TAG, "awardTd==null; id=" + std::to_string(r.UpgradeRewardId));
+        return;
+    }
+    Panels::SetText(_awardTMP, GoldUtils::ConvertNumAbbreviation(award->AwardMax));
+    Panels::ShowCatBody(_icon, r);
+    const bool received = cats.IsSpecialUnlockAwardReceived(r.Id);
+    const bool unlocked = cats.IsCatUnlock(r.Id);
+    Panels::SetShown(_doingBtn, !unlocked);
+    Panels::SetShown(_waitBtn, unlocked && !received);
+    Panels::SetShown(_waitBg, unlocked && !received);
+    Panels::SetShown(_doneBtn, unlocked && received);
+    Panels::SetShown(_doneMask, unlocked && received);
+    Panels::SetShown(_doingBg, !unlocked || received);
+}
+
+void CatSpecialGalleryScrollViewCell::OnButtonClickEvent(int arg)
+{
+    if (!_row || (arg != CloseGallery && arg != ClaimAward)) return;
+    Core::AudioManager::PlaySound(Core::AudioSoundCode::click_1);
+    // The claim button shows only for an unlocked cat whose award is unpaid;
+    // the red-packet panel refuses a packet already taken.
+    if (arg == ClaimAward && CatManager::Instance().IsCatUnlock(_row->Id)) {
+        RpAwardUI::Open(RpAwardUI::RpAwardUIType::SpecialCat, _row->UpgradeRewardId, _row->Id);
+    }
+    Core::UIManager::DestroyUI(Core::UINameCode::CatSpeicalGalleryUI);
+}
+
+void CatSpecialGalleryScrollView::Awake()
+{
+    _list = gameObject()->GetComponent<Engine::UI::ScrollList>();
+    if (!_list) {
+        Core::ZLog::E("[CatSpecialGalleryScrollView]", gameObject()->Name() + ": no ScrollList on the list node");
+        return;
+    }
+    _list->bindCell = [this](Engine::GameObject* cell, int index) {
+        auto* view = cell->GetComponent<CatSpecialGalleryScrollViewCell>();
+        if (view && index >= 0 && index < static_cast<int>(_rows.size())) view->Show(_rows[static_cast<std::size_t>(index)]);
+    };
+}
+
+void CatSpecialGalleryScrollView::UpdateItems(const std::vector<CatRow>& rows)
+{
+    _rows = rows;
+    if (_list) _list->SetItemCount(static_cast<int>(_rows.size()));
+}
+
+CatSpecialGalleryScrollViewCell* CatSpecialGalleryScrollView::CellAt(int index) const
+{
+    Engine::GameObject* cell = _list ? _list->CellAt(index) : nullptr;
+    return cell ? cell->GetComponent<CatSpecialGalleryScrollViewCell>() : nullptr;
+}
+
+void CatSpeicalGalleryUI::Open() { Core::UIManager::OpenUI(Core::UINameCode::CatSpeicalGalleryUI); }
+
+void CatSpeicalGalleryUI::OnUIAwake() { _list = ChildComponent<CatSpecialGalleryScrollView>("panel/list"); }
+
+void CatSpeicalGalleryUI::OnUIOpen()
+{
+    if (_list) _list->UpdateItems(CatManager::Instance().SpecialGalleryCatList());
+}
+
+void CatSpeicalGalleryUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    if (arg == 0) DestroySelf();
+}
+
+}  // namespace Velkgame::Cat

@@ -1,0 +1,99 @@
+#include "screens/cat/CatteryUI.h"
+
+#include <string>
+
+#include "cat/model/CatManager.h"
+#include "cat/model/FishManager.h"
+#include "cat/model/GoldUtils.h"
+#include "core/events/EventManager.h"
+#include "core/format/NumberFormat.h"
+#include "core/log/ZLog.h"
+#include "core/ui/UIManager.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Text.h"
+#include "screens/cat/PanelSupport.h"
+
+namespace Velkgame::Cat {
+namespace {
+
+using Core::EventHandler;
+using Core::NumberFormat;
+
+}  // namespace
+
+void CatteryUI::Open() { Core::UIManager::OpenUI(Core::UINameCode::CatteryUI); }
+
+void CatteryUI::OnUIAwake()
+{
+    _levelTMP = ChildComponent<Engine::UI::Text>("panel/levelTMP");
+    _fishSpeedTMP = ChildComponent<Engine::UI::Text>("panel/fishSpeedTMP");
+    _mouseSpeedTMP = ChildComponent<Engine::UI::Text>("panel/mouseSpeedTMP");
+    _fishBonusTMP = ChildComponent<Engine::UI::Text>("panel/fishBonusTMP");
+    _mouseBonusTMP = ChildComponent<Engine::UI::Text>("panel/mouseBonusTMP");
+    _desTMP = ChildComponent<Engine::UI::Text>("panel/desTMP");
+    _progressTMP = ChildComponent<Engine::UI::Text>("panel/progressTMP");
+    _progressBar = ChildComponent<Engine::UI::ProgressBar>("panel/progressBar");
+    _leftTMP = ChildComponent<Engine::UI::Text>("panel/leftTMP");
+    Core::EventManager::Subscribe<CatDataChangeEvent>(EventHandler::Bind<&CatteryUI::OnCatDataChangeEvent>(this));
+    Core::EventManager::Subscribe<FishDataChangeEvent>(EventHandler::Bind<&CatteryUI::OnFishDataChangeEvent>(this));
+}
+
+void CatteryUI::OnUIDestroy()
+{
+    Core::EventManager::UnSubscribe<CatDataChangeEvent>(EventHandler::Bind<&CatteryUI::OnCatDataChangeEvent>(this));
+    Core::EventManager::UnSubscribe<FishDataChangeEvent>(EventHandler::Bind<&CatteryUI::OnFishDataChangeEvent>(this));
+}
+
+void CatteryUI::OnUIStart()
+{
+    RefreshCatPart();
+    RefreshFishPart();
+}
+
+void CatteryUI::OnCatDataChangeEvent(Core::EventBase&) { RefreshCatPart(); }
+void CatteryUI::OnFishDataChangeEvent(Core::EventBase&) { RefreshFishPart(); }
+
+void CatteryUI::RefreshCatPart()
+{
+    CatManager& cats = CatManager::Instance();
+    const auto td = cats.GetCatteryTableDataItem();
+    if (!td) {
+        Core::ZLog::E(TAG, "OnGoldDataChangeEvent; td==null");
+        return;
+    }
+    Panels::SetText(_levelTMP, "Lv." + std::to_string(td->Level));
+    Panels::SetText(_fishSpeedTMP, cats.AutoFishOutputSumPerSecText());
+    Panels::SetText(_mouseSpeedTMP, cats.AutoMouseMaxOutputSumPerSecText());
+    Panels::SetText(_fishBonusTMP, std::to_string(td->GoldPercentage) + "%");
+    Panels::SetText(_mouseBonusTMP, std::to_string(td->RpPercentage) + "%");
+    Panels::SetText(_desTMP, td->RpDes);
+}
+
+void CatteryUI::RefreshFishPart()
+{
+    CatManager& cats = CatManager::Instance();
+    if (!cats.GetCatteryTableDataItem()) {
+        Core::ZLog::E(TAG, "OnGoldDataChangeEvent; td==null");
+        return;
+    }
+    const auto next = cats.GetNextLevelCatteryTableDataItem();
+    if (!next) {
+        Panels::SetText(_progressTMP, "100%");
+        if (_progressBar) _progressBar->SetValue(1);
+        Panels::SetText(_leftTMP, "0");
+        return;
+    }
+    const double acc = FishManager::Instance().FishAccNum();
+    const double condition = next->Condition;
+    Panels::SetText(_progressTMP, NumberFormat::Custom(acc / condition * 100, " #") + "%");
+    if (_progressBar) _progressBar->SetValue(static_cast<float>(acc / condition));
+    Panels::SetText(_leftTMP, GoldUtils::ConvertNumAbbreviation(condition - acc));
+}
+
+void CatteryUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    if (arg == 0) DestroySelf();
+}
+
+}  // namespace Velkgame::Cat

@@ -1,0 +1,28 @@
+// The lucky-cat panel, opened by tapping the walking lucky cat: after a
+// reward video it grants one of three rewards (fish, red points or a free
+// cat; no free cat while the board is full) and sends the lucky cat back
+// to its start.
+#pragma once
+
+#include "core/ui/UIBase.h"
+#include "engine/Vector.h"
+
+namespace Velkgame::Cat {
+
+class LuckyCatUI : public Core::UIBase {
+public:
+    enum Arg { Close = 0, Video = 1 };
+    enum class Outcome { Fish = 0, RedPoint = 1, FreeCat = 2 };
+
+    static void Open();
+    // Draws and grants one reward, counts the lucky-cat tasks and sends the
+    // lucky cat home; a fish reward rains from `from`. Answers the reward.
+    static Outcome GrantReward(Engine::Vec2 from);
+
+    void OnButtonClickEvent(int arg) override;
+
+protected:
+    void OnUIOpen() override;
+};
+
+}  // namespace Velkgame::Cat

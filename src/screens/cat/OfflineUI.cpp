@@ -1,0 +1,62 @@
+#include "screens/cat/OfflineUI.h"
+
+#include <cstdint>
+
+#include "cat/model/CatManager.h"
+#include "cat/model/FishManager.h"
+#include "cat/model/GoldUtils.h"
+#include "core/format/NumberFormat.h"
+#include "core/log/ZLog.h"
+#include "core/timer/TimerManager.h"
+#include "core/ui/UIManager.h"
+#include "engine/ui/Text.h"
+#include "host/SdkManager.h"
+#include "host/StatisticUtils.h"
+#include "screens/cat/BoardBridge.h"
+#include "screens/cat/PanelSupport.h"
+
+namespace Velkgame::Cat {
+
+using Core::NumberFormat;
+
+void OfflineUI::Open() { Core::UIManager::OpenUI(Core::UINameCode::OfflineUI); }
+
+void OfflineUI::OnUIAwake()
+{
+    _timeTMP = ChildComponent<Engine::UI::Text>("panel/timeTMP");
+    _numTMP = ChildComponent<Engine::UI::Text>("panel/numTMP");
+}
+
+void OfflineUI::OnUIOpen()
+{
+    const std::int64_t s = Core::TimerManager::OfflineSeconds();
+    const double award = CatManager::Instance().GetOfflineFishAward();
+    Core::ZLog::D(TAG, "num = " + Panels::PlainNumber(award));
+    Panels::SetText(_timeTMP, "您已经离线" + NumberFormat::Custom(static_cast<double>(s / 3600), "00") + ":" +
+                                  NumberFormat::Custom(static_cast<double>(s % 3600 / 60), "00") + ":" +
+                                  NumberFormat::Custom(static_cast<double>(s % 60), "00") + "，");
+    Panels::SetText(_numTMP, "+" + GoldUtils::ConvertNumAbbreviation(award));
+}
+
+void OfflineUI::ReceiveAt(int rate, Engine::Vec2 from)
+{
+    CatManager& cats = CatManager::Instance();
+    const double fish = cats.GetOfflineFishAward() * rate;
+    FishManager::Instance().IncreaseNum(fish);
+    cats.ClearOfflineTime();
+    BoardBridge::FishRain(from, fish);
+    Core::UIManager::DestroyUI(Core::UINameCode::OfflineUI);
+}
+
+void OfflineUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    const Engine::Vec2 from = Panels::ScreenCentre(_numTMP ? _numTMP->gameObject() : nullptr);
+    if (arg == Receive) ReceiveAt(1, from);
+    if (arg == VideoReceive) {
+        Core::SdkManager::PlayNormalVideoAd(Core::StatisticUtils::VideoLocation::NormalOffline,
+                                            [from] { ReceiveAt(2, from); });
+    }
+}
+
+}  // namespace Velkgame::Cat

@@ -1,0 +1,88 @@
+#include "screens/cat/PanelSupport.h"
+
+#include <charconv>
+
+#include "core/log/ZLog.h"
+#include "economy/TaskManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Template.h"
+#include "engine/ui/Text.h"
+#include "screens/cat/BoardBridge.h"
+
+namespace Velkgame::Cat::Panels {
+namespace {
+
+constexpr std::string_view TAG = "[CatPanels]";
+
+template <class T>
+std::string Shortest(T value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+void ShowPicture(Engine::UI::Image* icon, std::string picture)
+{
+    if (!icon) return;
+    icon->picture = std::move(picture);
+    icon->nativeSize = true;
+}
+
+}  // namespace
+
+Engine::GameObject* Node(const Engine::GameObject* root, std::string_view path)
+{
+    if (!root) return nullptr;
+    Engine::GameObject* node = root->Find(path);
+    if (!node) Core::ZLog::E(TAG, root->Name() + ": template has no child at " + std::string(path));
+    return node;
+}
+
+Engine::GameObject* MountTemplate(std::string_view templatePath, Engine::GameObject* parent)
+{
+    const Engine::UI::Prefab prefab = Engine::UI::Template::Load(templatePath);
+    if (!prefab) {
+        Core::ZLog::E(TAG, "cannot find widget template " + std::string(templatePath));
+        return nullptr;
+    }
+    return prefab.Instantiate(parent);
+}
+
+void SetText(Engine::UI::Text* label, std::string text)
+{
+    if (label) label->SetText(std::move(text));
+}
+
+void SetShown(Engine::GameObject* view, bool shown)
+{
+    if (view) view->SetActive(shown);
+}
+
+void ShowCatBody(Engine::UI::Image* icon, const Core::CatTableDataItem& row)
+{
+    ShowPicture(icon, BoardBridge::CatBodyPicture(row));
+}
+
+void ShowCatHead(Engine::UI::Image* icon, const Core::CatTableDataItem& row)
+{
+    ShowPicture(icon, BoardBridge::CatHeadPicture(row));
+}
+
+void CountTasks(Core::TaskCondTypeEnum daily, Core::TaskCondTypeEnum lifetime)
+{
+    Core::TaskManager::Instance().UpdateTaskCounterAccumulative(daily, 1);
+    Core::TaskManager::Instance().UpdateTaskCounterAccumulative(lifetime, 1);
+}
+
+Engine::Vec2 ScreenCentre(const Engine::GameObject* node)
+{
+    const Engine::Rect rect = Engine::UI::RectTransform::FrameOf(node).ScreenRect();
+    return {rect.x + rect.w / 2, rect.y + rect.h / 2};
+}
+
+std::string PlainNumber(double value) { return Shortest(value); }
+std::string PlainNumber(float value) { return Shortest(value); }
+
+}  // namespace Velkgame::Cat::Panels

@@ -1,0 +1,62 @@
+// What the cat panels and home widgets share: finding the nodes of a widget
+// subtree (a template that lacks one is logged with the owner's name), null
+// safe label and view setters, the cat pictures, the task counters a panel
+// action raises and the number texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "economy/TaskEnums.h"
+#include "engine/GameObject.h"
+#include "engine/Vector.h"
+#include "tables/records/CatTableDataItem.h"
+
+namespace Engine::UI {
+class Image;
+class Text;
+}  // namespace Engine::UI
+
+namespace Velkgame::Cat::Panels {
+
+// The node at `path` below `root`, or null (logged at error level).
+Engine::GameObject* Node(const Engine::GameObject* root, std::string_view path);
+
+template <class T>
+T* Widget(const Engine::GameObject* root, std::string_view path)
+{
+    Engine::GameObject* node = Node(root, path);
+    return node ? node->GetComponent<T>() : nullptr;
+}
+
+// Instantiates a widget's template as the last child of `parent` (how the
+// home screen mounts the cat widgets); null, logged, when it is missing.
+Engine::GameObject* MountTemplate(std::string_view templatePath, Engine::GameObject* parent);
+
+template <class T>
+T* Mount(std::string_view templatePath, Engine::GameObject* parent)
+{
+    Engine::GameObject* object = MountTemplate(templatePath, parent);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+void SetText(Engine::UI::Text* label, std::string text);
+void SetShown(Engine::GameObject* view, bool shown);
+
+// The cat's body or head picture at its natural size.
+void ShowCatBody(Engine::UI::Image* icon, const Core::CatTableDataItem& row);
+void ShowCatHead(Engine::UI::Image* icon, const Core::CatTableDataItem& row);
+
+// One more of a daily and of a lifetime game-task counter.
+void CountTasks(Core::TaskCondTypeEnum daily, Core::TaskCondTypeEnum lifetime);
+
+// The centre of a node's rectangle on the screen: where a fish rain that
+// starts from a panel or a button begins.
+Engine::Vec2 ScreenCentre(const Engine::GameObject* node);
+
+// A number as C#'s "{0}" writes it for the values these panels show: the
+// shortest text that reads back as the same value.
+std::string PlainNumber(double value);
+std::string PlainNumber(float value);
+
+}  // namespace Velkgame::Cat::Panels

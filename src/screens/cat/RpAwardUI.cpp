@@ -1,0 +1,175 @@
+#include "screens/cat/RpAwardUI.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "cat/model/CatManager.h"
+#include "cat/model/GoldUtils.h"
+#include "core/audio/AudioManager.h"
+#include "core/log/ZLog.h"
+#include "core/ui/UIManager.h"
+#include "economy/ClientDataManager.h"
+#include "economy/TaskManager.h"
+#include "engine/Random.h"
+#include "engine/ui/Text.h"
+#include "host/SdkManager.h"
+#include "host/StatisticUtils.h"
+#include "screens/cat/PanelSupport.h"
+#include "tables/AwardUtils.h"
+
+namespace Velkgame::Cat {
+namespace {
+
+using Location = Core::StatisticUtils::VideoLocation;
+
+constexpr std::array<RpAwardUI::TypeInfo, 6> TypeInfos{{
+    {"发生错误了", ""},
+    {"升级红包", Location::NormalRpLevelUp},
+    {"幸运红包", Location::NormalRpLucky},
+    {"猫咪图鉴红包", Location::NormalRpGallery},
+    {"限量猫咪红包", Location::NormalRpSpecialCat},
+    {"任务红包", Location::NormalTaskSubmit},
+}};
+
+RpAwardUI::RpAwardUIType TypeOf(int value)
+{
+    return value >= 1 && value <= 5 ? static_cast<RpAwardUI::RpAwardUIType>(value) : RpAwardUI::RpAwardUIType::None;
+}
+
+bool CountsByCat(RpAwardUI::RpAwardUIType type)
+{
+    using T = RpAwardUI::RpAwardUIType;
+    return type == T::LevelUp || type == T::NormalGallery || type == T::SpecialCat;
+}
+
+}  // namespace
+
+RpAwardUI::TypeInfo RpAwardUI::InfoOf(int uiType) { return TypeInfos[static_cast<std::size_t>(TypeOf(uiType))]; }
+
+bool RpAwardUI::IsClaimable(RpAwardUIType uiType, int catId, int taskId)
+{
+    if (uiType == RpAwardUIType::Lucky) return Core::ClientDataManager::LuckyRpManager().HasNum(1);
+    if (uiType == RpAwardUIType::TaskSubmit) {
+        return Core::TaskManager::Instance().GetTaskState(taskId) == Core::TaskStateEnum::Wait;
+    }
+    if (CountsByCat(uiType)) return !CatManager::Instance().IsSpecialUnlockAwardReceived(catId);
+    return true;
+}
+
+void RpAwardUI::Open(RpAwardUIType uiType, int awardId, int catId)
+{
+    if (!IsClaimable(uiType, catId, 0)) {
+        Core::ZLog::W(TAG, "Open; nothing to receive; type=" + std::to_string(static_cast<int>(uiType)) +
+                               ",catId=" + std::to_string(catId));
+        return;
+    }
+    Core::UIExtraParamPtr param = Core::UIExtraParam::GetInstance();
+    param->PutExtra("type", static_cast<int>(uiType));
+    param->PutExtra("awardId", awardId);
+    param->PutExtra("catId", catId);
+    Core::UIManager::OpenUI(Core::UINameCode::RpAwardUI, std::move(param));
+}
+
+void RpAwardUI::OpenTaskSubmit(int taskId)
+{
+    Core::UIExtraParamPtr param = Core::UIExtraParam::GetInstance();
+    param->PutExtra("type", static_cast<int>(RpAwardUIType::TaskSubmit));
+    param->PutExtra("taskId", taskId);
+    Core::UIManager::OpenUI(Core::UINameCode::RpAwardUI, std::move(param));
+}
+
+void RpAwardUI::OnUIAwake()
+{
+    _titleTMP = ChildComponent<Engine::UI::Text>("panel/titleTMP");
+    _numTMP = ChildComponent<Engine::UI::Text>("panel/numTMP");
+    _videoBtn = Child("panel/videoBtn");
+    _receiveBtn = Child("panel/receiveBtn");
+    _refuseBtn = Child("panel/refuseBtn");
+}
+
+void RpAwardUI::OnUIOpen()
+{
+    Core::AudioManager::PlaySound(Core::AudioSoundCode::red_coming);
+    const int type = ExtraParam().GetExtra<int>("type");
+    _uiType = TypeOf(type);
+    _awardNum = 0;
+    const bool withVideo = _uiType == RpAwardUIType::TaskSubmit || _uiType == RpAwardUIType::Lucky;
+    Panels::SetShown(_videoBtn, withVideo);
+    Panels::SetShown(_receiveBtn, !withVideo);
+    Panels::SetShown(_refuseBtn, _uiType != RpAwardUIType::LevelUp);
+    Panels::SetText(_titleTMP, std::string(InfoOf(type).title));
+
+    if (_uiType == RpAwardUIType::TaskSubmit) {
+        if (const auto task = Core::TaskManager::Instance().GetTaskTableDataItem(ExtraParam().GetExtra<int>("taskId"))) {
+            _awardNum = static_cast<int>(task->AwardNum);
+        }
+        Panels::SetText(_numTMP, "+" + GoldUtils::ConvertNumAbbreviation(_awardNum));
+        return;
+    }
+    const int awardId = ExtraParam().GetExtra<int>("awardId");
+    const auto award = Core::AwardUtils::GetAwardTableDataItem(awardId);
+    if (!award) {
+        Core::ZLog::E(TAG, "awardTd == null; id=" + std::to_string(awardId));
+        return;
+    }
+    Panels::SetText(_numTMP, "+" + GoldUtils::ConvertNumAbbreviation(award->AwardMax));
+    _awardNum = static_cast<int>(std::trunc(Engine::Random::Range(award->AwardMin, award->AwardMax)));
+}
+
+RpAwardUI::Claim RpAwardUI::CurrentClaim()
+{
+    return {_uiType, _awardNum, ExtraParam().GetExtra<int>("catId"), ExtraParam().GetExtra<int>("taskId")};
+}
+
+void RpAwardUI::ReceiveClaim(const Claim& claim)
+{
+    // The panel was opened while the packet was there; a second panel, a
+    // repeated video answer or a task submitted elsewhere may have taken it.
+    if (!IsClaimable(claim.uiType, claim.catId, claim.taskId)) {
+        Core::ZLog::W(TAG, "Receive; already received; type=" + std::to_string(static_cast<int>(claim.uiType)));
+        Core::UIManager::DestroyUI(Core::UINameCode::RpAwardUI);
+        return;
+    }
+    switch (claim.uiType) {
+    case RpAwardUIType::Lucky:
+        Core::ClientDataManager::LuckyRpManager().DecreaseNum(1);
+        Core::TaskManager::Instance().UpdateTaskCounterAccumulative(Core::TaskCondTypeEnum::D_LuckyRP, 1);
+        break;
+    case RpAwardUIType::TaskSubmit:
+        Core::TaskManager::Instance().SubmitTask(claim.taskId);
+        if (const auto task = Core::TaskManager::Instance().GetTaskTableDataItem(claim.taskId)) {
+            Core::StatisticUtils::ReportGameTask(task->TaskType, task->Id);
+        }
+        break;
+    case RpAwardUIType::LevelUp:
+    case RpAwardUIType::NormalGallery:
+    case RpAwardUIType::SpecialCat:
+        CatManager::Instance().IncreaseAwardReceivedNum(claim.catId);
+        // Written now: a counter kept only in memory until some later board
+        // change would let the packet be taken again after a restart.
+        CatManager::Instance().SaveData();
+        break;
+    case RpAwardUIType::None: break;
+    }
+    Core::SdkManager::FakeRequestRedPoint(static_cast<float>(claim.awardNum));
+    Core::UIManager::DestroyUI(Core::UINameCode::RpAwardUI);
+}
+
+void RpAwardUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    switch (arg) {
+    case VideoReceive: {
+        const Claim claim = CurrentClaim();
+        Core::SdkManager::PlayNormalVideoAd(InfoOf(static_cast<int>(_uiType)).videoLocation,
+                                            [claim] { ReceiveClaim(claim); });
+        break;
+    }
+    case Receive: ReceiveClaim(CurrentClaim()); break;
+    case Refuse: DestroySelf(); break;
+    default: break;
+    }
+}
+
+}  // namespace Velkgame::Cat

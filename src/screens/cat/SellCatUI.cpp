@@ -1,0 +1,56 @@
+#include "screens/cat/SellCatUI.h"
+
+#include "cat/model/CatManager.h"
+#include "core/log/ZLog.h"
+#include "core/ui/UIManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "host/SdkManager.h"
+#include "host/StatisticUtils.h"
+#include "screens/cat/BoardBridge.h"
+#include "screens/cat/PanelSupport.h"
+
+namespace Velkgame::Cat {
+
+void SellCatUI::Open(int catIndex, int catId)
+{
+    Core::UIExtraParamPtr param = Core::UIExtraParam::GetInstance();
+    param->PutExtra("index", catIndex);
+    param->PutExtra("id", catId);
+    Core::UIManager::OpenUI(Core::UINameCode::SellCatUI, std::move(param));
+}
+
+void SellCatUI::OnUIAwake()
+{
+    _nameTMP = ChildComponent<Engine::UI::Text>("panel/nameTMP");
+    _priceTMP = ChildComponent<Engine::UI::Text>("panel/priceTMP");
+    _icon = ChildComponent<Engine::UI::Image>("panel/icon");
+}
+
+void SellCatUI::OnUIOpen()
+{
+    _catIndex = ExtraParam().GetExtra<int>("index");
+    _catId = ExtraParam().GetExtra<int>("id");
+    const auto td = CatManager::GetCatTableDataItem(_catId);
+    if (!td) {
+        Core::ZLog::E(TAG, "td=null");
+        return;
+    }
+    Panels::SetText(_nameTMP, td->Name);
+    Panels::SetText(_priceTMP, CatManager::Instance().GetCatPriceText(_catId));
+    Panels::ShowCatBody(_icon, *td);
+}
+
+void SellCatUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    const int catIndex = _catIndex;
+    if (arg == Sell) BoardBridge::SellCat(catIndex, 1);
+    if (arg == VideoSell) {
+        Core::SdkManager::PlayNormalVideoAd(Core::StatisticUtils::VideoLocation::NormalSellCat,
+                                            [catIndex] { BoardBridge::SellCat(catIndex, 2); });
+    }
+    DestroySelf();
+}
+
+}  // namespace Velkgame::Cat

@@ -1,0 +1,63 @@
+#include "harness/PanelHelpers.h"
+
+#include <algorithm>
+#include <string>
+
+#include "cat/model/CatManager.h"
+#include "cat/model/FishManager.h"
+#include "economy/ClientDataManager.h"
+#include "economy/TaskManager.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Text.h"
+#include "screens/cat/CatScreenClasses.h"
+
+namespace Harness {
+
+void BootToBoard(GameHarness& game)
+{
+    game.Boot();
+    game.StepUntil([] { return Engine::SceneManager::ActiveScene().Name() == "game"; });
+    game.Step(2);
+    Velkgame::Cat::RegisterCatScreenClasses();
+}
+
+bool IsGoneAfterFrame(GameHarness& game, Velkgame::Core::UINameCode code)
+{
+    game.Step();
+    return Velkgame::Core::UIManager::GetUI(code) == nullptr;
+}
+
+int TaskCounter(Velkgame::Core::TaskCondTypeEnum condType)
+{
+    auto& tasks = Velkgame::Core::TaskManager::Instance();
+    const auto& ids = tasks.TaskIdsOf(condType);
+    if (ids.empty()) return -1;
+    const auto row = tasks.GetTaskTableDataItem(ids.front());
+    return row ? tasks.GetTaskCounterNum(*row) : -1;
+}
+
+float RedPoints() { return Velkgame::Core::ClientDataManager::CurrencyManager().RedPoint(); }
+
+double Fish() { return Velkgame::Cat::FishManager::Instance().FishNum(); }
+
+void FillBoard(int catId)
+{
+    auto& cats = Velkgame::Cat::CatManager::Instance();
+    while (!cats.IsPoolFull()) cats.AddNewCat(catId);
+}
+
+std::string LabelText(const GameHarness& game, std::string_view path)
+{
+    Engine::GameObject* node = game.FindNode(path);
+    auto* label = node ? node->GetComponent<Engine::UI::Text>() : nullptr;
+    return label ? label->text() : "<missing>";
+}
+
+bool IsShown(const GameHarness& game, std::string_view path)
+{
+    Engine::GameObject* node = game.FindNode(path);
+    return node && node->ActiveInHierarchy();
+}
+
+}  // namespace Harness

@@ -1,0 +1,437 @@
+#!/usr/bin/env python3
+"""Writes the templates of the cat panels, galleries and home widgets.
+
+Run from anywhere: python3 tools/art/panels_layout.py
+It rewrites resources/UIs/Cat/*.json (format: docs/art.md). The node names
+are the ones the classes in src/screens/cat bind; the button args are the
+ones their OnButtonClickEvent handles. Layouts share a few builders here so
+every panel has the same frame, buttons and rows.
+"""
+import json
+import pathlib
+
+OUT = pathlib.Path(__file__).resolve().parents[2] / "resources" / "UIs" / "Cat"
+IMG = "UIs/Images/"
+CAT = "UIs/Images/cat/"
+FISH = "atlas/icons/0"
+PACKET_ICON = "atlas/icons/1"
+
+
+def rect(anchor=None, pos=None, size=None, pivot=None, amin=None, amax=None):
+    r = {}
+    if anchor is not None:
+        r["anchor"] = list(anchor)
+    if amin is not None:
+        r["anchorMin"], r["anchorMax"] = list(amin), list(amax)
+    if pivot is not None:
+        r["pivot"] = list(pivot)
+    if pos is not None:
+        r["pos"] = list(pos)
+    if size is not None:
+        r["size"] = list(size)
+    return r
+
+
+def node(name, r=None, comps=(), children=(), active=True, scale=None):
+    n = {"name": name}
+    if not active:
+        n["active"] = False
+    if r is not None:
+        n["rect"] = r
+    if scale is not None:
+        n["scale"] = list(scale)
+    if comps:
+        n["components"] = list(comps)
+    if children:
+        n["children"] = list(children)
+    return n
+
+
+def image(picture, **props):
+    return {"type": "Image", "picture": picture, **props}
+
+
+def text(content="", style="body", **props):
+    t = {"type": "Text", "style": style}
+    if content:
+        t["text"] = content
+    t.update(props)
+    return t
+
+
+def button(arg):
+    return {"type": "Button", "arg": arg}
+
+
+def label(name, content, pos, size=(480, 48), style="body", anchor=(0.5, 0), **props):
+    return node(name, rect(anchor, pos, size), [text(content, style, **props)])
+
+
+def pic(name, picture, pos, size, anchor=(0.5, 0), **props):
+    return node(name, rect(anchor, pos, size), [image(picture, raycast=False, **props)])
+
+
+def btn(name, caption, arg, pos, size=(360, 100), face="button_orange", color=None, video=False, anchor=(0.5, 1),
+        active=True, caption_size=None):
+    """A raised button with its caption; `video` adds the play badge."""
+    caption_props = {}
+    if color:
+        caption_props["color"] = color
+    if caption_size:
+        caption_props["fontSize"] = caption_size
+    picture = CAT + face if face == "button_gold" else IMG + face
+    children = [node("label", rect(pos=(24 if video else 0, -4)), [text(caption, "button", **caption_props)])]
+    if video:
+        children.insert(0, pic("videoBadge", CAT + "video_badge", (-size[0] / 2 + 48, -4), (48, 48), anchor=(0.5, 0.5)))
+    return node(name, rect(anchor, pos, size), [image(picture, border=48), button(arg)], children, active=active)
+
+
+def close_btn(arg=0):
+    return node("closeBtn", rect((1, 0), (-56, 68), (72, 72)), [image(IMG + "close"), button(arg)])
+
+
+def popup(name, size, title, children, close=True, panel_picture=IMG + "panel", veil_arg=None, screen=True):
+    kids = []
+    if title:
+        kids.append(node("titleTMP", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 36), size=(-160, 64)),
+                         [text(title, "title")]))
+    kids += children
+    if close:
+        kids.append(close_btn())
+    root_children = []
+    if veil_arg is not None:
+        root_children.append(node("veilBtn", None, [image(IMG + "white", color="#00000000"), button(veil_arg)]))
+    root_children.append(node("panel", rect((0.5, 0.5), None, size), [image(panel_picture, border=48)], kids))
+    root = {"name": name}
+    if screen:
+        root["screen"] = name
+    root["components"] = [image(IMG + "white", color="@veil")]
+    root["children"] = root_children
+    return root
+
+
+def card(name, pos, size, children=(), anchor=(0.5, 0), picture=IMG + "card"):
+    return node(name, rect(anchor, pos, size), [image(picture, border=24, raycast=False)], children)
+
+
+def row(name, caption, value_name, y, width=528, value="", value_color="@orangeDeep"):
+    """A caption on the left and its value on the right, on a cream card."""
+    return card(name, (0, y), (width, 72), [
+        node("caption", rect(amin=(0, 0), amax=(1, 1), pos=(24, 0), size=(-48, 0)),
+             [text(caption, "body", align="left", color="@brownSoft")]),
+        node(value_name, rect(amin=(0, 0), amax=(1, 1), pos=(-24, 0), size=(-48, 0)),
+             [text(value, "body", align="right", bold=True, color=value_color)]),
+    ])
+
+
+def fish_amount(name, y, content="", size=48):
+    """A big amount with the fish icon before it."""
+    return node(name + "Row", rect((0.5, 0), (0, y), (480, 72)), [], [
+        pic("fishIcon", FISH, (-150, 0), (64, 64), anchor=(0.5, 0.5)),
+        node(name, rect((0.5, 0.5), (30, 0), (300, 72)),
+             [text(content, "title", fontSize=size, align="left", color="@orangeDeep")]),
+    ])
+
+
+def bar(name, y, width=528, fill_name="Fill"):
+    return node(name, rect((0.5, 0), (0, y), (width, 44)),
+                [image(IMG + "bar_track", border=22, raycast=False), {"type": "ProgressBar", "fill": fill_name}],
+                [node(fill_name, rect(amin=(0, 0), amax=(0, 1), size=(0, -8)),
+                      [image(IMG + "bar_fill", border=18, raycast=False)])])
+
+
+# --- panels --------------------------------------------------------------
+
+def sell_cat():
+    return popup("SellCatUI", (600, 700), "出售猫咪", [
+        pic("glow", CAT + "rays", (0, 230), (300, 300), anchor=(0.5, 0), preserveAspect=True),
+        node("icon", rect((0.5, 0), (0, 240), (200, 200)), [image("", nativeSize=True, raycast=False)]),
+        label("nameTMP", "", (0, 380), (480, 56), "title", fontSize=36),
+        row("priceRow", "当前价格", "priceTMP", 430),
+        label("hint", "看视频出售可得双倍小鱼干", (0, 516), (528, 40), "small", align="center"),
+        btn("sellBtn", "直接出售", 1, (-136, -84), (250, 100), "button_cream", "@orangeDeep"),
+        btn("videoSellBtn", "双倍出售", 2, (136, -84), (250, 100), video=True),
+    ])
+
+
+def wild_cat():
+    return popup("WildCatUI", (600, 700), "野猫来了", [
+        pic("glow", CAT + "rays", (0, 230), (300, 300), preserveAspect=True),
+        node("icon", rect((0.5, 0), (0, 240), (200, 200)), [image("", nativeSize=True, raycast=False)]),
+        label("desc", "一只野猫占了你的猫窝，\n看视频赶走它还能得到小鱼干", (0, 410), (528, 96), "body"),
+        fish_amount("fishTMP", 486),
+        btn("videoBtn", "看视频赶走", 1, (0, -84), video=True),
+    ])
+
+
+def lucky_cat():
+    return popup("LuckyCatUI", (600, 720), "招财猫", [
+        pic("glow", CAT + "rays", (0, 100), (340, 340), preserveAspect=True),
+        pic("picture", CAT + "lucky_cat", (0, 130), (260, 280), preserveAspect=True),
+        label("desc", "看视频随机获得\n小鱼干、红包或一只免费的猫咪", (0, 430), (528, 96), "body"),
+        btn("videoBtn", "看视频领取", 1, (0, -84), video=True),
+    ])
+
+
+def offline():
+    return popup("OfflineUI", (600, 680), "离线收益", [
+        pic("cattery", CAT + "cattery", (0, 124), (220, 200), preserveAspect=True),
+        label("timeTMP", "", (0, 340), (528, 48), "body"),
+        label("desc", "猫咪们为你赚到了", (0, 392), (528, 44), "body", color="@brownSoft"),
+        fish_amount("numTMP", 444, size=52),
+        btn("receiveBtn", "直接领取", 0, (-136, -84), (250, 100), "button_cream", "@orangeDeep"),
+        btn("videoBtn", "双倍领取", 1, (136, -84), (250, 100), video=True),
+    ], close=False)
+
+
+def booster(name, title, picture, desc):
+    return popup(name, (600, 760), title, [
+        pic("picture", CAT + picture, (0, 130), (170, 170)),
+        label("desc", desc, (0, 316), (528, 96), "body"),
+        row("timeRow", "剩余时间", "leftTimeTMP", 420),
+        row("numRow", "今日剩余次数", "leftNumTMP", 504),
+        btn("todoBtn", "看视频开启", 1, (0, -84), video=True),
+        btn("doingBtn", "看视频延长", 1, (0, -84), video=True, active=False),
+    ])
+
+
+def level_up():
+    return popup("CatLevelUpUI", (600, 780), "恭喜获得新猫咪", [
+        pic("glow", CAT + "rays", (0, 110), (360, 360), preserveAspect=True),
+        node("icon", rect((0.5, 0), (0, 290), (200, 200)), [image("", nativeSize=True, raycast=False)]),
+        label("nameTMP", "", (0, 440), (480, 60), "title", fontSize=40),
+        row("priceRow", "购买价格", "priceTMP", 496),
+        row("mouseRow", "捕鼠概率", "mouseRateTMP", 580),
+        btn("normalBtn", "开心收下", 1, (0, -84)),
+        btn("specialBtn", "查看限量猫咪", 2, (0, -84), face="button_gold", color="@brown", active=False),
+    ])
+
+
+def cattery():
+    return popup("CatteryUI", (620, 980), "猫舍", [
+        pic("house", CAT + "cattery", (0, 124), (200, 184), preserveAspect=True),
+        node("levelBadge", rect((0.5, 0), (0, 320), (180, 64)), [image(IMG + "button_orange", border=48, raycast=False)],
+             [node("levelTMP", rect(pos=(0, -4)), [text("", "button")])]),
+        row("fishSpeedRow", "小鱼干产量", "fishSpeedTMP", 400, 548),
+        row("mouseSpeedRow", "老鼠产量", "mouseSpeedTMP", 480, 548),
+        row("fishBonusRow", "小鱼干加成", "fishBonusTMP", 560, 548),
+        row("mouseBonusRow", "老鼠加成", "mouseBonusTMP", 640, 548),
+        label("desTMP", "", (0, 722), (548, 40), "small", align="center"),
+        label("progressCaption", "升级进度", (-200, 772), (148, 44), "body", align="left", color="@brownSoft"),
+        node("progressTMP", rect((0.5, 0), (200, 772), (148, 44)), [text("", "body", align="right", bold=True)]),
+        bar("progressBar", 820, 548),
+        node("leftRow", rect((0.5, 0), (0, 880), (548, 48)), [], [
+            node("caption", rect(amin=(0, 0), amax=(1, 1)), [text("还需", "body", align="left", color="@brownSoft")]),
+            pic("fishIcon", FISH, (-60, 0), (48, 48), anchor=(1, 0.5)),
+            node("leftTMP", rect(amin=(0, 0), amax=(1, 1)), [text("", "body", align="right", bold=True, color="@orangeDeep")]),
+        ]),
+    ])
+
+
+def rp_award():
+    gold = "#FFE29A"
+    return popup("RpAwardUI", (560, 760), "", [
+        node("titleTMP", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 44), size=(-120, 64)),
+             [text("", "title", color=gold)]),
+        pic("seal", CAT + "rp_seal", (0, 190), (120, 120)),
+        node("numTMP", rect((0.5, 0), (0, 330), (480, 96)), [text("", "display", fontSize=80, color=gold, outline="@orangeDeep")]),
+        label("unit", "红包币", (0, 420), (480, 44), "body", color=gold),
+        btn("videoBtn", "看视频领取", 2, (0, -150), face="button_gold", color="#C93A30", video=True),
+        btn("receiveBtn", "开心收下", 1, (0, -150), face="button_gold", color="#C93A30"),
+        node("refuseBtn", rect((0.5, 1), (0, -56), (240, 72)), [image(IMG + "white", color="#00000000"), button(0)],
+             [node("label", None, [text("放弃", "body", color=gold)])]),
+    ], close=False, panel_picture=CAT + "rp_panel")
+
+
+# --- galleries -----------------------------------------------------------
+
+def gallery_cell():
+    return node("cell", rect((0, 0), size=(132, 172)),
+                [image(IMG + "card", border=24), button(0), {"type": "CatGalleryGridCell"}], [
+                    node("cursor", rect(amin=(0, 0), amax=(1, 1), size=(4, 4)),
+                         [image(CAT + "cell_cursor", border=30, raycast=False)], active=False),
+                    node("icon", rect((0.5, 0), (0, 62), (100, 100)), [image("", nativeSize=True, raycast=False)],
+                         scale=(0.45, 0.45)),
+                    node("nameTMP", rect(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, -12), size=(-8, 36)),
+                         [text("", "small", fontSize=22, align="center", color="@brown")]),
+                    node("lock", rect(amin=(0, 0), amax=(1, 1)), [image(IMG + "white", color="#FFF4E3C0", raycast=False)],
+                         [pic("lockIcon", CAT + "lock", (0, -14), (56, 56), anchor=(0.5, 0.5))]),
+                ])
+
+
+def gallery():
+    detail = card("detail", (0, 120), (580, 300), [
+        pic("glow", CAT + "rays", (140, 150), (240, 240), anchor=(0, 0), preserveAspect=True),
+        node("bigIcon", rect((0, 0), (140, 150), (100, 100)), [image("", nativeSize=True, raycast=False)],
+             scale=(0.8, 0.8)),
+        node("nameTMP", rect((0, 0), (296, 44), (260, 52), pivot=(0, 0.5)), [text("", "title", fontSize=36, align="left")]),
+        node("levelBadge", rect((0, 0), (296, 96), (96, 40), pivot=(0, 0.5)),
+             [image(IMG + "button_orange", border=20, raycast=False)],
+             [node("lv", rect(amin=(0, 0), amax=(0.45, 1), pos=(6, -2)), [text("Lv", "small", fontSize=22, color="@white", align="center")]),
+              node("levelTMP", rect(amin=(0.4, 0), amax=(1, 1), pos=(-4, -2)), [text("", "small", fontSize=24, bold=True, color="@white", align="center")])]),
+        *[node(name, rect((0, 0), (296, y), (260, 40), pivot=(0, 0.5)),
+               [text(caption, "small", fontSize=24, align="left")],
+               [node(value, rect(amin=(0, 0), amax=(1, 1), pos=(112, 0), size=(-112, 0)),
+                     [text("", "small", fontSize=24, bold=True, align="left", color="@orangeDeep")])])
+          for name, caption, value, y in (("sellRow", "售价", "sellPriceTMP", 150), ("mouseRow", "捕鼠", "mouseRateTMP", 196),
+                                         ("awardRow", "解锁奖励", "unlockAwardTMP", 242))],
+    ])
+    # The detail rows' values sit below "detail" directly, where the class looks for them.
+    for row_node in detail["children"][4:]:
+        value = row_node["children"].pop()
+        value["rect"] = rect((0, 0), (408, row_node["rect"]["pos"][1]), (170, 40), pivot=(0, 0.5))
+        detail["children"].append(value)
+    progress = card("progress", (0, 440), (580, 150), [
+        node("caption", rect((0, 0), (24, 36), (320, 40), pivot=(0, 0.5)), [text("集齐全部普通猫咪", "body", fontSize=28, align="left")]),
+        pic("packetIcon", PACKET_ICON, (360, 36), (44, 44), anchor=(0, 0)),
+        node("awardTMP", rect((0, 0), (388, 36), (150, 40), pivot=(0, 0.5)), [text("", "body", bold=True, align="left", color="#E8473B")]),
+        bar("progressBar", 88, 330),
+        node("progressTMP", rect((0, 0), (24, 122), (330, 36), pivot=(0, 0.5)), [text("", "small", align="center")]),
+        btn("doingBtn", "未集齐", -1, (-96, -50), (170, 80), "button_cream", "@brownSoft", anchor=(1, 1), caption_size=30),
+        btn("waitBtn", "领取", 12, (-96, -50), (170, 80), anchor=(1, 1), active=False, caption_size=30),
+        btn("doneBtn", "已领取", -1, (-96, -50), (170, 80), "button_cream", "@brownSoft", anchor=(1, 1), active=False,
+            caption_size=30),
+    ])
+    for key in ("doingBtn", "doneBtn"):
+        b = next(c for c in progress["children"] if c["name"] == key)
+        b["components"] = [c for c in b["components"] if c["type"] != "Button"]
+    grid = node("grid", rect(amin=(0, 0), amax=(1, 1), pos=(0, 330), size=(-48, -700)),
+                [{"type": "ScrollGrid", "lanes": 4, "cellSize": [132, 172], "spacing": [12, 12], "paddingStart": 8,
+                  "paddingEnd": 8, "cell": gallery_cell()}, {"type": "CatGalleryGridView"}])
+    return popup("CatGalleryUI", (648, 1180), "猫咪图鉴", [detail, progress, grid], veil_arg=11)
+
+
+def special_cell():
+    return node("cell", rect((0, 0), size=(576, 220)), [{"type": "CatSpecialGalleryScrollViewCell"}], [
+        node("doingBg", None, [image(IMG + "card", border=24, raycast=False)]),
+        node("waitBg", None, [image(IMG + "card", border=24, color="#FFD166", raycast=False)], active=False),
+        pic("glow", CAT + "rays", (110, 110), (200, 200), anchor=(0, 0), preserveAspect=True),
+        node("icon", rect((0, 0), (110, 110), (100, 100)), [image("", nativeSize=True, raycast=False)], scale=(0.7, 0.7)),
+        node("nameTMP", rect((0, 0), (220, 40), (330, 48), pivot=(0, 0.5)), [text("", "title", fontSize=34, align="left")]),
+        node("conditionTMP", rect((0, 0), (220, 100), (330, 64), pivot=(0, 0.5)),
+             [text("", "small", fontSize=22, align="left", lineSpacing=1.2)]),
+        pic("packetIcon", PACKET_ICON, (240, 170), (44, 44), anchor=(0, 0)),
+        node("awardTMP", rect((0, 0), (268, 170), (140, 44), pivot=(0, 0.5)),
+             [text("", "body", bold=True, align="left", color="#E8473B")]),
+        node("doneMask", None, [image(IMG + "white", color="#FFFDF899", raycast=False)],
+             [pic("stamp", CAT + "stamp_done", (-90, 0), (110, 110), anchor=(1, 0.5))], active=False),
+        btn("doingBtn", "未解锁", 0, (-100, -52), (160, 76), "button_cream", "@brownSoft", anchor=(1, 1), caption_size=28),
+        btn("waitBtn", "领取", 1, (-100, -52), (160, 76), anchor=(1, 1), active=False, caption_size=28),
+        btn("doneBtn", "已领取", 0, (-100, -52), (160, 76), "button_cream", "@brownSoft", anchor=(1, 1), active=False,
+            caption_size=28),
+    ])
+
+
+def special_gallery():
+    lst = node("list", rect(amin=(0, 0), amax=(1, 1), pos=(0, 60), size=(-72, -200)),
+               [{"type": "ScrollList", "cellSize": [576, 220], "spacing": [0, 16], "paddingStart": 4,
+                 "cell": special_cell()}, {"type": "CatSpecialGalleryScrollView"}])
+    return popup("CatSpeicalGalleryUI", (648, 980), "限量猫咪", [
+        label("desc", "合成两只猫神，有机会获得限量猫咪", (0, 112), (576, 40), "small", align="center"),
+        lst,
+    ])
+
+
+HELP = """<b>买猫咪</b>
+点击下方的买猫按钮，用小鱼干买一只猫咪放进猫窝。同一种猫买得越多，价格越高。
+
+<b>合成</b>
+把一只猫咪拖到另一只相同的猫咪身上，两只会合成一只更高级的猫咪。合成出从未有过的猫咪时，猫咪等级提升。
+
+<b>产出小鱼干</b>
+猫窝里的每只猫咪都会定时产出小鱼干，小鱼干飞进猫舍后到账。猫咪越高级，产出越多。
+
+<b>出售</b>
+把猫咪拖到商店上即可出售，看视频可以双倍出售。
+
+<b>野猫和招财猫</b>
+合成一定次数后会来一只野猫，它不产出也不能合成，看视频可以赶走它并得到小鱼干。招财猫会不时走过猫窝，点它看视频能得到小鱼干、红包或免费猫咪。
+
+<b>自动合成与双倍收益</b>
+看视频开启，开启期间猫咪自动合成或产出翻倍，每天次数有限。
+
+<b>猫舍</b>
+累计获得的小鱼干越多，猫舍等级越高，所有猫咪的产出都会提升。"""
+
+
+def cat_help():
+    return popup("CatHelpUI", (620, 1000), "玩法说明", [
+        node("contentTMP", rect(amin=(0, 0), amax=(1, 1), pos=(0, -10), size=(-72, -300)),
+             [image(IMG + "card", border=24), {"type": "ScrollText", "style": "bodyLeft", "padding": 20, "text": HELP}]),
+        btn("okBtn", "知道了", 0, (0, -84)),
+    ])
+
+
+# --- home widgets --------------------------------------------------------
+
+def buy_cat_buttons():
+    icon = node("icon", rect((0, 0.5), (70, -6), (100, 100)), [image("", nativeSize=True, raycast=False)],
+                scale=(0.55, 0.55))
+    normal = node("normal", rect(amin=(0, 0), amax=(1, 1)), [image(IMG + "button_orange", border=48), button(1)], [
+        node("levelBadge", rect((0, 0), (34, 22), (64, 40)), [image(IMG + "button_cream", border=20, raycast=False)], [
+            node("lv", rect(amin=(0, 0), amax=(0.5, 1), pos=(4, -3)), [text("Lv", "small", fontSize=22, color="@orangeDeep", align="center")]),
+            node("levelTMP", rect(amin=(0.45, 0), amax=(1, 1), pos=(-2, -3)),
+                 [text("", "small", fontSize=24, bold=True, color="@orangeDeep", align="center")])]),
+        node("caption", rect((0.5, 0), (50, 34), (180, 40)), [text("买猫咪", "button", fontSize=32)]),
+        pic("fishIcon", FISH, (-26, -32), (40, 40), anchor=(0.5, 1)),
+        node("priceTMP", rect((0.5, 1), (60, -32), (140, 40)), [text("", "button", fontSize=30, align="left")]),
+    ])
+    video = node("video", rect(amin=(0, 0), amax=(1, 1)), [image(IMG + "button_cream", border=48), button(2)], [
+        pic("videoBadge", CAT + "video_badge", (-100, -26), (40, 40), anchor=(0.5, 0.5)),
+        node("caption", rect((0.5, 0), (40, 30), (200, 40)), [text("看视频领鱼干", "button", fontSize=28, color="@orangeDeep")]),
+        bar("progressBar", 58, 190),
+        node("speedTMP", rect((0.5, 1), (40, -20), (200, 32)), [text("", "small", fontSize=22, align="center")]),
+    ], active=False)
+    for n in video["children"]:
+        if n["name"] == "progressBar":
+            n["rect"] = rect((0.5, 0), (40, 66), (190, 28))
+    return node("BuyCatButtons", rect((0.5, 0.5), None, (300, 120)), [{"type": "BuyCatButtons"}], [normal, video, icon])
+
+
+def cat_level_button():
+    return node("CatLevelButton", rect((0.5, 0.5), None, (240, 96)),
+                [image(IMG + "button_cream", border=44), button(0), {"type": "CatLevelButton"}], [
+                    node("icon", rect((0, 0.5), (50, -4), (100, 100)), [image("", nativeSize=True, raycast=False)],
+                         scale=(0.4, 0.4)),
+                    node("levelTMP", rect((0, 0), (168, 30), (130, 36)), [text("", "body", bold=True, fontSize=28, color="@orangeDeep")]),
+                    node("nameTMP", rect((0, 0), (168, 64), (140, 30)), [text("", "small", fontSize=22, align="center")]),
+                ])
+
+
+def booster_button(name, picture, caption):
+    return node(name, rect((0.5, 0.5), None, (120, 150)),
+                [image(CAT + picture, preserveAspect=True), button(0), {"type": name}], [
+                    node("caption", rect(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, 0), size=(20, 36)),
+                         [text(caption, "small", fontSize=22, bold=True, align="center", color="@brown",
+                               outline="@white", outlineWidth=2)]),
+                    node("timeBg", rect((0.5, 0), (0, 6), (110, 36)), [image(IMG + "tip_pill", border=18, raycast=False)],
+                         [node("timeTMP", None, [text("", "tip", fontSize=24)])], active=False),
+                ])
+
+
+def main():
+    templates = {
+        "SellCatUI": sell_cat(),
+        "WildCatUI": wild_cat(),
+        "LuckyCatUI": lucky_cat(),
+        "OfflineUI": offline(),
+        "AutoMergeUI": booster("AutoMergeUI", "自动合成", "automerge_button", "开启后，相同的猫咪会自动合成"),
+        "MultipleOutputUI": booster("MultipleOutputUI", "双倍收益", "double_button", "开启后，所有猫咪的小鱼干产出翻倍"),
+        "CatLevelUpUI": level_up(),
+        "CatteryUI": cattery(),
+        "RpAwardUI": rp_award(),
+        "CatGalleryUI": gallery(),
+        "CatSpeicalGalleryUI": special_gallery(),
+        "CatHelpUI": cat_help(),
+        "BuyCatButtons": buy_cat_buttons(),
+        "CatLevelButton": cat_level_button(),
+        "AutoMergeCatButton": booster_button("AutoMergeCatButton", "automerge_button", "自动合成"),
+        "MultipleOutputCatButton": booster_button("MultipleOutputCatButton", "double_button", "双倍收益"),
+    }
+    OUT.mkdir(parents=True, exist_ok=True)
+    for name, tree in templates.items():
+        (OUT / f"{name}.json").write_text(json.dumps(tree, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
