@@ -8,7 +8,7 @@
 #include "core/tables/TableManager.h"
 #include "economy/DayChange.h"
 #include "economy/EconomyScreens.h"
-#include "economy/HostBridgeSeam.h"
+#include "host/SdkManager.h"
 #include "economy/RedCurrencyUtils.h"
 #include "tables/GlobalParamManager.h"
 
@@ -157,7 +157,7 @@ bool ClientCurrencyManager::IsDepositReceived() const
 
 void ClientCurrencyManager::LocalRequestExchangeDeposit()
 {
-    HostBridgeSeam::FakeRequestRedPoint(static_cast<float>(Data().DepositPoint));
+    SdkManager::FakeRequestRedPoint(static_cast<float>(Data().DepositPoint));
     ClientCurrencyInfo& data = Data();
     data.DepositPoint = 0;
     data.DepositReceiveTicks = Engine::Clock::TodayMidnight();

@@ -1,7 +1,7 @@
 #include "economy/ClientDailyAwardRPManager.h"
 
 #include "economy/DayChange.h"
-#include "economy/HostBridgeSeam.h"
+#include "host/SdkManager.h"
 #include "tables/AwardUtils.h"
 
 namespace Velkgame::Core {
@@ -13,7 +13,7 @@ int ClientDailyAwardRPManager::GetAwardRandomValue() const
 
 void ClientDailyAwardRPManager::RequestAward()
 {
-    HostBridgeSeam::FakeRequestRedPoint(static_cast<float>(GetAwardRandomValue()));
+    SdkManager::FakeRequestRedPoint(static_cast<float>(GetAwardRandomValue()));
     Data().Num += 1;
     SaveLocally();
 }

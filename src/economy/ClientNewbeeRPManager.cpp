@@ -1,6 +1,6 @@
 #include "economy/ClientNewbeeRPManager.h"
 
-#include "economy/HostBridgeSeam.h"
+#include "host/SdkManager.h"
 #include "tables/AwardUtils.h"
 
 namespace Velkgame::Core {
@@ -12,7 +12,7 @@ int ClientNewbeeRPManager::GetRandomRedPointNum() const
 
 void ClientNewbeeRPManager::RequestAward()
 {
-    HostBridgeSeam::FakeRequestRedPoint(static_cast<float>(GetRandomRedPointNum()));
+    SdkManager::FakeRequestRedPoint(static_cast<float>(GetRandomRedPointNum()));
 }
 
 void ClientNewbeeRPManager::BecomeOld()

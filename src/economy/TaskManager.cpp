@@ -11,7 +11,8 @@
 #include "core/tables/TableManager.h"
 #include "economy/ClientRecordStore.h"
 #include "economy/EconomyScreens.h"
-#include "economy/HostBridgeSeam.h"
+#include "host/SdkManager.h"
+#include "host/StatisticUtils.h"
 #include "engine/Clock.h"
 #include "engine/StaticState.h"
 
@@ -337,7 +338,7 @@ void TaskManager::JumpDoing(int taskId)
     case TaskJumpTarget::CashLotteryUI: EconomyScreens::OpenCashLotteryUI(); break;
     case TaskJumpTarget::NormalVideo:
         // The video is watched over the task screen, which stays open.
-        HostBridgeSeam::PlayNormalVideoAd(NormalTaskUIVideoLocation);
+        SdkManager::PlayNormalVideoAd(StatisticUtils::VideoLocation::NormalTaskUI);
         return;
     case TaskJumpTarget::None: ZLog::D(TAG, "JumpDoing; 余下的都是无需跳转的"); break;
     }

@@ -31,8 +31,6 @@ enum class TaskJumpTarget {
 class TaskManager {
 public:
     static constexpr std::string_view TAG = "[TaskManager]";
-    // The location text of the reward video a video-count task plays.
-    static constexpr std::string_view NormalTaskUIVideoLocation = "普通-游戏任务页";
 
     // The live value of a reference condition (the board's cat level, the
     // cattery level). The cat board installs it; without one the value is 0.

@@ -1,5 +1,7 @@
 #include "engine/StaticState.h"
 
+#include "engine/GameLoop.h"
+
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,9 @@ void StaticState::Register(std::function<void()> reset) { Resets().push_back(std
 
 void StaticState::ResetAll()
 {
+    // Objects, routines and systems go first: their destruction hooks may
+    // still use the state below.
+    GameLoop::Instance().Reset();
     // Later state may depend on earlier state, so it goes first.
     auto& resets = Resets();
     for (auto it = resets.rbegin(); it != resets.rend(); ++it) (*it)();

@@ -10,7 +10,8 @@ class StaticState {
 public:
     // Registers a reset; call it once, from the first use of the state.
     static void Register(std::function<void()> reset);
-    // Runs every registered reset, the most recently registered first.
+    // Resets the game loop (every object, routine and system goes), then runs
+    // every registered reset, the most recently registered first.
     static void ResetAll();
 };
 

@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/StaticState.h"
+#include "host/AndroidMessageListener.h"
 #include "screens/login/LoginUI.h"
 
 namespace Velkgame::Core {
@@ -22,6 +23,7 @@ void Main::Start()
     }
     s_instance = this;
     Engine::GameObject::DontDestroyOnLoad(gameObject());
+    AndroidMessageListener::Init();
     Engine::Application::sleepTimeout = Engine::SleepTimeout::NeverSleep;
     LoginUI::Open(false);
 }
