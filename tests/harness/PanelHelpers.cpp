@@ -7,12 +7,44 @@
 #include "cat/model/FishManager.h"
 #include "economy/ClientDataManager.h"
 #include "economy/TaskManager.h"
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
 #include "screens/cat/CatScreenClasses.h"
 
 namespace Harness {
+
+class HeardSounds::Device final : public Engine::AudioDevice {
+public:
+    std::vector<std::string> names;
+
+    std::shared_ptr<Engine::AudioClip> LoadClip(const std::filesystem::path& file) override
+    {
+        return std::make_shared<Engine::AudioClip>(file);
+    }
+    void PlayMusic(std::shared_ptr<Engine::AudioClip>, float) override {}
+    void StopMusic() override {}
+    void PlaySound(std::shared_ptr<Engine::AudioClip> clip, float) override
+    {
+        names.push_back(clip->File().stem().string());
+    }
+    void SetMuted(Engine::AudioOutput, bool) override {}
+};
+
+HeardSounds::HeardSounds()
+{
+    auto device = std::make_unique<Device>();
+    _device = device.get();
+    Engine::AudioDevice::Install(std::move(device));
+}
+
+const std::vector<std::string>& HeardSounds::Names() const { return _device->names; }
+
+bool HeardSounds::Heard(std::string_view name) const
+{
+    return std::find(_device->names.begin(), _device->names.end(), name) != _device->names.end();
+}
 
 void BootToBoard(GameHarness& game)
 {

@@ -5,13 +5,28 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ui/UIManager.h"
 #include "economy/TaskEnums.h"
 #include "harness/GameHarness.h"
 
 namespace Harness {
+
+// The names of the sounds played since it was made (it replaces the audio
+// device for the rest of the test).
+class HeardSounds {
+public:
+    HeardSounds();
+    const std::vector<std::string>& Names() const;
+    bool Heard(std::string_view name) const;
+
+private:
+    class Device;
+    Device* _device;
+};
 
 // Boots to the scene "game" and registers the cat panels' classes.
 void BootToBoard(GameHarness& game);

@@ -126,7 +126,7 @@ def row(name, caption, value_name, y, width=528, value="", value_color="@orangeD
 
 def fish_amount(name, y, content="", size=48):
     """A big amount with the fish icon before it."""
-    return node(name + "Row", rect((0.5, 0), (0, y), (480, 72)), [], [
+    return node("amountRow", rect((0.5, 0), (0, y), (480, 72)), [], [
         pic("fishIcon", FISH, (-150, 0), (64, 64), anchor=(0.5, 0.5)),
         node(name, rect((0.5, 0.5), (30, 0), (300, 72)),
              [text(content, "title", fontSize=size, align="left", color="@orangeDeep")]),

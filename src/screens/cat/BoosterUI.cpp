@@ -15,8 +15,8 @@ void MultipleOutputUI::Open() { Core::UIManager::OpenUI(Core::UINameCode::Multip
 
 void BoosterUI::OnUIAwake()
 {
-    _leftTimeTMP = ChildComponent<Engine::UI::Text>("panel/leftTimeTMP");
-    _leftNumTMP = ChildComponent<Engine::UI::Text>("panel/leftNumTMP");
+    _leftTimeTMP = ChildComponent<Engine::UI::Text>("panel/timeRow/leftTimeTMP");
+    _leftNumTMP = ChildComponent<Engine::UI::Text>("panel/numRow/leftNumTMP");
     _doingButton = Child("panel/doingBtn");
     _todoButton = Child("panel/todoBtn");
     Refresh();

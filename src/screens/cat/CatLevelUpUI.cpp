@@ -29,8 +29,8 @@ void CatLevelUpUI::Open(int catId)
 void CatLevelUpUI::OnUIAwake()
 {
     _nameTMP = ChildComponent<Engine::UI::Text>("panel/nameTMP");
-    _priceTMP = ChildComponent<Engine::UI::Text>("panel/priceTMP");
-    _mouseRateTMP = ChildComponent<Engine::UI::Text>("panel/mouseRateTMP");
+    _priceTMP = ChildComponent<Engine::UI::Text>("panel/priceRow/priceTMP");
+    _mouseRateTMP = ChildComponent<Engine::UI::Text>("panel/mouseRow/mouseRateTMP");
     _icon = ChildComponent<Engine::UI::Image>("panel/icon");
     _normalBtn = Child("panel/normalBtn");
     _specialBtn = Child("panel/specialBtn");

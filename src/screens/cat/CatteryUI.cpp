@@ -25,15 +25,15 @@ void CatteryUI::Open() { Core::UIManager::OpenUI(Core::UINameCode::CatteryUI); }
 
 void CatteryUI::OnUIAwake()
 {
-    _levelTMP = ChildComponent<Engine::UI::Text>("panel/levelTMP");
-    _fishSpeedTMP = ChildComponent<Engine::UI::Text>("panel/fishSpeedTMP");
-    _mouseSpeedTMP = ChildComponent<Engine::UI::Text>("panel/mouseSpeedTMP");
-    _fishBonusTMP = ChildComponent<Engine::UI::Text>("panel/fishBonusTMP");
-    _mouseBonusTMP = ChildComponent<Engine::UI::Text>("panel/mouseBonusTMP");
+    _levelTMP = ChildComponent<Engine::UI::Text>("panel/levelBadge/levelTMP");
+    _fishSpeedTMP = ChildComponent<Engine::UI::Text>("panel/fishSpeedRow/fishSpeedTMP");
+    _mouseSpeedTMP = ChildComponent<Engine::UI::Text>("panel/mouseSpeedRow/mouseSpeedTMP");
+    _fishBonusTMP = ChildComponent<Engine::UI::Text>("panel/fishBonusRow/fishBonusTMP");
+    _mouseBonusTMP = ChildComponent<Engine::UI::Text>("panel/mouseBonusRow/mouseBonusTMP");
     _desTMP = ChildComponent<Engine::UI::Text>("panel/desTMP");
     _progressTMP = ChildComponent<Engine::UI::Text>("panel/progressTMP");
     _progressBar = ChildComponent<Engine::UI::ProgressBar>("panel/progressBar");
-    _leftTMP = ChildComponent<Engine::UI::Text>("panel/leftTMP");
+    _leftTMP = ChildComponent<Engine::UI::Text>("panel/leftRow/leftTMP");
     Core::EventManager::Subscribe<CatDataChangeEvent>(EventHandler::Bind<&CatteryUI::OnCatDataChangeEvent>(this));
     Core::EventManager::Subscribe<FishDataChangeEvent>(EventHandler::Bind<&CatteryUI::OnFishDataChangeEvent>(this));
 }

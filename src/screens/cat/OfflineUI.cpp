@@ -24,7 +24,7 @@ void OfflineUI::Open() { Core::UIManager::OpenUI(Core::UINameCode::OfflineUI); }
 void OfflineUI::OnUIAwake()
 {
     _timeTMP = ChildComponent<Engine::UI::Text>("panel/timeTMP");
-    _numTMP = ChildComponent<Engine::UI::Text>("panel/numTMP");
+    _numTMP = ChildComponent<Engine::UI::Text>("panel/amountRow/numTMP");
 }
 
 void OfflineUI::OnUIOpen()

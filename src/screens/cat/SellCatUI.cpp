@@ -23,7 +23,7 @@ void SellCatUI::Open(int catIndex, int catId)
 void SellCatUI::OnUIAwake()
 {
     _nameTMP = ChildComponent<Engine::UI::Text>("panel/nameTMP");
-    _priceTMP = ChildComponent<Engine::UI::Text>("panel/priceTMP");
+    _priceTMP = ChildComponent<Engine::UI::Text>("panel/priceRow/priceTMP");
     _icon = ChildComponent<Engine::UI::Image>("panel/icon");
 }
 

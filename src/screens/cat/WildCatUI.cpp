@@ -30,7 +30,7 @@ double WildCatUI::RewardFish()
 
 void WildCatUI::OnUIAwake()
 {
-    _fishTMP = ChildComponent<Engine::UI::Text>("panel/fishTMP");
+    _fishTMP = ChildComponent<Engine::UI::Text>("panel/amountRow/fishTMP");
     _icon = ChildComponent<Engine::UI::Image>("panel/icon");
 }
 
