@@ -3,9 +3,9 @@
 
 Run from anywhere: python3 tools/art/home_art.py
 It rewrites resources/UIs/Images/home/*.svg, resources/UIs/Images/red/*.svg
-and the inline icons resources/atlas/icons/<N>.svg, whose numbers are the
-coin and icon types of the effect layers: 0 red packet, 1 cash, 2 draw
-coin, 3 fish, 4 ball of yarn, 5 mouse. The palette is the game's
+and the inline icons appended to the shared sheet's numbers (0 fish, 1 red
+packet, 2 coin, 3 paw live in atlas/icons.svg): resources/atlas/icons/4.svg
+ball of yarn, 5.svg mouse, 6.svg draw coin. The palette is the game's
 (docs/art.md); the packet red and its shade are kept to red packets.
 """
 import math
@@ -86,12 +86,6 @@ def coin(cx, cy, r, face=GOLD, rim=GOLD_DEEP, mark="yen"):
             f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{face}"/>'
             f'<circle cx="{cx}" cy="{cy}" r="{r * 0.72:.1f}" fill="none" stroke="{GOLD_LINE}" stroke-width="{r * 0.08:.1f}" opacity="0.55"/>'
             + sign)
-
-
-def fish(cx, cy, s):
-    return (f'<g transform="translate({cx} {cy}) scale({s})"><path d="M-24 0 Q-8 -20 12 -8 L26 -18 L24 0 L26 18 L12 8 Q-8 20 -24 0 Z" '
-            f'fill="{ORANGE}" stroke="{ORANGE_DEEP}" stroke-width="3" stroke-linejoin="round"/>'
-            f'<circle cx="-12" cy="-3" r="3.5" fill="{BROWN}"/></g>')
 
 
 def yarn(cx, cy, r):
@@ -229,6 +223,10 @@ def red_pictures():
 <rect x="14" y="8" width="100" height="35" rx="17" fill="#FFFFFF" opacity="0.35"/>'''),
         "button_grey": svg(128, 112, f'''<rect x="0" y="8" width="128" height="104" rx="48" fill="#B5A294"/>
 <rect x="0" y="0" width="128" height="104" rx="48" fill="#D8CABD"/>'''),
+        # The newcomer packet's round "open" button.
+        "open_coin": svg(180, 180, f'''<circle cx="90" cy="96" r="84" fill="{GOLD_DEEP}"/>
+<circle cx="90" cy="90" r="84" fill="{GOLD}" stroke="#FFF1C2" stroke-width="6"/>
+<ellipse cx="90" cy="46" rx="52" ry="18" fill="#FFFFFF" opacity="0.3"/>'''),
         "rays": svg(400, 400, f'<g opacity="0.35">{rays}</g><circle cx="200" cy="200" r="90" fill="{GOLD}" opacity="0.35"/>'),
         "packet_open": svg(240, 220, f'''<rect x="20" y="40" width="200" height="170" rx="30" fill="{PACKET}" stroke="{PACKET_DEEP}" stroke-width="6"/>
 <path d="M20 70 Q120 150 220 70 L220 62 Q220 40 198 40 L42 40 Q20 40 20 62 Z" fill="{PACKET_DEEP}"/>
@@ -248,16 +246,13 @@ def red_pictures():
 
 
 def icon_pictures():
-    """The inline icons, 64x64, one file per number."""
-    icons = [
-        packet(12, 4, 40, 56),
-        coin(32, 31, 26, "#FFE9A8", GOLD_DEEP),
-        coin(32, 31, 26, GOLD, GOLD_DEEP, "star"),
-        fish(32, 32, 1.1),
-        yarn(32, 32, 24),
-        mouse(34, 32, 1.0),
-    ]
-    for number, body in enumerate(icons):
+    """The appended inline icons, 64x64, one file per number."""
+    icons = {
+        4: yarn(32, 32, 24),
+        5: mouse(34, 32, 1.0),
+        6: coin(32, 31, 26, GOLD, GOLD_DEEP, "star"),
+    }
+    for number, body in icons.items():
         write(ICONS / f"{number}.svg", svg(64, 64, body))
 
 

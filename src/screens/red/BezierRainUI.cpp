@@ -115,7 +115,7 @@ void BezierRainUI::Launch(const Rain& rain)
     coin->SetScreenPos(start);
     go->localScale = {0, 0};
     go->localRotation = 0;
-    coin->SetIcon(static_cast<int>(rain.coinType));
+    coin->SetIcon(rain.coinType);
 
     const double duration = Engine::Random::Range(1.0f, 1.5f);
     const double delay = Engine::Random::Range(0.0f, 0.5f);

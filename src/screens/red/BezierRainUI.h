@@ -25,8 +25,7 @@ class BezierRainCoin final : public FlyingIcon {};
 class BezierRainUI final : public UIBase {
 public:
     static constexpr std::string_view TAG = "[BezierRainUI]";
-    // Also the coin's index in the inline icon sheet.
-    enum class CoinType { rp = 0, cash = 1, dp = 2, fish = 3, ball = 4, mouse = 5 };
+    using CoinType = FlyingIconType;
     static constexpr float QuaterPiAngle = 0.7853982f;
     static constexpr int PathSamples = 10;
     static constexpr double CallbackDelay = 1.5;

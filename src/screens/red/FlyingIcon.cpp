@@ -10,6 +10,19 @@
 
 namespace Velkgame::Core {
 
+int SpriteIndexOf(FlyingIconType type)
+{
+    switch (type) {
+    case FlyingIconType::rp: return 1;
+    case FlyingIconType::cash: return 2;
+    case FlyingIconType::dp: return 6;
+    case FlyingIconType::fish: return 0;
+    case FlyingIconType::ball: return 4;
+    case FlyingIconType::mouse: return 5;
+    }
+    return 1;
+}
+
 void FlyingIcon::Awake()
 {
     _rect = gameObject()->GetComponent<Engine::UI::RectTransform>();
@@ -18,9 +31,9 @@ void FlyingIcon::Awake()
     if (_rect) _rect->layout.anchorMin = _rect->layout.anchorMax = {0, 0};
 }
 
-void FlyingIcon::SetIcon(int iconIndex)
+void FlyingIcon::SetIcon(FlyingIconType type)
 {
-    if (_label) _label->SetText("<sprite=" + std::to_string(iconIndex) + ">");
+    if (_label) _label->SetText("<sprite=" + std::to_string(SpriteIndexOf(type)) + ">");
 }
 
 const std::string& FlyingIcon::IconText() const

@@ -18,6 +18,15 @@ class Text;
 
 namespace Velkgame::Core {
 
+// The coin and icon types of the effect layers (BezierRainUI::CoinType and
+// IconFlyUI::IconType share them).
+enum class FlyingIconType { rp = 0, cash = 1, dp = 2, fish = 3, ball = 4, mouse = 5 };
+
+// The type's icon in the inline icon sheet, whose numbers are shared with
+// every other label of the game (0 fish, 1 red packet, 2 coin, then the
+// icons appended for these layers).
+int SpriteIndexOf(FlyingIconType type);
+
 class FlyingIcon : public Engine::Component {
 public:
     using Pool = ObjectPool<FlyingIcon*>;
@@ -26,8 +35,8 @@ public:
 
     Pool* pool = nullptr;
 
-    // Writes "<sprite={0}>" with the icon's index.
-    void SetIcon(int iconIndex);
+    // Writes "<sprite={0}>" with the type's icon.
+    void SetIcon(FlyingIconType type);
     const std::string& IconText() const;
     Engine::Vec2 ScreenPos() const;
     void SetScreenPos(Engine::Vec2 pos);

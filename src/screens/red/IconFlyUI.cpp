@@ -57,7 +57,7 @@ FlyingIcon& IconFlyUI::TakeCell(IconType iconType, Engine::Vec2 at)
     cell->SetScreenPos(at);
     cell->gameObject()->localScale = {1, 1};
     cell->gameObject()->localRotation = 0;
-    cell->SetIcon(static_cast<int>(iconType));
+    cell->SetIcon(iconType);
     return *cell;
 }
 

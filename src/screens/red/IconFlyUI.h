@@ -19,8 +19,7 @@ class IconFlyCell final : public FlyingIcon {};
 class IconFlyUI final : public UIBase {
 public:
     static constexpr std::string_view TAG = "[IconFlyUI]";
-    // Also the icon's index in the inline icon sheet.
-    enum class IconType { rp = 0, cash = 1, dp = 2, fish = 3, ball = 4, mouse = 5 };
+    using IconType = FlyingIconType;
     static constexpr double FlySeconds = 1;
     static constexpr double LineFlyStagger = 0.15;
     static constexpr int LineFlyMaxIcons = 3;
