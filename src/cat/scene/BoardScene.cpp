@@ -1,0 +1,92 @@
+// The board objects of the scene "game", placed for the 7.2 x 12.8 world
+// units the camera shows (y up, the screen centre at 0, 0): the room, the
+// rug with the play area, the cattery under the top bar, the shop and the
+// lucky cat's path above the bottom buttons.
+#include <string>
+
+#include "cat/scene/CameraSizeFitter.h"
+#include "cat/scene/CatContainer.h"
+#include "cat/scene/CatController.h"
+#include "cat/scene/CoinContainer.h"
+#include "cat/scene/UnitCattery.h"
+#include "cat/scene/UnitLuckyCat.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Velkgame::Cat {
+namespace {
+
+// Back to front; cats sort by their height on the board between these.
+constexpr int kRoomOrder = -30000;
+constexpr int kRugOrder = -29000;
+constexpr int kFixtureOrder = -28000;
+
+constexpr Engine::Vec2 kBoardCentre{0, 0.2f};
+constexpr Engine::Vec2 kPlayArea{5.4f, 5.0f};  // where cat centres may go
+constexpr Engine::Vec2 kRug{6.6f, 6.6f};
+constexpr Engine::Vec2 kCatteryAt{0, 4.25f};
+constexpr Engine::Vec2 kCatterySize{1.8f, 1.6f};
+constexpr Engine::Vec2 kShopAt{2.45f, -4.3f};
+constexpr Engine::Vec2 kShopSize{1.6f, 1.4f};
+constexpr Engine::Vec2 kLuckyCatSize{1.2f, 1.4f};
+
+Engine::GameObject* Place(const char* name, Engine::Vec2 at, Engine::GameObject* parent = nullptr)
+{
+    auto* object = Engine::GameObject::Create(name, parent);
+    object->SetPosition(at);
+    return object;
+}
+
+Engine::SpriteRenderer* Picture(Engine::GameObject* object, const char* picture, Engine::Vec2 size, int order)
+{
+    auto* sprite = object->AddComponent<Engine::SpriteRenderer>();
+    sprite->picture = picture;
+    sprite->size = size;
+    sprite->sortingOrder = order;
+    return sprite;
+}
+
+void Collider(Engine::GameObject* object, std::string_view tag, Engine::Vec2 size)
+{
+    auto* box = object->AddComponent<Engine::BoxCollider2D>();
+    box->tag = std::string(tag);
+    box->size = size;
+}
+
+}  // namespace
+
+void CatController::CreateBoard(Engine::Scene&)
+{
+    Place("Main Camera", {0, 0})->AddComponent<CameraSizeFitter>();
+    Picture(Place("Room", {0, 0}), "Board/background", {7.2f, 12.8f}, kRoomOrder);
+    Picture(Place("Rug", kBoardCentre), "Board/play_area", kRug, kRugOrder);
+
+    Engine::GameObject* cattery = Place("Cattery", kCatteryAt);
+    Picture(cattery, "Board/cattery", kCatterySize, kFixtureOrder);
+    Collider(cattery, CatContainer::CatteryTag, kCatterySize);
+    auto* unitCattery = cattery->AddComponent<UnitCattery>();
+    unitCattery->_spawnFish = Place("spawnFish", kCatteryAt + Engine::Vec2{-0.3f, -0.2f}, cattery);
+    unitCattery->_spawnRp = Place("spawnRp", kCatteryAt + Engine::Vec2{0.3f, -0.2f}, cattery);
+
+    Engine::GameObject* shop = Place("CatShop", kShopAt);
+    Picture(shop, "Board/shop", kShopSize, kFixtureOrder);
+    Collider(shop, CatContainer::CatShopTag, kShopSize);
+
+    Engine::GameObject* lucky = Place("LuckyCat", {UnitLuckyCat::_leftX, UnitLuckyCat::_y});
+    Picture(lucky, "Board/lucky_cat", kLuckyCatSize, kFixtureOrder + 1);
+    Collider(lucky, CatContainer::LuckyCatTag, kLuckyCatSize);
+    lucky->AddComponent<UnitLuckyCat>();
+
+    Place("CoinContainer", {0, 0})->AddComponent<CoinContainer>();
+
+    // The play area is this object's (invisible) sprite; the container reads
+    // it when it starts, before the controller shows the cats.
+    Engine::GameObject* board = Place("CatBoard", kBoardCentre);
+    Picture(board, "", kPlayArea, kRugOrder);
+    board->AddComponent<CatContainer>();
+    board->AddComponent<CatController>();
+}
+
+}  // namespace Velkgame::Cat

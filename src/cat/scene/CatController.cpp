@@ -1,0 +1,248 @@
+#include "cat/scene/CatController.h"
+
+#include <string>
+
+#include "cat/model/FishManager.h"
+#include "cat/scene/CatContainer.h"
+#include "cat/scene/CatUtils.h"
+#include "cat/scene/FishBar.h"
+#include "cat/scene/UnitCat.h"
+#include "core/log/ZLog.h"
+#include "economy/TaskManager.h"
+#include "engine/GameObject.h"
+#include "engine/StaticState.h"
+#include "engine/Time.h"
+#include "engine/tween/Tweens.h"
+#include "screens/common/SimpleTipsUI.h"
+
+namespace Velkgame::Cat {
+namespace {
+
+using Core::TaskCondTypeEnum;
+using Core::ZLog;
+
+CatController*& Registered()
+{
+    static CatController* instance = nullptr;
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { instance = nullptr; }), true);
+    return instance;
+}
+
+void CountTask(TaskCondTypeEnum daily, TaskCondTypeEnum lifetime)
+{
+    Core::TaskManager& tasks = Core::TaskManager::Instance();
+    tasks.UpdateTaskCounterAccumulative(daily, 1);
+    tasks.UpdateTaskCounterAccumulative(lifetime, 1);
+}
+
+}  // namespace
+
+CatController* CatController::Instance() { return Registered(); }
+
+void CatController::BuyWaitingCat()
+{
+    if (CatController* c = Instance()) c->AddWaitingCat();
+}
+
+void CatController::AddLuckyCatAwardCat()
+{
+    if (CatController* c = Instance()) c->AddLuckyFreeCat();
+}
+
+void CatController::SellCatByIndex(int catIndex, double rate)
+{
+    if (CatController* c = Instance()) c->SellCat(catIndex, rate);
+}
+
+void CatController::RemoveWildCat(int catIndex)
+{
+    CatController* c = Instance();
+    if (!c) return;
+    if (UnitCat* unit = c->UnitAt(catIndex)) c->RemoveCat(unit);
+}
+
+std::string CatController::GetCatIcon(int catId) { return CatUtils::GetCatBodyIcon(catId); }
+
+std::string CatController::GetCatSprite(int catId) const { return CatUtils::GetCatBodyIcon(catId); }
+
+UnitCat* CatController::UnitAt(int catIndex) const
+{
+    const auto it = _catDict.find(catIndex);
+    return it == _catDict.end() ? nullptr : it->second;
+}
+
+CatContainer* CatController::Container() const { return gameObject()->GetComponent<CatContainer>(); }
+
+Engine::Vec2 CatController::GenRandomSafePosition()
+{
+    CatContainer* container = Container();
+    return container ? container->GenRandomPosition() : gameObject()->Position();
+}
+
+void CatController::Awake()
+{
+    Registered() = this;
+    _pool = std::make_unique<Core::ObjectPool<UnitCat*>>(
+        [this] { return UnitCat::Create(gameObject(), this); },
+        [](UnitCat* unit) { unit->gameObject()->SetActive(true); },
+        [](UnitCat* unit) {
+            // A released unit may still be mid-flight in a merge: its tweens go.
+            Engine::Tweens::Kill(unit->gameObject());
+            unit->gameObject()->SetActive(false);
+            unit->CanMove = true;
+            unit->CanDrag = true;
+            unit->SetDragged(false);
+            unit->SetCatId(0);
+            unit->SetCatIndex(0);
+            unit->SetIsSelected(false);
+            unit->gameObject()->SetName(std::string(ReleasedCatName));
+        },
+        [this](UnitCat* unit) {
+            unit->Controller = nullptr;
+            // While the board closes its objects go with it.
+            if (!_closing) Engine::GameObject::Destroy(unit->gameObject());
+        },
+        true, 10, 100);
+}
+
+void CatController::Start() { InitCats(); }
+
+void CatController::OnDestroy()
+{
+    _closing = true;
+    _pool.reset();
+    if (Registered() == this) Registered() = nullptr;
+}
+
+void CatController::InitCats()
+{
+    const auto& pool = Manager().CatPool().Items();
+    ZLog::D(TAG, "cat pool size = " + std::to_string(pool.size()));
+    for (const auto& [slot, catId] : pool) AddCatInstantly(slot, catId, GenRandomSafePosition());
+}
+
+void CatController::AddWaitingCat()
+{
+    if (Manager().IsPoolFull()) {
+        ZLog::D(TAG, "Cat full!");
+        Core::SimpleTipsUI::TipMessage("猫咪数量达到上限");
+        return;
+    }
+    const double price = Manager().GetCatPrice(Manager().WaitingCatId());
+    FishManager& fish = FishManager::Instance();
+    if (price > fish.FishNum()) {
+        ZLog::D(TAG, "Lack of Money: cur=" + std::to_string(fish.FishNum()) + ", tar=" + std::to_string(price));
+        return;
+    }
+    CountTask(TaskCondTypeEnum::D_BuyCat, TaskCondTypeEnum::L_BuyCat);
+    const CatSlot slot = Manager().AddWaitingCat();
+    AddCatInstantly(slot.CatIndex, slot.CatId, GenRandomSafePosition());
+    fish.DecreaseNum(price);
+}
+
+void CatController::AddLuckyFreeCat()
+{
+    if (Manager().IsPoolFull()) {
+        ZLog::D(TAG, "Cat full!");
+        return;
+    }
+    // Recorded on the board like a bought cat, so it is saved and merges.
+    const CatSlot slot = Manager().AddLuckyFreeCat();
+    AddCatInstantly(slot.CatIndex, slot.CatId, GenRandomSafePosition());
+}
+
+void CatController::AddCustomCat(int catId, Engine::Vec2 position)
+{
+    if (Manager().IsPoolFull()) {
+        ZLog::D(TAG, "Cat Full");
+        return;
+    }
+    const int slot = Manager().AddNewCat(catId);
+    AddCatInstantly(slot, catId, position);
+}
+
+void CatController::AddCatInstantly(int catIndex, int catId, Engine::Vec2 position)
+{
+    UnitCat* unit = _pool->Get();
+    unit->SetCatId(catId);
+    unit->SetCatIndex(catIndex);
+    unit->SetIsSelected(false);
+    unit->ResetMoveTarget();
+    unit->gameObject()->SetName(std::to_string(catIndex) + "-" + std::to_string(catId));
+    unit->gameObject()->SetPosition(position);
+    // A unit still recorded under the slot is replaced, not leaked.
+    if (UnitCat* old = UnitAt(catIndex); old && old != unit) _pool->Release(old);
+    _catDict[catIndex] = unit;
+}
+
+void CatController::RemoveCat(UnitCat* unit)
+{
+    if (!unit) return;
+    const int slot = unit->CatIndex();
+    Manager().RemoveCat(slot);
+    if (CatContainer* container = Container()) container->Forget(unit);
+    if (UnitAt(slot) == unit) _catDict.erase(slot);
+    _pool->Release(unit);
+}
+
+void CatController::RemoveCat(int catIndex)
+{
+    if (UnitCat* unit = UnitAt(catIndex)) RemoveCat(unit);
+}
+
+void CatController::SellCat(UnitCat* unit, double rate)
+{
+    if (const auto td = unit->CatTd()) {
+        const double fish = td->SellPrice * rate;
+        FishManager::Instance().IncreaseNum(fish);
+        if (FishBar* bar = FishBar::Instance()) bar->PlayFishRainAnimation(unit->gameObject()->Position(), 10, fish);
+    } else {
+        ZLog::E(TAG, "td==null; id=" + std::to_string(unit->CatId()));
+    }
+    CountTask(TaskCondTypeEnum::D_SellCat, TaskCondTypeEnum::L_SellCat);
+    RemoveCat(unit);
+}
+
+void CatController::SellCat(int catIndex, double rate)
+{
+    UnitCat* unit = UnitAt(catIndex);
+    if (!unit) {
+        ZLog::E(TAG, "can not find cat; index=" + std::to_string(catIndex));
+        return;
+    }
+    SellCat(unit, rate);
+}
+
+void CatController::CheckWildCat()
+{
+    if (const auto slot = Manager().CheckWildCatAfterMerge()) {
+        AddCatInstantly(slot->CatIndex, slot->CatId, GenRandomSafePosition());
+    }
+}
+
+void CatController::Update()
+{
+    _timerAuto += static_cast<float>(Engine::Time::deltaTime);
+    if (_timerAuto > _autoMergeInterval) {
+        _timerAuto = 0;
+        TryMergeCatsAutomatically();
+    }
+}
+
+void CatController::TryMergeCatsAutomatically()
+{
+    if (!Manager().AutoMergeTicker().IsOn()) return;
+    const auto [s1, s2] = Manager().FindSameCatIndexPair();
+    if (s1 == -1 || s2 == -1) return;
+    UnitCat* unit1 = UnitAt(s1);
+    UnitCat* unit2 = UnitAt(s2);
+    if (!unit1 || !unit2 || !unit1->CanDrag || !unit2->CanDrag) return;
+    for (UnitCat* unit : {unit1, unit2}) unit->CanDrag = unit->CanMove = false;
+    const Engine::Vec2 to = unit2->gameObject()->Position() + Engine::Vec2{0.1f, 0};
+    const float distance = Engine::Vec2::Distance(unit1->gameObject()->Position(), unit2->gameObject()->Position());
+    Engine::Tweens::Move(unit1->gameObject(), to, distance / _mergeSpeed1).OnComplete([this, unit1, unit2] {
+        MergeCats(unit1, unit2);
+    });
+}
+
+}  // namespace Velkgame::Cat

@@ -1,0 +1,87 @@
+// The board: the cat units of the board model by slot, and the operations
+// that change both: buying, the lucky cat's free cat, selling, merging two
+// equal cats (by drag or, while the booster runs, automatically), and the
+// wild cat that comes after enough merges. Units come from a pool.
+//
+// One controller exists while the board scene is open (Instance); the
+// static operations do nothing without one.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "cat/model/CatManager.h"
+#include "core/pool/ObjectPool.h"
+#include "engine/Component.h"
+#include "engine/Vector.h"
+
+namespace Engine {
+class Scene;
+}
+
+namespace Velkgame::Cat {
+
+class CatContainer;
+class UnitCat;
+
+class CatController : public Engine::Component {
+public:
+    static constexpr std::string_view TAG = "[CatController]";
+    static constexpr std::string_view ReleasedCatName = "0-0";
+
+    static CatController* Instance();
+
+    // Builds the board objects of the scene "game": the room, the play area
+    // with this controller, the shop, the cattery, the lucky cat, the output
+    // flights and the camera fitter.
+    static void CreateBoard(Engine::Scene& scene);
+
+    static void BuyWaitingCat();
+    static void AddLuckyCatAwardCat();
+    static void SellCatByIndex(int catIndex, double rate);
+    static void RemoveWildCat(int catIndex);
+    static std::string GetCatIcon(int catId);
+
+    float _mergeSpeed1 = 20;
+    float _mergeSpeed2 = 10;
+    float _autoMergeInterval = 1;
+
+    CatManager& Manager() const { return CatManager::Instance(); }
+    Core::ObjectPool<UnitCat*>& Pool() { return *_pool; }
+    std::string GetCatSprite(int catId) const;
+    const std::map<int, UnitCat*>& Units() const { return _catDict; }
+    UnitCat* UnitAt(int catIndex) const;
+    CatContainer* Container() const;
+
+    void MergeCats(UnitCat* cat1, UnitCat* cat2);
+    void RemoveCat(UnitCat* unit);
+    void RemoveCat(int catIndex);
+    void SellCat(UnitCat* unit, double rate);
+    void SellCat(int catIndex, double rate);
+    Engine::Vec2 GenRandomSafePosition();
+    void CheckWildCat();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void InitCats();
+    void AddWaitingCat();
+    void AddLuckyFreeCat();
+    void AddCustomCat(int catId, Engine::Vec2 position);
+    void AddCatInstantly(int catIndex, int catId, Engine::Vec2 position);
+    void TryMergeCatsAutomatically();
+    void FinishMerge(UnitCat* cat2, int mergedId);
+
+    std::map<int, UnitCat*> _catDict;
+    std::unique_ptr<Core::ObjectPool<UnitCat*>> _pool;
+    float _timerAuto = 0;
+    bool _closing = false;
+};
+
+}  // namespace Velkgame::Cat

@@ -1,0 +1,133 @@
+#include "cat/scene/FishBar.h"
+
+#include <memory>
+#include <string>
+
+#include "cat/model/CatManager.h"
+#include "cat/model/FishManager.h"
+#include "cat/model/GoldUtils.h"
+#include "core/events/EventManager.h"
+#include "core/log/ZLog.h"
+#include "engine/GameObject.h"
+#include "engine/StaticState.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "screens/red/BezierRainUI.h"
+
+namespace Velkgame::Cat {
+namespace {
+
+using Core::EventHandler;
+using Core::EventManager;
+
+constexpr std::string_view TAG = "[FishBar]";
+
+FishBar*& Registered()
+{
+    static FishBar* instance = nullptr;
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { instance = nullptr; }), true);
+    return instance;
+}
+
+Engine::UI::Text* Label(Engine::GameObject* bar, std::string_view path)
+{
+    Engine::GameObject* node = bar->Find(path);
+    auto* text = node ? node->GetComponent<Engine::UI::Text>() : nullptr;
+    if (!text) Core::ZLog::E(TAG, "the fish bar has no label " + std::string(path));
+    return text;
+}
+
+}  // namespace
+
+FishBar* FishBar::Instance() { return Registered(); }
+
+void FishBar::Awake()
+{
+    Registered() = this;
+    _currentNumTMP = Label(gameObject(), CurrentNumPath);
+    _speedTMP = Label(gameObject(), SpeedPath);
+    _floatTMP = Label(gameObject(), FloatPath);
+    if (_floatTMP) _floatTMP->color.a = 0;
+    EventManager::Subscribe<FishDataChangeEvent>(EventHandler::Bind<&FishBar::OnFishDataChange>(this));
+    EventManager::Subscribe<CatDataChangeEvent>(EventHandler::Bind<&FishBar::OnCatDataChange>(this));
+}
+
+void FishBar::Start()
+{
+    RefreshFish();
+    RefreshSpeed();
+}
+
+void FishBar::OnDestroy()
+{
+    EventManager::UnSubscribe<FishDataChangeEvent>(EventHandler::Bind<&FishBar::OnFishDataChange>(this));
+    EventManager::UnSubscribe<CatDataChangeEvent>(EventHandler::Bind<&FishBar::OnCatDataChange>(this));
+    if (Registered() == this) Registered() = nullptr;
+}
+
+void FishBar::OnFishDataChange(Core::EventBase&) { RefreshFish(); }
+
+void FishBar::OnCatDataChange(Core::EventBase&) { RefreshSpeed(); }
+
+void FishBar::RefreshFish()
+{
+    if (_currentNumTMP) _currentNumTMP->SetText(GoldUtils::ConvertNumAbbreviation(FishManager::Instance().FishNum()));
+}
+
+void FishBar::RefreshSpeed()
+{
+    if (_speedTMP) _speedTMP->SetText(CatManager::Instance().AutoFishOutputSumPerSecText());
+}
+
+Engine::Vec2 FishBar::IconPosition() const
+{
+    const auto* rect = gameObject()->GetComponent<Engine::UI::RectTransform>();
+    if (!rect) return {};
+    const Engine::Rect r = rect->ScreenRect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+void FishBar::PlayFishRainAnimation(Engine::Vec2 fromWorldPos, int iconNum, double fishNum)
+{
+    PlayRainFrom(Engine::Camera::Main().WorldToScreen(fromWorldPos), iconNum, fishNum);
+}
+
+void FishBar::PlayFishRainAnimation(const Engine::UI::RectTransform* fromUI, int iconNum, double fishNum)
+{
+    if (!fromUI) return;
+    const Engine::Rect r = fromUI->ScreenRect();
+    PlayRainFrom({r.x + r.w / 2, r.y + r.h / 2}, iconNum, fishNum);
+}
+
+void FishBar::PlayRainFrom(Engine::Vec2 fromScreen, int iconNum, double fishNum)
+{
+    // The bar may close before the rain lands; then there is no label to show.
+    std::weak_ptr<Engine::GameObject> bar = gameObject()->Weak();
+    Core::BezierRainUI::Play(Core::BezierRainUI::CoinType::fish, iconNum, fromScreen, 0, 0, IconPosition(),
+                             [bar, fishNum] {
+                                 const auto alive = bar.lock();
+                                 if (!alive || alive->IsDestroyed()) return;
+                                 if (auto* fishBar = alive->GetComponent<FishBar>()) fishBar->PlayFloatLabel(fishNum);
+                             });
+}
+
+void FishBar::PlayFloatLabel(double fishNum)
+{
+    if (!_floatTMP) return;
+    Engine::GameObject* label = _floatTMP->gameObject();
+    auto* rect = label->GetComponent<Engine::UI::RectTransform>();
+    if (!rect) return;
+    Engine::Tweens::Complete(label);
+    _floatTMP->SetText("+" + GoldUtils::ConvertNumAbbreviation(fishNum));
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, FloatStartY});
+    _floatTMP->color.a = 0;
+    Engine::Tweens::To([rect] { return rect->anchoredPosition().y; },
+                       [rect](float y) { rect->SetAnchoredPosition({rect->anchoredPosition().x, y}); }, FloatEndY, 1,
+                       label);
+    Engine::Tweens::Fade(Engine::AlphaOf(*_floatTMP), 1, 1);
+    Engine::Tweens::Fade(Engine::AlphaOf(*_floatTMP), 0, 1).SetDelay(2);
+}
+
+}  // namespace Velkgame::Cat

@@ -1,0 +1,40 @@
+// The cattery: where the output flights land, the trigger of the cattery
+// level-up on every fish change, and the icon flights from the cattery to
+// the fish bar or the money bar. Opens the icon-fly layer when it is made.
+// One cattery exists while the board scene is open.
+#pragma once
+
+#include "core/events/EventBase.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/Vector.h"
+#include "screens/red/FlyingIcon.h"
+
+namespace Velkgame::Cat {
+
+class UnitCattery : public Engine::Component {
+public:
+    static UnitCattery* Instance();
+
+    Engine::GameObject* _spawnFish = nullptr;
+    Engine::GameObject* _spawnRp = nullptr;
+    float _upDistance = 70;
+
+    Engine::Vec2 SpawnFishPosition() const;
+    Engine::Vec2 SpawnRpPosition() const;
+    void PlayAnimFish();
+    void PlayAnimDp();
+
+    void OnFishDataChange(Core::EventBase& event);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void PlayIconFlight(Core::FlyingIconType iconType, Engine::Vec2 worldPoint);
+    Engine::Routine LineFlyLater(Core::FlyingIconType iconType, Engine::Vec2 fromUI);
+};
+
+}  // namespace Velkgame::Cat

@@ -1,0 +1,60 @@
+#include "cat/scene/UnitLuckyCat.h"
+
+#include "engine/GameObject.h"
+#include "engine/StaticState.h"
+#include "engine/Time.h"
+#include "engine/tween/Tweens.h"
+#include "tables/GlobalParamManager.h"
+
+namespace Velkgame::Cat {
+namespace {
+
+UnitLuckyCat*& Registered()
+{
+    static UnitLuckyCat* instance = nullptr;
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { instance = nullptr; }), true);
+    return instance;
+}
+
+}  // namespace
+
+UnitLuckyCat* UnitLuckyCat::Instance() { return Registered(); }
+
+void UnitLuckyCat::Awake()
+{
+    Registered() = this;
+    const auto& params = Core::GlobalParamManager::Instance();
+    _t0 = static_cast<float>(params.Lucky_Spawn_Interval_Sec());
+    _t1 = static_cast<float>(params.Lucky_Stay_Interval_Sec());
+    Disappear();
+}
+
+void UnitLuckyCat::OnDestroy()
+{
+    if (Registered() == this) Registered() = nullptr;
+}
+
+void UnitLuckyCat::Disappear()
+{
+    Engine::Tweens::Kill(gameObject());
+    _timer = 0;
+    _state = 0;
+    gameObject()->SetPosition({_leftX, _y});
+}
+
+void UnitLuckyCat::Update()
+{
+    _timer += static_cast<float>(Engine::Time::deltaTime);
+    if (_state == 0 && _timer > _t0) {
+        _timer = 0;
+        _state = 1;
+        gameObject()->SetPosition({_leftX, _y});
+        Engine::Tweens::Move(gameObject(), {_midX, _y}, _enterTime);
+    } else if (_state == 1 && _timer > _t1) {
+        _timer = 0;
+        _state = 0;
+        Engine::Tweens::Move(gameObject(), {_rightX, _y}, _exitTime);
+    }
+}
+
+}  // namespace Velkgame::Cat
