@@ -44,13 +44,18 @@ protected:
     template <class E>
     void ListenRedPoint()
     {
-        EventManager::Subscribe<E>(EventHandler::Bind<&RedHomeButtonBase::OnRedPointEvent>(this));
+        EventManager::Subscribe<E>(EventHandler::Bind<&RedHomeButtonBase::OnRedPointEvent<E>>(this));
         _unsubscribes.push_back(
-            [this] { EventManager::UnSubscribe<E>(EventHandler::Bind<&RedHomeButtonBase::OnRedPointEvent>(this)); });
+            [this] { EventManager::UnSubscribe<E>(EventHandler::Bind<&RedHomeButtonBase::OnRedPointEvent<E>>(this)); });
     }
 
 private:
-    void OnRedPointEvent(EventBase&) { CheckRedPoint(); }
+    // One handler per event class: the bus takes a handler for one class only.
+    template <class E>
+    void OnRedPointEvent(EventBase&)
+    {
+        CheckRedPoint();
+    }
 
     std::vector<std::function<void()>> _unsubscribes;
 };

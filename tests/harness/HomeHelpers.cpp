@@ -1,0 +1,83 @@
+#include "harness/HomeHelpers.h"
+
+#include <fstream>
+
+#include "core/storage/StorageManager.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Template.h"
+#include "engine/ui/Text.h"
+#include "screens/cat/CatScreenClasses.h"
+#include "screens/home/HomeScreenClasses.h"
+
+namespace Harness {
+
+void BootToHome(GameHarness& game)
+{
+    game.Boot();
+    Velkgame::Core::RegisterHomeScreenClasses();
+    Velkgame::Cat::RegisterCatScreenClasses();
+    game.StepUntil([] { return Engine::SceneManager::ActiveScene().Name() == "game"; });
+    game.Step(2);
+}
+
+void WriteRecord(const GameHarness& game, std::string_view key, const nlohmann::json& record)
+{
+    Engine::Application::persistentDataPath = game.DataDir();
+    const auto path = Velkgame::Core::StorageManager::RecordPath("user1", key);
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << record.dump();
+}
+
+Engine::GameObject* Spawn(std::string_view templateJson)
+{
+    const Engine::UI::Prefab prefab = Engine::UI::Template::Parse(templateJson, "test");
+    return prefab.Instantiate(Velkgame::Core::UIManager::UIRoot()->GetChild(1));
+}
+
+void StepSeconds(GameHarness& game, double seconds) { game.Step(static_cast<int>(seconds * 60 + 0.5)); }
+
+std::optional<Engine::Vec2> LinkCentre(const Engine::UI::Text& label, std::string_view linkId)
+{
+    const auto layout = label.Layout();
+    const Engine::Rect screen = label.ScreenRect();
+    for (const Engine::TextLink& link : layout->links) {
+        if (link.id == linkId) {
+            return Engine::Vec2{screen.x + link.box.x + link.box.w / 2, screen.y + link.box.y + link.box.h / 2};
+        }
+    }
+    return std::nullopt;
+}
+
+KeptDataDir::KeptDataDir()
+{
+    static int made = 0;
+    _path = std::filesystem::temp_directory_path() /
+            ("home_test_" + std::to_string(std::hash<std::string>{}(std::to_string(reinterpret_cast<std::uintptr_t>(this)))) +
+             "_" + std::to_string(++made));
+    std::filesystem::create_directories(_path);
+}
+
+KeptDataDir::~KeptDataDir()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(_path, ec);
+}
+
+GameHarness::Options KeptDataDir::At(Engine::Ticks startTicks) const
+{
+    GameHarness::Options options;
+    options.dataDir = _path;
+    options.startTicks = startTicks;
+    return options;
+}
+
+Engine::Ticks MidnightOfDay(int days)
+{
+    return Engine::ToTicks({2026, 12, 22, 0, 0, 0}) + static_cast<Engine::Ticks>(days) * 864000000000LL;
+}
+
+}  // namespace Harness

@@ -1,0 +1,137 @@
+// The coin rain, the icon-fly layer and the blink kit on the real game: the
+// rain's callback time with and without coins, its coins' icon and their
+// return to the pool, one to three line-fly icons, the spin-up's rise, and
+// the kit's placement with and without blinking.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "harness/HomeHelpers.h"
+#include "screens/home/RedBlinkKit.h"
+#include "screens/red/BezierRainUI.h"
+#include "screens/red/IconFlyUI.h"
+
+namespace {
+
+using namespace Velkgame::Core;
+
+class EffectsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Harness::BootToHome(game); }
+    Harness::GameHarness game;
+};
+
+TEST_F(EffectsTest, RainCallsBackOneAndAHalfSecondsAfterLaunchEvenWithoutCoins)
+{
+    for (int coins : {0, 15}) {
+        int called = 0;
+        BezierRainUI::Play(BezierRainUI::CoinType::rp, coins, {360, 900}, 100, 40, {600, 60}, [&called] { ++called; });
+        auto* rain = Harness::WaitForScreen<BezierRainUI>(game, UINameCode::BezierRainUI);
+        ASSERT_NE(rain, nullptr);
+        EXPECT_EQ(rain->FlyingCoinCount(), coins);
+        Harness::StepSeconds(game, 1.4);
+        EXPECT_EQ(called, 0) << coins;
+        Harness::StepSeconds(game, 0.2);
+        EXPECT_EQ(called, 1) << coins;
+        // Coins take at most 0.5 s of delay and 1.5 s of flight.
+        Harness::StepSeconds(game, 0.6);
+        EXPECT_EQ(rain->FlyingCoinCount(), 0) << coins;
+    }
+}
+
+TEST_F(EffectsTest, RainCoinsShowTheirTypesIconAndLandOnTheTarget)
+{
+    BezierRainUI::Play(BezierRainUI::CoinType::cash, 1, {360, 900}, 0, 0, {600, 60}, {});
+    auto* rain = Harness::WaitForScreen<BezierRainUI>(game, UINameCode::BezierRainUI);
+    ASSERT_NE(rain, nullptr);
+    auto* coin = rain->gameObject()->GetComponentInChildren<BezierRainCoin>();
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->IconText(), "<sprite=" + std::to_string(SpriteIndexOf(FlyingIconType::cash)) + ">");
+    EXPECT_EQ(coin->gameObject()->localScale.x, 0) << "hidden until its delay is over";
+    Engine::Vec2 last;
+    game.StepUntil([&] {
+        last = coin->ScreenPos();
+        return !coin->gameObject()->ActiveSelf();
+    }, 200);
+    EXPECT_NEAR(last.x, 600, 1);
+    EXPECT_NEAR(last.y, 60, 1);
+}
+
+TEST_F(EffectsTest, LineFlyLaunchesOneToThreeIconsThatReturnToThePool)
+{
+    IconFlyUI::Open();
+    auto* layer = Harness::WaitForScreen<IconFlyUI>(game, UINameCode::IconFlyUI);
+    ASSERT_EQ(layer, IconFlyUI::Instance());
+    std::set<int> seen;
+    for (int i = 0; i < 40; ++i) {
+        const int n = layer->PlayLineFly(IconFlyUI::IconType::fish, {200, 700}, {100, 60}, 50);
+        ASSERT_GE(n, 1);
+        ASSERT_LE(n, 3);
+        seen.insert(n);
+        EXPECT_EQ(layer->FlyingIconCount(), n);
+        Harness::StepSeconds(game, 1.4);
+        EXPECT_EQ(layer->FlyingIconCount(), 0);
+    }
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
+}
+
+TEST_F(EffectsTest, SpinUpRisesByItsDistanceAndTurnsOnce)
+{
+    IconFlyUI::Open();
+    auto* layer = Harness::WaitForScreen<IconFlyUI>(game, UINameCode::IconFlyUI);
+    ASSERT_NE(layer, nullptr);
+    layer->PlaySpinUp(IconFlyUI::IconType::mouse, {300, 600}, 80);
+    auto* cell = layer->gameObject()->GetComponentInChildren<IconFlyCell>();
+    ASSERT_NE(cell, nullptr);
+    Harness::StepSeconds(game, 0.5);
+    EXPECT_NEAR(cell->gameObject()->localScale.x, -1, 0.1) << "half a turn shows its back";
+    EXPECT_NEAR(cell->ScreenPos().y, 560, 3);
+    Harness::StepSeconds(game, 0.6);
+    EXPECT_FALSE(cell->gameObject()->ActiveSelf());
+    EXPECT_NEAR(cell->ScreenPos().y, 520, 0.5);
+}
+
+std::string KitTemplate(bool blink)
+{
+    return std::string(R"({"name": "Kit", "rect": {"anchor": [0.5, 0.5], "size": [400, 400]},
+        "components": [{"type": "RedBlinkKit", "from": "from", "to": "to", "part": "part", "blinkEnable": )") +
+           (blink ? "true" : "false") + R"(}],
+        "children": [{"name": "from", "rect": {"anchor": [0.5, 1], "pos": [0, 20], "size": [100, 40]}},
+                     {"name": "to", "rect": {"anchor": [0.5, 1], "pos": [0, -80], "size": [100, 40]}},
+                     {"name": "part", "rect": {"anchor": [0.5, 0.5], "size": [100, 40]}}]})";
+}
+
+TEST_F(EffectsTest, KitWithoutBlinkGoesToItsEndAtOnceAndNeverSeesABanner)
+{
+    Engine::GameObject* kit = Harness::Spawn(KitTemplate(false));
+    game.Step();
+    auto* part = kit->Find("part")->GetComponent<Engine::UI::RectTransform>();
+    EXPECT_EQ(part->anchoredPosition().y, -80);
+    EXPECT_TRUE(game.Log().Contains("ZZ[RedBlinkKit]: To = (0.00, -80.00)"));
+    Harness::StepSeconds(game, 3);
+    EXPECT_FALSE(kit->GetComponent<RedBlinkKit>()->IsBannerDisplay());
+}
+
+TEST_F(EffectsTest, BlinkMovesThePartOnceTheBannerShowsAndCountsInterstitials)
+{
+    const int before = RedBlinkKit::BlinkCount();
+    Engine::GameObject* kit = Harness::Spawn(KitTemplate(true));
+    game.Step();
+    auto* part = kit->Find("part")->GetComponent<Engine::UI::RectTransform>();
+    EXPECT_EQ(part->anchoredPosition().y, 20);
+    EXPECT_TRUE(game.Log().Contains("ZZ[RedBlinkKit]: From = (0.00, 20.00)"));
+    Harness::StepSeconds(game, 0.9);
+    EXPECT_EQ(part->anchoredPosition().y, 20);
+    Harness::StepSeconds(game, 0.3);
+    EXPECT_TRUE(kit->GetComponent<RedBlinkKit>()->IsBannerDisplay());
+    EXPECT_EQ(part->anchoredPosition().y, -80);
+    Harness::StepSeconds(game, 0.2);
+    EXPECT_EQ(RedBlinkKit::BlinkCount(), before + 1);
+    EXPECT_EQ(before % 3 == 0, game.Log().Contains("ShowAdInter"));
+}
+
+}  // namespace
