@@ -127,14 +127,14 @@ def row(name, caption, value_name, y, width=528, value="", value_color="@orangeD
 def fish_amount(name, y, content="", size=48):
     """A big amount with the fish icon before it."""
     return node("amountRow", rect((0.5, 0), (0, y), (480, 72)), [], [
-        pic("fishIcon", FISH, (-150, 0), (64, 64), anchor=(0.5, 0.5)),
-        node(name, rect((0.5, 0.5), (30, 0), (300, 72)),
-             [text(content, "title", fontSize=size, align="left", color="@orangeDeep")]),
+        pic("fishIcon", FISH, (-120, 0), (64, 64), anchor=(0.5, 0.5)),
+        node(name, rect((0.5, 0.5), (30, 0), (220, 72)),
+             [text(content, "title", fontSize=size, align="center", color="@orangeDeep")]),
     ])
 
 
-def bar(name, y, width=528, fill_name="Fill"):
-    return node(name, rect((0.5, 0), (0, y), (width, 44)),
+def bar(name, y, width=528, fill_name="Fill", x=0, anchor=(0.5, 0)):
+    return node(name, rect(anchor, (x, y), (width, 44)),
                 [image(IMG + "bar_track", border=22, raycast=False), {"type": "ProgressBar", "fill": fill_name}],
                 [node(fill_name, rect(amin=(0, 0), amax=(0, 1), size=(0, -8)),
                       [image(IMG + "bar_fill", border=18, raycast=False)])])
@@ -145,9 +145,10 @@ def bar(name, y, width=528, fill_name="Fill"):
 def sell_cat():
     return popup("SellCatUI", (600, 700), "出售猫咪", [
         pic("glow", CAT + "rays", (0, 230), (300, 300), anchor=(0.5, 0), preserveAspect=True),
-        node("icon", rect((0.5, 0), (0, 240), (200, 200)), [image("", nativeSize=True, raycast=False)]),
-        label("nameTMP", "", (0, 380), (480, 56), "title", fontSize=36),
-        row("priceRow", "当前价格", "priceTMP", 430),
+        node("icon", rect((0.5, 0), (0, 226), (200, 200)), [image("", nativeSize=True, raycast=False)],
+             scale=(0.8, 0.8)),
+        label("nameTMP", "", (0, 362), (480, 56), "title", fontSize=36),
+        row("priceRow", "当前价格", "priceTMP", 436),
         label("hint", "看视频出售可得双倍小鱼干", (0, 516), (528, 40), "small", align="center"),
         btn("sellBtn", "直接出售", 1, (-136, -84), (250, 100), "button_cream", "@orangeDeep"),
         btn("videoSellBtn", "双倍出售", 2, (136, -84), (250, 100), video=True),
@@ -157,7 +158,8 @@ def sell_cat():
 def wild_cat():
     return popup("WildCatUI", (600, 700), "野猫来了", [
         pic("glow", CAT + "rays", (0, 230), (300, 300), preserveAspect=True),
-        node("icon", rect((0.5, 0), (0, 240), (200, 200)), [image("", nativeSize=True, raycast=False)]),
+        node("icon", rect((0.5, 0), (0, 240), (200, 200)), [image("", nativeSize=True, raycast=False)],
+             scale=(0.8, 0.8)),
         label("desc", "一只野猫占了你的猫窝，\n看视频赶走它还能得到小鱼干", (0, 410), (528, 96), "body"),
         fish_amount("fishTMP", 486),
         btn("videoBtn", "看视频赶走", 1, (0, -84), video=True),
@@ -166,16 +168,16 @@ def wild_cat():
 
 def lucky_cat():
     return popup("LuckyCatUI", (600, 720), "招财猫", [
-        pic("glow", CAT + "rays", (0, 100), (340, 340), preserveAspect=True),
-        pic("picture", CAT + "lucky_cat", (0, 130), (260, 280), preserveAspect=True),
-        label("desc", "看视频随机获得\n小鱼干、红包或一只免费的猫咪", (0, 430), (528, 96), "body"),
+        pic("glow", CAT + "rays", (0, 250), (340, 340), preserveAspect=True),
+        pic("picture", CAT + "lucky_cat", (0, 260), (240, 260), preserveAspect=True),
+        label("desc", "看视频随机获得\n小鱼干、红包或一只免费的猫咪", (0, 460), (528, 96), "body"),
         btn("videoBtn", "看视频领取", 1, (0, -84), video=True),
     ])
 
 
 def offline():
     return popup("OfflineUI", (600, 680), "离线收益", [
-        pic("cattery", CAT + "cattery", (0, 124), (220, 200), preserveAspect=True),
+        pic("cattery", CAT + "cattery", (0, 200), (220, 200), preserveAspect=True),
         label("timeTMP", "", (0, 340), (528, 48), "body"),
         label("desc", "猫咪们为你赚到了", (0, 392), (528, 44), "body", color="@brownSoft"),
         fish_amount("numTMP", 444, size=52),
@@ -186,7 +188,7 @@ def offline():
 
 def booster(name, title, picture, desc):
     return popup(name, (600, 760), title, [
-        pic("picture", CAT + picture, (0, 130), (170, 170)),
+        pic("picture", CAT + picture, (0, 190), (170, 170)),
         label("desc", desc, (0, 316), (528, 96), "body"),
         row("timeRow", "剩余时间", "leftTimeTMP", 420),
         row("numRow", "今日剩余次数", "leftNumTMP", 504),
@@ -197,9 +199,10 @@ def booster(name, title, picture, desc):
 
 def level_up():
     return popup("CatLevelUpUI", (600, 780), "恭喜获得新猫咪", [
-        pic("glow", CAT + "rays", (0, 110), (360, 360), preserveAspect=True),
-        node("icon", rect((0.5, 0), (0, 290), (200, 200)), [image("", nativeSize=True, raycast=False)]),
-        label("nameTMP", "", (0, 440), (480, 60), "title", fontSize=40),
+        pic("glow", CAT + "rays", (0, 260), (340, 340), preserveAspect=True),
+        node("icon", rect((0.5, 0), (0, 260), (200, 200)), [image("", nativeSize=True, raycast=False)],
+             scale=(0.8, 0.8)),
+        label("nameTMP", "", (0, 426), (480, 60), "title", fontSize=40),
         row("priceRow", "购买价格", "priceTMP", 496),
         row("mouseRow", "捕鼠概率", "mouseRateTMP", 580),
         btn("normalBtn", "开心收下", 1, (0, -84)),
@@ -209,8 +212,8 @@ def level_up():
 
 def cattery():
     return popup("CatteryUI", (620, 980), "猫舍", [
-        pic("house", CAT + "cattery", (0, 124), (200, 184), preserveAspect=True),
-        node("levelBadge", rect((0.5, 0), (0, 320), (180, 64)), [image(IMG + "button_orange", border=48, raycast=False)],
+        pic("house", CAT + "cattery", (0, 200), (200, 170), preserveAspect=True),
+        node("levelBadge", rect((0.5, 0), (0, 330), (180, 64)), [image(IMG + "button_orange", border=48, raycast=False)],
              [node("levelTMP", rect(pos=(0, -4)), [text("", "button")])]),
         row("fishSpeedRow", "小鱼干产量", "fishSpeedTMP", 400, 548),
         row("mouseSpeedRow", "老鼠产量", "mouseSpeedTMP", 480, 548),
@@ -222,8 +225,9 @@ def cattery():
         bar("progressBar", 820, 548),
         node("leftRow", rect((0.5, 0), (0, 880), (548, 48)), [], [
             node("caption", rect(amin=(0, 0), amax=(1, 1)), [text("还需", "body", align="left", color="@brownSoft")]),
-            pic("fishIcon", FISH, (-60, 0), (48, 48), anchor=(1, 0.5)),
-            node("leftTMP", rect(amin=(0, 0), amax=(1, 1)), [text("", "body", align="right", bold=True, color="@orangeDeep")]),
+            pic("fishIcon", FISH, (96, 0), (48, 48), anchor=(0, 0.5)),
+            node("leftTMP", rect(amin=(0, 0), amax=(1, 1), pos=(64, 0), size=(-128, 0)),
+                 [text("", "body", align="left", bold=True, color="@orangeDeep")]),
         ]),
     ])
 
@@ -260,7 +264,7 @@ def gallery_cell():
 
 
 def gallery():
-    detail = card("detail", (0, 120), (580, 300), [
+    detail = card("detail", (0, 270), (580, 300), [
         pic("glow", CAT + "rays", (140, 150), (240, 240), anchor=(0, 0), preserveAspect=True),
         node("bigIcon", rect((0, 0), (140, 150), (100, 100)), [image("", nativeSize=True, raycast=False)],
              scale=(0.8, 0.8)),
@@ -281,11 +285,11 @@ def gallery():
         value = row_node["children"].pop()
         value["rect"] = rect((0, 0), (408, row_node["rect"]["pos"][1]), (170, 40), pivot=(0, 0.5))
         detail["children"].append(value)
-    progress = card("progress", (0, 440), (580, 150), [
+    progress = card("progress", (0, 514), (580, 150), [
         node("caption", rect((0, 0), (24, 36), (320, 40), pivot=(0, 0.5)), [text("集齐全部普通猫咪", "body", fontSize=28, align="left")]),
         pic("packetIcon", PACKET_ICON, (360, 36), (44, 44), anchor=(0, 0)),
         node("awardTMP", rect((0, 0), (388, 36), (150, 40), pivot=(0, 0.5)), [text("", "body", bold=True, align="left", color="#E8473B")]),
-        bar("progressBar", 88, 330),
+        bar("progressBar", 88, 330, x=189, anchor=(0, 0)),
         node("progressTMP", rect((0, 0), (24, 122), (330, 36), pivot=(0, 0.5)), [text("", "small", align="center")]),
         btn("doingBtn", "未集齐", -1, (-96, -50), (170, 80), "button_cream", "@brownSoft", anchor=(1, 1), caption_size=30),
         btn("waitBtn", "领取", 12, (-96, -50), (170, 80), anchor=(1, 1), active=False, caption_size=30),
@@ -295,7 +299,7 @@ def gallery():
     for key in ("doingBtn", "doneBtn"):
         b = next(c for c in progress["children"] if c["name"] == key)
         b["components"] = [c for c in b["components"] if c["type"] != "Button"]
-    grid = node("grid", rect(amin=(0, 0), amax=(1, 1), pos=(0, 330), size=(-48, -700)),
+    grid = node("grid", rect(amin=(0, 0), amax=(1, 1), pos=(0, 290), size=(-48, -628)),
                 [{"type": "ScrollGrid", "lanes": 4, "cellSize": [132, 172], "spacing": [12, 12], "paddingStart": 8,
                   "paddingEnd": 8, "cell": gallery_cell()}, {"type": "CatGalleryGridView"}])
     return popup("CatGalleryUI", (648, 1180), "猫咪图鉴", [detail, progress, grid], veil_arg=11)
@@ -365,16 +369,16 @@ def cat_help():
 # --- home widgets --------------------------------------------------------
 
 def buy_cat_buttons():
-    icon = node("icon", rect((0, 0.5), (70, -6), (100, 100)), [image("", nativeSize=True, raycast=False)],
-                scale=(0.55, 0.55))
+    icon = node("icon", rect((0, 0.5), (58, -10), (100, 100)), [image("", nativeSize=True, raycast=False)],
+                scale=(0.5, 0.5))
     normal = node("normal", rect(amin=(0, 0), amax=(1, 1)), [image(IMG + "button_orange", border=48), button(1)], [
-        node("levelBadge", rect((0, 0), (34, 22), (64, 40)), [image(IMG + "button_cream", border=20, raycast=False)], [
+        node("levelBadge", rect((0, 1), (58, -18), (72, 36)), [image(IMG + "button_cream", border=18, raycast=False)], [
             node("lv", rect(amin=(0, 0), amax=(0.5, 1), pos=(4, -3)), [text("Lv", "small", fontSize=22, color="@orangeDeep", align="center")]),
             node("levelTMP", rect(amin=(0.45, 0), amax=(1, 1), pos=(-2, -3)),
                  [text("", "small", fontSize=24, bold=True, color="@orangeDeep", align="center")])]),
-        node("caption", rect((0.5, 0), (50, 34), (180, 40)), [text("买猫咪", "button", fontSize=32)]),
-        pic("fishIcon", FISH, (-26, -32), (40, 40), anchor=(0.5, 1)),
-        node("priceTMP", rect((0.5, 1), (60, -32), (140, 40)), [text("", "button", fontSize=30, align="left")]),
+        node("caption", rect((0.5, 0), (50, 36), (180, 40)), [text("买猫咪", "button", fontSize=32)]),
+        pic("fishIcon", FISH, (14, -34), (40, 40), anchor=(0.5, 1)),
+        node("priceTMP", rect((0.5, 1), (110, -34), (140, 40)), [text("", "button", fontSize=30, align="left")]),
     ])
     video = node("video", rect(amin=(0, 0), amax=(1, 1)), [image(IMG + "button_cream", border=48), button(2)], [
         pic("videoBadge", CAT + "video_badge", (-100, -26), (40, 40), anchor=(0.5, 0.5)),

@@ -29,24 +29,25 @@ void BuyCatButtons::Awake()
 {
     _icon = Panels::Widget<Engine::UI::Image>(gameObject(), "icon");
     _normalView = Panels::Node(gameObject(), "normal");
-    _levelTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "normal/levelTMP");
+    _levelTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "normal/levelBadge/levelTMP");
     _priceTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "normal/priceTMP");
     _videoView = Panels::Node(gameObject(), "video");
     _speedTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "video/speedTMP");
     _progressBar = Panels::Widget<Engine::UI::ProgressBar>(gameObject(), "video/progressBar");
-    Core::EventManager::Subscribe<FishDataChangeEvent>(EventHandler::Bind<&BuyCatButtons::OnDataChangeEvent>(this));
-    Core::EventManager::Subscribe<CatDataChangeEvent>(EventHandler::Bind<&BuyCatButtons::OnDataChangeEvent>(this));
+    Core::EventManager::Subscribe<FishDataChangeEvent>(EventHandler::Bind<&BuyCatButtons::OnFishDataChangeEvent>(this));
+    Core::EventManager::Subscribe<CatDataChangeEvent>(EventHandler::Bind<&BuyCatButtons::OnCatDataChangeEvent>(this));
 }
 
 void BuyCatButtons::OnDestroy()
 {
-    Core::EventManager::UnSubscribe<FishDataChangeEvent>(EventHandler::Bind<&BuyCatButtons::OnDataChangeEvent>(this));
-    Core::EventManager::UnSubscribe<CatDataChangeEvent>(EventHandler::Bind<&BuyCatButtons::OnDataChangeEvent>(this));
+    Core::EventManager::UnSubscribe<FishDataChangeEvent>(EventHandler::Bind<&BuyCatButtons::OnFishDataChangeEvent>(this));
+    Core::EventManager::UnSubscribe<CatDataChangeEvent>(EventHandler::Bind<&BuyCatButtons::OnCatDataChangeEvent>(this));
 }
 
 void BuyCatButtons::Start() { Refresh(); }
 
-void BuyCatButtons::OnDataChangeEvent(Core::EventBase&) { Refresh(); }
+void BuyCatButtons::OnFishDataChangeEvent(Core::EventBase&) { Refresh(); }
+void BuyCatButtons::OnCatDataChangeEvent(Core::EventBase&) { Refresh(); }
 
 void BuyCatButtons::Refresh()
 {

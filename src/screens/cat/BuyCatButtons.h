@@ -3,7 +3,7 @@
 // far the fish has come towards the price, and offers fish for a reward
 // video. The home screen mounts it with Mount; it binds to the nodes of the
 // subtree it sits on: "icon" (an Image), "normal" (the buy view, a Button
-// with arg 1, with "levelTMP" and "priceTMP"), "video" (the video view, a
+// with arg 1, with "levelBadge/levelTMP" and "priceTMP"), "video" (the video view, a
 // Button with arg 2, with "speedTMP" and the ProgressBar "progressBar").
 #pragma once
 
@@ -41,7 +41,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnDataChangeEvent(Core::EventBase& e);
+    // One handler per event: the bus keeps a handler to a single event type.
+    void OnFishDataChangeEvent(Core::EventBase& e);
+    void OnCatDataChangeEvent(Core::EventBase& e);
     void Refresh();
 
     Engine::UI::Image* _icon = nullptr;

@@ -31,7 +31,7 @@ void CatGalleryUI::OnUIAwake()
 {
     _grid = ChildComponent<CatGalleryGridView>("panel/grid");
     _nameTMP = ChildComponent<Engine::UI::Text>("panel/detail/nameTMP");
-    _levelTMP = ChildComponent<Engine::UI::Text>("panel/detail/levelTMP");
+    _levelTMP = ChildComponent<Engine::UI::Text>("panel/detail/levelBadge/levelTMP");
     _sellPriceTMP = ChildComponent<Engine::UI::Text>("panel/detail/sellPriceTMP");
     _mouseRateTMP = ChildComponent<Engine::UI::Text>("panel/detail/mouseRateTMP");
     _unlockAwardTMP = ChildComponent<Engine::UI::Text>("panel/detail/unlockAwardTMP");
