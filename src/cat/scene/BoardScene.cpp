@@ -28,7 +28,9 @@ constexpr Engine::Vec2 kPlayArea{5.4f, 5.0f};  // where cat centres may go
 constexpr Engine::Vec2 kRug{6.6f, 6.6f};
 constexpr Engine::Vec2 kCatteryAt{0, 4.25f};
 constexpr Engine::Vec2 kCatterySize{1.8f, 1.6f};
-constexpr Engine::Vec2 kShopAt{2.45f, -4.3f};
+// The shop overlaps the play area's lower right corner, so a cat dragged
+// there reaches it.
+constexpr Engine::Vec2 kShopAt{2.5f, -3.35f};
 constexpr Engine::Vec2 kShopSize{1.6f, 1.4f};
 constexpr Engine::Vec2 kLuckyCatSize{1.2f, 1.4f};
 

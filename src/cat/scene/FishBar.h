@@ -21,7 +21,7 @@ class FishBar : public Engine::Component {
 public:
     static constexpr std::string_view CurrentNumPath = "currentNumTMP";
     static constexpr std::string_view SpeedPath = "speedTMP";
-    static constexpr std::string_view FloatPath = "floatTMP";
+    static constexpr std::string_view FloatPath = "floatAnchor/floatTMP";
     static constexpr float FloatStartY = -20;
     static constexpr float FloatEndY = -50;
 

@@ -1,5 +1,6 @@
 #include "core/flow/GameScenes.h"
 
+#include "cat/scene/CatController.h"
 #include "core/flow/Main.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -12,7 +13,7 @@ void GameScenes::Register()
         Engine::GameObject::Create("Main")->AddComponent<Main>();
     });
     // The board and its units join this scene as they are built.
-    Engine::SceneManager::Register(Game, [](Engine::Scene&) {});
+    Engine::SceneManager::Register(Game, [](Engine::Scene& scene) { Velkgame::Cat::CatController::CreateBoard(scene); });
 }
 
 void GameScenes::LoadFirstScene() { Engine::SceneManager::LoadScene(FirstScene); }

@@ -1,0 +1,114 @@
+// The real game booted to its board (the scene "game" and the home screen)
+// on the null backend, with the screen classes the board opens registered,
+// and helpers that reach the board's units and drive the pointer at them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cat/model/CatManager.h"
+#include "cat/model/FishManager.h"
+#include "cat/model/GoldUtils.h"
+#include "engine/ui/Text.h"
+#include "cat/scene/CatController.h"
+#include "cat/scene/UnitCat.h"
+#include "core/ui/UIManager.h"
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "harness/GameHarness.h"
+#include "screens/cat/CatScreenClasses.h"
+#include "screens/home/HomeScreenClasses.h"
+#include "screens/home/HomeUI.h"
+
+namespace BoardTest {
+
+using Velkgame::Cat::CatController;
+using Velkgame::Cat::CatManager;
+using Velkgame::Cat::FishManager;
+using Velkgame::Cat::UnitCat;
+using Velkgame::Core::UINameCode;
+using Velkgame::Core::UIManager;
+
+// Boots the game and steps until the home screen is open over the board.
+inline bool BootToBoard(Harness::GameHarness& game)
+{
+    game.Boot();
+    Velkgame::Core::HomeUI::RegisterClasses();
+    Velkgame::Core::RegisterHomeScreenClasses();
+    Velkgame::Cat::RegisterCatScreenClasses();
+    return game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::HomeUI) && CatController::Instance(); }, 900);
+}
+
+inline Engine::Vec2 ScreenOf(const UnitCat* unit)
+{
+    return Engine::Camera::Main().WorldToScreen(unit->gameObject()->Position());
+}
+
+inline Engine::Vec2 ScreenOf(Engine::Vec2 world) { return Engine::Camera::Main().WorldToScreen(world); }
+
+// The shown units, by slot.
+inline std::vector<UnitCat*> Units()
+{
+    std::vector<UnitCat*> units;
+    if (CatController* c = CatController::Instance()) {
+        for (const auto& [slot, unit] : c->Units()) units.push_back(unit);
+    }
+    return units;
+}
+
+// A stored board for the next boot: cat ids by slot (a new player's board
+// when never written), and the fish of the account.
+inline void WriteBoard(const Harness::GameHarness& game, const std::map<int, int>& catsBySlot, double fish)
+{
+    nlohmann::json pool = nlohmann::json::object();
+    int top = 1;
+    for (const auto& [slot, id] : catsBySlot) {
+        pool[std::to_string(slot)] = id;
+        top = std::max(top, slot + 1);
+    }
+    const std::filesystem::path dir = game.DataDir() / "Save" / "user1";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "Cat") << nlohmann::json{{"CatPool", pool}, {"TopIndex", top}, {"CatLevel", 1}}.dump();
+    std::ofstream(dir / "Gold") << nlohmann::json{{"Num", fish}, {"Acc", fish}}.dump();
+}
+
+inline UnitCat* UnitAt(int slot) { return CatController::Instance()->UnitAt(slot); }
+
+class BoardFixture : public ::testing::Test {
+protected:
+    // Boots on this board (slot -> cat id) with this much fish.
+    void Start(const std::map<int, int>& catsBySlot, double fish = 1000)
+    {
+        WriteBoard(game, catsBySlot, fish);
+        ASSERT_TRUE(BootToBoard(game));
+    }
+    // Holds a unit still where it is, so the pointer finds it there.
+    static void Hold(UnitCat* unit, Engine::Vec2 at)
+    {
+        unit->CanMove = false;
+        unit->gameObject()->SetPosition(at);
+    }
+
+    // Press on `from`, move to `to` over a few frames, release there.
+    void Drag(Engine::Vec2 fromScreen, Engine::Vec2 toScreen, int steps = 4)
+    {
+        game.PointerDown(fromScreen);
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / steps;
+            game.PointerMove(fromScreen + (toScreen - fromScreen) * t);
+        }
+        game.PointerUp(toScreen);
+    }
+
+    Harness::GameHarness game;
+};
+
+}  // namespace BoardTest

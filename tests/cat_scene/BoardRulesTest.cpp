@@ -1,0 +1,183 @@
+// The board's own rules: buying with its failures, selling, automatic
+// merging, outputs and their flights (credited on arrival only, never after
+// the board closed), a cat whose row is gone, the looks of a unit, the
+// lucky cat's walk and the camera fit.
+#include "BoardFixture.h"
+#include "cat/scene/CameraSizeFitter.h"
+#include "cat/scene/CoinContainer.h"
+#include "cat/scene/UnitLuckyCat.h"
+#include "engine/rig/SkeletonAnimation.h"
+#include "engine/tween/Tweens.h"
+
+namespace BoardTest {
+namespace {
+
+using BoardRulesTest = BoardFixture;
+
+TEST_F(BoardRulesTest, BuyingPaysThePriceAndAFullBoardOrAShortPurseBuysNothing)
+{
+    Start({{1, 1}}, 1000);
+    CatManager& cats = CatManager::Instance();
+    const double price = cats.WaitingCatPrice();
+    CatController::BuyWaitingCat();
+    EXPECT_EQ(Units().size(), 2u);
+    EXPECT_DOUBLE_EQ(FishManager::Instance().FishNum(), 1000 - price);
+
+    FishManager::Instance().DecreaseNum(FishManager::Instance().FishNum());
+    CatController::BuyWaitingCat();
+    EXPECT_EQ(Units().size(), 2u);
+    EXPECT_TRUE(game.Log().Contains("Lack of Money: cur=0"));
+
+    FishManager::Instance().IncreaseNum(1e15);
+    while (!cats.IsPoolFull()) CatController::BuyWaitingCat();
+    const double fishWhenFull = FishManager::Instance().FishNum();
+    CatController::BuyWaitingCat();
+    EXPECT_TRUE(game.Log().Contains("Cat full!"));
+    EXPECT_EQ(static_cast<int>(Units().size()), cats.CatSlotNum());
+    EXPECT_DOUBLE_EQ(FishManager::Instance().FishNum(), fishWhenFull);
+}
+
+TEST_F(BoardRulesTest, SellingCreditsThePriceTimesTheRateAndUnknownSlotsAreLogged)
+{
+    Start({{1, 2}, {2, 1}}, 0);
+    const double sellPrice = CatManager::GetCatTableDataItem(2)->SellPrice;
+    CatController::SellCatByIndex(1, 2);
+    EXPECT_DOUBLE_EQ(FishManager::Instance().FishNum(), sellPrice * 2);
+    EXPECT_EQ(UnitAt(1), nullptr);
+    EXPECT_FALSE(CatManager::Instance().CatPool().Items().contains(1));
+    CatController::SellCatByIndex(9, 1);
+    EXPECT_TRUE(game.Log().Contains("can not find cat; index=9"));
+}
+
+TEST_F(BoardRulesTest, AutomaticMergingTakesOnePairPerIntervalAndLeavesTheThirdCat)
+{
+    Start({{1, 1}, {2, 1}, {3, 1}});
+    CatController* controller = CatController::Instance();
+    CatManager::Instance().AutoMergeTicker().Timer = 600;
+    game.Step(75);  // past one interval, the approach and the bump
+    const auto& pool = CatManager::Instance().CatPool().Items();
+    std::map<int, int> byId;
+    for (const auto& [slot, id] : pool) ++byId[id];
+    EXPECT_EQ(byId, (std::map<int, int>{{1, 1}, {2, 1}}));
+    // The third cat waits: nothing equal is left to merge it with.
+    game.Step(120);
+    EXPECT_EQ(CatManager::Instance().CatPool().Items().size(), 2u);
+    EXPECT_EQ(controller->Units().size(), 2u);
+}
+
+TEST_F(BoardRulesTest, AutomaticMergingWithoutEqualCatsMovesNothing)
+{
+    Start({{1, 1}, {2, 2}});
+    CatManager::Instance().AutoMergeTicker().Timer = 600;
+    for (UnitCat* unit : Units()) unit->CanMove = false;
+    const Engine::Vec2 before = UnitAt(1)->gameObject()->Position();
+    game.Step(130);
+    EXPECT_EQ(UnitAt(1)->gameObject()->Position(), before);
+    EXPECT_TRUE(UnitAt(1)->CanDrag);
+}
+
+TEST_F(BoardRulesTest, OutputFishIsCreditedOnlyWhenItsFlightArrives)
+{
+    Start({{1, 1}}, 0);
+    UnitAt(1)->SetEnabled(false);  // no output of its own during the test
+    Velkgame::Cat::CoinContainer::GenGoldUnit({0, 0}, 7);
+    Velkgame::Cat::CoinContainer::GenGoldUnit({0, 0}, 5);
+    game.Step(60);  // rise 0.625 s and wait 0.5 s: still in the air
+    EXPECT_DOUBLE_EQ(FishManager::Instance().FishNum(), 0);
+    game.Step(120);
+    // Both arrive in one frame; each credits its own amount.
+    EXPECT_DOUBLE_EQ(FishManager::Instance().FishNum(), 12);
+}
+
+TEST_F(BoardRulesTest, AFlightWhoseBoardClosedNeverCredits)
+{
+    Start({{1, 1}}, 0);
+    UnitAt(1)->SetEnabled(false);
+    Velkgame::Cat::CoinContainer::GenGoldUnit({0, 0}, 7);
+    game.Step(10);
+    Engine::GameObject::Destroy(Velkgame::Cat::CoinContainer::Current()->gameObject());
+    game.Step(300);
+    EXPECT_DOUBLE_EQ(FishManager::Instance().FishNum(), 0);
+    EXPECT_EQ(Velkgame::Cat::CoinContainer::Current(), nullptr);
+}
+
+TEST_F(BoardRulesTest, ACatsOwnOutputFliesToTheCatteryAndRaisesTheFishLabel)
+{
+    Start({{1, 3}}, 0);
+    ASSERT_TRUE(game.StepUntil([] { return FishManager::Instance().FishNum() > 0; }, 60 * 12));
+    const Engine::UI::Text* label = game.FindText(Velkgame::Cat::GoldUtils::ConvertNumAbbreviation(
+        FishManager::Instance().FishNum()));
+    EXPECT_NE(label, nullptr);
+}
+
+TEST_F(BoardRulesTest, ACatWhoseRowIsGoneIsRemovedAtItsFirstOutput)
+{
+    Start({{1, 1}, {2, 999}});
+    ASSERT_NE(UnitAt(2), nullptr);
+    game.Step(60 * 8);
+    EXPECT_EQ(UnitAt(2), nullptr);
+    EXPECT_FALSE(CatManager::Instance().CatPool().Items().contains(2));
+    EXPECT_TRUE(game.Log().Contains("ZZ[UnitCat]: ProduceAutomatically; catTd==null"));
+}
+
+TEST_F(BoardRulesTest, UnitsWearTheirCatsSkinAndOnlyNormalCatsTheBell)
+{
+    Start({{1, 5}, {2, 31}, {3, 34}});
+    struct Case {
+        int slot;
+        const char* skin;
+        float bell;
+    };
+    for (const Case c : {Case{1, "cat05", 1}, Case{2, "lion", 0}, Case{3, "wild", 0}}) {
+        SCOPED_TRACE(c.skin);
+        Engine::SkeletonAnimation* rig = UnitAt(c.slot)->Skeleton();
+        EXPECT_EQ(rig->Skin(), c.skin);
+        EXPECT_EQ(rig->FindSlot("bell")->Alpha(), c.bell);
+        EXPECT_EQ(rig->FindSlot("body")->Picture(), std::string("atlas/cat/body_") + c.skin);
+    }
+    // Released to the pool, a unit shows nothing and is named "0-0".
+    UnitCat* sold = UnitAt(1);
+    CatController::SellCatByIndex(1, 1);
+    EXPECT_EQ(sold->gameObject()->Name(), "0-0");
+    EXPECT_FALSE(sold->gameObject()->ActiveSelf());
+    EXPECT_EQ(sold->Skeleton()->FindSlot("body")->Picture(), "");
+}
+
+TEST_F(BoardRulesTest, WanderingCatFacesItsWayAndTheLvBoneFollows)
+{
+    Start({{1, 1}});
+    UnitCat* unit = UnitAt(1);
+    game.Step(30);
+    const float facing = unit->Skeleton()->ScaleX();
+    EXPECT_EQ(facing, unit->MoveDirection().x > 0 ? 1.0f : -1.0f);
+    EXPECT_EQ(unit->Skeleton()->FindBone("lv")->ScaleY(), facing);
+}
+
+TEST_F(BoardRulesTest, LuckyCatWalksInAfterItsIntervalAndGoesBackWhenSentAway)
+{
+    Start({{1, 1}});
+    using Velkgame::Cat::UnitLuckyCat;
+    UnitLuckyCat* lucky = UnitLuckyCat::Instance();
+    ASSERT_NE(lucky, nullptr);
+    EXPECT_EQ(lucky->T0(), 120);
+    game.Step(60 * 121);
+    EXPECT_EQ(lucky->State(), 1);
+    game.Step(60 * 5);
+    EXPECT_NEAR(lucky->gameObject()->Position().x, UnitLuckyCat::_midX, 1e-3f);
+    game.Click(ScreenOf(lucky->gameObject()->Position()));
+    EXPECT_TRUE(game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::LuckyCatUI); }, 60));
+    lucky->Disappear();
+    EXPECT_EQ(lucky->State(), 0);
+    EXPECT_EQ(lucky->gameObject()->Position(), (Engine::Vec2{UnitLuckyCat::_leftX, UnitLuckyCat::_y}));
+}
+
+TEST(CameraSizeFitterTest, VisibleWidthIsSevenPointTwoUnitsOnAnyScreen)
+{
+    using Velkgame::Cat::CameraSizeFitter;
+    EXPECT_FLOAT_EQ(CameraSizeFitter::OrthographicSize(500, 1000), 7.2f);
+    EXPECT_FLOAT_EQ(CameraSizeFitter::OrthographicSize(720, 1280), 6.4f);
+    EXPECT_FLOAT_EQ(CameraSizeFitter::OrthographicSize(1080, 2400), 8.0f);
+}
+
+}  // namespace
+}  // namespace BoardTest
