@@ -1,34 +1,41 @@
-// The board controller, its lucky cat and the fish bar are not built yet;
-// each board action is the one call site that will reach them, and until
-// then logs a warning naming the action that was wanted, so a panel whose
-// board half is missing is visible in the log. The pictures are final.
 #include "screens/cat/BoardBridge.h"
 
-#include <string>
-
-#include "core/log/ZLog.h"
+#include "cat/scene/CatController.h"
+#include "cat/scene/CatUtils.h"
+#include "cat/scene/FishBar.h"
+#include "cat/scene/UnitLuckyCat.h"
+#include "engine/render/Camera.h"
 
 namespace Velkgame::Cat {
 namespace {
 
-constexpr std::string_view TAG = "[BoardBridge]";
-
-void NotYet(const std::string& action) { Core::ZLog::W(TAG, "no board controller for " + action); }
+constexpr int RainIconNum = 10;
 
 }  // namespace
 
-void BoardBridge::BuyWaitingCat() { NotYet("BuyWaitingCat"); }
-void BoardBridge::SellCat(int catIndex, int rate)
-{
-    NotYet("SellCat(" + std::to_string(catIndex) + ", " + std::to_string(rate) + ")");
-}
-void BoardBridge::RemoveWildCat(int catIndex) { NotYet("RemoveWildCat(" + std::to_string(catIndex) + ")"); }
-void BoardBridge::AddLuckyFreeCat() { NotYet("AddLuckyFreeCat"); }
-void BoardBridge::SendLuckyCatHome() { NotYet("SendLuckyCatHome"); }
-void BoardBridge::FishRain(Engine::Vec2, double) { NotYet("FishRain"); }
+void BoardBridge::BuyWaitingCat() { CatController::BuyWaitingCat(); }
 
-// The cat atlas's frames: "body_" and "head_" followed by the cat's art key.
-std::string BoardBridge::CatBodyPicture(const Core::CatTableDataItem& row) { return "atlas/cat/body_" + row.Alias; }
-std::string BoardBridge::CatHeadPicture(const Core::CatTableDataItem& row) { return "atlas/cat/head_" + row.Alias; }
+void BoardBridge::SellCat(int catIndex, int rate) { CatController::SellCatByIndex(catIndex, rate); }
+
+void BoardBridge::RemoveWildCat(int catIndex) { CatController::RemoveWildCat(catIndex); }
+
+void BoardBridge::AddLuckyFreeCat() { CatController::AddLuckyCatAwardCat(); }
+
+void BoardBridge::SendLuckyCatHome()
+{
+    if (UnitLuckyCat* luckyCat = UnitLuckyCat::Instance()) luckyCat->Disappear();
+}
+
+void BoardBridge::FishRain(Engine::Vec2 fromScreen, double fish)
+{
+    // The rain starts from a screen point kept when the video was asked for,
+    // as the panel it came from may be gone when the video ends.
+    if (FishBar* bar = FishBar::Instance()) {
+        bar->PlayFishRainAnimation(Engine::Camera::Main().ScreenToWorld(fromScreen), RainIconNum, fish);
+    }
+}
+
+std::string BoardBridge::CatBodyPicture(const Core::CatTableDataItem& row) { return CatUtils::GetCatBodyIcon(&row); }
+std::string BoardBridge::CatHeadPicture(const Core::CatTableDataItem& row) { return CatUtils::GetCatHeadIcon(&row); }
 
 }  // namespace Velkgame::Cat
