@@ -58,7 +58,9 @@ TEST_P(SellCatUITest, SellsTheSlotsCatAtItsRateAndCloses)
     EXPECT_FALSE(Cats().CatPool().Contains(1));
     EXPECT_EQ(Harness::TaskCounter(TaskCondTypeEnum::D_SellCat), daily + 1);
     EXPECT_EQ(Harness::TaskCounter(TaskCondTypeEnum::L_SellCat), lifetime + 1);
-    if (*c.location) EXPECT_EQ(Core::SdkManager::VideoLocation(), c.location);
+    if (*c.location) {
+        EXPECT_EQ(Core::SdkManager::VideoLocation(), c.location);
+    }
     EXPECT_TRUE(Harness::IsGoneAfterFrame(game, UINameCode::SellCatUI));
 }
 

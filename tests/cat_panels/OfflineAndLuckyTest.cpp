@@ -73,7 +73,9 @@ TEST_P(OfflineReceiveTest, PaysTheAwardOfThatMomentOnceOrTwiceAndClearsTheTime)
     EXPECT_DOUBLE_EQ(Harness::Fish(), before + award * c.rate);
     EXPECT_EQ(Core::TimerManager::OfflineSeconds(), 0);
     EXPECT_TRUE(Harness::IsGoneAfterFrame(game, UINameCode::OfflineUI));
-    if (c.rate == 2) EXPECT_EQ(Core::SdkManager::VideoLocation(), "普通-离线加倍");
+    if (c.rate == 2) {
+        EXPECT_EQ(Core::SdkManager::VideoLocation(), "普通-离线加倍");
+    }
 
     // Opened again, the panel has nothing left to pay.
     ASSERT_TRUE(Open());

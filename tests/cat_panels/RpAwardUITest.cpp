@@ -4,6 +4,7 @@
 
 #include "cat/model/CatManager.h"
 #include "economy/ClientDataManager.h"
+#include "economy/TaskManager.h"
 #include "host/SdkManager.h"
 #include "host/StatisticUtils.h"
 #include "harness/PanelHelpers.h"
@@ -152,6 +153,34 @@ TEST_F(RpAwardUITest, ACatAwardAlreadyReceivedIsNotOpenedOrPaidAgain)
     EXPECT_FALSE(Core::UIManager::IsUIOpen(UINameCode::RpAwardUI));
     EXPECT_FLOAT_EQ(Harness::RedPoints(), afterFirst);
     EXPECT_GE(game.Log().Find("ZZ[RpAwardUI]: Open; nothing to receive; type=4,catId=32"), 0);
+}
+
+TEST_F(RpAwardUITest, ATaskPacketSubmitsItsTaskAndPaysOnce)
+{
+    // The daily login task (101, 100 red points) waits to be submitted
+    // from the start.
+    auto& tasks = Core::TaskManager::Instance();
+    ASSERT_EQ(tasks.GetTaskState(101), Core::TaskStateEnum::Wait);
+    auto* panel = Harness::OpenPanel<RpAwardUI>(game, UINameCode::RpAwardUI, [] { RpAwardUI::OpenTaskSubmit(101); });
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Harness::LabelText(game, "RpAwardUI/panel/titleTMP"), "任务红包");
+    EXPECT_EQ(Harness::LabelText(game, "RpAwardUI/panel/numTMP"), "+100");
+    EXPECT_TRUE(Shown("videoBtn"));
+    EXPECT_FALSE(Shown("receiveBtn"));
+    EXPECT_TRUE(Shown("refuseBtn"));
+    const float before = Harness::RedPoints();
+    ASSERT_TRUE(game.ClickNode("RpAwardUI/panel/videoBtn"));
+    EXPECT_EQ(Core::SdkManager::VideoLocation(), "普通-红包-任务提交");
+    EXPECT_EQ(tasks.GetTaskState(101), Core::TaskStateEnum::Done);
+    EXPECT_FLOAT_EQ(Harness::RedPoints(), before + 100);
+    game.Step();
+
+    // Submitted already: a second panel for it pays nothing.
+    panel = Harness::OpenPanel<RpAwardUI>(game, UINameCode::RpAwardUI, [] { RpAwardUI::OpenTaskSubmit(101); });
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(game.ClickNode("RpAwardUI/panel/videoBtn"));
+    EXPECT_FLOAT_EQ(Harness::RedPoints(), before + 100);
+    EXPECT_TRUE(Harness::IsGoneAfterFrame(game, UINameCode::RpAwardUI));
 }
 
 }  // namespace

@@ -372,13 +372,13 @@ def buy_cat_buttons():
     icon = node("icon", rect((0, 0.5), (58, -10), (100, 100)), [image("", nativeSize=True, raycast=False)],
                 scale=(0.5, 0.5))
     normal = node("normal", rect(amin=(0, 0), amax=(1, 1)), [image(IMG + "button_orange", border=48), button(1)], [
-        node("levelBadge", rect((0, 1), (58, -18), (72, 36)), [image(IMG + "button_cream", border=18, raycast=False)], [
+        node("levelBadge", rect((0, 1), (124, -24), (72, 36)), [image(IMG + "button_cream", border=18, raycast=False)], [
             node("lv", rect(amin=(0, 0), amax=(0.5, 1), pos=(4, -3)), [text("Lv", "small", fontSize=22, color="@orangeDeep", align="center")]),
             node("levelTMP", rect(amin=(0.45, 0), amax=(1, 1), pos=(-2, -3)),
                  [text("", "small", fontSize=24, bold=True, color="@orangeDeep", align="center")])]),
-        node("caption", rect((0.5, 0), (50, 36), (180, 40)), [text("买猫咪", "button", fontSize=32)]),
-        pic("fishIcon", FISH, (14, -34), (40, 40), anchor=(0.5, 1)),
-        node("priceTMP", rect((0.5, 1), (110, -34), (140, 40)), [text("", "button", fontSize=30, align="left")]),
+        node("caption", rect((0.5, 0), (60, 36), (180, 40)), [text("买猫咪", "button", fontSize=32)]),
+        pic("fishIcon", FISH, (48, -34), (40, 40), anchor=(0.5, 1)),
+        node("priceTMP", rect((0.5, 1), (140, -34), (130, 40)), [text("", "button", fontSize=30, align="left")]),
     ])
     video = node("video", rect(amin=(0, 0), amax=(1, 1)), [image(IMG + "button_cream", border=48), button(2)], [
         pic("videoBadge", CAT + "video_badge", (-100, -26), (40, 40), anchor=(0.5, 0.5)),
