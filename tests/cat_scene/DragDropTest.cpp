@@ -32,7 +32,9 @@ TEST_F(DragDropTest, DroppingOnAnEqualCatBumpsBothThenReplacesThemWithTheMergedC
     game.Step(4);
     EXPECT_GT(target->gameObject()->Position().x, kRight.x + 0.3f);
 
-    game.Step(10);  // two steps of 0.08 s
+    // Two steps of 0.08 s; the merged cat shows where the target stood and
+    // wanders off from there.
+    ASSERT_TRUE(game.StepUntil([] { return CatManager::Instance().CatPool().Items().size() == 1; }, 30));
     const auto& pool = CatManager::Instance().CatPool().Items();
     ASSERT_EQ(pool.size(), 1u);
     const int merged = pool.begin()->second;

@@ -122,7 +122,6 @@ TEST_F(SequenceTest, KillStopsWithoutCallbacks)
 
 TEST_F(SequenceTest, CallbackThatKillsItsOwnSequenceEndsItThere)
 {
-    GameObject* o = Object({0, 0});
     TweenHandle seq = Tweens::Sequence();
     seq.AppendCallback([&] {
            log.push_back("first");

@@ -57,6 +57,10 @@ void CatContainer::Update()
 {
     using Engine::Input;
     const bool touches = Input::TouchCount() > 0;
+    const bool mouse = Input::GetMouseButtonDown(0) || Input::GetMouseButton(0) || Input::GetMouseButtonUp(0);
+    // Without a press there is nothing to do; the test against the screen
+    // controls walks the whole interface, so it waits for one.
+    if (!touches && !mouse) return;
     const Engine::Vec2 pointer = touches ? Input::GetTouch(0).position : Input::MousePosition();
     if (Input::IsPointerOverUI(pointer)) return;
 

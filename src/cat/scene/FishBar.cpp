@@ -120,7 +120,10 @@ void FishBar::PlayFloatLabel(double fishNum)
     auto* rect = label->GetComponent<Engine::UI::RectTransform>();
     if (!rect) return;
     Engine::Tweens::Complete(label);
-    _floatTMP->SetText("+" + GoldUtils::ConvertNumAbbreviation(fishNum));
+    // Appended rather than "+" + text, which g++ 12 warns about wrongly.
+    std::string gain(1, '+');
+    gain += GoldUtils::ConvertNumAbbreviation(fishNum);
+    _floatTMP->SetText(std::move(gain));
     rect->SetAnchoredPosition({rect->anchoredPosition().x, FloatStartY});
     _floatTMP->color.a = 0;
     Engine::Tweens::To([rect] { return rect->anchoredPosition().y; },

@@ -1,0 +1,90 @@
+// One logic frame of a full board: every slot holds a cat, automatic
+// merging runs, fish flights are in the air and the home screen is open.
+// Merges refill the board between measurements so every frame sees it full.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "cat/model/CatManager.h"
+#include "cat/model/FishManager.h"
+#include "cat/scene/CatController.h"
+#include "cat/scene/CoinContainer.h"
+#include "core/flow/GameScenes.h"
+#include "core/ui/UIManager.h"
+#include "engine/Application.h"
+#include "engine/Backend.h"
+#include "engine/GameLoop.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/StaticState.h"
+#include "screens/cat/CatScreenClasses.h"
+#include "screens/home/HomeScreenClasses.h"
+#include "screens/home/HomeUI.h"
+
+namespace {
+
+using Velkgame::Cat::CatController;
+using Velkgame::Cat::CatManager;
+
+bool BootToBoard()
+{
+    Engine::StaticState::ResetAll();
+    static Engine::NullBackend backend;
+    Engine::GameLoop::Instance().SetBackend(&backend);
+    Engine::Random::Seed(7);
+    Velkgame::Core::GameScenes::Register();
+    Velkgame::Core::GameScenes::LoadFirstScene();
+    Velkgame::Core::HomeUI::RegisterClasses();
+    Velkgame::Core::RegisterHomeScreenClasses();
+    Velkgame::Cat::RegisterCatScreenClasses();
+    for (int frame = 0; frame < 900; ++frame) {
+        if (Velkgame::Core::UIManager::IsUIOpen(Velkgame::Core::UINameCode::HomeUI) && CatController::Instance()) {
+            return true;
+        }
+        Engine::GameLoop::Instance().Step(1.0 / 60);
+    }
+    return false;
+}
+
+// Buys level-1 cats into every free slot.
+void FillBoard()
+{
+    CatManager& cats = CatManager::Instance();
+    Velkgame::Cat::FishManager::Instance().IncreaseNum(1e18);
+    while (!cats.IsPoolFull()) CatController::BuyWaitingCat();
+}
+
+void BM_FullBoardFrame(benchmark::State& state)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("catmerge-bench-board-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
+    Engine::Resources::SetRoot(CATMERGE_RESOURCES_DIR);
+    Engine::Application::persistentDataPath = dir;
+    if (!BootToBoard()) {
+        state.SkipWithError("the board never opened");
+        return;
+    }
+    CatManager::Instance().AutoMergeTicker().Timer = 1e9;
+    FillBoard();
+    for (int i = 0; i < 20; ++i) Velkgame::Cat::CoinContainer::GenGoldUnit({0, 0}, 1);
+    auto& loop = Engine::GameLoop::Instance();
+    // Only the frame is timed; the refill that follows it is not.
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        loop.Step(1.0 / 60);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        FillBoard();
+    }
+    Engine::StaticState::ResetAll();
+    Engine::GameLoop::Instance().Reset();
+    Engine::Log::SetSink({});
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FullBoardFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
