@@ -10,17 +10,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Template.h"
 #include "engine/ui/Text.h"
-#include "screens/cat/CatScreenClasses.h"
-#include "screens/home/HomeScreenClasses.h"
+#include "screens/home/HomeUI.h"
 
 namespace Harness {
 
 void BootToHome(GameHarness& game)
 {
     game.Boot();
-    Velkgame::Core::RegisterHomeScreenClasses();
-    Velkgame::Cat::RegisterCatScreenClasses();
-    game.StepUntil([] { return Engine::SceneManager::ActiveScene().Name() == "game"; });
+    Velkgame::Core::HomeUI::RegisterClasses();
+    game.StepUntil([] { return Velkgame::Core::UIManager::IsUIOpen(Velkgame::Core::UINameCode::HomeUI); }, 900);
     game.Step(2);
 }
 

@@ -22,8 +22,8 @@ class Text;
 
 namespace Harness {
 
-// Boots to the scene "game" with the home, red-packet and cat classes
-// registered; the home screen opens at the end of the load.
+// Boots with the home screen's classes registered and steps until the home
+// screen is open over the board.
 void BootToHome(GameHarness& game);
 
 // Writes a record of the default user where the game will read it.

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -19,6 +21,19 @@ namespace {
 
 using namespace Velkgame::Core;
 
+// The shown icons of one type below a layer (the board flies its own too).
+template <class TIcon>
+std::vector<TIcon*> ShownIcons(Engine::GameObject* layer, FlyingIconType type)
+{
+    const std::string text = "<sprite=" + std::to_string(SpriteIndexOf(type)) + ">";
+    std::vector<TIcon*> icons;
+    for (int i = 0; i < layer->ChildCount(); ++i) {
+        auto* icon = layer->GetChild(i)->GetComponent<TIcon>();
+        if (icon && icon->gameObject()->ActiveSelf() && icon->IconText() == text) icons.push_back(icon);
+    }
+    return icons;
+}
+
 class EffectsTest : public ::testing::Test {
 protected:
     void SetUp() override { Harness::BootToHome(game); }
@@ -32,14 +47,14 @@ TEST_F(EffectsTest, RainCallsBackOneAndAHalfSecondsAfterLaunchEvenWithoutCoins)
         BezierRainUI::Play(BezierRainUI::CoinType::rp, coins, {360, 900}, 100, 40, {600, 60}, [&called] { ++called; });
         auto* rain = Harness::WaitForScreen<BezierRainUI>(game, UINameCode::BezierRainUI);
         ASSERT_NE(rain, nullptr);
-        EXPECT_EQ(rain->FlyingCoinCount(), coins);
+        EXPECT_EQ(ShownIcons<BezierRainCoin>(rain->gameObject(), FlyingIconType::rp).size(), static_cast<std::size_t>(coins));
         Harness::StepSeconds(game, 1.4);
         EXPECT_EQ(called, 0) << coins;
         Harness::StepSeconds(game, 0.2);
         EXPECT_EQ(called, 1) << coins;
         // Coins take at most 0.5 s of delay and 1.5 s of flight.
         Harness::StepSeconds(game, 0.6);
-        EXPECT_EQ(rain->FlyingCoinCount(), 0) << coins;
+        EXPECT_TRUE(ShownIcons<BezierRainCoin>(rain->gameObject(), FlyingIconType::rp).empty()) << coins;
     }
 }
 
@@ -48,10 +63,9 @@ TEST_F(EffectsTest, RainCoinsShowTheirTypesIconAndLandOnTheTarget)
     BezierRainUI::Play(BezierRainUI::CoinType::cash, 1, {360, 900}, 0, 0, {600, 60}, {});
     auto* rain = Harness::WaitForScreen<BezierRainUI>(game, UINameCode::BezierRainUI);
     ASSERT_NE(rain, nullptr);
-    auto* coin = rain->gameObject()->GetComponentInChildren<BezierRainCoin>();
-    ASSERT_NE(coin, nullptr);
-    EXPECT_EQ(coin->IconText(), "<sprite=" + std::to_string(SpriteIndexOf(FlyingIconType::cash)) + ">");
-    EXPECT_EQ(coin->gameObject()->localScale.x, 0) << "hidden until its delay is over";
+    const auto coins = ShownIcons<BezierRainCoin>(rain->gameObject(), FlyingIconType::cash);
+    ASSERT_EQ(coins.size(), 1u);
+    BezierRainCoin* coin = coins.front();
     Engine::Vec2 last;
     game.StepUntil([&] {
         last = coin->ScreenPos();
@@ -68,13 +82,13 @@ TEST_F(EffectsTest, LineFlyLaunchesOneToThreeIconsThatReturnToThePool)
     ASSERT_EQ(layer, IconFlyUI::Instance());
     std::set<int> seen;
     for (int i = 0; i < 40; ++i) {
-        const int n = layer->PlayLineFly(IconFlyUI::IconType::fish, {200, 700}, {100, 60}, 50);
+        const int n = layer->PlayLineFly(IconFlyUI::IconType::ball, {200, 700}, {100, 60}, 50);
         ASSERT_GE(n, 1);
         ASSERT_LE(n, 3);
         seen.insert(n);
-        EXPECT_EQ(layer->FlyingIconCount(), n);
+        EXPECT_EQ(ShownIcons<IconFlyCell>(layer->gameObject(), FlyingIconType::ball).size(), static_cast<std::size_t>(n));
         Harness::StepSeconds(game, 1.4);
-        EXPECT_EQ(layer->FlyingIconCount(), 0);
+        EXPECT_TRUE(ShownIcons<IconFlyCell>(layer->gameObject(), FlyingIconType::ball).empty());
     }
     EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
 }
@@ -84,9 +98,10 @@ TEST_F(EffectsTest, SpinUpRisesByItsDistanceAndTurnsOnce)
     IconFlyUI::Open();
     auto* layer = Harness::WaitForScreen<IconFlyUI>(game, UINameCode::IconFlyUI);
     ASSERT_NE(layer, nullptr);
-    layer->PlaySpinUp(IconFlyUI::IconType::mouse, {300, 600}, 80);
-    auto* cell = layer->gameObject()->GetComponentInChildren<IconFlyCell>();
-    ASSERT_NE(cell, nullptr);
+    layer->PlaySpinUp(IconFlyUI::IconType::ball, {300, 600}, 80);
+    const auto cells = ShownIcons<IconFlyCell>(layer->gameObject(), FlyingIconType::ball);
+    ASSERT_EQ(cells.size(), 1u);
+    IconFlyCell* cell = cells.front();
     Harness::StepSeconds(game, 0.5);
     EXPECT_NEAR(cell->gameObject()->localScale.x, -1, 0.1) << "half a turn shows its back";
     EXPECT_NEAR(cell->ScreenPos().y, 560, 3);

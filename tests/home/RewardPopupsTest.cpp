@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "harness/HomeHelpers.h"
 #include "host/SdkManager.h"
+#include "screens/home/MoneyBar.h"
 #include "screens/home/RedFeatureState.h"
 #include "screens/red/BezierRainUI.h"
 #include "screens/red/DrawPointGetUI.h"
@@ -32,6 +33,14 @@ protected:
         g_redPointEvents = g_drawPointEvents = 0;
         EventManager::Subscribe<RedPointUpdateEvent>(EventHandler::Bind<&CountRedPoint>());
         EventManager::Subscribe<DrawPointUpdateEvent>(EventHandler::Bind<&CountDrawPoint>());
+    }
+
+    // The home screen's own money bar goes, so the popups see none.
+    void RemoveMoneyBar()
+    {
+        if (MoneyBar* bar = MoneyBar::Instance()) Engine::GameObject::Destroy(bar->gameObject());
+        game.Step();
+        ASSERT_EQ(MoneyBar::Instance(), nullptr);
     }
 
     void SpawnMoneyBar()
@@ -82,7 +91,7 @@ TEST_F(RewardPopupsTest, AcceptWithAMoneyBarRainsCoinsThenTipsAndAnnounces)
     EXPECT_TRUE(game.Log().Contains("ZZ[RedPointGetUI]: Receive Button"));
     auto* rain = Harness::WaitForScreen<BezierRainUI>(game, UINameCode::BezierRainUI);
     ASSERT_NE(rain, nullptr);
-    EXPECT_EQ(rain->FlyingCoinCount(), PointGetUIBase::RainCoinNum);
+    EXPECT_EQ(rain->FlyingCoinCount(), PointGetUIBase::RainCoinNum) << "the board rains nothing meanwhile";
     EXPECT_EQ(UIManager::GetUI(UINameCode::RedPointGetUI), nullptr) << "the popup closes at once";
     EXPECT_EQ(g_redPointEvents, 0) << "announced when the coins land";
     Harness::StepSeconds(game, 1.6);
@@ -92,6 +101,7 @@ TEST_F(RewardPopupsTest, AcceptWithAMoneyBarRainsCoinsThenTipsAndAnnounces)
 
 TEST_F(RewardPopupsTest, AcceptWithoutAMoneyBarAnnouncesAtOnceWithoutRainOrTip)
 {
+    RemoveMoneyBar();
     DrawPointGetUI::Open(3);
     auto* popup = Harness::WaitForScreen<DrawPointGetUI>(game, UINameCode::DrawPointGetUI);
     ASSERT_TRUE(popup && WaitForAccept(*popup));
@@ -129,6 +139,7 @@ TEST_F(RewardPopupsTest, HintTellsHowFarTheNextWithdrawalIs)
 
 TEST_F(RewardPopupsTest, TappingTheLinkOpensWithdrawAndAccepts)
 {
+    RemoveMoneyBar();
     RedPointGetUI::Open(2);
     ASSERT_NE(Harness::WaitForScreen<RedPointGetUI>(game, UINameCode::RedPointGetUI), nullptr);
     auto* hint = game.FindNode("RedPointGetUI/panel/hintTxt")->GetComponent<Engine::UI::Text>();

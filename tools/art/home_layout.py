@@ -2,8 +2,9 @@
 """Writes the templates of the red-packet popups and the effect layers.
 
 Run from anywhere: python3 tools/art/home_layout.py
-It rewrites resources/UIs/Red/*.json, resources/UIs/Common/BezierRainUI.json
-and resources/UIs/Cat/IconFlyUI.json (format: docs/art.md). The node names
+It rewrites resources/UIs/Common/HomeUI.json, resources/UIs/Red/*.json,
+resources/UIs/Common/BezierRainUI.json and resources/UIs/Cat/IconFlyUI.json
+(format: docs/art.md). The node names
 are the ones the classes in src/screens/red and src/screens/home bind; the
 button args are the ones their OnButtonClickEvent handles.
 """
@@ -163,6 +164,120 @@ def dividend():
     write("Red", "DividendUI", screen("DividendUI", [panel]))
 
 
+def entry(name, component, icon, caption, pos, children=()):
+    """An entry button of the home columns: a round icon, its caption plate and its red dot."""
+    return node(name, rect(anchor=(0.5, 0), pos=pos, size=(112, 112)),
+                [image(HOME + icon), {"type": "Button", "arg": 0}, {"type": component}], [
+        node("plate", rect(anchor=(0.5, 1), pos=(0, 8), size=(124, 38)), [image(HOME + "label_plate", border=18,
+                                                                                   raycast=False)], [
+            node("caption", rect(pos=(0, -1)), [text(caption, "tip", fontSize=22, bold=True)])]),
+        node("redpoint", rect(anchor=(1, 0), pos=(-12, 12), size=(30, 30)), [image(HOME + "redpoint", raycast=False)]),
+        *children,
+    ])
+
+
+def column(x_anchor, entries, top=296, step=152):
+    """Entries stacked from `top`; the ones that hide themselves (disabled in
+    this program) come last, so the shown ones stay together."""
+    placed = []
+    for i, (name, component, icon, caption, *extra) in enumerate(entries):
+        e = entry(name, component, icon, caption, (0, top + i * step), *extra)
+        e["rect"]["anchor"] = [x_anchor, 0]
+        placed.append(e)
+    return placed
+
+
+def fish_bar():
+    """The board's fish bar, as the board's FishBar binds it."""
+    return node("fishBar", rect(anchor=(0, 0), pivot=(0, 0), pos=(20, 28), size=(300, 104)),
+                [image(HOME + "money_bar", border=32), {"type": "FishBar"}], [
+        node("icon", rect(anchor=(0, 0.5), pos=(48, -2), size=(72, 52)),
+             [image("Board/fish", preserveAspect=True, raycast=False)]),
+        node("currentNumTMP", rect(anchor=(0, 0), pivot=(0, 0), pos=(92, 10), size=(196, 48)),
+             [text("", "title", fontSize=34, align="left", wrap=False)]),
+        node("speedTMP", rect(anchor=(0, 0), pivot=(0, 0), pos=(92, 56), size=(196, 36)),
+             [text("", "small", fontSize=22, wrap=False)]),
+        node("floatAnchor", rect(anchor=(0.5, 1), pos=(0, 96), size=(280, 10)), children=[
+            node("floatTMP", rect(anchor=(0.5, 0.5), pos=(0, -20), size=(280, 44)),
+                 [text("", "title", fontSize=32, color="@orangeDeep", wrap=False)])]),
+    ])
+
+
+def money_bar():
+    return node("moneyBar", rect(anchor=(1, 0), pivot=(1, 0), pos=(-20, 28), size=(260, 104)),
+                [image(HOME + "money_bar", border=32), {"type": "Button", "arg": 0}, {"type": "MoneyBar"}], [
+        node("icon", rect(anchor=(0, 0.5), pos=(50, -2), size=(56, 70)), [image(HOME + "packet", raycast=False)]),
+        node("redPointTxt", rect(anchor=(0, 0), pivot=(0, 0), pos=(90, 10), size=(130, 48)),
+             [text("0", "title", fontSize=34, align="left", wrap=False, color="#C93A30")]),
+        node("unitTxt", rect(anchor=(0, 0), pivot=(0, 0), pos=(90, 56), size=(130, 36)),
+             [text("红包币 · 去提现", "small", fontSize=22, wrap=False)]),
+        node("plus", rect(anchor=(1, 0.5), pos=(-34, -4), size=(44, 44)), [image(HOME + "plus", raycast=False)]),
+    ])
+
+
+def tool_button(name, icon, arg, x):
+    return node(name, rect(anchor=(0, 0), pivot=(0, 0), pos=(x, 148), size=(80, 80)),
+                [image(HOME + icon), {"type": "Button", "arg": arg}])
+
+
+def home():
+    receive_extra = [
+        node("progress", rect(anchor=(0.5, 1), pos=(0, -10), size=(104, 22)), [
+            image(HOME + "progress_track", border=11, raycast=False), {"type": "ProgressBar"}], [
+            node("Fill", rect(size=(-6, -6)), [image(HOME + "progress_fill", border=10, raycast=False)])]),
+        node("fullTxt", rect(anchor=(0.5, 0), pos=(0, -14), size=(140, 36)), [image(HOME + "label_plate", border=18,
+                                                                                      raycast=False)], [
+            node("label", rect(), [text("点我领取!", "tip", fontSize=22, color="@gold", bold=True)])], active=False),
+    ]
+    lucky_extra = [
+        node("numBg", rect(anchor=(0, 0), pos=(16, 14), size=(40, 34)), [image(HOME + "label_plate", border=16,
+                                                                               raycast=False)], [
+            node("numTxt", rect(), [text("0", "tip", fontSize=22, bold=True)])]),
+    ]
+    left = column(0.1, [
+        ("depositBtn", "RedDepositButton", "icon_deposit", "存钱罐"),
+        ("signBtn", "RedSignButton", "icon_sign", "签到"),
+        ("luckyWheelBtn", "RedLuckyWheelButton", "icon_wheel", "幸运转盘"),
+        ("cashLotteryBtn", "RedCashLotteryButton", "icon_lottery", "现金抽奖"),
+        ("dividendBtn", "RedDividendButton", "icon_dividend", "分红"),
+        ("rankBtn", "RedRankButton", "icon_rank", "排行榜"),
+    ])
+    right = column(0.9, [
+        ("receiveRPBtn", "RedReceiveRPButton", "icon_receive", "领红包", receive_extra),
+        ("timeLimitBonusBtn", "RedTimeLimitBonusButton", "icon_tlb", "限时福利"),
+        ("cashTaskBtn", "RedCashTaskButton", "icon_cashtask", "现金任务"),
+        ("gameTaskBtn", "RedGameTaskButton", "icon_gametask", "游戏任务"),
+        ("luckyRPBtn", "RedLuckyRPButton", "icon_lucky", "通关红包", lucky_extra),
+        ("goldEggBtn", "RedGoldEggButton", "icon_goldegg", "金蛋"),
+        ("trialTaskBtn", "RedTrialTaskButton", "icon_trial", "试玩"),
+    ])
+    # Drawn behind the bars: a soft fade so they read over the board.
+    band = node("topBand", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), size=(0, 300)), [
+        image(HOME + "top_band", raycast=False)])
+    sky = node("skyRegion", rect(anchor=(0.5, 0), pos=(0, 420), size=(360, 220)), [{"type": "RedSkyRPRegion"}], [
+        node("packet", rect(anchor=(0.5, 0.5), size=(110, 140)), [image(HOME + "sky_packet"), {"type": "Button", "arg": 0}])])
+    bottom = [
+        # The cat panels' buy button goes in here (the board's tests tap "buyBtn").
+        node("buyBtn", rect(anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(300, 120))),
+        node("autoMergeSlot", rect(anchor=(0, 1), pivot=(0, 1), pos=(24, -16), size=(120, 150))),
+        node("multipleOutputSlot", rect(anchor=(1, 1), pivot=(1, 1), pos=(-24, -16), size=(120, 150))),
+        node("drawPointBtn", rect(anchor=(1, 1), pivot=(1, 1), pos=(-160, -160), size=(112, 112)),
+             [image(HOME + "icon_drawpoint"), {"type": "Button", "arg": 0}, {"type": "RedReceiveDrawPointButton"}], [
+            node("plate", rect(anchor=(0.5, 1), pos=(0, 8), size=(124, 38)), [image(HOME + "label_plate", border=18,
+                                                                                       raycast=False)], [
+                node("caption", rect(pos=(0, -1)), [text("领提现币", "tip", fontSize=22, bold=True)])])]),
+    ]
+    tools = [
+        tool_button("settingsBtn", "icon_settings", 2, 24),
+        tool_button("specialGalleryBtn", "icon_gallery", 3, 116),
+        tool_button("helpBtn", "icon_help", 4, 208),
+        node("levelSlot", rect(anchor=(1, 0), pivot=(1, 0), pos=(-20, 140), size=(240, 96))),
+    ]
+    root = {"name": "HomeUI", "screen": "HomeUI",
+            "children": [band, sky, fish_bar(), money_bar(), *tools, *left, *right, *bottom]}
+    write("Common", "HomeUI", root)
+
+
 def effect_layer(name, item, item_class, font_size, folder):
     """A full-screen layer that takes no presses, with its pooled item template."""
     item_node = node(item, rect(anchor=(0, 0), size=(font_size + 8, font_size + 8)),
@@ -171,6 +286,7 @@ def effect_layer(name, item, item_class, font_size, folder):
 
 
 def main():
+    home()
     point_get("RedPointGetUI", "恭喜获得红包币", "红包币", RED + "packet_open", (240, 220))
     point_get("DrawPointGetUI", "恭喜获得提现币", "提现币", "atlas/icons/6", (180, 180))
     newbee()

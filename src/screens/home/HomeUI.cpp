@@ -1,14 +1,18 @@
 #include "screens/home/HomeUI.h"
 
 #include "cat/model/CatManager.h"
-#include "cat/model/FishManager.h"
-#include "cat/scene/CatController.h"
-#include "cat/scene/CatUtils.h"
 #include "cat/scene/FishBar.h"
-#include "core/events/EventManager.h"
-#include "engine/ui/Image.h"
+#include "core/ui/UIManager.h"
 #include "engine/ui/Template.h"
-#include "engine/ui/Text.h"
+#include "host/SdkManager.h"
+#include "screens/cat/BoosterButton.h"
+#include "screens/cat/BuyCatButtons.h"
+#include "screens/cat/CatHelpUI.h"
+#include "screens/cat/CatLevelButton.h"
+#include "screens/cat/CatScreenClasses.h"
+#include "screens/cat/CatSpeicalGalleryUI.h"
+#include "screens/cat/OfflineUI.h"
+#include "screens/home/HomeScreenClasses.h"
 
 namespace Velkgame::Core {
 namespace {
@@ -28,46 +32,41 @@ void HomeUI::RegisterClasses()
 {
     Register<HomeUI>("HomeUI");
     Register<Cat::FishBar>("FishBar");
+    RegisterHomeScreenClasses();
+    Cat::RegisterCatScreenClasses();
 }
 
 void HomeUI::OnUIAwake()
 {
-    _catIcon = ChildComponent<Engine::UI::Image>("buyBtn/catIcon");
-    _priceTMP = ChildComponent<Engine::UI::Text>("buyBtn/priceTMP");
-    // Buying changes the board and the fish; either may change the offer.
-    EventManager::Subscribe<Cat::CatDataChangeEvent>(EventHandler::Bind<&HomeUI::OnCatDataChange>(this));
-    EventManager::Subscribe<Cat::FishDataChangeEvent>(EventHandler::Bind<&HomeUI::OnFishDataChange>(this));
-    RefreshBuyButton();
+    MountCatWidgets();
+    OpenEntryPopups();
 }
 
-void HomeUI::OnUIDestroy()
+void HomeUI::MountCatWidgets()
 {
-    EventManager::UnSubscribe<Cat::CatDataChangeEvent>(EventHandler::Bind<&HomeUI::OnCatDataChange>(this));
-    EventManager::UnSubscribe<Cat::FishDataChangeEvent>(EventHandler::Bind<&HomeUI::OnFishDataChange>(this));
+    if (Engine::GameObject* slot = Child("buyBtn")) Cat::BuyCatButtons::Mount(slot);
+    if (Engine::GameObject* slot = Child("levelSlot")) Cat::CatLevelButton::Mount(slot);
+    if (Engine::GameObject* slot = Child("autoMergeSlot")) Cat::AutoMergeCatButton::Mount(slot);
+    if (Engine::GameObject* slot = Child("multipleOutputSlot")) Cat::MultipleOutputCatButton::Mount(slot);
 }
 
-// A handler holds one subscription, so each event has its own.
-void HomeUI::OnCatDataChange(EventBase&) { RefreshBuyButton(); }
-
-void HomeUI::OnFishDataChange(EventBase&) { RefreshBuyButton(); }
-
-void HomeUI::RefreshBuyButton()
+void HomeUI::OpenEntryPopups()
 {
     Cat::CatManager& cats = Cat::CatManager::Instance();
-    const int waiting = cats.WaitingCatId();
-    if (_catIcon) _catIcon->picture = Cat::CatUtils::GetCatHeadIcon(waiting);
-    if (_priceTMP) {
-        _priceTMP->SetText(cats.GetCatPriceText(waiting));
-        // Red when the fish do not reach the price, so a failed tap explains itself.
-        const bool affordable = Cat::FishManager::Instance().HasNum(cats.GetCatPrice(waiting));
-        _priceTMP->style.color = affordable ? Engine::Color{1, 1, 1, 1} : Engine::Color{1, 0.85f, 0.8f, 1};
-    }
+    if (cats.IsOfflineAwardAvailable() && cats.AutoFishOutputSumNumPerSec() > 0) Cat::OfflineUI::Open();
 }
 
 void HomeUI::OnButtonClickEvent(int arg)
 {
     UIBase::OnButtonClickEvent(arg);
-    if (arg == Buy) Cat::CatController::BuyWaitingCat();
+    switch (arg) {
+    case Settings:
+        UIManager::OpenUI(SdkManager::IsLocalDebug ? UINameCode::SettingUI : UINameCode::UserCenterUI);
+        break;
+    case SpecialGallery: Cat::CatSpeicalGalleryUI::Open(); break;
+    case CatHelp: Cat::CatHelpUI::Open(); break;
+    default: break;
+    }
 }
 
 }  // namespace Velkgame::Core

@@ -1,42 +1,34 @@
-// The home screen over the board, as far as playing needs: the fish bar and
-// the buy button, which shows the waiting cat and its price and buys it.
-// The other entries of the home screen join it later.
+// The home screen over the board: the fish bar and the red-point money bar,
+// the cat widgets (buy button, cat level, boosters) mounted into their
+// slots, the column of entry buttons into the reward economy, the sky red
+// packet, and the settings, special gallery and help buttons. On entry it
+// opens the offline award when one is due.
 #pragma once
 
 #include <string_view>
 
-#include "core/events/EventBase.h"
 #include "core/ui/UIBase.h"
-
-namespace Engine::UI {
-class Image;
-class Text;
-}  // namespace Engine::UI
 
 namespace Velkgame::Core {
 
 class HomeUI : public UIBase {
 public:
     static constexpr std::string_view TAG = "[HomeUI]";
-    enum Arg { Buy = 1 };
+    enum Arg { Settings = 2, SpecialGallery = 3, CatHelp = 4 };
 
-    // The template names this screen and the fish bar: register both with
-    // the template loader before the screen opens.
+    // Every class the home template names (the screen, the fish bar, the
+    // entry buttons, the red-packet popups and the cat widgets): register
+    // them with the template loader before the screen opens.
     static void RegisterClasses();
 
     void OnButtonClickEvent(int arg) override;
-    void OnCatDataChange(EventBase& event);
-    void OnFishDataChange(EventBase& event);
 
 protected:
     void OnUIAwake() override;
-    void OnUIDestroy() override;
 
 private:
-    void RefreshBuyButton();
-
-    Engine::UI::Image* _catIcon = nullptr;
-    Engine::UI::Text* _priceTMP = nullptr;
+    void MountCatWidgets();
+    void OpenEntryPopups();
 };
 
 }  // namespace Velkgame::Core

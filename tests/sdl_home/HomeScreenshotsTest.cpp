@@ -1,0 +1,104 @@
+// Renders the home screen and each red-packet popup offscreen over the
+// running game and writes the pictures to screens/home/<name>.png in the
+// test's working folder, so they can be looked at; checks that each renders
+// without errors and that a few landmarks have their colours.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/ui/UIManager.h"
+#include "economy/ClientDataManager.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/SdlHandles.h"
+#include "harness/HomeHelpers.h"
+#include "screens/red/DrawPointGetUI.h"
+#include "screens/red/NewbeeRPUI.h"
+#include "screens/red/RedPointGetUI.h"
+
+namespace {
+
+using namespace Velkgame::Core;
+
+struct Pixel {
+    int r, g, b;
+};
+
+Pixel PixelAt(const std::filesystem::path& png, int x, int y)
+{
+    Engine::Sdl::SurfacePtr loaded(IMG_Load(png.string().c_str()));
+    if (!loaded) return {-1, -1, -1};
+    Engine::Sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+    SDL_Color c;
+    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], rgba->format, &c.r, &c.g, &c.b, &c.a);
+    return {c.r, c.g, c.b};
+}
+
+class HomeScreenshotsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(dir);
+        Harness::BootToHome(game);
+    }
+
+    // Renders what shows after `open` and `frames` frames; every error
+    // logged meanwhile fails the test.
+    std::filesystem::path Shoot(const std::string& name, const std::function<void()>& open, int frames = 30)
+    {
+        Engine::LogCapture log;
+        open();
+        game.Step(frames);
+        const auto file = dir / (name + ".png");
+        EXPECT_EQ(Engine::Sdl::RenderScreenshot(file), "") << name;
+        for (const auto& line : log.Lines()) {
+            // The bonus screen follows the newcomer packet; its template comes later.
+            const bool later = line.text.find("uiName=TimeLimitBonusUI") != std::string::npos;
+            if (line.level == Engine::LogLevel::Error && !later) ADD_FAILURE() << name << ": " << line.text;
+        }
+        return file;
+    }
+
+    void CloseAllPopups()
+    {
+        for (UINameCode code : {UINameCode::RedPointGetUI, UINameCode::DrawPointGetUI, UINameCode::NewbeeRPUI,
+                                UINameCode::DepositUI, UINameCode::DividendUI, UINameCode::OfflineUI}) {
+            UIManager::DestroyUI(code);
+        }
+        game.Step();
+    }
+
+    std::filesystem::path dir = std::filesystem::current_path() / "screens" / "home";
+    Harness::GameHarness game;
+};
+
+TEST_F(HomeScreenshotsTest, HomeAndPopupsRenderWithoutErrors)
+{
+    CloseAllPopups();
+    const auto home = Shoot("HomeUI", [] {});
+    // The deposit button's rose badge in the left column.
+    const Pixel deposit = PixelAt(home, 72, 330);
+    EXPECT_GT(deposit.r, 200);
+
+    // The red popup's panel is packet red; its accept button gold once shown.
+    const auto red = Shoot("RedPointGetUI", [] { RedPointGetUI::Open(88); }, 200);
+    const Pixel panel = PixelAt(red, 110, 560);
+    EXPECT_GT(panel.r, 200);
+    EXPECT_LT(panel.g, 110);
+    CloseAllPopups();
+    Shoot("RedPointGetUI_countdown", [] { RedPointGetUI::Open(88); }, 20);
+    CloseAllPopups();
+    Shoot("DrawPointGetUI", [] { DrawPointGetUI::Open(1); }, 200);
+    CloseAllPopups();
+    Shoot("NewbeeRPUI", [] { UIManager::OpenUI(UINameCode::NewbeeRPUI); });
+    CloseAllPopups();
+    Shoot("DepositUI", [] { UIManager::OpenUI(UINameCode::DepositUI); });
+    CloseAllPopups();
+    Shoot("DividendUI", [] { UIManager::OpenUI(UINameCode::DividendUI); });
+}
+
+}  // namespace
