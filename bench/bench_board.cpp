@@ -21,9 +21,6 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/StaticState.h"
-#include "screens/cat/CatScreenClasses.h"
-#include "screens/home/HomeScreenClasses.h"
-#include "screens/home/HomeUI.h"
 
 namespace {
 
@@ -38,9 +35,6 @@ bool BootToBoard()
     Engine::Random::Seed(7);
     Velkgame::Core::GameScenes::Register();
     Velkgame::Core::GameScenes::LoadFirstScene();
-    Velkgame::Core::HomeUI::RegisterClasses();
-    Velkgame::Core::RegisterHomeScreenClasses();
-    Velkgame::Cat::RegisterCatScreenClasses();
     for (int frame = 0; frame < 900; ++frame) {
         if (Velkgame::Core::UIManager::IsUIOpen(Velkgame::Core::UINameCode::HomeUI) && CatController::Instance()) {
             return true;

@@ -104,7 +104,10 @@ protected:
 
 TEST_F(BoosterButtonTest, TheButtonDrivesTheCountdownShowsItAndHidesItWhenDone)
 {
-    auto* button = Cat::AutoMergeCatButton::Mount(Core::UIManager::UIRoot()->GetChild(1));
+    // The home screen's own button: it alone drives the ticker.
+    Engine::GameObject* node = game.FindNode("HomeUI/autoMergeSlot/AutoMergeCatButton");
+    ASSERT_NE(node, nullptr);
+    auto* button = node->GetComponent<Cat::AutoMergeCatButton>();
     ASSERT_NE(button, nullptr);
     Engine::GameObject* timeBg = button->gameObject()->Find("timeBg");
     game.Step();
@@ -114,15 +117,15 @@ TEST_F(BoosterButtonTest, TheButtonDrivesTheCountdownShowsItAndHidesItWhenDone)
     ticker.Timer = 3;
     game.Step(2);
     EXPECT_TRUE(timeBg->ActiveSelf());
-    EXPECT_EQ(Harness::LabelText(game, "AutoMergeCatButton/timeBg/timeTMP"), "00:02");
+    EXPECT_EQ(Harness::LabelText(game, "HomeUI/autoMergeSlot/AutoMergeCatButton/timeBg/timeTMP"), "00:02");
     game.Step(60);
-    EXPECT_EQ(Harness::LabelText(game, "AutoMergeCatButton/timeBg/timeTMP"), "00:01");
+    EXPECT_EQ(Harness::LabelText(game, "HomeUI/autoMergeSlot/AutoMergeCatButton/timeBg/timeTMP"), "00:01");
     game.Step(150);
     EXPECT_FALSE(ticker.IsOn());
     EXPECT_FALSE(timeBg->ActiveSelf());
 
     // A tap opens the booster's panel.
-    ASSERT_TRUE(game.ClickNode("AutoMergeCatButton"));
+    ASSERT_TRUE(game.ClickNode("HomeUI/autoMergeSlot/AutoMergeCatButton"));
     EXPECT_TRUE(game.StepUntil([] { return Core::UIManager::IsUIOpen(UINameCode::AutoMergeUI); }, 60));
 
     // Destroyed, the button no longer drives or hears its ticker.

@@ -24,8 +24,6 @@
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "harness/GameHarness.h"
-#include "screens/cat/CatScreenClasses.h"
-#include "screens/home/HomeScreenClasses.h"
 #include "screens/home/HomeUI.h"
 
 namespace BoardTest {
@@ -41,9 +39,6 @@ using Velkgame::Core::UIManager;
 inline bool BootToBoard(Harness::GameHarness& game)
 {
     game.Boot();
-    Velkgame::Core::HomeUI::RegisterClasses();
-    Velkgame::Core::RegisterHomeScreenClasses();
-    Velkgame::Cat::RegisterCatScreenClasses();
     return game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::HomeUI) && CatController::Instance(); }, 900);
 }
 

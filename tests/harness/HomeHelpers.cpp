@@ -17,7 +17,6 @@ namespace Harness {
 void BootToHome(GameHarness& game)
 {
     game.Boot();
-    Velkgame::Core::HomeUI::RegisterClasses();
     game.StepUntil([] { return Velkgame::Core::UIManager::IsUIOpen(Velkgame::Core::UINameCode::HomeUI); }, 900);
     game.Step(2);
 }

@@ -11,7 +11,6 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
-#include "screens/cat/CatScreenClasses.h"
 
 namespace Harness {
 
@@ -51,7 +50,6 @@ void BootToBoard(GameHarness& game)
     game.Boot();
     game.StepUntil([] { return Engine::SceneManager::ActiveScene().Name() == "game"; });
     game.Step(2);
-    Velkgame::Cat::RegisterCatScreenClasses();
 }
 
 bool IsGoneAfterFrame(GameHarness& game, Velkgame::Core::UINameCode code)

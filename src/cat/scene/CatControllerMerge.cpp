@@ -6,6 +6,7 @@
 #include "cat/scene/UnitCat.h"
 #include "core/audio/AudioManager.h"
 #include "core/log/ZLog.h"
+#include "core/storage/StorageManager.h"
 #include "economy/ClientDataManager.h"
 #include "economy/ClientLuckyRpManager.h"
 #include "economy/TaskManager.h"
@@ -64,6 +65,9 @@ void CatController::MergeCats(UnitCat* cat1, UnitCat* cat2)
 
 void CatController::FinishMerge(UnitCat* cat2, int mergedId)
 {
+    // The board, task and red-packet records change several times below;
+    // each is written once, with its final state, when the merge is done.
+    Core::StorageManager::WriteBatch batch;
     const Engine::Vec2 position = cat2->gameObject()->Position();
     RemoveCat(cat2);
     AddCustomCat(mergedId, position);

@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/StaticState.h"
+#include "engine/tween/TweenManager.h"
 #include "host/AndroidMessageListener.h"
 #include "screens/login/LoginUI.h"
 
@@ -25,6 +26,9 @@ void Main::Start()
     Engine::GameObject::DontDestroyOnLoad(gameObject());
     AndroidMessageListener::Init();
     Engine::Application::sleepTimeout = Engine::SleepTimeout::NeverSleep;
+    // Our tweens always recycle and always end silently when their target
+    // goes; starting the engine early just makes room for the board's.
+    Engine::TweenManager::Instance().Reserve(64);
     LoginUI::Open(false);
 }
 

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TemplateProps.h"
 
@@ -71,6 +72,13 @@ using ComponentFactory = std::function<void(GameObject& object, const TemplatePr
 class ComponentFactories {
 public:
     static void Register(std::string type, ComponentFactory factory);
+    // A component type the template names without properties (screen
+    // classes and the behaviours they bind by name).
+    template <class T>
+    static void Register(std::string type)
+    {
+        Register(std::move(type), [](GameObject& object, const TemplateProps&, const Prefab&) { object.AddComponent<T>(); });
+    }
     // Throws TemplateError for an unknown type or wrong properties.
     static void Create(std::string_view type, GameObject& object, const TemplateProps& props, const Prefab& from);
 };

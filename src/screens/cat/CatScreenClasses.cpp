@@ -19,41 +19,28 @@
 #include "screens/cat/WildCatUI.h"
 
 namespace Velkgame::Cat {
-namespace {
-
-template <class T>
-void Register(const char* type)
-{
-    Engine::UI::ComponentFactories::Register(
-        type, [](Engine::GameObject& object, const Engine::UI::TemplateProps&, const Engine::UI::Prefab&) {
-            object.AddComponent<T>();
-        });
-}
-
-}  // namespace
-
 void RegisterCatScreenClasses()
 {
-    Register<SellCatUI>("SellCatUI");
-    Register<AutoMergeUI>("AutoMergeUI");
-    Register<MultipleOutputUI>("MultipleOutputUI");
-    Register<LuckyCatUI>("LuckyCatUI");
-    Register<OfflineUI>("OfflineUI");
-    Register<CatLevelUpUI>("CatLevelUpUI");
-    Register<CatteryUI>("CatteryUI");
-    Register<CatGalleryUI>("CatGalleryUI");
-    Register<CatSpeicalGalleryUI>("CatSpeicalGalleryUI");
-    Register<CatHelpUI>("CatHelpUI");
-    Register<WildCatUI>("WildCatUI");
-    Register<RpAwardUI>("RpAwardUI");
-    Register<BuyCatButtons>("BuyCatButtons");
-    Register<AutoMergeCatButton>("AutoMergeCatButton");
-    Register<MultipleOutputCatButton>("MultipleOutputCatButton");
-    Register<CatLevelButton>("CatLevelButton");
-    Register<CatGalleryGridView>("CatGalleryGridView");
-    Register<CatGalleryGridCell>("CatGalleryGridCell");
-    Register<CatSpecialGalleryScrollView>("CatSpecialGalleryScrollView");
-    Register<CatSpecialGalleryScrollViewCell>("CatSpecialGalleryScrollViewCell");
+    Engine::UI::ComponentFactories::Register<SellCatUI>("SellCatUI");
+    Engine::UI::ComponentFactories::Register<AutoMergeUI>("AutoMergeUI");
+    Engine::UI::ComponentFactories::Register<MultipleOutputUI>("MultipleOutputUI");
+    Engine::UI::ComponentFactories::Register<LuckyCatUI>("LuckyCatUI");
+    Engine::UI::ComponentFactories::Register<OfflineUI>("OfflineUI");
+    Engine::UI::ComponentFactories::Register<CatLevelUpUI>("CatLevelUpUI");
+    Engine::UI::ComponentFactories::Register<CatteryUI>("CatteryUI");
+    Engine::UI::ComponentFactories::Register<CatGalleryUI>("CatGalleryUI");
+    Engine::UI::ComponentFactories::Register<CatSpeicalGalleryUI>("CatSpeicalGalleryUI");
+    Engine::UI::ComponentFactories::Register<CatHelpUI>("CatHelpUI");
+    Engine::UI::ComponentFactories::Register<WildCatUI>("WildCatUI");
+    Engine::UI::ComponentFactories::Register<RpAwardUI>("RpAwardUI");
+    Engine::UI::ComponentFactories::Register<BuyCatButtons>("BuyCatButtons");
+    Engine::UI::ComponentFactories::Register<AutoMergeCatButton>("AutoMergeCatButton");
+    Engine::UI::ComponentFactories::Register<MultipleOutputCatButton>("MultipleOutputCatButton");
+    Engine::UI::ComponentFactories::Register<CatLevelButton>("CatLevelButton");
+    Engine::UI::ComponentFactories::Register<CatGalleryGridView>("CatGalleryGridView");
+    Engine::UI::ComponentFactories::Register<CatGalleryGridCell>("CatGalleryGridCell");
+    Engine::UI::ComponentFactories::Register<CatSpecialGalleryScrollView>("CatSpecialGalleryScrollView");
+    Engine::UI::ComponentFactories::Register<CatSpecialGalleryScrollViewCell>("CatSpecialGalleryScrollViewCell");
 }
 
 }  // namespace Velkgame::Cat

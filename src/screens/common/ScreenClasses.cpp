@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Template.h"
+#include "screens/cat/CatScreenClasses.h"
 #include "screens/common/SettingUI.h"
 #include "screens/common/SimpleHelpUI.h"
 #include "screens/common/SimpleTipsUI.h"
@@ -13,36 +14,26 @@
 #include "screens/login/GlobalClickEffectUI.h"
 #include "screens/login/LoadingMaskUI.h"
 #include "screens/login/LoadingPageUI.h"
+#include "screens/home/HomeScreenClasses.h"
 #include "screens/login/LoginUI.h"
 
 namespace Velkgame::Core {
-namespace {
-
-template <class T>
-void Register(const char* type)
-{
-    Engine::UI::ComponentFactories::Register(
-        type, [](Engine::GameObject& object, const Engine::UI::TemplateProps&, const Engine::UI::Prefab&) {
-            object.AddComponent<T>();
-        });
-}
-
-}  // namespace
-
 void RegisterUIScreenClasses()
 {
-    Register<LoginUI>("LoginUI");
-    Register<AgreementUI>("AgreementUI");
-    Register<LoadingMaskUI>("LoadingMaskUI");
-    Register<LoadingPageUI>("LoadingPageUI");
-    Register<GlobalClickEffectUI>("GlobalClickEffectUI");
-    Register<ClickEffectItem>("ClickEffectItem");
-    Register<ClickEffectSpawner>("ClickEffectSpawner");
-    Register<SettingUI>("SettingUI");
-    Register<UserCenterUI>("UserCenterUI");
-    Register<SimpleHelpUI>("SimpleHelpUI");
-    Register<SimpleTipsUI>("SimpleTipsUI");
-    Register<SimpleTipsItem>("SimpleTipsItem");
+    Engine::UI::ComponentFactories::Register<LoginUI>("LoginUI");
+    Engine::UI::ComponentFactories::Register<AgreementUI>("AgreementUI");
+    Engine::UI::ComponentFactories::Register<LoadingMaskUI>("LoadingMaskUI");
+    Engine::UI::ComponentFactories::Register<LoadingPageUI>("LoadingPageUI");
+    Engine::UI::ComponentFactories::Register<GlobalClickEffectUI>("GlobalClickEffectUI");
+    Engine::UI::ComponentFactories::Register<ClickEffectItem>("ClickEffectItem");
+    Engine::UI::ComponentFactories::Register<ClickEffectSpawner>("ClickEffectSpawner");
+    Engine::UI::ComponentFactories::Register<SettingUI>("SettingUI");
+    Engine::UI::ComponentFactories::Register<UserCenterUI>("UserCenterUI");
+    Engine::UI::ComponentFactories::Register<SimpleHelpUI>("SimpleHelpUI");
+    Engine::UI::ComponentFactories::Register<SimpleTipsUI>("SimpleTipsUI");
+    Engine::UI::ComponentFactories::Register<SimpleTipsItem>("SimpleTipsItem");
+    RegisterHomeScreenClasses();
+    Cat::RegisterCatScreenClasses();
 }
 
 }  // namespace Velkgame::Core

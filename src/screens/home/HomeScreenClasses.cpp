@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "cat/scene/FishBar.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Template.h"
+#include "screens/home/HomeUI.h"
 #include "screens/home/MoneyBar.h"
 #include "screens/home/RedActionButtons.h"
 #include "screens/home/RedBlinkKit.h"
@@ -24,15 +26,6 @@ namespace Velkgame::Core {
 namespace {
 
 using Engine::UI::TemplateProps;
-
-template <class T>
-void Register(const char* type)
-{
-    Engine::UI::ComponentFactories::Register(
-        type, [](Engine::GameObject& object, const TemplateProps&, const Engine::UI::Prefab&) {
-            object.AddComponent<T>();
-        });
-}
 
 // A rectangle below the kit's node named by a property.
 Engine::UI::RectTransform* RectAt(Engine::GameObject& object, const TemplateProps& props, const char* key)
@@ -64,39 +57,41 @@ void RegisterKits()
             const float speed = props.Number("speed", 100);
             object.AddComponent<RedSkyRPRegion>()->_speed = speed;
         });
-    Register<RedModuleFilter>("RedModuleFilter");
+    Engine::UI::ComponentFactories::Register<RedModuleFilter>("RedModuleFilter");
 }
 
 }  // namespace
 
 void RegisterHomeScreenClasses()
 {
-    Register<MoneyBar>("MoneyBar");
-    Register<RedCashLotteryButton>("RedCashLotteryButton");
-    Register<RedCashTaskButton>("RedCashTaskButton");
-    Register<RedDepositButton>("RedDepositButton");
-    Register<RedDividendButton>("RedDividendButton");
-    Register<RedGameTaskButton>("RedGameTaskButton");
-    Register<RedGoldEggButton>("RedGoldEggButton");
-    Register<RedLuckyRPButton>("RedLuckyRPButton");
-    Register<RedLuckyWheelButton>("RedLuckyWheelButton");
-    Register<RedRankButton>("RedRankButton");
-    Register<RedReceiveDrawPointButton>("RedReceiveDrawPointButton");
-    Register<RedReceiveRPButton>("RedReceiveRPButton");
-    Register<RedSignButton>("RedSignButton");
-    Register<RedTimeLimitBonusButton>("RedTimeLimitBonusButton");
-    Register<RedTrialTaskButton>("RedTrialTaskButton");
+    Engine::UI::ComponentFactories::Register<HomeUI>("HomeUI");
+    Engine::UI::ComponentFactories::Register<Cat::FishBar>("FishBar");
+    Engine::UI::ComponentFactories::Register<MoneyBar>("MoneyBar");
+    Engine::UI::ComponentFactories::Register<RedCashLotteryButton>("RedCashLotteryButton");
+    Engine::UI::ComponentFactories::Register<RedCashTaskButton>("RedCashTaskButton");
+    Engine::UI::ComponentFactories::Register<RedDepositButton>("RedDepositButton");
+    Engine::UI::ComponentFactories::Register<RedDividendButton>("RedDividendButton");
+    Engine::UI::ComponentFactories::Register<RedGameTaskButton>("RedGameTaskButton");
+    Engine::UI::ComponentFactories::Register<RedGoldEggButton>("RedGoldEggButton");
+    Engine::UI::ComponentFactories::Register<RedLuckyRPButton>("RedLuckyRPButton");
+    Engine::UI::ComponentFactories::Register<RedLuckyWheelButton>("RedLuckyWheelButton");
+    Engine::UI::ComponentFactories::Register<RedRankButton>("RedRankButton");
+    Engine::UI::ComponentFactories::Register<RedReceiveDrawPointButton>("RedReceiveDrawPointButton");
+    Engine::UI::ComponentFactories::Register<RedReceiveRPButton>("RedReceiveRPButton");
+    Engine::UI::ComponentFactories::Register<RedSignButton>("RedSignButton");
+    Engine::UI::ComponentFactories::Register<RedTimeLimitBonusButton>("RedTimeLimitBonusButton");
+    Engine::UI::ComponentFactories::Register<RedTrialTaskButton>("RedTrialTaskButton");
     RegisterKits();
 
-    Register<RedPointGetUI>("RedPointGetUI");
-    Register<DrawPointGetUI>("DrawPointGetUI");
-    Register<NewbeeRPUI>("NewbeeRPUI");
-    Register<DepositUI>("DepositUI");
-    Register<DividendUI>("DividendUI");
-    Register<BezierRainUI>("BezierRainUI");
-    Register<BezierRainCoin>("BezierRainCoin");
-    Register<IconFlyUI>("IconFlyUI");
-    Register<IconFlyCell>("IconFlyCell");
+    Engine::UI::ComponentFactories::Register<RedPointGetUI>("RedPointGetUI");
+    Engine::UI::ComponentFactories::Register<DrawPointGetUI>("DrawPointGetUI");
+    Engine::UI::ComponentFactories::Register<NewbeeRPUI>("NewbeeRPUI");
+    Engine::UI::ComponentFactories::Register<DepositUI>("DepositUI");
+    Engine::UI::ComponentFactories::Register<DividendUI>("DividendUI");
+    Engine::UI::ComponentFactories::Register<BezierRainUI>("BezierRainUI");
+    Engine::UI::ComponentFactories::Register<BezierRainCoin>("BezierRainCoin");
+    Engine::UI::ComponentFactories::Register<IconFlyUI>("IconFlyUI");
+    Engine::UI::ComponentFactories::Register<IconFlyCell>("IconFlyCell");
 }
 
 }  // namespace Velkgame::Core

@@ -1,41 +1,16 @@
 #include "screens/home/HomeUI.h"
 
 #include "cat/model/CatManager.h"
-#include "cat/scene/FishBar.h"
 #include "core/ui/UIManager.h"
-#include "engine/ui/Template.h"
 #include "host/SdkManager.h"
 #include "screens/cat/BoosterButton.h"
 #include "screens/cat/BuyCatButtons.h"
 #include "screens/cat/CatHelpUI.h"
 #include "screens/cat/CatLevelButton.h"
-#include "screens/cat/CatScreenClasses.h"
 #include "screens/cat/CatSpeicalGalleryUI.h"
 #include "screens/cat/OfflineUI.h"
-#include "screens/home/HomeScreenClasses.h"
 
 namespace Velkgame::Core {
-namespace {
-
-template <class T>
-void Register(const char* type)
-{
-    Engine::UI::ComponentFactories::Register(
-        type, [](Engine::GameObject& object, const Engine::UI::TemplateProps&, const Engine::UI::Prefab&) {
-            object.AddComponent<T>();
-        });
-}
-
-}  // namespace
-
-void HomeUI::RegisterClasses()
-{
-    Register<HomeUI>("HomeUI");
-    Register<Cat::FishBar>("FishBar");
-    RegisterHomeScreenClasses();
-    Cat::RegisterCatScreenClasses();
-}
-
 void HomeUI::OnUIAwake()
 {
     MountCatWidgets();

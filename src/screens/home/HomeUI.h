@@ -16,10 +16,6 @@ public:
     static constexpr std::string_view TAG = "[HomeUI]";
     enum Arg { Settings = 2, SpecialGallery = 3, CatHelp = 4 };
 
-    // Every class the home template names (the screen, the fish bar, the
-    // entry buttons, the red-packet popups and the cat widgets): register
-    // them with the template loader before the screen opens.
-    static void RegisterClasses();
 
     void OnButtonClickEvent(int arg) override;
 
