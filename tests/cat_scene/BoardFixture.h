@@ -39,7 +39,9 @@ using Velkgame::Core::UIManager;
 inline bool BootToBoard(Harness::GameHarness& game)
 {
     game.Boot();
-    return game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::HomeUI) && CatController::Instance(); }, 900);
+    const bool up = game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::HomeUI) && CatController::Instance(); }, 900);
+    game.DismissNewcomerPacket();
+    return up;
 }
 
 inline Engine::Vec2 ScreenOf(const UnitCat* unit)

@@ -86,6 +86,16 @@ bool GameHarness::StepUntil(const std::function<bool()>& done, int maxFrames)
     return done();
 }
 
+bool GameHarness::DismissNewcomerPacket()
+{
+    using Velkgame::Core::UIManager;
+    using Velkgame::Core::UINameCode;
+    if (!StepUntil([] { return UIManager::IsUIOpen(UINameCode::NewbeeRPUI); }, 30)) return false;
+    UIManager::DestroyUI(UINameCode::NewbeeRPUI);
+    Step();
+    return true;
+}
+
 void GameHarness::PointerDown(Engine::Vec2 at)
 {
     Engine::Input::Queue({Engine::PointerPhase::Down, at, 0});

@@ -18,6 +18,7 @@ void BootToHome(GameHarness& game)
 {
     game.Boot();
     game.StepUntil([] { return Velkgame::Core::UIManager::IsUIOpen(Velkgame::Core::UINameCode::HomeUI); }, 900);
+    game.DismissNewcomerPacket();
     game.Step(2);
 }
 

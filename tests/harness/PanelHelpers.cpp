@@ -49,6 +49,7 @@ void BootToBoard(GameHarness& game)
 {
     game.Boot();
     game.StepUntil([] { return Engine::SceneManager::ActiveScene().Name() == "game"; });
+    game.DismissNewcomerPacket();
     game.Step(2);
 }
 

@@ -98,4 +98,24 @@ TEST(DepositNewbeeTest, NewcomerPacketIsPaidOnceAndNotOfferedAgain)
     EXPECT_FALSE(UIManager::IsUIOpen(UINameCode::NewbeeRPUI));
 }
 
+TEST(DepositNewbeeTest, ANewPlayerIsGreetedWithTheNewcomerPacketOnEntry)
+{
+    const Harness::KeptDataDir dir;
+    const Engine::Ticks start = Engine::ToTicks({2026, 12, 22, 10, 0, 0});
+    {
+        Harness::GameHarness game(dir.At(start));
+        game.Boot();
+        ASSERT_TRUE(game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::HomeUI); }, 900));
+        EXPECT_TRUE(game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::NewbeeRPUI); }, 30));
+        ASSERT_TRUE(game.ClickNode("NewbeeRPUI/panel/openBtn"));
+        game.Step(3);
+    }
+    // Once taken, a later start opens straight onto the board.
+    Harness::GameHarness restarted(dir.At(start + 60LL * 10000000));
+    restarted.Boot();
+    ASSERT_TRUE(restarted.StepUntil([] { return UIManager::IsUIOpen(UINameCode::HomeUI); }, 900));
+    restarted.Step(30);
+    EXPECT_FALSE(UIManager::IsUIOpen(UINameCode::NewbeeRPUI));
+}
+
 }  // namespace

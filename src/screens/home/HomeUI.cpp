@@ -9,6 +9,7 @@
 #include "screens/cat/CatLevelButton.h"
 #include "screens/cat/CatSpeicalGalleryUI.h"
 #include "screens/cat/OfflineUI.h"
+#include "screens/red/NewbeeRPUI.h"
 
 namespace Velkgame::Core {
 void HomeUI::OnUIAwake()
@@ -29,6 +30,8 @@ void HomeUI::OpenEntryPopups()
 {
     Cat::CatManager& cats = Cat::CatManager::Instance();
     if (cats.IsOfflineAwardAvailable() && cats.AutoFishOutputSumNumPerSec() > 0) Cat::OfflineUI::Open();
+    // A new player is greeted with the newcomer packet on the first entry.
+    NewbeeRPUI::TryOpen();
 }
 
 void HomeUI::OnButtonClickEvent(int arg)
