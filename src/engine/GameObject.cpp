@@ -140,6 +140,8 @@ void GameObject::PropagateActivation(bool nowActive)
         if (c->_destroyed) continue;
         if (nowActive) {
             c->CallAwake();
+            // Awake may have deactivated the object again.
+            if (!ActiveInHierarchy()) return;
             c->CallEnable();
         } else {
             c->CallDisable();
@@ -158,7 +160,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     _components.push_back(std::move(component));
     if (ActiveInHierarchy()) {
         raw->CallAwake();
-        raw->CallEnable();
+        if (ActiveInHierarchy()) raw->CallEnable();
     }
 }
 

@@ -123,3 +123,23 @@ TEST_F(GameObjectTest, SingleModeLoadKeepsPersistentObjects)
     EXPECT_FALSE(keepWeak.expired());
     EXPECT_NE(std::find(g_hooks.begin(), g_hooks.end(), "local.OnDestroy"), g_hooks.end());
 }
+
+TEST_F(GameObjectTest, ObjectHiddenInAwakeIsNotEnabledUntilShown)
+{
+    class HidesItself : public Recorder {
+    public:
+        HidesItself() : Recorder("h") {}
+
+    protected:
+        void Awake() override
+        {
+            Recorder::Awake();
+            gameObject()->SetActive(false);
+        }
+    };
+    GameObject* o = GameObject::Create("o");
+    o->AddComponent<HidesItself>();
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"h.Awake"}));
+    o->SetActive(true);
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"h.Awake", "h.OnEnable"}));
+}
