@@ -45,16 +45,19 @@ void ScriptedHost::DeliverDue(std::int64_t frame)
 
 std::string ScriptedHost::CallText(std::string_view methodName, const HostArgs& args)
 {
-    std::string text = "call " + std::string(methodName) + "(";
+    // Appended piece by piece: g++ 12 warns falsely about chains of string +.
+    std::string text = "call ";
+    text.append(methodName).append("(");
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (i) text += ", ";
         if (const int* number = std::get_if<int>(&args[i])) {
             text += std::to_string(*number);
         } else {
-            text += "\"" + MaskSecrets(std::get<std::string>(args[i])) + "\"";
+            text.append("\"").append(MaskSecrets(std::get<std::string>(args[i]))).append("\"");
         }
     }
-    return text + ")";
+    text += ")";
+    return text;
 }
 
 void ScriptedHost::CallAndroidStaticMethod(std::string_view methodName, const HostArgs& args)
