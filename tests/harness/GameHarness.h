@@ -27,11 +27,14 @@ class Text;
 
 namespace Harness {
 
+// The fake clock's start unless a test gives another: a weekday morning.
+inline const Engine::Ticks DefaultStartTicks = Engine::ToTicks({2026, 12, 22, 10, 0, 0});
+
 class GameHarness {
 public:
     struct Options {
         std::uint64_t seed = 12345;
-        Engine::Ticks startTicks = Engine::ToTicks({2026, 12, 22, 10, 0, 0});
+        Engine::Ticks startTicks = DefaultStartTicks;
         // Reuse an earlier run's data directory (a restart); empty: a fresh one.
         std::filesystem::path dataDir;
     };

@@ -20,7 +20,6 @@ namespace {
 using namespace Velkgame::Core;
 using nlohmann::json;
 
-const Engine::Ticks Now = Engine::ToTicks({2026, 12, 22, 10, 0, 0});
 
 std::string ButtonTemplate(const std::string& type, bool withDot = true)
 {
@@ -49,18 +48,18 @@ struct DotCase {
     std::vector<Record> dotOff;  // records that hide it
 };
 
-json Tlb(int num) { return {{"Num", num}, {"Progress", 1}, {"IsAwardReceived", false}, {"LastUpdateTicks", Now}}; }
+json Tlb(int num) { return {{"Num", num}, {"Progress", 1}, {"IsAwardReceived", false}, {"LastUpdateTicks", Harness::DefaultStartTicks}}; }
 
 // Each button's dot, from the state its manager loads at start.
 const DotCase DotCases[] = {
     {"RedCashLotteryButton",
-     {{"ClientDailyCashLottery", {{"Num", 0}, {"Limit", 2}, {"LastUpdateTicks", Now}}}, {"Cat", {{"MergeNum", 1000000}}}},
-     {{"ClientDailyCashLottery", {{"Num", 0}, {"Limit", 0}, {"LastUpdateTicks", Now}}}}},
-    {"RedLuckyWheelButton", {}, {{"ClientDailyLuckyWheel", {{"Num", 99}, {"Limit", 99}, {"LastUpdateTicks", Now}}}}},
+     {{"ClientDailyCashLottery", {{"Num", 0}, {"Limit", 2}, {"LastUpdateTicks", Harness::DefaultStartTicks}}}, {"Cat", {{"MergeNum", 1000000}}}},
+     {{"ClientDailyCashLottery", {{"Num", 0}, {"Limit", 0}, {"LastUpdateTicks", Harness::DefaultStartTicks}}}}},
+    {"RedLuckyWheelButton", {}, {{"ClientDailyLuckyWheel", {{"Num", 99}, {"Limit", 99}, {"LastUpdateTicks", Harness::DefaultStartTicks}}}}},
     {"RedDepositButton",
-     {{"ClientCurrency", {{"DepositReceiveTicks", Harness::MidnightOfDay(-1)}, {"LastUpdateTicks", Now}}}},
+     {{"ClientCurrency", {{"DepositReceiveTicks", Harness::MidnightOfDay(-1)}, {"LastUpdateTicks", Harness::DefaultStartTicks}}}},
      {}},
-    {"RedReceiveRPButton", {}, {{"ClientDailyReceiveRP", {{"Num", 99}, {"Limit", 3}, {"LastUpdateTicks", Now}}}}},
+    {"RedReceiveRPButton", {}, {{"ClientDailyReceiveRP", {{"Num", 99}, {"Limit", 3}, {"LastUpdateTicks", Harness::DefaultStartTicks}}}}},
     {"RedCashTaskButton", {{"ClientTlbCashTask", Tlb(1000000)}}, {}},
     {"RedSignButton", {{"ClientTlbSign", Tlb(1000000)}}, {}},
     {"RedTimeLimitBonusButton", {{"ClientTlbCashTask", Tlb(1000000)}}, {}},

@@ -20,7 +20,6 @@ namespace {
 using namespace Velkgame::Core;
 using nlohmann::json;
 
-const Engine::Ticks Now = Engine::ToTicks({2026, 12, 22, 10, 0, 0});
 
 constexpr const char* SkyTemplate = R"({"name": "Sky", "rect": {"anchor": [0.5, 0.4], "size": [600, 300]},
     "components": [{"type": "RedSkyRPRegion"}],
@@ -29,7 +28,7 @@ constexpr const char* SkyTemplate = R"({"name": "Sky", "rect": {"anchor": [0.5, 
 
 void WriteSky(Harness::GameHarness& game, int num, int limit)
 {
-    Harness::WriteRecord(game, "ClientDailySkyRP", {{"Num", num}, {"Limit", limit}, {"LastUpdateTicks", Now}});
+    Harness::WriteRecord(game, "ClientDailySkyRP", {{"Num", num}, {"Limit", limit}, {"LastUpdateTicks", Harness::DefaultStartTicks}});
 }
 
 TEST(SkyAndReceiveTest, SkyPacketShowsPaysAndReturnsWhileLeft)
@@ -93,7 +92,7 @@ constexpr const char* ReceiveTemplate = R"({"name": "Receive", "rect": {"anchor"
 TEST(SkyAndReceiveTest, TenTapsFillTheBarAndTheEleventhClaims)
 {
     Harness::GameHarness game;
-    Harness::WriteRecord(game, "ClientDailyReceiveRP", {{"Num", 0}, {"Limit", 2}, {"LastUpdateTicks", Now}});
+    Harness::WriteRecord(game, "ClientDailyReceiveRP", {{"Num", 0}, {"Limit", 2}, {"LastUpdateTicks", Harness::DefaultStartTicks}});
     Harness::BootToHome(game);
     Engine::GameObject* node = Harness::Spawn(ReceiveTemplate);
     auto* button = node->GetComponent<RedReceiveRPButton>();

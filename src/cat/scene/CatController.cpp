@@ -10,7 +10,7 @@
 #include "core/log/ZLog.h"
 #include "economy/TaskManager.h"
 #include "engine/GameObject.h"
-#include "engine/StaticState.h"
+#include "engine/SceneInstance.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
 #include "screens/common/SimpleTipsUI.h"
@@ -21,12 +21,6 @@ namespace {
 using Core::TaskCondTypeEnum;
 using Core::ZLog;
 
-CatController*& Registered()
-{
-    static CatController* instance = nullptr;
-    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { instance = nullptr; }), true);
-    return instance;
-}
 
 void CountTask(TaskCondTypeEnum daily, TaskCondTypeEnum lifetime)
 {
@@ -37,7 +31,7 @@ void CountTask(TaskCondTypeEnum daily, TaskCondTypeEnum lifetime)
 
 }  // namespace
 
-CatController* CatController::Instance() { return Registered(); }
+CatController* CatController::Instance() { return Engine::SceneInstance<CatController>::Get(); }
 
 void CatController::BuyWaitingCat()
 {
@@ -81,7 +75,7 @@ Engine::Vec2 CatController::GenRandomSafePosition()
 
 void CatController::Awake()
 {
-    Registered() = this;
+    Engine::SceneInstance<CatController>::Set(this);
     _pool = std::make_unique<Core::ObjectPool<UnitCat*>>(
         [this] { return UnitCat::Create(gameObject(), this); },
         [](UnitCat* unit) { unit->gameObject()->SetActive(true); },
@@ -111,7 +105,7 @@ void CatController::OnDestroy()
 {
     _closing = true;
     _pool.reset();
-    if (Registered() == this) Registered() = nullptr;
+    Engine::SceneInstance<CatController>::Clear(this);
 }
 
 void CatController::InitCats()

@@ -3,7 +3,7 @@
 #include "cat/model/FishManager.h"
 #include "cat/scene/UnitCattery.h"
 #include "engine/GameObject.h"
-#include "engine/StaticState.h"
+#include "engine/SceneInstance.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "host/SdkManager.h"
@@ -14,16 +14,9 @@ namespace {
 // Flights are drawn over the cats.
 constexpr int kFlightSortingOrder = 20000;
 
-CoinContainer*& Registered()
-{
-    static CoinContainer* current = nullptr;
-    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { current = nullptr; }), true);
-    return current;
-}
-
 }  // namespace
 
-CoinContainer* CoinContainer::Current() { return Registered(); }
+CoinContainer* CoinContainer::Current() { return Engine::SceneInstance<CoinContainer>::Get(); }
 
 template <class TUnit>
 std::unique_ptr<Core::ObjectPool<TUnit*>> CoinContainer::MakePool(const char* picture, Engine::Vec2 size)
@@ -50,7 +43,7 @@ std::unique_ptr<Core::ObjectPool<TUnit*>> CoinContainer::MakePool(const char* pi
 
 void CoinContainer::Awake()
 {
-    Registered() = this;
+    Engine::SceneInstance<CoinContainer>::Set(this);
     _ballPool = MakePool<UnitBall>("Board/fish", {0.5f, 0.35f});
     _mousePool = MakePool<UnitMouse>("Board/mouse", {0.5f, 0.4f});
 }
@@ -60,7 +53,7 @@ void CoinContainer::OnDestroy()
     _closing = true;
     _ballPool.reset();
     _mousePool.reset();
-    if (Registered() == this) Registered() = nullptr;
+    Engine::SceneInstance<CoinContainer>::Clear(this);
 }
 
 template <class TUnit, class Arrive>

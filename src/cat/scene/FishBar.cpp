@@ -9,7 +9,7 @@
 #include "core/events/EventManager.h"
 #include "core/log/ZLog.h"
 #include "engine/GameObject.h"
-#include "engine/StaticState.h"
+#include "engine/SceneInstance.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -24,12 +24,6 @@ using Core::EventManager;
 
 constexpr std::string_view TAG = "[FishBar]";
 
-FishBar*& Registered()
-{
-    static FishBar* instance = nullptr;
-    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { instance = nullptr; }), true);
-    return instance;
-}
 
 Engine::UI::Text* Label(Engine::GameObject* bar, std::string_view path)
 {
@@ -41,11 +35,11 @@ Engine::UI::Text* Label(Engine::GameObject* bar, std::string_view path)
 
 }  // namespace
 
-FishBar* FishBar::Instance() { return Registered(); }
+FishBar* FishBar::Instance() { return Engine::SceneInstance<FishBar>::Get(); }
 
 void FishBar::Awake()
 {
-    Registered() = this;
+    Engine::SceneInstance<FishBar>::Set(this);
     _currentNumTMP = Label(gameObject(), CurrentNumPath);
     _speedTMP = Label(gameObject(), SpeedPath);
     _floatTMP = Label(gameObject(), FloatPath);
@@ -64,7 +58,7 @@ void FishBar::OnDestroy()
 {
     EventManager::UnSubscribe<FishDataChangeEvent>(EventHandler::Bind<&FishBar::OnFishDataChange>(this));
     EventManager::UnSubscribe<CatDataChangeEvent>(EventHandler::Bind<&FishBar::OnCatDataChange>(this));
-    if (Registered() == this) Registered() = nullptr;
+    Engine::SceneInstance<FishBar>::Clear(this);
 }
 
 void FishBar::OnFishDataChange(Core::EventBase&) { RefreshFish(); }

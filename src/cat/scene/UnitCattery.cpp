@@ -4,7 +4,7 @@
 #include "cat/model/FishManager.h"
 #include "cat/scene/FishBar.h"
 #include "core/events/EventManager.h"
-#include "engine/StaticState.h"
+#include "engine/SceneInstance.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/home/MoneyBar.h"
@@ -16,12 +16,6 @@ namespace {
 using Core::EventHandler;
 using Core::EventManager;
 
-UnitCattery*& Registered()
-{
-    static UnitCattery* instance = nullptr;
-    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { instance = nullptr; }), true);
-    return instance;
-}
 
 // The centre of a screen widget's rectangle, design pixels.
 Engine::Vec2 CentreOf(const Engine::GameObject* object, Engine::Vec2 fallback)
@@ -34,11 +28,11 @@ Engine::Vec2 CentreOf(const Engine::GameObject* object, Engine::Vec2 fallback)
 
 }  // namespace
 
-UnitCattery* UnitCattery::Instance() { return Registered(); }
+UnitCattery* UnitCattery::Instance() { return Engine::SceneInstance<UnitCattery>::Get(); }
 
 void UnitCattery::Awake()
 {
-    Registered() = this;
+    Engine::SceneInstance<UnitCattery>::Set(this);
     EventManager::Subscribe<FishDataChangeEvent>(EventHandler::Bind<&UnitCattery::OnFishDataChange>(this));
     Core::IconFlyUI::Open();
 }
@@ -46,7 +40,7 @@ void UnitCattery::Awake()
 void UnitCattery::OnDestroy()
 {
     EventManager::UnSubscribe<FishDataChangeEvent>(EventHandler::Bind<&UnitCattery::OnFishDataChange>(this));
-    if (Registered() == this) Registered() = nullptr;
+    Engine::SceneInstance<UnitCattery>::Clear(this);
 }
 
 void UnitCattery::OnFishDataChange(Core::EventBase&)

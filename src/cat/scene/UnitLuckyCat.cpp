@@ -1,28 +1,17 @@
 #include "cat/scene/UnitLuckyCat.h"
 
 #include "engine/GameObject.h"
-#include "engine/StaticState.h"
+#include "engine/SceneInstance.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
 #include "tables/GlobalParamManager.h"
 
 namespace Velkgame::Cat {
-namespace {
-
-UnitLuckyCat*& Registered()
-{
-    static UnitLuckyCat* instance = nullptr;
-    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { instance = nullptr; }), true);
-    return instance;
-}
-
-}  // namespace
-
-UnitLuckyCat* UnitLuckyCat::Instance() { return Registered(); }
+UnitLuckyCat* UnitLuckyCat::Instance() { return Engine::SceneInstance<UnitLuckyCat>::Get(); }
 
 void UnitLuckyCat::Awake()
 {
-    Registered() = this;
+    Engine::SceneInstance<UnitLuckyCat>::Set(this);
     const auto& params = Core::GlobalParamManager::Instance();
     _t0 = static_cast<float>(params.Lucky_Spawn_Interval_Sec());
     _t1 = static_cast<float>(params.Lucky_Stay_Interval_Sec());
@@ -31,7 +20,7 @@ void UnitLuckyCat::Awake()
 
 void UnitLuckyCat::OnDestroy()
 {
-    if (Registered() == this) Registered() = nullptr;
+    Engine::SceneInstance<UnitLuckyCat>::Clear(this);
 }
 
 void UnitLuckyCat::Disappear()
