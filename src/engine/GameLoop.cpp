@@ -14,8 +14,10 @@ namespace Engine {
 
 GameLoop& GameLoop::Instance()
 {
-    static GameLoop loop;
-    return loop;
+    // Never destroyed: objects, routines and scenes must outlive every
+    // static that a destruction hook may still reach at process exit.
+    static GameLoop* loop = new GameLoop();
+    return *loop;
 }
 
 void GameLoop::Step(double deltaTime)

@@ -33,8 +33,10 @@ struct SchedulerState {
 
 SchedulerState& State()
 {
-    static SchedulerState state;
-    return state;
+    // Never destroyed: objects, routines and scenes must outlive every
+    // static that a destruction hook may still reach at process exit.
+    static SchedulerState* state = new SchedulerState();
+    return *state;
 }
 
 RoutineRoot* FindRoot(RoutineHandle handle)

@@ -19,8 +19,10 @@ struct SceneState {
 
 SceneState& State()
 {
-    static SceneState state;
-    return state;
+    // Never destroyed: objects, routines and scenes must outlive every
+    // static that a destruction hook may still reach at process exit.
+    static SceneState* state = new SceneState();
+    return *state;
 }
 
 }  // namespace
