@@ -7,21 +7,10 @@
 #include "screens/login/AgreementUI.h"
 #include "screens/login/LoadingMaskUI.h"
 #include "screens/login/LoginUI.h"
+#include "screens/red/DrawPointGetUI.h"
+#include "screens/red/RedPointGetUI.h"
 
 namespace Velkgame::Core {
-namespace {
-
-// The reward popups have no screen class of their own yet; they open by
-// code with the parameter their screens read.
-void OpenWithNum(UINameCode code, const std::string& key, int num)
-{
-    UIExtraParamPtr param = UIExtraParam::GetInstance();
-    param->PutExtra(key, num);
-    UIManager::OpenUI(code, std::move(param));
-}
-
-}  // namespace
-
 void HostScreens::TipMessage(std::string_view text) { SimpleTipsUI::TipMessage(std::string(text)); }
 
 void HostScreens::ShowLoadingMask() { LoadingMaskUI::Show(); }
@@ -30,9 +19,9 @@ void HostScreens::HideLoadingMask() { LoadingMaskUI::Hide(); }
 
 void HostScreens::OpenAgreement(int textType) { AgreementUI::Open(static_cast<AgreementUI::TextType>(textType)); }
 
-void HostScreens::OpenRedPointGetUI(int num) { OpenWithNum(UINameCode::RedPointGetUI, "RedPoint", num); }
+void HostScreens::OpenRedPointGetUI(int num) { RedPointGetUI::Open(num); }
 
-void HostScreens::OpenDrawPointGetUI(int num) { OpenWithNum(UINameCode::DrawPointGetUI, "DrawPoint", num); }
+void HostScreens::OpenDrawPointGetUI(int num) { DrawPointGetUI::Open(num); }
 
 void HostScreens::DestroyAllAndOpenLoginAfterLogout()
 {

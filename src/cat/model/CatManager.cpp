@@ -30,8 +30,6 @@ namespace {
 constexpr int NormalCatType = 1;
 constexpr int SpecialCatType = 2;
 constexpr int WildCatType = 3;
-// The award counter of the completed normal gallery.
-constexpr int NormalProgressAwardKey = 1000;
 
 std::unique_ptr<CatManager>& InstanceSlot()
 {

@@ -78,6 +78,8 @@ public:
     int WildCatId() const { return _wildCatId; }
     const std::vector<CatRow>& GalleryCatList() const { return _galleryCatList; }
     const std::vector<CatRow>& SpecialGalleryCatList() const { return _specialGalleryCatList; }
+    // The award counter of the gallery's progress packet (no cat has this id).
+    static constexpr int NormalProgressAwardKey = 1000;
     bool IsNormalProgressAwardReceived();
 
     // Puts the cat into the slot TopIndex and saves; answers the slot. The

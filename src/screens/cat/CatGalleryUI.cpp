@@ -118,7 +118,7 @@ void CatGalleryUI::OnButtonClickEvent(int arg)
         // Only the award button of a completed gallery carries this arg.
         if (!_isProgressComplete) break;
         RpAwardUI::Open(RpAwardUI::RpAwardUIType::NormalGallery, Core::AwardUtils::TableItem_gallery_normal_rp().Id,
-                        NormalProgressAwardCatId);
+                        Cat::CatManager::NormalProgressAwardKey);
         break;
     default: break;
     }

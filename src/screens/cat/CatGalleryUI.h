@@ -22,8 +22,6 @@ class CatGalleryUI : public Core::UIBase {
 public:
     static constexpr std::string_view TAG = "[CatGalleryUI]";
     enum Arg { Close = 0, CloseOutside = 11, ProgressAward = 12 };
-    // The award counter that records the completed normal gallery.
-    static constexpr int NormalProgressAwardCatId = 1000;
 
     static void Open();
 
