@@ -11,50 +11,12 @@ button args are the ones their OnButtonClickEvent handles.
 import json
 import pathlib
 
+from template_nodes import image, node, rect, text
+
 RESOURCES = pathlib.Path(__file__).resolve().parents[2] / "resources"
 IMG = "UIs/Images/"
 HOME = "UIs/Images/home/"
 RED = "UIs/Images/red/"
-
-
-def rect(anchor=None, pos=None, size=None, pivot=None, amin=None, amax=None):
-    r = {}
-    if anchor is not None:
-        r["anchor"] = list(anchor)
-    if amin is not None:
-        r["anchorMin"], r["anchorMax"] = list(amin), list(amax)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    if pos is not None:
-        r["pos"] = list(pos)
-    if size is not None:
-        r["size"] = list(size)
-    return r
-
-
-def node(name, r=None, comps=(), children=(), active=True):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    if r is not None:
-        n["rect"] = r
-    if comps:
-        n["components"] = list(comps)
-    if children:
-        n["children"] = list(children)
-    return n
-
-
-def image(picture, **props):
-    return {"type": "Image", "picture": picture, **props}
-
-
-def text(content="", style="body", **props):
-    t = {"type": "Text", "style": style}
-    if content:
-        t["text"] = content
-    t.update(props)
-    return t
 
 
 def button(name, r, picture, label, arg, label_color=None, active=True, children=()):

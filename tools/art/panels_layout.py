@@ -10,53 +10,13 @@ every panel has the same frame, buttons and rows.
 import json
 import pathlib
 
+from template_nodes import image, node, rect, text
+
 OUT = pathlib.Path(__file__).resolve().parents[2] / "resources" / "UIs" / "Cat"
 IMG = "UIs/Images/"
 CAT = "UIs/Images/cat/"
 FISH = "atlas/icons/0"
 PACKET_ICON = "atlas/icons/1"
-
-
-def rect(anchor=None, pos=None, size=None, pivot=None, amin=None, amax=None):
-    r = {}
-    if anchor is not None:
-        r["anchor"] = list(anchor)
-    if amin is not None:
-        r["anchorMin"], r["anchorMax"] = list(amin), list(amax)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    if pos is not None:
-        r["pos"] = list(pos)
-    if size is not None:
-        r["size"] = list(size)
-    return r
-
-
-def node(name, r=None, comps=(), children=(), active=True, scale=None):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    if r is not None:
-        n["rect"] = r
-    if scale is not None:
-        n["scale"] = list(scale)
-    if comps:
-        n["components"] = list(comps)
-    if children:
-        n["children"] = list(children)
-    return n
-
-
-def image(picture, **props):
-    return {"type": "Image", "picture": picture, **props}
-
-
-def text(content="", style="body", **props):
-    t = {"type": "Text", "style": style}
-    if content:
-        t["text"] = content
-    t.update(props)
-    return t
 
 
 def button(arg):
