@@ -4,8 +4,6 @@
 // without errors and that a few landmarks have their colours.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,8 +11,8 @@
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
 #include "engine/sdl/Screenshot.h"
-#include "engine/sdl/SdlHandles.h"
 #include "harness/HomeHelpers.h"
+#include "harness/PngPixels.h"
 #include "screens/red/DrawPointGetUI.h"
 #include "screens/red/NewbeeRPUI.h"
 #include "screens/red/RedPointGetUI.h"
@@ -23,20 +21,8 @@ namespace {
 
 using namespace Velkgame::Core;
 
-struct Pixel {
-    int r, g, b;
-};
-
-Pixel PixelAt(const std::filesystem::path& png, int x, int y)
-{
-    Engine::Sdl::SurfacePtr loaded(IMG_Load(png.string().c_str()));
-    if (!loaded) return {-1, -1, -1};
-    Engine::Sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-    SDL_Color c;
-    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], rgba->format, &c.r, &c.g, &c.b, &c.a);
-    return {c.r, c.g, c.b};
-}
+using Harness::Pixel;
+using Harness::PixelAt;
 
 class HomeScreenshotsTest : public ::testing::Test {
 protected:

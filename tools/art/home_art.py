@@ -11,6 +11,8 @@ ball of yarn, 5.svg mouse, 6.svg draw coin. The palette is the game's
 import math
 import pathlib
 
+from svg_files import svg, write
+
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "resources"
 HOME = ROOT / "UIs" / "Images" / "home"
 RED = ROOT / "UIs" / "Images" / "red"
@@ -36,16 +38,6 @@ SKY_DEEP = "#4F9FD1"
 LILAC = "#B79CF0"
 LILAC_DEEP = "#8E72D6"
 BLUSH = "#FFB3A7"
-
-
-def svg(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n{body}\n</svg>\n')
-
-
-def write(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text, encoding="utf-8")
 
 
 # --- small drawings shared by icons, buttons and popups ---

@@ -10,6 +10,8 @@ import json
 import math
 import pathlib
 
+from svg_files import svg, write
+
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "resources"
 IMAGES = ROOT / "UIs" / "Images"
 ATLAS = ROOT / "atlas"
@@ -29,16 +31,6 @@ ROSE_DEEP = "#D9645A"
 GOLD = "#FFD166"
 TRACK = "#F1DCC4"
 BLUSH = "#FFB3A7"
-
-
-def svg(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n{body}\n</svg>\n')
-
-
-def write(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text, encoding="utf-8")
 
 
 def pill_button(top, bottom, lip, width=128, height=112, radius=48):

@@ -9,6 +9,8 @@ the packet pictures.
 import math
 import pathlib
 
+from svg_files import svg
+
 IMAGES = pathlib.Path(__file__).resolve().parents[2] / "resources" / "UIs" / "Images" / "cat"
 
 CREAM = "#FFF4E3"
@@ -27,11 +29,6 @@ GOLD_DEEP = "#E0A82E"
 BLUSH = "#FFB3A7"
 PACKET = "#E8473B"
 PACKET_DEEP = "#C93A30"
-
-
-def svg(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n{body}\n</svg>\n')
 
 
 def round_button(face, lip, symbol, size=112):
