@@ -6,6 +6,7 @@
 #include "StorageFixture.h"
 #include "core/storage/AtomicFile.h"
 #include "core/storage/RecordJournal.h"
+#include "core/storage/Sha256.h"
 #include "core/storage/StorageManager.h"
 
 using Velkgame::Core::StorageManager;
@@ -30,6 +31,15 @@ protected:
             StorageManager::SaveInLocalFile("user1", key, std::string_view(std::string("new ") + key));
         }
     }
+    // The journal of a batch of `keys`, each with the new text "new <key>".
+    static std::string Journal(const std::vector<std::string>& keys)
+    {
+        nlohmann::json journal = nlohmann::json::array();
+        for (const std::string& key : keys) {
+            journal.push_back({{"key", key}, {"sha256", Velkgame::Core::Sha256Hex("new " + key)}});
+        }
+        return journal.dump();
+    }
     void ExpectAll(const std::string& prefix)
     {
         for (const char* key : {"Cat", "Task", "Gold"}) EXPECT_EQ(ReadFile(Dir() / key), prefix + key) << key;
@@ -53,11 +63,29 @@ TEST_F(BatchJournalTest, AKillAfterTheJournalIsRolledForwardAtTheNextStart)
     WriteFile(Dir() / "Cat.tmp", "new Cat");
     WriteFile(Dir() / "Task.tmp", "new Task");
     WriteFile(Dir() / "Gold", "new Gold");
-    WriteFile(Dir() / RecordJournal::FileName, "[\"Cat\",\"Gold\",\"Task\"]");
+    WriteFile(Dir() / RecordJournal::FileName, Journal({"Cat", "Gold", "Task"}));
 
     EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Task"), "new Task");
     ExpectAll("new ");
     EXPECT_EQ(Entries(Dir()), (std::vector<std::string>{"Cat", "Gold", "Task"}));
+}
+
+TEST_F(BatchJournalTest, AJournalWhoseNewTextsDidNotAllReachTheDiskIsDroppedWhole)
+{
+    // A power cut: the journal is whole but Task's new text is not.
+    WriteFile(Dir() / "Cat.tmp", "new Cat");
+    WriteFile(Dir() / "Task.tmp", "new Ta");
+    WriteFile(Dir() / RecordJournal::FileName, Journal({"Cat", "Task"}));
+    EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Cat"), "old Cat");
+    ExpectAll("old ");
+    EXPECT_EQ(Entries(Dir()), (std::vector<std::string>{"Cat", "Gold", "Task"}));
+
+    // A journal cut short by the cut.
+    Engine::StaticState::ResetAll();
+    Engine::Application::persistentDataPath = DataDir();
+    WriteFile(Dir() / "Cat.tmp", "new Cat");
+    WriteFile(Dir() / RecordJournal::FileName, Journal({"Cat"}).substr(0, 20));
+    EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Cat"), "old Cat");
 }
 
 TEST_F(BatchJournalTest, AKillBeforeTheJournalKeepsEveryOldRecord)
@@ -71,7 +99,8 @@ TEST_F(BatchJournalTest, AKillBeforeTheJournalKeepsEveryOldRecord)
 TEST_F(BatchJournalTest, AJournalNamingPathsOutsideTheFolderMovesNothingThere)
 {
     WriteFile(DataDir() / "victim.tmp", "x");
-    WriteFile(Dir() / RecordJournal::FileName, "[\"../../victim\",\"/etc/passwd\",7]");
+    WriteFile(Dir() / RecordJournal::FileName,
+              R"([{"key":"../../victim","sha256":")" + Velkgame::Core::Sha256Hex("x") + R"("},{"key":7}])");
     EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Cat"), "old Cat");
     EXPECT_TRUE(std::filesystem::exists(DataDir() / "victim.tmp"));
     EXPECT_FALSE(std::filesystem::exists(Dir() / RecordJournal::FileName));

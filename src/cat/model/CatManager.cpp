@@ -83,6 +83,7 @@ void CatManager::LoadData()
 
     _data = Core::StorageManager::LoadLocalDefault<CatStoData>(_userId, Core::LocalStorageKeys::CatStoKey);
     if (!_data) CreateNewPlayerData();
+    ClampLevelsToTables();
     CheckDaily();
     CheckWildCatNum();
     SaveData();
@@ -117,6 +118,25 @@ void CatManager::CreateNewPlayerData()
     // The first cat is bought for free, which also picks the next offer.
     _data = CatStoData{};
     AddWaitingCat();
+}
+
+void CatManager::ClampLevelsToTables()
+{
+    CatStoData& data = Data();
+    const auto clamp = [](int& level, int highest, std::string_view field) {
+        if (highest <= 0 || level <= highest) return;
+        ZLog::E(TAG, "LoadData; " + std::string(field) + " " + std::to_string(level) + " is above the table's " +
+                         std::to_string(highest) + "; clamped");
+        level = highest;
+    };
+    int highestCat = 0;
+    for (const auto& [level, ids] : _level2CatIdDict) highestCat = std::max(highestCat, level);
+    clamp(data.CatLevel, highestCat, "CatLevel");
+    if (TableManager::HasTable<CatteryTableDataItem>()) {
+        int highest = 0;
+        for (const auto& row : TableManager::GetTableDict<CatteryTableDataItem>()) highest = std::max(highest, row->Level);
+        clamp(data.CatteryLevel, highest, "CatteryLevel");
+    }
 }
 
 void CatManager::CheckDaily()

@@ -185,6 +185,8 @@ private:
     void BuildTransTable();
     void CreateNewPlayerData();
     void CheckWildCatNum();
+    // A stored level above the highest the tables hold comes back to it.
+    void ClampLevelsToTables();
     // The row names a level of cats a merge can yield.
     bool HasMergeResult(const Core::CatTableDataItem& row) const;
     void IncreaseCatBuyNum(int catId);

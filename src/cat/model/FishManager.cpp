@@ -99,6 +99,8 @@ void FishManager::SaveOnSuspend()
 {
     const std::unique_ptr<FishManager>& instance = InstanceSlot();
     if (instance && instance->_data) instance->SaveData();
+    // The balance's saves may skip the device flush; going away must not.
+    Core::StorageManager::SyncPending();
 }
 
 void FishManager::NotifyEvent() const { FishDataChangeEvent::NotifyEvent(); }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/storage/AtomicFile.h"
+#include "core/storage/Sha256.h"
 
 namespace Velkgame::Core::RecordJournal {
 namespace {
@@ -24,11 +25,24 @@ bool IsRecordName(const std::string& key)
            key.find('\0') == std::string::npos;
 }
 
-std::error_code RenameAll(const std::filesystem::path& dir, const nlohmann::json& keys)
+// Whether `file` holds the text whose hash is `sha256`.
+bool Holds(const std::filesystem::path& file, const std::string& sha256)
 {
-    for (const auto& key : keys) {
-        if (!key.is_string() || !IsRecordName(key.get<std::string>())) continue;
-        const std::filesystem::path record = dir / key.get<std::string>();
+    std::error_code error;
+    const std::optional<std::string> text = AtomicFile::Read(file, error);
+    return text && Sha256Hex(*text) == sha256;
+}
+
+void RemoveAll(const std::filesystem::path& dir, const std::vector<std::string>& keys)
+{
+    for (const std::string& key : keys) ::unlink(AtomicFile::TempPathOf(dir / key).c_str());
+    ::unlink((dir / FileName).c_str());
+}
+
+std::error_code RenameAll(const std::filesystem::path& dir, const std::vector<std::string>& keys)
+{
+    for (const std::string& key : keys) {
+        const std::filesystem::path record = dir / key;
         const std::filesystem::path temp = AtomicFile::TempPathOf(record);
         // Already renamed before the kill.
         if (!std::filesystem::exists(std::filesystem::symlink_status(temp))) continue;
@@ -47,22 +61,24 @@ std::error_code Commit(const std::filesystem::path& dir, const std::map<std::str
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) return error;
-    nlohmann::json keys = nlohmann::json::array();
+    std::vector<std::string> keys;
+    nlohmann::json journal = nlohmann::json::array();
     for (const auto& [key, text] : records) {
-        error = AtomicFile::WriteTemp(AtomicFile::TempPathOf(dir / key), text, true);
-        if (error) {
-            for (const auto& [written, unused] : records) ::unlink(AtomicFile::TempPathOf(dir / written).c_str());
-            return error;
-        }
         keys.push_back(key);
+        journal.push_back({{"key", key}, {"sha256", Sha256Hex(text)}});
     }
+    // Everything is written before anything is synced: on a journalling
+    // file system the first sync then carries them all.
+    for (const auto& [key, text] : records) {
+        if ((error = AtomicFile::WriteTemp(AtomicFile::TempPathOf(dir / key), text, false))) break;
+    }
+    if (!error) error = AtomicFile::WriteTemp(dir / FileName, journal.dump(), false);
+    for (std::size_t i = 0; !error && i < keys.size(); ++i) error = AtomicFile::SyncFile(AtomicFile::TempPathOf(dir / keys[i]));
     // The journal is the commit point: once it is whole on the device, every
     // new record counts as written.
-    error = AtomicFile::Write(dir / FileName, keys.dump(), true);
-    if (!error) error = AtomicFile::SyncDirectory(dir);
+    if (!error) error = AtomicFile::SyncFile(dir / FileName);
     if (error) {
-        ::unlink((dir / FileName).c_str());
-        for (const auto& [key, unused] : records) ::unlink(AtomicFile::TempPathOf(dir / key).c_str());
+        RemoveAll(dir, keys);
         return error;
     }
     return RenameAll(dir, keys);
@@ -76,10 +92,24 @@ std::error_code RollForward(const std::filesystem::path& dir)
     if (error == std::errc::not_a_directory) return {};
     if (error) return error;
     if (!text) return {};
-    nlohmann::json keys = nlohmann::json::parse(*text, nullptr, false);
-    // The journal is written whole or not at all; anything else names nothing to finish.
-    if (!keys.is_array()) {
-        ::unlink((dir / FileName).c_str());
+    const nlohmann::json journal = nlohmann::json::parse(*text, nullptr, false);
+    std::vector<std::string> keys;
+    bool whole = journal.is_array();
+    for (std::size_t i = 0; whole && i < journal.size(); ++i) {
+        const nlohmann::json& entry = journal[i];
+        whole = entry.is_object() && entry.contains("key") && entry["key"].is_string() && entry.contains("sha256") &&
+                entry["sha256"].is_string() && IsRecordName(entry["key"].get<std::string>());
+        if (!whole) break;
+        const std::string key = entry["key"].get<std::string>();
+        const std::string sha256 = entry["sha256"].get<std::string>();
+        // Each new text is either still beside its record or already in place.
+        whole = Holds(AtomicFile::TempPathOf(dir / key), sha256) || Holds(dir / key, sha256);
+        keys.push_back(key);
+    }
+    // A journal cut short, or new texts that never reached the device: the
+    // batch did not commit, and every old record stays.
+    if (!whole) {
+        RemoveAll(dir, keys);
         return {};
     }
     return RenameAll(dir, keys);

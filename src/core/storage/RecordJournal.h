@@ -1,9 +1,12 @@
 // Commits several records of one user directory all or none. Every new
-// record is written and synced beside its old one (<key>.tmp), then a
-// journal naming them is written and synced, then each is renamed into
-// place, the directory synced and the journal removed. A kill or power cut
-// before the journal leaves every old record; after it, the next start rolls
-// the journal forward (RollForward), so every new record is in place.
+// record is written beside its old one (<key>.tmp), a journal naming them
+// with the SHA-256 of each new text is written, all of them are synced (the
+// journal last), then each is renamed into place, the directory synced and
+// the journal removed. A kill or power cut before the journal is whole on
+// the device leaves every old record; after it, the next start rolls the
+// journal forward (RollForward), so every new record is in place. A journal
+// whose new texts did not all reach the device (their hashes do not match)
+// is dropped whole, which keeps every old record.
 #pragma once
 
 #include <filesystem>

@@ -58,6 +58,8 @@ void TimerExecuter::Awake()
         auto alive = host.lock();
         if (!alive || alive->IsDestroyed()) return;
         if (auto* executer = alive->GetComponent<TimerExecuter>()) executer->SaveData();
+        // The record's saves may skip the device flush; going away must not.
+        StorageManager::SyncPending();
     });
 }
 
