@@ -68,7 +68,8 @@ void ClientDataManager::InitData()
 void ClientDataManager::SaveAll()
 {
     for (IClientDataManager* manager : All().InitOrder()) {
-        if (manager->IsLoaded()) manager->SaveLocally();
+        // The dividend record is never stored; every load starts it afresh.
+        if (manager->IsLoaded() && manager != &All().dividend) manager->SaveLocally();
     }
 }
 
@@ -78,7 +79,6 @@ void ClientDataManager::CheckDailyChanges()
         auto* daily = dynamic_cast<IDailyCheck*>(manager);
         if (!daily || !manager->IsLoaded()) continue;
         daily->LocalCheckDailyChange();
-        manager->SaveLocally();
     }
 }
 

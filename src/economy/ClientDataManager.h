@@ -43,7 +43,9 @@ public:
     static void Exit();
     // SaveLocally() of every loaded manager (before the user id changes).
     static void SaveAll();
-    // The daily check of every loaded manager that has one, each saved after.
+    // The daily check of every loaded manager that has one; each reset saves
+    // as its manager's own check does (a reset left unsaved is done again,
+    // alike, at the next load).
     static void CheckDailyChanges();
 };
 
