@@ -13,15 +13,15 @@
 // which every numeric field can hold.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
-
-#include "engine/Clock.h"
 
 namespace Velkgame::Core {
 
