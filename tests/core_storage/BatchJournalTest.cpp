@@ -3,6 +3,11 @@
 // next start, and a failure in the middle replaces nothing.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+
 #include "StorageFixture.h"
 #include "core/storage/AtomicFile.h"
 #include "core/storage/RecordJournal.h"
@@ -115,6 +120,39 @@ TEST_F(BatchJournalTest, AFailureInTheMiddleReplacesNoRecord)
     EXPECT_TRUE(log.Contains("not committed"));
     EXPECT_FALSE(std::filesystem::exists(Dir() / "Cat.tmp"));
     EXPECT_FALSE(std::filesystem::exists(Dir() / RecordJournal::FileName));
+}
+
+TEST_F(BatchJournalTest, AProcessKilledDuringBatchesLeavesItsRecordsInStep)
+{
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Every batch writes one counter into all three records.
+            for (int i = 1;; ++i) {
+                StorageManager::WriteBatch batch;
+                for (const char* key : {"Cat", "Task", "Gold"}) {
+                    StorageManager::SaveInLocalFile("user1", key, std::string_view(std::to_string(i) + key));
+                }
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + round * 3));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        // The next start: the folder is checked afresh.
+        Engine::StaticState::ResetAll();
+        Engine::Application::persistentDataPath = DataDir();
+        const auto cat = StorageManager::LoadFromLocalFile("user1", "Cat");
+        ASSERT_TRUE(cat);
+        const std::string counter = cat->substr(0, cat->size() - 3);
+        EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Task"), counter + "Task");
+        EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Gold"), counter + "Gold");
+        EXPECT_FALSE(std::filesystem::exists(Dir() / RecordJournal::FileName));
+    }
 }
 
 }  // namespace
