@@ -87,6 +87,9 @@ void CatController::FinishMerge(UnitCat* cat2, int mergedId)
     Core::TaskManager& tasks = Core::TaskManager::Instance();
     tasks.UpdateTaskCounterAccumulative(Core::TaskCondTypeEnum::D_MergeCat, 1);
     tasks.UpdateTaskCounterAccumulative(Core::TaskCondTypeEnum::L_MergeCat, 1);
+    // The lottery recounts at its Init too, so a board without the economy loses nothing.
+    Core::ClientDailyCashLotteryManager& lottery = Core::ClientDataManager::DailyCashLotteryManager();
+    if (lottery.IsLoaded()) lottery.UpdateSpecialCount();
     Manager().SaveData();
 }
 

@@ -1,7 +1,6 @@
 // The reward features' states that the home buttons and the reward popups
-// read and that the economy managers do not answer yet: whether a cash
-// lottery draw or a free wheel turn is waiting, a bonus track's current gear
-// and whether it can be submitted. Each is written from the managers'
+// read and that the economy managers do not answer yet: a bonus track's
+// current gear and whether it can be submitted. Each is written from the managers'
 // records exactly as the managers define it, in one place.
 #pragma once
 
@@ -15,11 +14,6 @@ namespace Velkgame::Core {
 class RedFeatureState {
 public:
     RedFeatureState() = delete;
-
-    // A cash lottery draw earned and not used.
-    static bool IsLotteryAvaliable();
-    // Free lucky wheel turns left today.
-    static bool IsWheelFreeNumLeft();
 
     // The track's current gear (its withdraw row at Progress - 1), or null.
     template <class TTrack>

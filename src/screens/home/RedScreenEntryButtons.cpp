@@ -12,7 +12,7 @@ namespace Velkgame::Core {
 
 void RedScreenEntryButton::OnClick() { UIManager::OpenUI(TargetUI()); }
 
-bool RedCashLotteryButton::IsRedPointDisplay() const { return RedFeatureState::IsLotteryAvaliable(); }
+bool RedCashLotteryButton::IsRedPointDisplay() const { return ClientDataManager::DailyCashLotteryManager().IsLotteryAvaliable(); }
 
 void RedCashLotteryButton::OnButtonAwake()
 {
@@ -36,7 +36,7 @@ bool RedGameTaskButton::IsRedPointDisplay() const { return TaskManager::Instance
 
 void RedGameTaskButton::OnButtonAwake() { ListenRedPoint<GameTaskUpdateEvent>(); }
 
-bool RedLuckyWheelButton::IsRedPointDisplay() const { return RedFeatureState::IsWheelFreeNumLeft(); }
+bool RedLuckyWheelButton::IsRedPointDisplay() const { return ClientDataManager::DailyLuckyWheelManager().IsWheelFreeNumLeft(); }
 
 void RedLuckyWheelButton::OnButtonAwake() { ListenRedPoint<LuckyWheelUpdateEvent>(); }
 
