@@ -42,7 +42,8 @@ void ClientDailyCashLotteryManager::RequestAward(const WheelTableDataItem& td)
     data.UpdateLastTicks();
     CashLotteryUpdateEvent::NotifyEvent();
     SaveLocally();
-    if (td.AwardType == 1) SdkManager::FakeRequestRedPoint(static_cast<float>(AwardUtils::GetAwardRandomValue(td.AwardValue)));
+    if (td.AwardType != 1) return;
+    SdkManager::FakeRequestRedPoint(static_cast<float>(AwardUtils::GetAwardRandomValue(td.AwardValue)));
 }
 
 }  // namespace Velkgame::Core

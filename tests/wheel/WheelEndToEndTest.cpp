@@ -137,7 +137,16 @@ TEST(WheelEndToEndTest, ThreeSpinsADayThenNoneAndTheNextDayGivesThemBack)
             FinishSpin(game, *ui);
             ExpectLandedUnderTarget(game, *ui);
             EXPECT_EQ(ClientDataManager::DailyLuckyWheelManager().Num(), spin + 1);
-            if (ui->TargetTd()->AwardType != 1) EXPECT_FLOAT_EQ(RedPoint(), before);
+            // Red points from the row's award row, or none for fish and cash rows.
+            const WheelTableDataItem& td = *ui->TargetTd();
+            if (td.AwardType == 1) {
+                const auto award = AwardUtils::GetAwardTableDataItem(td.AwardValue);
+                ASSERT_NE(award, nullptr);
+                EXPECT_GE(RedPoint() - before, award->AwardMin);
+                EXPECT_LT(RedPoint() - before, award->AwardMax);
+            } else {
+                EXPECT_FLOAT_EQ(RedPoint(), before);
+            }
             UIManager::DestroyUI(UINameCode::RedPointGetUI);
             game.Step();
         }
@@ -148,7 +157,8 @@ TEST(WheelEndToEndTest, ThreeSpinsADayThenNoneAndTheNextDayGivesThemBack)
         ASSERT_TRUE(Shown(game, "LuckyWheelUI/panel/noneBtn"));
         EXPECT_TRUE(Shown(game, "LuckyWheelUI/panel/closeBtn"));
         ASSERT_TRUE(game.ClickNode("LuckyWheelUI/panel/noneBtn"));
-        EXPECT_TRUE(game.StepUntil([&] { return game.FindText("今日剩余抽奖次数不足，请明日再来~") != nullptr; }, 60));
+        EXPECT_TRUE(
+            game.StepUntil([&] { return game.FindText("今日剩余抽奖次数不足，请明日再来~") != nullptr; }, 60));
         EXPECT_EQ(ClientDataManager::DailyLuckyWheelManager().Num(), 3);
         EXPECT_EQ(TaskNum(kLifetimeWheelTask), 3);
     }

@@ -12,7 +12,10 @@ namespace Velkgame::Core {
 
 void RedScreenEntryButton::OnClick() { UIManager::OpenUI(TargetUI()); }
 
-bool RedCashLotteryButton::IsRedPointDisplay() const { return ClientDataManager::DailyCashLotteryManager().IsLotteryAvaliable(); }
+bool RedCashLotteryButton::IsRedPointDisplay() const
+{
+    return ClientDataManager::DailyCashLotteryManager().IsLotteryAvaliable();
+}
 
 void RedCashLotteryButton::OnButtonAwake()
 {
@@ -36,7 +39,10 @@ bool RedGameTaskButton::IsRedPointDisplay() const { return TaskManager::Instance
 
 void RedGameTaskButton::OnButtonAwake() { ListenRedPoint<GameTaskUpdateEvent>(); }
 
-bool RedLuckyWheelButton::IsRedPointDisplay() const { return ClientDataManager::DailyLuckyWheelManager().IsWheelFreeNumLeft(); }
+bool RedLuckyWheelButton::IsRedPointDisplay() const
+{
+    return ClientDataManager::DailyLuckyWheelManager().IsWheelFreeNumLeft();
+}
 
 void RedLuckyWheelButton::OnButtonAwake() { ListenRedPoint<LuckyWheelUpdateEvent>(); }
 

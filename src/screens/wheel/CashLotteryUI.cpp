@@ -26,7 +26,11 @@ Engine::UI::RectTransform* RectOf(Engine::GameObject* object)
     return object ? object->GetComponent<Engine::UI::RectTransform>() : nullptr;
 }
 
-std::size_t CellOf(int cursor) { return static_cast<std::size_t>(((cursor % CashLotteryUI::CellCount) + CashLotteryUI::CellCount) % CashLotteryUI::CellCount); }
+std::size_t CellOf(int cursor)
+{
+    constexpr int n = CashLotteryUI::CellCount;
+    return static_cast<std::size_t>((cursor % n + n) % n);
+}
 
 }  // namespace
 
@@ -52,6 +56,8 @@ void CashLotteryUI::OnUIOpen()
     for (std::size_t i = 0; i < _upCells.size() && i < rows.size(); ++i) {
         if (_upCells[i]) _upCells[i]->Init(*rows[i]);
     }
+    // A table with fewer rows leaves the rest of the board empty.
+    for (std::size_t i = rows.size(); i < _cellObjects.size(); ++i) Cat::Panels::SetShown(_cellObjects[i], false);
     Cat::Panels::SetShown(_cursor, false);
     Cat::Panels::SetText(_mergeLeftTMP, "再合成<color=#fe4441>" + std::to_string(lottery.LeftMergeNum()) +
                                             "次</color>猫咪可获得<color=#fe4441>1次</color>抽奖机会");
@@ -67,7 +73,8 @@ void CashLotteryUI::OnUIDestroy()
 
 void CashLotteryUI::RefreshLeftNum()
 {
-    Cat::Panels::SetText(_leftNumTMP, "剩余：" + std::to_string(ClientDataManager::DailyCashLotteryManager().LeftNum()));
+    const int left = ClientDataManager::DailyCashLotteryManager().LeftNum();
+    Cat::Panels::SetText(_leftNumTMP, "剩余：" + std::to_string(left));
 }
 
 void CashLotteryUI::OnButtonClickEvent(int arg)

@@ -33,6 +33,7 @@ void CashLotteryUIUpCell::Awake()
 void CashLotteryUIUpCell::Init(const WheelTableDataItem& td)
 {
     const bool money = td.AwardType == 3;
+    SetBackgroundShown(true);  // no cursor on the cell yet
     Cat::Panels::SetShown(_moneyView, money);
     Cat::Panels::SetShown(_otherView, !money);
     if (money) {

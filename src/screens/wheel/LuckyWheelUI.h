@@ -30,11 +30,17 @@ public:
 
     // Where the second rotation leaves the wheel for a row, with jitter a
     // (degrees, counter-clockwise): at rest the row's segment is at a.
-    static float SpinTarget(int rowId, int jitter) { return static_cast<float>(jitter) - SegmentDegrees * static_cast<float>(rowId) - 1035; }
+    static float SpinTarget(int rowId, int jitter)
+    {
+        return static_cast<float>(jitter) - SegmentDegrees * static_cast<float>(rowId) - 1035;
+    }
     // The direction of segment k's centre on the screen, in degrees
     // counter-clockwise from twelve o'clock, while the wheel is turned by
     // `wheelRotation`.
-    static float SegmentAngle(int k, float wheelRotation) { return wheelRotation + SegmentDegrees * static_cast<float>(k); }
+    static float SegmentAngle(int k, float wheelRotation)
+    {
+        return wheelRotation + SegmentDegrees * static_cast<float>(k);
+    }
 
     void OnButtonClickEvent(int arg) override;
     // Rolls and spins; nothing while a spin runs or when no spin is left.
