@@ -16,6 +16,7 @@
 #include "screens/login/LoadingPageUI.h"
 #include "screens/home/HomeScreenClasses.h"
 #include "screens/login/LoginUI.h"
+#include "screens/withdraw/WithdrawScreenClasses.h"
 
 namespace Velkgame::Core {
 void RegisterUIScreenClasses()
@@ -34,6 +35,7 @@ void RegisterUIScreenClasses()
     Engine::UI::ComponentFactories::Register<SimpleTipsItem>("SimpleTipsItem");
     RegisterHomeScreenClasses();
     Cat::RegisterCatScreenClasses();
+    RegisterWithdrawScreenClasses();
 }
 
 }  // namespace Velkgame::Core
