@@ -16,7 +16,8 @@
 
 namespace WithdrawTest {
 
-// Records the names of the bridge's host calls while attached.
+// Records the names of the bridge's host calls while attached (make it
+// after the boot, which starts the bridge afresh).
 class CountingHost final : public Velkgame::Core::IHost {
 public:
     CountingHost();
