@@ -17,6 +17,7 @@
 #include "screens/home/HomeScreenClasses.h"
 #include "screens/login/LoginUI.h"
 #include "screens/wheel/WheelScreenClasses.h"
+#include "screens/withdraw/WithdrawScreenClasses.h"
 
 namespace Velkgame::Core {
 void RegisterUIScreenClasses()
@@ -36,6 +37,7 @@ void RegisterUIScreenClasses()
     RegisterHomeScreenClasses();
     Cat::RegisterCatScreenClasses();
     RegisterWheelScreenClasses();
+    RegisterWithdrawScreenClasses();
 }
 
 }  // namespace Velkgame::Core
