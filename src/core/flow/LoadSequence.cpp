@@ -13,6 +13,7 @@
 #include "core/timer/TimerManager.h"
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
+#include "economy/RankManager.h"
 #include "economy/TaskManager.h"
 #include "engine/GameLoop.h"
 #include "engine/Scene.h"
@@ -40,7 +41,7 @@ Engine::Routine LoadSequence::LoadGameInstantly()
     AudioManager::PlayMusic(AudioMusicCode::bgm_1);
 
     GameWiring::Install();
-    // The leaderboard's records load here, before the board model's, once it exists.
+    RankManager::Instance().LoadData();
     Cat::CatManager::Instance().LoadData();
     Cat::FishManager::Instance().LoadData();
     TaskManager::Instance().LoadData();

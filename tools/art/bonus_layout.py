@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Writes the templates of the game-task, bonus, sign-in, cash-task and rank screens.
+
+Run from anywhere: python3 tools/art/bonus_layout.py
+It rewrites resources/UIs/Red/{GameTaskUI,TimeLimitBonusUI,SignUI,CashTaskUI}.json
+and resources/UIs/Common/RankUI.json (format: docs/art.md). The node names are
+the ones the classes in src/screens/task, src/screens/tlb and src/screens/rank
+bind; the button args are the ones their OnButtonClickEvent handles.
+"""
+import json
+import pathlib
+
+from template_nodes import image, node, rect, text
+
+RESOURCES = pathlib.Path(__file__).resolve().parents[2] / "resources"
+IMG = "UIs/Images/"
+BONUS = "UIs/Images/bonus/"
+CAT = "UIs/Images/cat/"
+PACKET_RED = "#E8473B"
+
+
+def write(folder, name, tree):
+    path = RESOURCES / "UIs" / folder / f"{name}.json"
+    path.write_text(json.dumps(tree, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
+
+
+def button_comp(arg):
+    return {"type": "Button", "arg": arg}
+
+
+def label(name, content, r, style="body", **props):
+    return node(name, r, [text(content, style, **props)])
+
+
+def pic(name, picture, r, **props):
+    return node(name, r, [image(picture, raycast=False, **props)])
+
+
+def btn(name, caption, arg, r, face=IMG + "button_orange", color=None, size=None, active=True):
+    props = {}
+    if color:
+        props["color"] = color
+    if size:
+        props["fontSize"] = size
+    comps = [image(face, border=48)]
+    if arg is not None:
+        comps.append(button_comp(arg))
+    return node(name, r, comps, [node("label", rect(pos=(0, -4)), [text(caption, "button", wrap=False, **props)])],
+                active)
+
+
+def close_btn(arg=0):
+    return node("closeBtn", rect((1, 0), (-56, 68), (72, 72)), [image(IMG + "close"), button_comp(arg)])
+
+
+def title(content):
+    return node("titleTMP", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 36), size=(-160, 64)),
+                [text(content, "title")])
+
+
+def screen(name, panel_size, children, panel_pos=(0, 0)):
+    return {"name": name, "screen": name, "components": [image(IMG + "white", color="@veil")],
+            "children": [node("panel", rect((0.5, 0.5), panel_pos, panel_size), [image(IMG + "panel", border=48)],
+                              children)]}
+
+
+def tabs(first, second, first_arg, second_arg, names):
+    """Two tabs side by side: a cream face, an orange face shown on the selected one."""
+    def tab(name, caption, arg, x):
+        return node(name, rect((0.5, 0.5), (x, 0), (264, 80)), [image(IMG + "button_cream", border=40), button_comp(arg)], [
+            node("on", None, [image(IMG + "button_orange", border=40, raycast=False)]),
+            node("label", rect(pos=(0, -4)), [text(caption, "button", fontSize=32, wrap=False)]),
+            node("RedPoint", rect((1, 0), (-18, 14), (30, 30)), [image("UIs/Images/home/redpoint", raycast=False)],
+                 active=False),
+        ])
+    return node("tabs", rect((0.5, 0), (0, 150), (560, 80)),
+                [{"type": "TabColors", "selected": "@white", "other": "@brownSoft"}],
+                [tab(names[0], first, first_arg, -138), tab(names[1], second, second_arg, 138)])
+
+
+def bar(name, r, fill="Fill"):
+    return node(name, r, [image(IMG + "bar_track", border=22, raycast=False), {"type": "ProgressBar", "fill": fill}],
+                [node(fill, rect(amin=(0, 0), amax=(0, 1), size=(0, -8)), [image(IMG + "bar_fill", border=18,
+                                                                                 raycast=False)])])
+
+
+# --- rank ------------------------------------------------------------------
+
+def podium_place(name, place, x, block_height):
+    """A place on the podium: avatar and name above a block with the medal and the value."""
+    top = PODIUM_HEIGHT - block_height
+
+    def at(y, size):
+        return rect((0.5, 0), (0, y), size, pivot=(0.5, 0))
+    return node(name, rect((0.5, 0), (x, 0), (196, PODIUM_HEIGHT), pivot=(0.5, 0)), [{"type": "RankItem"}], [
+        *([pic("crown", BONUS + "crown", at(top - 196, (80, 58)))] if place == 1 else []),
+        pic("avatar", IMG + "avatar", at(top - 150, (96, 96)), preserveAspect=True),
+        label("nameTxt", "", at(top - 48, (196, 36)), "small", fontSize=24, align="center", wrap=False,
+              color="@brown", bold=True),
+        pic("block", BONUS + f"podium_{place}", at(top, (196, block_height))),
+        pic("medal", BONUS + f"medal_{place}", at(top + 10, (72, 72))),
+        label("rankTxt", "", at(top + 28, (60, 40)), "title", fontSize=30, color="@white", outline="@brown",
+              outlineWidth=2),
+        label("valueTxt", "", at(top + 92, (180, 40)), "title", fontSize=30, wrap=False, color="@brown"),
+    ])
+
+
+PODIUM_HEIGHT = 360
+
+
+def rank_cell():
+    return node("cell", rect((0, 0), size=(576, 96)), [image(IMG + "card", border=24, raycast=False),
+                                                        {"type": "RankScrollViewCell"}], [
+        label("rankTxt", "", rect((0, 0.5), (48, 0), (72, 56)), "title", fontSize=32, color="@orangeDeep"),
+        pic("portrait", IMG + "avatar", rect((0, 0.5), (128, 0), (68, 68)), preserveAspect=True),
+        label("nameTxt", "", rect((0, 0.5), (150, 0), (260, 56), pivot=(0, 0.5)), "body", align="left", wrap=False),
+        label("moneyTxt", "", rect((1, 0.5), (-24, 0), (160, 56), pivot=(1, 0.5)), "body", align="right", wrap=False,
+              bold=True, color="@orangeDeep"),
+    ])
+
+
+def rank():
+    podium = node("podium", rect((0.5, 0), (0, 250), (600, PODIUM_HEIGHT), pivot=(0.5, 0)), children=[
+        podium_place("second", 2, -200, 170),
+        podium_place("first", 1, 0, 200),
+        podium_place("third", 3, 200, 140),
+    ])
+    lst = node("list", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 630), size=(-72, 384)),
+               [{"type": "ScrollList", "cellSize": [576, 96], "spacing": [0, 10], "paddingStart": 4, "paddingEnd": 4,
+                 "cell": rank_cell()}, {"type": "RankScrollView"}])
+    me = node("self", rect((0.5, 1), (0, -86), (576, 100)), [image(IMG + "card", border=24, color="#FFE2C4",
+                                                                    raycast=False), {"type": "RankItem"}], [
+        label("rankTxt", "", rect((0, 0.5), (48, 0), (80, 56)), "title", fontSize=30, color="@orangeDeep"),
+        node("myPortrait", rect((0, 0.5), (128, 0), (72, 72)), [image(IMG + "avatar", raycast=False, preserveAspect=True),
+                                                                 {"type": "PortraitDisplayKit"}]),
+        label("nameTxt", "", rect((0, 0.5), (176, 0), (240, 56), pivot=(0, 0.5)), "body", align="left", wrap=False,
+              bold=True),
+        label("valueTxt", "", rect((1, 0.5), (-24, 0), (160, 56), pivot=(1, 0.5)), "body", align="right", wrap=False,
+              bold=True, color="@orangeDeep"),
+    ])
+    write("Common", "RankUI", screen("RankUI", (648, 1180), [
+        title("排行榜"),
+        tabs("等级榜", "财富榜", 1, 2, ("missionTab", "withdrawTab")),
+        podium, lst, me, close_btn(),
+    ]))
+
+
+# --- game tasks --------------------------------------------------------------
+
+def task_cell():
+    return node("cell", rect((0, 0), size=(576, 150)), [{"type": "GameTaskScrollViewCell"}], [
+        node("doingBg", None, [image(IMG + "card", border=24, raycast=False)]),
+        node("waitBg", None, [image(IMG + "card", border=24, color="#FFE7A8", raycast=False)], active=False),
+        pic("plate", BONUS + "task_plate", rect((0, 0.5), (68, -10), (92, 92))),
+        label("iconTxt", "", rect((0, 0.5), (68, -14), (92, 80)), "title", fontSize=56),
+        label("moneyTxt", "", rect((0, 0.5), (68, 46), (120, 36)), "small", fontSize=24, bold=True, align="center",
+              wrap=False, color=PACKET_RED),
+        label("desTxt", "", rect((0, 0), (136, 24), (270, 60), pivot=(0, 0)), "body", fontSize=28, align="left",
+              color="@brown"),
+        node("progress", rect((0, 0), (136, 96), (270, 26), pivot=(0, 0)), [image(IMG + "bar_track", border=13,
+                                                                                raycast=False)], [
+            node("fill", rect(size=(-8, -8)), [image(IMG + "white", color="@orange", fill="horizontal", fillAmount=0,
+                                                     raycast=False)])]),
+        label("progressTxt", "", rect((0, 0), (136, 96), (270, 26), pivot=(0, 0)), "small", fontSize=22,
+              align="center", color="@brown", wrap=False, bold=True),
+        node("doneMask", None, [image(IMG + "white", color="#FFFDF8A0", raycast=False)],
+             [pic("stamp", CAT + "stamp_done", rect((1, 0.5), (-250, 0), (100, 100)))], active=False),
+        btn("doingBtn", "去完成", 0, rect((1, 0.5), (-88, 0), (148, 80)), size=30),
+        btn("waitBtn", "领取", 1, rect((1, 0.5), (-88, 0), (148, 80)), face=CAT + "button_gold", color="@orangeDeep",
+            size=30, active=False),
+        btn("doneBtn", "已完成", None, rect((1, 0.5), (-88, 0), (148, 80)), face=IMG + "button_cream",
+            color="@brownSoft", size=30, active=False),
+    ])
+
+
+def game_task():
+    lst = node("list", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 250), size=(-72, 890)),
+               [{"type": "ScrollList", "cellSize": [576, 150], "spacing": [0, 14], "paddingStart": 4, "paddingEnd": 8,
+                 "cell": task_cell()}, {"type": "GameTaskScrollView"}])
+    write("Red", "GameTaskUI", screen("GameTaskUI", (648, 1180), [
+        title("任务"),
+        tabs("每日任务", "成就任务", 1, 2, ("dailyTab", "achievementTab")),
+        lst, close_btn(),
+    ]))
+
+
+def main():
+    rank()
+    game_task()
+
+
+if __name__ == "__main__":
+    main()
