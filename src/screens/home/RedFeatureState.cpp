@@ -15,12 +15,4 @@ bool RedFeatureState::IsWheelFreeNumLeft()
     return ClientDataManager::DailyLuckyWheelManager().Num() < GlobalParamManager::Instance().Lucky_Wheel_Day_Free_Num();
 }
 
-bool RedFeatureState::IsAnyTlbTaskCanSubmit()
-{
-    return IsTaskCanSubmit(ClientDataManager::TlbCashTaskManager()) ||
-           IsTaskCanSubmit(ClientDataManager::TlbDailyDrawManager()) ||
-           IsTaskCanSubmit(ClientDataManager::TlbSignManager()) ||
-           IsTaskCanSubmit(ClientDataManager::TlbSpecialDrawManager());
-}
-
 }  // namespace Velkgame::Core

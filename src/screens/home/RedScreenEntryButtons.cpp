@@ -21,10 +21,7 @@ void RedCashLotteryButton::OnButtonAwake()
     ListenRedPoint<Cat::CatDataChangeEvent>();
 }
 
-bool RedCashTaskButton::IsRedPointDisplay() const
-{
-    return RedFeatureState::IsTaskCanSubmit(ClientDataManager::TlbCashTaskManager());
-}
+bool RedCashTaskButton::IsRedPointDisplay() const { return ClientDataManager::TlbCashTaskManager().IsTaskCanSubmit(); }
 
 void RedCashTaskButton::OnButtonAwake() { ListenRedPoint<CashTaskVideoPointUpdateEvent>(); }
 
@@ -40,14 +37,17 @@ bool RedLuckyWheelButton::IsRedPointDisplay() const { return RedFeatureState::Is
 
 void RedLuckyWheelButton::OnButtonAwake() { ListenRedPoint<LuckyWheelUpdateEvent>(); }
 
-bool RedSignButton::IsRedPointDisplay() const
-{
-    return RedFeatureState::IsTaskCanSubmit(ClientDataManager::TlbSignManager());
-}
+bool RedSignButton::IsRedPointDisplay() const { return ClientDataManager::TlbSignManager().IsTaskCanSubmit(); }
 
 void RedSignButton::OnButtonAwake() { ListenRedPoint<SignVideoPointUpdateEvent>(); }
 
-bool RedTimeLimitBonusButton::IsRedPointDisplay() const { return RedFeatureState::IsAnyTlbTaskCanSubmit(); }
+bool RedTimeLimitBonusButton::IsRedPointDisplay() const
+{
+    return ClientDataManager::TlbCashTaskManager().IsTaskCanSubmit() ||
+           ClientDataManager::TlbDailyDrawManager().IsTaskCanSubmit() ||
+           ClientDataManager::TlbSignManager().IsTaskCanSubmit() ||
+           ClientDataManager::TlbSpecialDrawManager().IsTaskCanSubmit();
+}
 
 void RedTimeLimitBonusButton::OnButtonAwake() { ListenRedPoint<DrawPointUpdateEvent>(); }
 
