@@ -79,6 +79,7 @@ def tabs(first, second, first_arg, second_arg, names):
 
 
 def bar(name, r, fill="Fill"):
+    """A progress bar: its fill child's right edge follows the value."""
     return node(name, r, [image(IMG + "bar_track", border=22, raycast=False), {"type": "ProgressBar", "fill": fill}],
                 [node(fill, rect(amin=(0, 0), amax=(0, 1), size=(0, -8)), [image(IMG + "bar_fill", border=18,
                                                                                  raycast=False)])])
@@ -184,9 +185,137 @@ def game_task():
     ]))
 
 
+# --- bonus tracks -----------------------------------------------------------
+
+def tlb_cell(name, adapter, y):
+    """A track's task cell: name and description, reward, progress, and its buttons."""
+    return node(name, rect((0.5, 0), (0, y), (576, 150), pivot=(0.5, 0)),
+                [image(IMG + "card", border=24, raycast=False), {"type": "TLBCell"}, {"type": adapter}], [
+        pic("packet", "UIs/Images/home/packet", rect((0, 0.5), (64, 0), (64, 80))),
+        label("nameTxt", "", rect((0, 0), (120, 22), (250, 44), pivot=(0, 0)), "title", fontSize=32, align="left",
+              wrap=False),
+        label("desTxt", "", rect((0, 0), (120, 70), (250, 32), pivot=(0, 0)), "small", fontSize=24, align="left",
+              wrap=False),
+        label("progressTxt", "", rect((0, 0), (120, 104), (250, 30), pivot=(0, 0)), "small", fontSize=24,
+              align="left", wrap=False, bold=True, color="@orangeDeep"),
+        label("moneyTxt", "", rect((1, 0), (-96, 28), (150, 44), pivot=(0.5, 0)), "title", fontSize=34,
+              wrap=False, color=PACKET_RED),
+        btn("doingBtn", "去完成", 0, rect((1, 1), (-96, -44), (150, 68)), size=28),
+        btn("waitBtn", "去提现", 1, rect((1, 1), (-96, -44), (150, 68)), face=CAT + "button_gold",
+            color="@orangeDeep", size=28, active=False),
+        btn("doneBtn", "已完成", None, rect((1, 1), (-96, -44), (150, 68)), face=IMG + "button_cream",
+            color="@brownSoft", size=28, active=False),
+        node("receivedMask", None, [image(IMG + "white", color="#FFFDF8A0", raycast=False)], active=False),
+    ])
+
+
+def time_limit_bonus():
+    cells = [("cashTaskCell", "CashTaskTLBCellData"), ("dailyDrawCell", "DailyDrawTLBCellData"),
+             ("signCell", "SignTLBCellData"), ("specialDrawCell", "SpecialDrawTLBCellData")]
+    children = [
+        title("限时福利"),
+        label("countdownCaption", "距离今日结束", rect((0.5, 0), (0, 118), (400, 36)), "small", fontSize=24,
+              align="center"),
+        label("countdownTxt", "00:00:00", rect((0.5, 0), (0, 168), (400, 64)), "display", fontSize=56,
+              color="@orangeDeep", outlineWidth=0),
+        node("totalCard", rect((0.5, 0), (0, 220), (576, 84), pivot=(0.5, 0)), [image(IMG + "card", border=24,
+                                                                                     color="#FFE2C4",
+                                                                                     raycast=False)], [
+            label("caption", "今日已提现", rect((0, 0.5), (24, 0), (260, 48), pivot=(0, 0.5)), "body", align="left",
+                  wrap=False),
+            label("dailyTotalTxt", "0.00", rect((1, 0.5), (-76, 0), (200, 56), pivot=(1, 0.5)), "title",
+                  fontSize=40, align="right", wrap=False, color=PACKET_RED),
+            label("unit", "元", rect((1, 0.5), (-28, 0), (44, 48), pivot=(1, 0.5)), "body", align="right"),
+        ]),
+        *[tlb_cell(name, adapter, 330 + i * 166) for i, (name, adapter) in enumerate(cells)],
+        # Points at the daily draw's button while the first normal gear is ahead.
+        pic("finger", BONUS + "finger", rect((1, 0), (-60, 330 + 166 + 112), (80, 88))),
+        close_btn(),
+    ]
+    write("Red", "TimeLimitBonusUI", screen("TimeLimitBonusUI", (648, 1040), children))
+
+
+def sign_day(index, x, y, wide=False):
+    w = 264 if wide else 124
+    return node(f"day{index}", rect((0.5, 0), (x, y), (w, 176), pivot=(0.5, 0)), [{"type": "SignUIItem"}], [
+        node("bgNormal", None, [image(BONUS + "sign_card", border=24, raycast=False)]),
+        node("bgCurrent", None, [image(BONUS + "sign_card_today", border=26, raycast=False)], active=False),
+        label("dayTxt", "", rect((0.5, 0), (0, 10), (w - 8, 32), pivot=(0.5, 0)), "small", fontSize=22,
+              align="center", wrap=False, bold=True),
+        pic("iconOff", BONUS + "packet_off", rect((0.5, 0), (0, 46), (56, 68), pivot=(0.5, 0))),
+        pic("iconOn", BONUS + "packet_on", rect((0.5, 0), (0, 46), (56, 68), pivot=(0.5, 0)), active=False),
+        label("amountTxt", "", rect((0.5, 1), (0, -12), (w - 8, 36), pivot=(0.5, 1)), "body", fontSize=26,
+              wrap=False, bold=True, color=PACKET_RED),
+        node("receiveMask", None, [image(IMG + "white", color="#FFFDF890", raycast=False)],
+             [pic("check", BONUS + "check", rect((0.5, 0.5), (0, 4), (52, 52)))], active=False),
+    ])
+
+
+def sign():
+    days = [sign_day(i + 1, -207 + (i % 4) * 138, 0 if i < 4 else 192) for i in range(6)]
+    days.append(sign_day(7, 138, 192, wide=True))
+    children = [
+        title("七日签到"),
+        label("hintTxt", "每天看视频签到，连续7天领现金红包", rect((0.5, 0), (0, 124), (560, 36)), "small", fontSize=24,
+              align="center", wrap=False),
+        node("days", rect((0.5, 0), (0, 170), (552, 368), pivot=(0.5, 0)), children=days),
+        label("progressCaption", "今日签到视频", rect((0.5, 0), (-60, 586), (300, 40)), "body", align="right",
+              wrap=False),
+        label("progressTxt", "(0/0)", rect((0.5, 0), (170, 586), (140, 40)), "body", align="left", wrap=False,
+              bold=True, color="@orangeDeep"),
+        bar("progressBar", rect((0.5, 0), (0, 640), (480, 40))),
+        btn("videoBtn", "看视频签到", 2, rect((0.5, 1), (0, -84), (400, 100))),
+        btn("withdrawBtn", "立即提现", 1, rect((0.5, 1), (0, -84), (400, 100)), face=CAT + "button_gold",
+            color="@orangeDeep", active=False),
+        btn("doneBtn", "今日已签到", 3, rect((0.5, 1), (0, -84), (400, 100)), face=IMG + "button_cream",
+            color="@brownSoft", active=False),
+        close_btn(),
+    ]
+    write("Red", "SignUI", screen("SignUI", (648, 840), children))
+
+
+def cash_step(name, number, caption, y, children):
+    return node(name, rect((0.5, 0), (0, y), (576, 170), pivot=(0.5, 0)), [image(IMG + "card", border=24,
+                                                                                   raycast=False)], [
+        pic("dot", BONUS + "step_on", rect((0, 0), (50, 44), (56, 56))),
+        label("number", str(number), rect((0, 0), (50, 42), (56, 56)), "title", fontSize=30, color="@white"),
+        label("caption", caption, rect((0, 0), (92, 44), (300, 48), pivot=(0, 0.5)), "title", fontSize=32,
+              align="left", wrap=False),
+        *children,
+        node("mask", None, [image(IMG + "white", color="#FFFDF8B0", raycast=False)], active=False),
+    ])
+
+
+def cash_task():
+    step1 = cash_step("step1", 1, "观看现金视频", 130, [
+        label("progressTxt", "", rect((0, 0), (92, 110), (300, 48), pivot=(0, 0.5)), "title", fontSize=40,
+              align="left", wrap=False),
+        btn("doingBtn", "看视频", 1, rect((1, 0.5), (-100, 0), (160, 80)), size=30),
+        btn("doneBtn", "已完成", None, rect((1, 0.5), (-100, 0), (160, 80)), face=IMG + "button_cream",
+            color="@brownSoft", size=30, active=False),
+    ])
+    step2 = cash_step("step2", 2, "提现到微信", 320, [
+        label("awardTxt", "", rect((0, 0), (92, 110), (300, 48), pivot=(0, 0.5)), "title", fontSize=44,
+              align="left", wrap=False, color=PACKET_RED),
+        btn("withdrawBtn", "去提现", 2, rect((1, 0.5), (-100, 0), (160, 80)), face=CAT + "button_gold",
+            color="@orangeDeep", size=30),
+    ])
+    children = [
+        title("现金任务"),
+        step1, step2,
+        label("ruleTxt", "看完视频即可提现，每一档只能提现一次", rect((0.5, 1), (0, -56), (560, 40)), "small",
+              fontSize=24, align="center", wrap=False),
+        close_btn(),
+    ]
+    write("Red", "CashTaskUI", screen("CashTaskUI", (648, 620), children))
+
+
 def main():
     rank()
     game_task()
+    time_limit_bonus()
+    sign()
+    cash_task()
 
 
 if __name__ == "__main__":

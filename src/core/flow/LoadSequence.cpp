@@ -13,6 +13,7 @@
 #include "core/timer/TimerManager.h"
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
+#include "economy/InPlayDayChange.h"
 #include "economy/RankManager.h"
 #include "economy/TaskManager.h"
 #include "engine/GameLoop.h"
@@ -47,6 +48,7 @@ Engine::Routine LoadSequence::LoadGameInstantly()
     TaskManager::Instance().LoadData();
     TaskManager::Instance().UpdateTaskCounterAccumulative(TaskCondTypeEnum::D_Login, 1);
     ClientDataManager::InitData();
+    InPlayDayChange::Start();
 
     // The scene "game" replaces the first scene; persistent objects stay.
     std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneManager::LoadSceneAsync(GameScenes::Game);

@@ -18,6 +18,7 @@
 #include "screens/login/LoginUI.h"
 #include "screens/rank/RankScreenClasses.h"
 #include "screens/task/TaskScreenClasses.h"
+#include "screens/tlb/TlbScreenClasses.h"
 #include "screens/common/TabColors.h"
 #include "engine/ui/TemplateProps.h"
 
@@ -49,6 +50,7 @@ void RegisterUIScreenClasses()
     RegisterHomeScreenClasses();
     RegisterRankScreenClasses();
     RegisterTaskScreenClasses();
+    RegisterTlbScreenClasses();
     Cat::RegisterCatScreenClasses();
 }
 
