@@ -6,6 +6,7 @@
 #include "core/events/DayChangeEvent.h"
 #include "core/events/EventManager.h"
 #include "economy/ClientDataManager.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "host/SdkManager.h"
 #include "host/StatisticUtils.h"
@@ -45,7 +46,9 @@ void CashTaskUI::Refresh()
 {
     const ClientTlbCashTaskManager& task = ClientDataManager::TlbCashTaskManager();
     if (task.IsAllFinished()) {
-        DestroySelf();
+        // Destroyed directly: at the first open the UI manager registers the
+        // screen only after OnUIOpen, so asking it to destroy would miss.
+        Engine::GameObject::Destroy(gameObject());
         return;
     }
     SetText(_progressTxt, "<color=#E05F4A>" + std::to_string(task.TaskCondValueCurrent()) + "</color>/" +
