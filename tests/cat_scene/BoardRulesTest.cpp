@@ -54,7 +54,9 @@ TEST_F(BoardRulesTest, AutomaticMergingTakesOnePairPerIntervalAndLeavesTheThirdC
     Start({{1, 1}, {2, 1}, {3, 1}});
     CatController* controller = CatController::Instance();
     CatManager::Instance().AutoMergeTicker().Timer = 600;
-    game.Step(75);  // past one interval, the approach and the bump
+    // Past a whole interval from wherever the controller's stands after boot
+    // (closing the greeting popups takes a few frames), the approach and the bump.
+    game.Step(150);
     const auto& pool = CatManager::Instance().CatPool().Items();
     std::map<int, int> byId;
     for (const auto& [slot, id] : pool) ++byId[id];

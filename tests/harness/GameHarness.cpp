@@ -111,6 +111,10 @@ bool GameHarness::DismissNewcomerPacket()
     if (!StepUntil([] { return UIManager::IsUIOpen(UINameCode::NewbeeRPUI); }, 30)) return false;
     UIManager::DestroyUI(UINameCode::NewbeeRPUI);
     Step();
+    // Closing the packet leads on to the bonus screen; tests start from the board.
+    StepUntil([] { return UIManager::GetUI(UINameCode::TimeLimitBonusUI) != nullptr; }, 10);
+    UIManager::DestroyUI(UINameCode::TimeLimitBonusUI);
+    Step();
     return true;
 }
 

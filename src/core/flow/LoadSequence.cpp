@@ -13,6 +13,8 @@
 #include "core/timer/TimerManager.h"
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
+#include "economy/InPlayDayChange.h"
+#include "economy/RankManager.h"
 #include "economy/TaskManager.h"
 #include "engine/GameLoop.h"
 #include "engine/Scene.h"
@@ -40,12 +42,13 @@ Engine::Routine LoadSequence::LoadGameInstantly()
     AudioManager::PlayMusic(AudioMusicCode::bgm_1);
 
     GameWiring::Install();
-    // The leaderboard's records load here, before the board model's, once it exists.
+    RankManager::Instance().LoadData();
     Cat::CatManager::Instance().LoadData();
     Cat::FishManager::Instance().LoadData();
     TaskManager::Instance().LoadData();
     TaskManager::Instance().UpdateTaskCounterAccumulative(TaskCondTypeEnum::D_Login, 1);
     ClientDataManager::InitData();
+    InPlayDayChange::Start();
 
     // The scene "game" replaces the first scene; persistent objects stay.
     std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneManager::LoadSceneAsync(GameScenes::Game);
