@@ -80,11 +80,12 @@ void FishManager::LoadData()
     }
     _secondsSinceSave = 0;
 
-    // Both again on every load: a reset game loop forgets them. A second
-    // suspend hook only writes the same record twice.
+    // Both again on every load: a reset game loop forgets them; the hook of
+    // the previous load goes first, so each login keeps exactly one.
     Engine::GameLoop& loop = Engine::GameLoop::Instance();
     loop.AddSystem(_saveTimer.get());
-    loop.AddSuspendHandler(&FishManager::SaveOnSuspend);
+    loop.RemoveSuspendHandler(_suspendHandler);
+    _suspendHandler = loop.AddSuspendHandler(&FishManager::SaveOnSuspend);
 }
 
 void FishManager::SaveData()

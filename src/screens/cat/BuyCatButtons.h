@@ -38,7 +38,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     // One handler per event: the bus keeps a handler to a single event type.

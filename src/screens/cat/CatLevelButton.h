@@ -26,7 +26,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnCatDataChangeEvent(Core::EventBase& e);

@@ -48,26 +48,18 @@ void LoginUI::OnUIOpen()
     StartLoadingText();
     if (!ExtraParam().GetExtra<bool>("isFromLogout")) {
         ZLog::D(TAG, "Init");
-        SdkManager::Init(WhileAlive(&LoginUI::OnInit));
+        SdkManager::Init({this, [this] { OnInit(); }});
     } else {
         ZLog::D(TAG, "Re,Login");
         StopLoadingText();
     }
 }
 
-std::function<void()> LoginUI::WhileAlive(void (LoginUI::*step)())
-{
-    return [this, step, alive = gameObject()->Weak()] {
-        const auto object = alive.lock();
-        if (object && !object->IsDestroyed()) (this->*step)();
-    };
-}
-
 void LoginUI::OnInit()
 {
     ZLog::D(TAG, "OnInit");
     SdkManager::ShowAdSplash();
-    SdkManager::Login(WhileAlive(&LoginUI::OnLogin));
+    SdkManager::Login({this, [this] { OnLogin(); }});
 }
 
 void LoginUI::OnLogin()
@@ -97,7 +89,7 @@ Engine::Routine LoginUI::StartWeChatBinding()
     ZLog::D(TAG, "StartWeChatBinding;");
     StartLoadingText();
     co_await UIManager::OpenUIAsync(UINameCode::LoadingMaskUI);
-    SdkManager::BindWeChat(WhileAlive(&LoginUI::OnBindWeChat));
+    SdkManager::BindWeChat({this, [this] { OnBindWeChat(); }});
 }
 
 void LoginUI::OnBindWeChat()

@@ -50,8 +50,6 @@ private:
     Engine::Routine LoadingText();
     void ShowBusy(bool busy);
     void TestLinkTap();
-    // Wraps a host callback so it does nothing once the screen is gone.
-    std::function<void()> WhileAlive(void (LoginUI::*step)());
 
     Engine::GameObject* _todoPanel = nullptr;
     Engine::GameObject* _doingPanel = nullptr;
