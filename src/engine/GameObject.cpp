@@ -5,6 +5,7 @@
 
 #include "engine/GameLoop.h"
 #include "engine/Log.h"
+#include "engine/Routine.h"
 #include "engine/Scene.h"
 
 namespace Engine {
@@ -96,6 +97,12 @@ void GameObject::Renew()
     StopAllRoutines();
     _id = ObjectIds::Renew(_id);
 }
+
+RoutineHandle GameObject::StartRoutine(Routine routine) { return RoutineScheduler::Start(this, std::move(routine)); }
+
+void GameObject::StopRoutine(RoutineHandle handle) { RoutineScheduler::Stop(handle); }
+
+void GameObject::StopAllRoutines() { RoutineScheduler::StopAll(this); }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent)
 {

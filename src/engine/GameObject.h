@@ -17,12 +17,13 @@
 #include "engine/Component.h"
 #include "engine/ObjectId.h"
 #include "engine/Ref.h"
-#include "engine/Routine.h"
 #include "engine/Vector.h"
 
 namespace Engine {
 
+class Routine;
 class Scene;
+struct RoutineHandle;
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
 public:
@@ -107,10 +108,11 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
     const std::vector<std::shared_ptr<GameObject>>& Children() const { return _children; }
 
-    // Routines hosted by this object (see Routine.h).
-    RoutineHandle StartRoutine(Routine routine) { return RoutineScheduler::Start(this, std::move(routine)); }
-    void StopRoutine(RoutineHandle handle) { RoutineScheduler::Stop(handle); }
-    void StopAllRoutines() { RoutineScheduler::StopAll(this); }
+    // Routines hosted by this object (see Routine.h, which callers include:
+    // this header names them only, so touching it rebuilds routine users only).
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
 
 private:
     friend class Scene;

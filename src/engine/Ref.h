@@ -13,11 +13,11 @@
 #pragma once
 
 
-#include "engine/Component.h"
 #include "engine/ObjectId.h"
 
 namespace Engine {
 
+class Component;
 class GameObject;
 
 class Owner {

@@ -10,6 +10,7 @@
 #include "core/log/ZLog.h"
 #include "core/tables/AssetBundleManager.h"
 #include "engine/Audio.h"
+#include "engine/GameObject.h"
 #include "engine/StaticState.h"
 
 namespace Velkgame::Core {

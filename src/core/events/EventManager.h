@@ -13,8 +13,11 @@
 
 #include "core/events/EventBase.h"
 #include "core/events/EventBus.h"
-#include "engine/Component.h"
 #include "engine/Connection.h"
+
+namespace Engine {
+class Component;
+}  // namespace Engine
 
 namespace Velkgame::Core {
 
@@ -26,7 +29,7 @@ public:
     template <std::derived_from<EventBase> T>
     static void Subscribe(Engine::Component* owner, EventHandler handler)
     {
-        owner->Keep(Connect<T>(handler));
+        KeepFor(owner, Connect<T>(handler));
     }
 
     // Until the connection is released or destroyed.
@@ -64,6 +67,7 @@ public:
 
 private:
     static Events::EventBus<EventBase>& Bus();
+    static void KeepFor(Engine::Component* owner, Engine::Connection connection);
 };
 
 }  // namespace Velkgame::Core

@@ -1,5 +1,6 @@
 #include "core/flow/RoutineExecuter.h"
 
+#include "engine/GameObject.h"
 #include "engine/StaticState.h"
 
 namespace Velkgame::Core {

@@ -4,7 +4,11 @@
 // here on behalf of an object names it as its owner and stops with it.
 #pragma once
 
-#include "engine/GameObject.h"
+#include "engine/Routine.h"
+
+namespace Engine {
+class GameObject;
+}  // namespace Engine
 
 namespace Velkgame::Core {
 
