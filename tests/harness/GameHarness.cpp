@@ -5,7 +5,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "core/flow/GameScenes.h"
+#include "flow/GameScenes.h"
 #include "core/ui/UIManager.h"
 #include "engine/Application.h"
 #include "engine/GameLoop.h"

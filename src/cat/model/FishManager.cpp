@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "cat/model/GoldUtils.h"
-#include "core/flow/Main.h"
+#include "core/flow/Startup.h"
 #include "core/storage/LocalStorageKeys.h"
 #include "core/storage/StorageManager.h"
 #include "engine/GameLoop.h"
@@ -62,7 +62,7 @@ FishManager::~FishManager() = default;
 FishManager::FishStoData& FishManager::Data()
 {
     if (!_data) {
-        if (Core::Main::Instance() != nullptr) {
+        if (Core::Startup::IsRunning()) {
             throw std::logic_error("FishManager: the fish record was used before LoadData()");
         }
         LoadData();

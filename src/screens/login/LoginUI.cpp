@@ -1,6 +1,5 @@
 #include "screens/login/LoginUI.h"
 
-#include "core/flow/LoadSequence.h"
 #include "core/log/ZLog.h"
 #include "core/ui/UIManager.h"
 #include "engine/Input.h"
@@ -104,6 +103,18 @@ void LoginUI::OnBindWeChat()
     }
 }
 
+namespace {
+
+LoginUI::GameLoader& Loader()
+{
+    static LoginUI::GameLoader s_loader;
+    return s_loader;
+}
+
+}  // namespace
+
+void LoginUI::SetGameLoader(GameLoader loader) { Loader() = std::move(loader); }
+
 void LoginUI::StartLoadGame()
 {
     ZLog::D(TAG, "StartLoadGame");
@@ -114,7 +125,11 @@ Engine::Routine LoginUI::LoadGame()
 {
     ZLog::D(TAG, "LoadGame");
     StartLoadingText();
-    co_await LoadSequence::LoadGameInstantly();
+    if (!Loader()) {
+        ZLog::E(TAG, "LoadGame; no game loader installed");
+        co_return;
+    }
+    co_await Loader()();
     // The destruction takes effect at the end of the frame, so the steps
     // below still run and the binding path's mask is hidden.
     DestroySelf();
