@@ -5,8 +5,8 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "core/flow/GameScenes.h"
 #include "core/tables/TableManager.h"
+#include "flow/GameScenes.h"
 #include "core/ui/UIManager.h"
 #include "engine/Application.h"
 #include "engine/GameLoop.h"

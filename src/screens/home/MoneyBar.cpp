@@ -32,13 +32,12 @@ void MoneyBar::Awake()
         _redPointTxt = label->GetComponent<Engine::UI::Text>();
     }
     if (!_redPointTxt) ZLog::E(TAG, "no label at " + std::string(RedPointTextPath));
-    EventManager::Subscribe<RedPointUpdateEvent>(EventHandler::Bind<&MoneyBar::OnRedPointUpdate>(this));
+    EventManager::Subscribe<RedPointUpdateEvent>(this, EventHandler::Bind<&MoneyBar::OnRedPointUpdate>(this));
 }
 
 void MoneyBar::OnDestroy()
 {
     if (Live() == this) Live() = nullptr;
-    EventManager::UnSubscribe<RedPointUpdateEvent>(EventHandler::Bind<&MoneyBar::OnRedPointUpdate>(this));
 }
 
 void MoneyBar::Refresh()

@@ -18,12 +18,7 @@ void RedLuckyRPButton::OnButtonAwake()
 {
     if (Engine::GameObject* label = gameObject()->Find(NumTextPath)) _numTxt = label->GetComponent<Engine::UI::Text>();
     RefreshNum();
-    EventManager::Subscribe<MissionRPEvent>(EventHandler::Bind<&RedLuckyRPButton::OnMissionRP>(this));
-}
-
-void RedLuckyRPButton::OnButtonDestroy()
-{
-    EventManager::UnSubscribe<MissionRPEvent>(EventHandler::Bind<&RedLuckyRPButton::OnMissionRP>(this));
+    EventManager::Subscribe<MissionRPEvent>(this, EventHandler::Bind<&RedLuckyRPButton::OnMissionRP>(this));
 }
 
 void RedLuckyRPButton::RefreshNum()

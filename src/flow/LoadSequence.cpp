@@ -1,4 +1,4 @@
-#include "core/flow/LoadSequence.h"
+#include "flow/LoadSequence.h"
 
 #include <memory>
 
@@ -6,8 +6,8 @@
 #include "core/audio/SettingManager.h"
 #include "cat/model/CatManager.h"
 #include "cat/model/FishManager.h"
-#include "core/flow/GameScenes.h"
-#include "core/flow/GameWiring.h"
+#include "flow/GameScenes.h"
+#include "flow/GameWiring.h"
 #include "core/log/ZLog.h"
 #include "core/tables/TableManager.h"
 #include "core/storage/StorageManager.h"

@@ -1,14 +1,17 @@
-#include "core/flow/GameScenes.h"
+#include "flow/GameScenes.h"
 
 #include "cat/scene/CatController.h"
-#include "core/flow/Main.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "flow/LoadSequence.h"
+#include "flow/Main.h"
+#include "screens/login/LoginUI.h"
 
 namespace Velkgame::Core {
 
 void GameScenes::Register()
 {
+    LoginUI::SetGameLoader(&LoadSequence::LoadGameInstantly);
     Engine::SceneManager::Register(FirstScene, [](Engine::Scene&) {
         Engine::GameObject::Create("Main")->AddComponent<Main>();
     });

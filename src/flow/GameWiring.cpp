@@ -1,4 +1,4 @@
-#include "core/flow/GameWiring.h"
+#include "flow/GameWiring.h"
 
 #include "cat/model/CatManager.h"
 #include "cat/model/CatTaskCounters.h"

@@ -1,5 +1,6 @@
-#include "core/flow/Main.h"
+#include "flow/Main.h"
 
+#include "core/flow/Startup.h"
 #include "core/log/ZLog.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -23,6 +24,7 @@ void Main::Start()
         return;
     }
     s_instance = this;
+    Startup::SetRunning(true);
     Engine::GameObject::DontDestroyOnLoad(gameObject());
     AndroidMessageListener::Init();
     Engine::Application::sleepTimeout = Engine::SleepTimeout::NeverSleep;
@@ -34,7 +36,9 @@ void Main::Start()
 
 void Main::OnDestroy()
 {
-    if (s_instance == this) s_instance = nullptr;
+    if (s_instance != this) return;
+    s_instance = nullptr;
+    Startup::SetRunning(false);
 }
 
 }  // namespace Velkgame::Core
