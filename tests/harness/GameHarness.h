@@ -37,6 +37,8 @@ public:
         Engine::Ticks startTicks = DefaultStartTicks;
         // Reuse an earlier run's data directory (a restart); empty: a fresh one.
         std::filesystem::path dataDir;
+        // Another resources folder (a changed copy); empty: the game's own.
+        std::filesystem::path resourcesDir;
     };
 
     GameHarness();

@@ -166,24 +166,24 @@ def fish_bar():
         node("icon", rect(anchor=(0, 0.5), pos=(48, -2), size=(72, 52)),
              [image("Board/fish", preserveAspect=True, raycast=False)]),
         node("currentNumTMP", rect(anchor=(0, 0), pivot=(0, 0), pos=(92, 10), size=(196, 48)),
-             [text("", "title", fontSize=34, align="left", wrap=False)]),
+             [text("", "title", fontSize=34, align="left", wrap=False, fit="{fish}")]),
         node("speedTMP", rect(anchor=(0, 0), pivot=(0, 0), pos=(92, 56), size=(196, 36)),
-             [text("", "small", fontSize=22, wrap=False)]),
+             [text("", "small", fontSize=22, wrap=False, fit="{fish}/秒")]),
         node("floatAnchor", rect(anchor=(0.5, 1), pos=(0, 96), size=(280, 10)), children=[
             node("floatTMP", rect(anchor=(0.5, 0.5), pos=(0, -20), size=(280, 44)),
-                 [text("", "title", fontSize=32, color="@orangeDeep", wrap=False)])]),
+                 [text("", "title", fontSize=32, color="@orangeDeep", wrap=False, fit="+{fish}")])]),
     ])
 
 
 def money_bar():
-    return node("moneyBar", rect(anchor=(1, 0), pivot=(1, 0), pos=(-20, 28), size=(260, 104)),
+    return node("moneyBar", rect(anchor=(1, 0), pivot=(1, 0), pos=(-20, 28), size=(290, 104)),
                 [image(HOME + "money_bar", border=32), {"type": "Button", "arg": 0}, {"type": "MoneyBar"}], [
         node("icon", rect(anchor=(0, 0.5), pos=(50, -2), size=(56, 70)), [image(HOME + "packet", raycast=False)]),
-        node("redPointTxt", rect(anchor=(0, 0), pivot=(0, 0), pos=(90, 10), size=(130, 48)),
-             [text("0", "title", fontSize=34, align="left", wrap=False, color="#C93A30")]),
-        node("unitTxt", rect(anchor=(0, 0), pivot=(0, 0), pos=(90, 56), size=(130, 36)),
+        node("redPointTxt", rect(anchor=(0, 0), pivot=(0, 0), pos=(90, 10), size=(150, 48)),
+             [text("0", "title", fontSize=34, align="left", wrap=False, color="#C93A30", fit="{digits:6}")]),
+        node("unitTxt", rect(anchor=(0, 0), pivot=(0, 0), pos=(90, 56), size=(152, 36)),
              [text("红包币 · 去提现", "small", fontSize=22, wrap=False)]),
-        node("plus", rect(anchor=(1, 0.5), pos=(-34, -4), size=(44, 44)), [image(HOME + "plus", raycast=False)]),
+        node("plus", rect(anchor=(1, 0.5), pos=(-28, -4), size=(44, 44)), [image(HOME + "plus", raycast=False)]),
     ])
 
 
@@ -205,7 +205,7 @@ def home():
     lucky_extra = [
         node("numBg", rect(anchor=(0, 0), pos=(16, 14), size=(40, 34)), [image(HOME + "label_plate", border=16,
                                                                                raycast=False)], [
-            node("numTxt", rect(), [text("0", "tip", fontSize=22, bold=True)])]),
+            node("numTxt", rect(), [text("0", "tip", fontSize=22, bold=True, fit="{digits:2}")])]),
     ]
     left = column(0, [
         ("depositBtn", "RedDepositButton", "icon_deposit", "存钱罐"),

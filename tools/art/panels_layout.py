@@ -201,7 +201,8 @@ def rp_award():
         node("titleTMP", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 44), size=(-120, 64)),
              [text("", "title", color=gold)]),
         pic("seal", CAT + "rp_seal", (0, 190), (120, 120)),
-        node("numTMP", rect((0.5, 0), (0, 330), (480, 96)), [text("", "display", fontSize=80, color=gold, outline="@orangeDeep")]),
+        node("numTMP", rect((0.5, 0), (0, 330), (480, 96)),
+             [text("", "display", fontSize=80, color=gold, outline="@orangeDeep", wrap=False, fit="+{fish}")]),
         label("unit", "红包币", (0, 420), (480, 44), "body", color=gold),
         btn("videoBtn", "看视频领取", 2, (0, -150), face="button_gold", color="#C93A30", video=True),
         btn("receiveBtn", "开心收下", 1, (0, -150), face="button_gold", color="#C93A30"),
@@ -344,13 +345,14 @@ def buy_cat_buttons():
                  [text("", "small", fontSize=24, bold=True, color="@gold", align="center", wrap=False)])]),
         pic("fishIcon", FISH, (204, -32), (36, 36), anchor=(0, 1)),
         node("priceTMP", rect((0, 1), (226, -32), (140, 40), pivot=(0, 0.5)),
-             [text("", "button", fontSize=30, align="left")]),
+             [text("", "button", fontSize=30, align="left", fit="{fish}")]),
     ])
     video = node("video", rect(amin=(0, 0), amax=(1, 1)), [image(IMG + "button_cream", border=48), button(2)], [
         pic("videoBadge", CAT + "video_badge", (-56, -26), (40, 40), anchor=(0.5, 0.5)),
         node("caption", rect((0.5, 0), (76, 30), (220, 40)), [text("看视频领鱼干", "button", fontSize=28, color="@orangeDeep")]),
         bar("progressBar", 58, 190),
-        node("speedTMP", rect((0.5, 1), (60, -20), (240, 32)), [text("", "small", fontSize=22, align="center", wrap=False)]),
+        node("speedTMP", rect((0.5, 1), (60, -20), (240, 32)),
+             [text("", "small", fontSize=22, align="center", wrap=False, fit="{fish}/秒")]),
     ], active=False)
     for n in video["children"]:
         if n["name"] == "progressBar":
@@ -375,7 +377,7 @@ def booster_button(name, picture, caption):
                          [text(caption, "small", fontSize=22, bold=True, align="center", color="@brown",
                                outline="@white", outlineWidth=2)]),
                     node("timeBg", rect((0.5, 0), (0, 6), (110, 36)), [image(IMG + "tip_pill", border=18, raycast=False)],
-                         [node("timeTMP", None, [text("", "tip", fontSize=24)])], active=False),
+                         [node("timeTMP", None, [text("", "tip", fontSize=24, fit="{digits:2}:{digits:2}")])], active=False),
                 ])
 
 
