@@ -16,7 +16,7 @@ constexpr int MaxRasterSide = 4096;
 
 void Warn(LogLevel level, const std::string& line) { Log::Write(level, "[SdlCanvas] " + line); }
 
-bool IsSvg(const std::filesystem::path& file) { return file.extension() == ".svg"; }
+bool IsSvg(std::string_view file) { return file.ends_with(".svg"); }
 
 // Raster sizes step by an eighth of an octave, so a picture being scaled
 // by a tween reuses a few rasters instead of making one per frame.
@@ -37,7 +37,7 @@ const SdlPictures::Picture* SdlPictures::Find(std::string_view name)
 std::optional<SdlPictures::Picture> SdlPictures::Resolve(std::string_view name)
 {
     Picture picture;
-    std::optional<std::filesystem::path> file = Resources::Find(name, {".png", ".svg"});
+    std::optional<std::string> file = Resources::Locate(name, {".png", ".svg"});
     std::optional<SDL_Rect> frame;
     if (!file) {
         const std::size_t slash = name.rfind('/');
@@ -46,7 +46,7 @@ std::optional<SdlPictures::Picture> SdlPictures::Resolve(std::string_view name)
             if (const Frames* frames = Sheet(atlas)) {
                 const auto f = frames->find(name.substr(slash + 1));
                 if (f != frames->end()) {
-                    file = Resources::Find(atlas, {".png", ".svg"});
+                    file = Resources::Locate(atlas, {".png", ".svg"});
                     frame = f->second;
                 }
             }
@@ -56,7 +56,7 @@ std::optional<SdlPictures::Picture> SdlPictures::Resolve(std::string_view name)
         Warn(LogLevel::Warning, "no picture \"" + std::string(name) + "\" (no .png or .svg of that name, no atlas frame)");
         return std::nullopt;
     }
-    picture.file = file->string();
+    picture.file = *file;
     picture.svg = IsSvg(*file);
     const Texture* natural = Load(picture.file, picture.svg, 0, 0);
     if (!natural) return std::nullopt;
@@ -93,19 +93,22 @@ const SdlPictures::Texture* SdlPictures::Load(const std::string& file, bool svg,
     const TextureKey key{file, w, h};
     if (const Texture* cached = _textures.Get(key)) return cached;
     SurfacePtr surface;
+    const std::optional<std::string> bytes = Resources::Read(file);
+    if (!bytes) {
+        Warn(LogLevel::Error, "cannot read the picture " + file);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (svg && w > 0) {
-        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-        if (rw) {
-            surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
-            SDL_RWclose(rw);
-        }
+        surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
         ++_stats.svgRasterisations;
     } else {
-        surface.reset(IMG_Load(file.c_str()));
+        surface.reset(IMG_Load_RW(rw, 0));
         ++_stats.fileLoads;
     }
+    SDL_RWclose(rw);
     if (!surface) {
-        Warn(LogLevel::Error, "cannot read the picture " + file + ": " + IMG_GetError());
+        Warn(LogLevel::Error, "cannot decode the picture " + file + ": " + IMG_GetError());
         return nullptr;
     }
     TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
