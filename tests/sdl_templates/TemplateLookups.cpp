@@ -35,7 +35,7 @@ LookupReport ExerciseEveryTemplate(const std::filesystem::path& resources)
     game.Step(3);
     CollectOrigins(*UIManager::UIRoot(), seen);
     for (const auto& [code, config] : Velkgame::Core::UIConfigs()) {
-        if (!Engine::Resources::Find(config.ResourcePath(), {".json"})) continue;
+        if (!Engine::Resources::Locate(config.ResourcePath(), {".json"})) continue;
         if (UIManager::IsUIOpen(code)) continue;
         // Seen at once when made: a screen may close itself in its first frames.
         UIManager::OpenUI(code, [&seen] { CollectOrigins(*UIManager::UIRoot(), seen); });
