@@ -166,7 +166,8 @@ TEST_F(BoardRulesTest, LuckyCatWalksInAfterItsIntervalAndGoesBackWhenSentAway)
     EXPECT_EQ(lucky->State(), 1);
     game.Step(60 * 5);
     EXPECT_NEAR(lucky->gameObject()->Position().x, UnitLuckyCat::_midX, 1e-3f);
-    game.Click(ScreenOf(lucky->gameObject()->Position()));
+    // It stands on its place: the picture and its collider are above it.
+    game.Click(ScreenOf(lucky->gameObject()->Find("body")->Position()));
     EXPECT_TRUE(game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::LuckyCatUI); }, 60));
     lucky->Disappear();
     EXPECT_EQ(lucky->State(), 0);

@@ -78,7 +78,8 @@ void GameHarness::Boot()
     Engine::StaticState::ResetAll();
     Engine::Clock::Set(_clock);
     Engine::Random::Seed(_options.seed);
-    Engine::Resources::SetRoot(CATMERGE_RESOURCES_DIR);
+    Engine::Resources::SetRoot(_options.resourcesDir.empty() ? std::filesystem::path(CATMERGE_RESOURCES_DIR)
+                                                              : _options.resourcesDir);
     Engine::Application::persistentDataPath = _dataDir;
     if (!_options.globals.empty()) CacheGlobals(_options.globals);
     Engine::GameLoop::Instance().SetBackend(&_backend);

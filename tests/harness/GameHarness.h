@@ -40,6 +40,8 @@ public:
         std::filesystem::path dataDir;
         // Global parameters replaced by key before the game reads its tables.
         std::map<std::string, std::string> globals;
+        // Another resources folder (a changed copy); empty: the game's own.
+        std::filesystem::path resourcesDir;
     };
 
     GameHarness();
