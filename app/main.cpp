@@ -29,7 +29,6 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
-#include "engine/tween/TweenManager.h"
 #include "host/ScriptedHost.h"
 #include "host/SdkManager.h"
 #include "tables/validate/TableValidator.h"
@@ -86,12 +85,12 @@ void RunHeadless(int frames, FrameFeeds& feeds)
     loop.SetBackend(nullptr);
 }
 
-// Whether the frame just run moved something that must stay smooth: input
-// (a drag included) or a tween. Idle loops alone let the pacer slow down.
+// Whether the player is at it: input this frame, or a finger or button held
+// (a drag). The home screen's own motion (breathing cats, fish flying to
+// the bar, blinking buttons) looks the same at the idle rate.
 bool FrameWasBusy()
 {
-    return !Engine::Input::FrameEvents().empty() || Engine::Input::GetMouseButton() || Engine::Input::TouchCount() > 0 ||
-           Engine::TweenManager::Instance().ActiveCount() > 0;
+    return !Engine::Input::FrameEvents().empty() || Engine::Input::GetMouseButton() || Engine::Input::TouchCount() > 0;
 }
 
 // Sleeps until the pacer's next frame: never sooner than one display

@@ -1,8 +1,8 @@
 // When the windowed loop starts its next frame. Frames keep a steady cadence
 // at the display's rate and never start sooner than one display interval
-// after the last; once nothing has needed smooth motion (input, a tween) for
-// a while, the cadence drops to the idle rate, which the idle loops of a
-// screen (breathing cats, blinking buttons) look the same at. Times are
+// after the last; once the player has not touched the game for a while, the
+// cadence drops to the idle rate, which the idle loops of a screen
+// (breathing cats, fish flying to the bar, blinking buttons) look the same at. Times are
 // seconds of a steady clock, so tests drive the pacer with plain numbers.
 #pragma once
 
@@ -11,14 +11,13 @@ namespace Engine {
 class FramePacer {
 public:
     static constexpr double IdleRate = 30;
-    // How long after the last busy frame the idle rate starts.
+    // How long after the last input the idle rate starts.
     static constexpr double IdleAfterSeconds = 1;
 
     // `displayRate` in Hz; unknown (0 or less) counts as 60.
     explicit FramePacer(double displayRate);
 
-    // A frame starts at `now`; `busy`: the frame before it moved something
-    // that must stay smooth.
+    // A frame starts at `now`; `busy`: the frame before it had input.
     void BeginFrame(double now, bool busy);
 
     // The soonest the next frame may start, woken by an event: one display

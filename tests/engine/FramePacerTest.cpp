@@ -1,5 +1,5 @@
 // The windowed loop's pacing: a steady cadence at the display rate, never
-// faster, the idle rate once nothing needs smooth motion, and no burst of
+// faster, the idle rate once the player stops touching, and no burst of
 // catch-up frames after a slow one.
 #include <gtest/gtest.h>
 

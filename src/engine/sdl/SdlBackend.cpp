@@ -57,6 +57,9 @@ SDL_Window* OpenWindow(std::string& error)
 
 SDL_Renderer* SoftwareRenderer(SDL_Window* window)
 {
+    // SDL would put the window's surface on a GL texture by default, which
+    // loads GL after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, SoftwareDriverIndex(), SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
 }
 
