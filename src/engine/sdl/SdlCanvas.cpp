@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLayout.h"
 
@@ -68,6 +69,9 @@ void SdlCanvas::SetViewport(const Rect& outputPixels)
 
 void SdlCanvas::BeginFrame()
 {
+    const std::string& scene = SceneManager::ActiveScene().Name();
+    _pictures.BeginFrame(scene != _scene);
+    _scene = scene;
     _clips.clear();
     ApplyClip();
 }
@@ -82,7 +86,7 @@ void SdlCanvas::Clear(Color color)
 SdlCanvas::Stats SdlCanvas::GetStats() const
 {
     return {_text->Rasterisations(), _layouts.LayoutCount(), _pictures.GetStats().fileLoads,
-            _pictures.GetStats().svgRasterisations};
+            _pictures.GetStats().svgRasterisations, _pictures.TextureBytes()};
 }
 
 SDL_FRect SdlCanvas::ToPixels(const Rect& d) const
@@ -144,6 +148,10 @@ void SdlCanvas::DrawPicture(std::string_view name, const Rect& dst, const ImageS
     if (_clipEmpty || (style.rotation == 0 && ClippedAway(dst))) return;
     const SdlPictures::Picture* picture = _pictures.Find(name);
     if (!picture) return;
+    if (picture->flat && style.rotation == 0 && style.fill != ImageStyle::Fill::Radial360) {
+        DrawFlat(*picture->flat, dst, style);
+        return;
+    }
     const SDL_FRect px = ToPixels(dst);
     if (style.borderLeft > 0 || style.borderTop > 0 || style.borderRight > 0 || style.borderBottom > 0) {
         DrawSliced(*picture, px, style);
@@ -180,6 +188,20 @@ void SdlCanvas::DrawPicture(std::string_view name, const Rect& dst, const ImageS
     if (from.w <= 0 || from.h <= 0) return;
     SDL_RenderCopyExF(_renderer, source->texture, &from, &out, -style.rotation, &centre,
                       static_cast<SDL_RendererFlip>(Flips(style)));
+}
+
+void SdlCanvas::DrawFlat(Color colour, const Rect& dst, const ImageStyle& style)
+{
+    // Slices of one colour are one rectangle; a linear fill is a shorter one.
+    Rect out = dst;
+    const float amount = std::clamp(style.fillAmount, 0.f, 1.f);
+    if (style.fill == ImageStyle::Fill::Horizontal) out.w *= amount;
+    if (style.fill == ImageStyle::Fill::Vertical) {
+        out.y += out.h * (1 - amount);
+        out.h *= amount;
+    }
+    const Color& t = style.tint;
+    FillRect(out, {colour.r * t.r, colour.g * t.g, colour.b * t.b, colour.a * t.a});
 }
 
 void SdlCanvas::DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect& dst, const ImageStyle& style)

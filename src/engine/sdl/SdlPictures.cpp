@@ -8,11 +8,14 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/sdl/SvgSize.h"
 
 namespace Engine::Sdl {
 namespace {
 
 constexpr int MaxRasterSide = 4096;
+// SVGs up to this many natural pixels are checked for being one flat colour.
+constexpr int MaxFlatCheckPixels = 32 * 32;
 
 void Warn(LogLevel level, const std::string& line) { Log::Write(level, "[SdlCanvas] " + line); }
 
@@ -25,7 +28,36 @@ float QuantiseScale(float scale)
     return std::exp2(std::ceil(std::log2(std::max(scale, 1e-3f)) * 8) / 8);
 }
 
+// The colour of every pixel, when they are all the same.
+std::optional<Color> UniformColour(SDL_Surface* surface)
+{
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || SDL_LockSurface(rgba.get()) != 0) return std::nullopt;
+    const auto* pixels = static_cast<const Uint8*>(rgba->pixels);
+    const Uint8* first = pixels;
+    bool uniform = true;
+    for (int y = 0; y < rgba->h && uniform; ++y) {
+        const Uint8* row = pixels + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w && uniform; ++x) uniform = std::equal(first, first + 4, row + 4 * x);
+    }
+    SDL_UnlockSurface(rgba.get());
+    if (!uniform) return std::nullopt;
+    return Color{first[0] / 255.f, first[1] / 255.f, first[2] / 255.f, first[3] / 255.f};
+}
+
 }  // namespace
+
+void SdlPictures::BeginFrame(bool sceneChanged)
+{
+    ++_frame;
+    // The new scene's first frame has drawn what it needs; the rest was the old scene's.
+    if (_sceneStart != 0 && _frame > _sceneStart) {
+        const std::uint64_t start = _sceneStart;
+        _textures.EraseIf([start](const Texture& t) { return t.lastFrame < start; });
+        _sceneStart = 0;
+    }
+    if (sceneChanged) _sceneStart = _frame;
+}
 
 const SdlPictures::Picture* SdlPictures::Find(std::string_view name)
 {
@@ -58,11 +90,13 @@ std::optional<SdlPictures::Picture> SdlPictures::Resolve(std::string_view name)
     }
     picture.file = file->string();
     picture.svg = IsSvg(*file);
-    const Texture* natural = Load(picture.file, picture.svg, 0, 0);
-    if (!natural) return std::nullopt;
-    picture.fileWidth = natural->w;
-    picture.fileHeight = natural->h;
-    picture.frame = frame.value_or(SDL_Rect{0, 0, natural->w, natural->h});
+    if (!picture.svg || !ReadSvgHeader(picture)) {
+        const Texture* natural = Load(picture.file, picture.svg, 0, 0);
+        if (!natural) return std::nullopt;
+        picture.fileWidth = natural->w;
+        picture.fileHeight = natural->h;
+    }
+    picture.frame = frame.value_or(SDL_Rect{0, 0, picture.fileWidth, picture.fileHeight});
     picture.size = {static_cast<float>(picture.frame.w), static_cast<float>(picture.frame.h)};
     return picture;
 }
@@ -88,10 +122,24 @@ const SdlPictures::Frames* SdlPictures::Sheet(const std::string& atlas)
     return (_sheets[atlas] = std::move(frames)) ? &*_sheets[atlas] : nullptr;
 }
 
-const SdlPictures::Texture* SdlPictures::Load(const std::string& file, bool svg, int w, int h)
+bool SdlPictures::ReadSvgHeader(Picture& picture)
 {
-    const TextureKey key{file, w, h};
-    if (const Texture* cached = _textures.Get(key)) return cached;
+    const std::optional<std::string> text = ReadFile(picture.file);
+    const std::optional<Vec2> size = text ? SvgSize(*text) : std::nullopt;
+    if (!size) return false;
+    picture.fileWidth = std::max(1, static_cast<int>(std::lround(size->x)));
+    picture.fileHeight = std::max(1, static_cast<int>(std::lround(size->y)));
+    if (picture.fileWidth * picture.fileHeight <= MaxFlatCheckPixels) {
+        // Tiny and cheap to look at; not kept, since a flat one is drawn as a rectangle.
+        if (SurfacePtr pixels = Read(picture.file, true, picture.fileWidth, picture.fileHeight)) {
+            picture.flat = UniformColour(pixels.get());
+        }
+    }
+    return true;
+}
+
+SurfacePtr SdlPictures::Read(const std::string& file, bool svg, int w, int h)
+{
     SurfacePtr surface;
     if (svg && w > 0) {
         SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
@@ -104,6 +152,17 @@ const SdlPictures::Texture* SdlPictures::Load(const std::string& file, bool svg,
         surface.reset(IMG_Load(file.c_str()));
         ++_stats.fileLoads;
     }
+    return surface;
+}
+
+const SdlPictures::Texture* SdlPictures::Load(const std::string& file, bool svg, int w, int h)
+{
+    const TextureKey key{file, w, h};
+    if (Texture* cached = _textures.Get(key)) {
+        cached->lastFrame = _frame;
+        return cached;
+    }
+    SurfacePtr surface = Read(file, svg, w, h);
     if (!surface) {
         Warn(LogLevel::Error, "cannot read the picture " + file + ": " + IMG_GetError());
         return nullptr;
@@ -114,7 +173,8 @@ const SdlPictures::Texture* SdlPictures::Load(const std::string& file, bool svg,
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return &_textures.Put(key, Texture{std::move(texture), surface->w, surface->h});
+    const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    return &_textures.Put(key, Texture{std::move(texture), surface->w, surface->h, _frame}, bytes);
 }
 
 std::optional<SdlPictures::Source> SdlPictures::Acquire(const Picture& picture, float pixelsPerPicturePixel)
