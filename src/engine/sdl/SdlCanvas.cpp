@@ -24,6 +24,14 @@ void Tint(SDL_Texture* texture, Color c)
     SDL_SetTextureAlphaMod(texture, ToByte(c.a));
 }
 
+// Opaque pixels drawn unfaded and unturned replace what is behind them, so
+// they are copied instead of blended (a turned picture has see-through corners).
+void Blend(const SdlPictures::Source& source, const ImageStyle& style)
+{
+    const bool copy = source.opaque && ToByte(style.tint.a) == 255 && style.rotation == 0;
+    SDL_SetTextureBlendMode(source.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 // Source rectangles are whole texture pixels in SDL2.
 SDL_Rect Whole(const SDL_FRect& r)
 {
@@ -182,6 +190,7 @@ void SdlCanvas::DrawPicture(std::string_view name, const Rect& dst, const ImageS
     }
     if (out.w <= 0 || out.h <= 0) return;
     Tint(source->texture, style.tint);
+    Blend(*source, style);
     // Rotation is about the whole rectangle's centre, also when partly filled.
     const SDL_FPoint centre{px.x + px.w / 2 - out.x, px.y + px.h / 2 - out.y};
     const SDL_Rect from = Whole(src);
@@ -221,6 +230,7 @@ void SdlCanvas::DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect&
     const std::array<float, 4> dy{dst.y, dst.y + style.borderTop * _scale * fitY,
                                   dst.y + dst.h - style.borderBottom * _scale * fitY, dst.y + dst.h};
     Tint(source->texture, style.tint);
+    Blend(*source, style);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const SDL_FRect from{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
@@ -265,6 +275,7 @@ void SdlCanvas::DrawRadial(SDL_Texture* texture, const SDL_FRect& src, const SDL
     std::vector<int> indices;
     for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
     Tint(texture, {1, 1, 1, 1});  // the vertices carry the tint
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }

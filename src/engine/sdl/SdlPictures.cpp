@@ -45,6 +45,23 @@ std::optional<Color> UniformColour(SDL_Surface* surface)
     return Color{first[0] / 255.f, first[1] / 255.f, first[2] / 255.f, first[3] / 255.f};
 }
 
+// Whether every pixel is fully opaque: such a texture is copied, not
+// blended, which is several times faster for a full-screen background.
+bool IsOpaque(const SDL_Surface* surface)
+{
+    const Uint32 mask = surface->format->Amask;
+    if (mask == 0) return true;
+    if (surface->format->BytesPerPixel != 4) return false;
+    const auto* bytes = static_cast<const Uint8*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(bytes + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & mask) != mask) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void SdlPictures::BeginFrame(bool sceneChanged)
@@ -174,7 +191,8 @@ const SdlPictures::Texture* SdlPictures::Load(const std::string& file, bool svg,
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    return &_textures.Put(key, Texture{std::move(texture), surface->w, surface->h, _frame}, bytes);
+    const bool opaque = !SDL_MUSTLOCK(surface.get()) && IsOpaque(surface.get());
+    return &_textures.Put(key, Texture{std::move(texture), surface->w, surface->h, _frame, opaque}, bytes);
 }
 
 std::optional<SdlPictures::Source> SdlPictures::Acquire(const Picture& picture, float pixelsPerPicturePixel)
@@ -195,7 +213,7 @@ std::optional<SdlPictures::Source> SdlPictures::Acquire(const Picture& picture, 
     const float sx = static_cast<float>(texture->w) / static_cast<float>(std::max(picture.fileWidth, 1));
     const float sy = static_cast<float>(texture->h) / static_cast<float>(std::max(picture.fileHeight, 1));
     const SDL_Rect& f = picture.frame;
-    return Source{texture->texture.get(), {f.x * sx, f.y * sy, f.w * sx, f.h * sy}};
+    return Source{texture->texture.get(), {f.x * sx, f.y * sy, f.w * sx, f.h * sy}, texture->opaque};
 }
 
 }  // namespace Engine::Sdl

@@ -45,6 +45,7 @@ public:
     struct Source {
         SDL_Texture* texture;
         SDL_FRect rect;
+        bool opaque;  // no pixel lets anything behind it show
     };
     struct Stats {
         int fileLoads = 0;           // PNG files read and natural-size SVG rasters
@@ -86,6 +87,7 @@ private:
         TexturePtr texture;
         int w = 0, h = 0;
         std::uint64_t lastFrame = 0;
+        bool opaque = false;
     };
     using Frames = std::map<std::string, SDL_Rect, std::less<>>;
 
