@@ -2,7 +2,8 @@
 // from the resources to the home screen, and each timed frame drawn from
 // its tree by the SDL software renderer, as the window would draw it
 // (the game steps one 1/60 s frame between draws, untimed, so the idle
-// loops move). Also with the offline popup open over it. The counters:
+// loops move). Also with the offline popup open over it, and both at the
+// window's default size. The counters:
 // the pictures' texture bytes, and rasterisations during the timed frames
 // (0: the cache holds the screen).
 #include <benchmark/benchmark.h>
@@ -30,7 +31,9 @@ void Steps(int frames)
     for (int i = 0; i < frames; ++i) Engine::GameLoop::Instance().Step(1.0 / 60);
 }
 
-void RenderHome(benchmark::State& state, UINameCode popup)
+// `width`: the output's width in pixels (720: the design size; 540: the
+// window's default on a 1080p desktop), letterboxed like the window.
+void RenderHome(benchmark::State& state, UINameCode popup, int width)
 {
     const Bench::BenchData data("catmerge-bench-home-render");
     if (Bench::BootToHome() >= 600) {
@@ -45,8 +48,8 @@ void RenderHome(benchmark::State& state, UINameCode popup)
         state.SkipWithError("the popup did not open");
         return;
     }
-    Engine::Sdl::SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, Engine::Sdl::DesignWidth, Engine::Sdl::DesignHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    const int height = width * Engine::Sdl::DesignHeight / Engine::Sdl::DesignWidth;
+    Engine::Sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     Engine::Sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     std::string error;
     std::unique_ptr<Engine::Sdl::SdlCanvas> canvas = Engine::Sdl::SdlCanvas::Create(renderer.get(), error);
@@ -54,6 +57,7 @@ void RenderHome(benchmark::State& state, UINameCode popup)
         state.SkipWithError(error.c_str());
         return;
     }
+    canvas->SetViewport({0, 0, static_cast<float>(width), static_cast<float>(height)});
     const auto frame = [&] {
         canvas->Clear(Engine::Sdl::BackgroundColor);
         canvas->BeginFrame();
@@ -75,7 +79,9 @@ void RenderHome(benchmark::State& state, UINameCode popup)
     canvas.reset();
 }
 
-BENCHMARK_CAPTURE(RenderHome, home, UINameCode::None)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RenderHome, offline_popup, UINameCode::OfflineUI)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, home, UINameCode::None, 720)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, offline_popup, UINameCode::OfflineUI, 720)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, home_540, UINameCode::None, 540)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, offline_popup_540, UINameCode::OfflineUI, 540)->Unit(benchmark::kMillisecond);
 
 }  // namespace

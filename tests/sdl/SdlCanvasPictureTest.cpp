@@ -2,6 +2,7 @@
 // nine-slice, clipping, SVG rasters per size, atlas frames, the letterbox.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "SdlTestCanvas.h"
@@ -210,6 +211,40 @@ TEST_F(SdlCanvasPictures, TheTextureCacheIsBoundedByBytes)
     ASSERT_TRUE(pictures.Acquire(*dot, 4));
     EXPECT_EQ(pictures.GetStats().svgRasterisations, 4);
     EXPECT_EQ(pictures.TextureBytes(), 160u * 160 * 4);
+}
+
+TEST_F(SdlCanvasPictures, APictureAtRestGetsItsExactSizeAndAGrowingOneSteppedSizes)
+{
+    WriteText("pics/dot.svg", TwoColourSvg);
+    Sdl::SdlPictures pictures(renderer.get());
+    const auto* dot = pictures.Find("pics/dot");
+    ASSERT_NE(dot, nullptr);
+    const auto rasterWidth = [&](float scale) {
+        const auto source = pictures.Acquire(*dot, scale);
+        return source ? source->rect.w : -1;
+    };
+    // At rest, three-quarter size: exactly 30 pixels, frame after frame.
+    for (int frame = 0; frame < 3; ++frame) {
+        pictures.BeginFrame(false);
+        EXPECT_EQ(rasterWidth(0.75f), 30) << frame;
+    }
+    EXPECT_EQ(pictures.GetStats().svgRasterisations, 1);
+    // Growing a little every frame (a tween): a few stepped rasters, none
+    // smaller than drawn, not one per frame.
+    for (int frame = 1; frame <= 20; ++frame) {
+        pictures.BeginFrame(false);
+        EXPECT_GE(rasterWidth(0.75f + 0.01f * static_cast<float>(frame)), std::floor(30 + 0.4f * static_cast<float>(frame)))
+            << frame;
+    }
+    EXPECT_LE(pictures.GetStats().svgRasterisations, 1 + 4);
+    // Held at the end size, it gets its exact raster within a few frames.
+    std::vector<float> widths;
+    for (int frame = 0; frame < 12; ++frame) {
+        pictures.BeginFrame(false);
+        widths.push_back(rasterWidth(0.95f));
+    }
+    EXPECT_NE(widths.front(), 38);
+    EXPECT_EQ(widths.back(), 38);
 }
 
 TEST_F(SdlCanvasPictures, LeavingASceneDropsThePicturesOnlyItDrew)

@@ -189,6 +189,11 @@ void SdlCanvas::DrawPicture(std::string_view name, const Rect& dst, const ImageS
             return;
     }
     if (out.w <= 0 || out.h <= 0) return;
+    // A raster within a pixel of its place is put on whole pixels, so the
+    // renderer copies it instead of resampling it.
+    if (style.rotation == 0 && std::fabs(src.w - out.w) < 1 && std::fabs(src.h - out.h) < 1) {
+        out = {std::round(out.x), std::round(out.y), std::round(src.w), std::round(src.h)};
+    }
     Tint(source->texture, style.tint);
     Blend(*source, style);
     // Rotation is about the whole rectangle's centre, also when partly filled.

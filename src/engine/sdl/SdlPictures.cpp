@@ -16,6 +16,8 @@ namespace {
 constexpr int MaxRasterSide = 4096;
 // SVGs up to this many natural pixels are checked for being one flat colour.
 constexpr int MaxFlatCheckPixels = 32 * 32;
+// Frames a new size must hold before it gets a raster of its own.
+constexpr std::uint64_t RestFrames = 10;
 
 void Warn(LogLevel level, const std::string& line) { Log::Write(level, "[SdlCanvas] " + line); }
 
@@ -67,6 +69,9 @@ bool IsOpaque(const SDL_Surface* surface)
 void SdlPictures::BeginFrame(bool sceneChanged)
 {
     ++_frame;
+    std::erase_if(_sizeRuns, [this](const auto& entry) {
+        return std::all_of(entry.second.begin(), entry.second.end(), [this](const SizeRun& r) { return r.lastFrame + 1 < _frame; });
+    });
     // The new scene's first frame has drawn what it needs; the rest was the old scene's.
     if (_sceneStart != 0 && _frame > _sceneStart) {
         const std::uint64_t start = _sceneStart;
@@ -184,6 +189,10 @@ const SdlPictures::Texture* SdlPictures::Load(const std::string& file, bool svg,
         Warn(LogLevel::Error, "cannot read the picture " + file + ": " + IMG_GetError());
         return nullptr;
     }
+    // The software renderer's own format: its blits then need no channel swaps.
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        if (SurfacePtr converted{SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0)}) surface = std::move(converted);
+    }
     TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
     if (!texture) {
         Warn(LogLevel::Error, "cannot make a texture of " + file + ": " + SDL_GetError());
@@ -195,16 +204,40 @@ const SdlPictures::Texture* SdlPictures::Load(const std::string& file, bool svg,
     return &_textures.Put(key, Texture{std::move(texture), surface->w, surface->h, _frame, opaque}, bytes);
 }
 
+bool SdlPictures::HoldsStill(const std::string& file, int w, int h)
+{
+    std::vector<SizeRun>& runs = _sizeRuns[file];
+    // Runs not drawn in this frame or the one before have ended.
+    std::erase_if(runs, [this](const SizeRun& r) { return r.lastFrame + 1 < _frame; });
+    const auto run = std::find_if(runs.begin(), runs.end(), [&](const SizeRun& r) { return r.w == w && r.h == h; });
+    if (run != runs.end()) {
+        run->lastFrame = _frame;
+        return run->steadyFromStart || _frame - run->firstFrame >= RestFrames;
+    }
+    // A picture appearing is at rest; a new size of one on screen is moving.
+    const bool appearing = runs.empty();
+    runs.push_back({w, h, _frame, _frame, appearing});
+    return appearing;
+}
+
 std::optional<SdlPictures::Source> SdlPictures::Acquire(const Picture& picture, float pixelsPerPicturePixel)
 {
     int w = 0, h = 0;
-    float scale = 1;
     if (picture.svg) {
-        scale = QuantiseScale(pixelsPerPicturePixel);
         const float largest = static_cast<float>(std::max(picture.fileWidth, picture.fileHeight));
-        scale = std::min(scale, MaxRasterSide / std::max(largest, 1.0f));
-        w = std::max(1, static_cast<int>(std::lround(picture.fileWidth * scale)));
-        h = std::max(1, static_cast<int>(std::lround(picture.fileHeight * scale)));
+        const float limit = MaxRasterSide / std::max(largest, 1.0f);
+        const auto size = [&](float scale, int natural) {
+            return std::max(1, static_cast<int>(std::lround(static_cast<float>(natural) * std::min(scale, limit))));
+        };
+        w = size(pixelsPerPicturePixel, picture.fileWidth);
+        h = size(pixelsPerPicturePixel, picture.fileHeight);
+        // A picture at rest gets a raster of exactly its drawn size, which
+        // the renderer copies without scaling; one whose size changes from
+        // frame to frame (a scale tween) reuses rasters of stepped sizes.
+        if (!HoldsStill(picture.file, w, h)) {
+            w = size(QuantiseScale(pixelsPerPicturePixel), picture.fileWidth);
+            h = size(QuantiseScale(pixelsPerPicturePixel), picture.fileHeight);
+        }
         // The natural raster is the same pixels under its own key.
         if (w == picture.fileWidth && h == picture.fileHeight) w = h = 0;
     }

@@ -24,6 +24,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/Vector.h"
 #include "engine/render/LruCache.h"
@@ -98,12 +100,22 @@ private:
     SurfacePtr Read(const std::string& file, bool svg, int w, int h);
     // The size from an SVG's header, and whether it is one flat colour.
     bool ReadSvgHeader(Picture& picture);
+    // Whether the file drawn at `w` x `h` is at rest: it has just appeared
+    // at that size, or has been drawn at it for a few frames in a row.
+    bool HoldsStill(const std::string& file, int w, int h);
 
     SDL_Renderer* _renderer;
     LruCache<TextureKey, Texture, TextureKeyHash> _textures;
     std::unordered_map<std::string, std::optional<Picture>> _pictures;  // by name; none: missing
     std::unordered_map<std::string, std::optional<Frames>> _sheets;     // by atlas
     Stats _stats;
+    // A size a file has been drawn at in consecutive frames.
+    struct SizeRun {
+        int w, h;
+        std::uint64_t firstFrame, lastFrame;
+        bool steadyFromStart;  // the file appeared at this size
+    };
+    std::unordered_map<std::string, std::vector<SizeRun>> _sizeRuns;
     std::uint64_t _frame = 0;
     std::uint64_t _sceneStart = 0;  // first frame of a new scene, until its textures are sorted
 };
