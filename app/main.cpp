@@ -36,6 +36,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlLog.h"
+#include "engine/sdl/SdlResourceReader.h"
 #include "engine/sdl/Screenshot.h"
 
 namespace {
@@ -219,7 +220,8 @@ int main(int argc, char** argv)
     if (!std::filesystem::is_directory(resources, ec)) {
         return Fail("no resources folder at " + resources.string());
     }
-    Engine::Resources::SetRoot(resources);
+    // Through SDL's file abstraction, as the phone reads its APK's assets.
+    Engine::Resources::SetReader(std::make_shared<Engine::Sdl::SdlResourceReader>(resources.string()));
 
     if (SDL_Init(0) != 0) return Fail(std::string("cannot start SDL: ") + SDL_GetError());
     Engine::Sdl::InstallLogSink();

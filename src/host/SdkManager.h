@@ -1,8 +1,9 @@
 // The host bridge's outbound side: every call the game makes to the host
 // application goes through one gate, CallAndroidStaticMethod, by method
-// name with its arguments. In local mode (IsLocalDebug, always on in this
-// program) each operation also completes on the device as if the host had
-// answered at once; a host attached with SetHost sees every call. Also here:
+// name with its arguments. In local mode (IsLocalDebug: on in the desktop
+// game; a JNI host turns it off once, before the game starts) each
+// operation also completes on the device as if the host had answered at
+// once; a host attached with SetHost sees every call. Also here:
 // the state the bridge keeps between a request and its answer, the
 // reward-video flow, the local red-point grants and the logout sequence.
 #pragma once
@@ -20,7 +21,8 @@ namespace Velkgame::Core {
 class SdkManager {
 public:
     static constexpr std::string_view TAG = "ZZ[SdkManager]";
-    static constexpr bool IsLocalDebug = true;
+    // Set once at start-up, never while the game runs.
+    static inline bool IsLocalDebug = true;
 
     using Action = std::function<void()>;
     using HostArg = Velkgame::Core::HostArg;

@@ -21,7 +21,7 @@ constexpr std::uint64_t RestFrames = 10;
 
 void Warn(LogLevel level, const std::string& line) { Log::Write(level, "[SdlCanvas] " + line); }
 
-bool IsSvg(const std::filesystem::path& file) { return file.extension() == ".svg"; }
+bool IsSvg(std::string_view file) { return file.ends_with(".svg"); }
 
 // Raster sizes step by an eighth of an octave, so a picture being scaled
 // by a tween reuses a few rasters instead of making one per frame.
@@ -91,7 +91,7 @@ const SdlPictures::Picture* SdlPictures::Find(std::string_view name)
 std::optional<SdlPictures::Picture> SdlPictures::Resolve(std::string_view name)
 {
     Picture picture;
-    std::optional<std::filesystem::path> file = Resources::Find(name, {".png", ".svg"});
+    std::optional<std::string> file = Resources::Locate(name, {".png", ".svg"});
     std::optional<SDL_Rect> frame;
     if (!file) {
         const std::size_t slash = name.rfind('/');
@@ -100,7 +100,7 @@ std::optional<SdlPictures::Picture> SdlPictures::Resolve(std::string_view name)
             if (const Frames* frames = Sheet(atlas)) {
                 const auto f = frames->find(name.substr(slash + 1));
                 if (f != frames->end()) {
-                    file = Resources::Find(atlas, {".png", ".svg"});
+                    file = Resources::Locate(atlas, {".png", ".svg"});
                     frame = f->second;
                 }
             }
@@ -110,7 +110,7 @@ std::optional<SdlPictures::Picture> SdlPictures::Resolve(std::string_view name)
         Warn(LogLevel::Warning, "no picture \"" + std::string(name) + "\" (no .png or .svg of that name, no atlas frame)");
         return std::nullopt;
     }
-    picture.file = file->string();
+    picture.file = *file;
     picture.svg = IsSvg(*file);
     if (!picture.svg || !ReadSvgHeader(picture)) {
         const Texture* natural = Load(picture.file, picture.svg, 0, 0);
@@ -146,7 +146,7 @@ const SdlPictures::Frames* SdlPictures::Sheet(const std::string& atlas)
 
 bool SdlPictures::ReadSvgHeader(Picture& picture)
 {
-    const std::optional<std::string> text = ReadFile(picture.file);
+    const std::optional<std::string> text = Resources::Read(picture.file);
     const std::optional<Vec2> size = text ? SvgSize(*text) : std::nullopt;
     if (!size) return false;
     picture.fileWidth = std::max(1, static_cast<int>(std::lround(size->x)));
@@ -163,17 +163,21 @@ bool SdlPictures::ReadSvgHeader(Picture& picture)
 SurfacePtr SdlPictures::Read(const std::string& file, bool svg, int w, int h)
 {
     SurfacePtr surface;
+    const std::optional<std::string> bytes = Resources::Read(file);
+    if (!bytes) {
+        Warn(LogLevel::Error, "cannot read the picture " + file);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (svg && w > 0) {
-        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-        if (rw) {
-            surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
-            SDL_RWclose(rw);
-        }
+        surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
         ++_stats.svgRasterisations;
     } else {
-        surface.reset(IMG_Load(file.c_str()));
+        surface.reset(IMG_Load_RW(rw, 0));
         ++_stats.fileLoads;
     }
+    SDL_RWclose(rw);
+    if (!surface) Warn(LogLevel::Error, "cannot decode the picture " + file + ": " + IMG_GetError());
     return surface;
 }
 
@@ -185,10 +189,7 @@ const SdlPictures::Texture* SdlPictures::Load(const std::string& file, bool svg,
         return cached;
     }
     SurfacePtr surface = Read(file, svg, w, h);
-    if (!surface) {
-        Warn(LogLevel::Error, "cannot read the picture " + file + ": " + IMG_GetError());
-        return nullptr;
-    }
+    if (!surface) return nullptr;
     // The software renderer's own format: its blits then need no channel swaps.
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         if (SurfacePtr converted{SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0)}) surface = std::move(converted);
