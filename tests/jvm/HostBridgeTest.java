@@ -146,9 +146,16 @@ public final class HostBridgeTest {
         };
         for (String[] popup : popups) {
             if (stepUntil(() -> GameRunner.isScreenOpen(popup[0]), 60)) {
-                // Buttons show once the popup's entrance has played.
-                check(stepUntil(() -> GameRunner.clickNode(popup[1]), 300), "clicked " + popup[1]);
-                check(stepUntil(() -> !GameRunner.isScreenOpen(popup[0]), 300), popup[0] + " closes");
+                // Its button answers once the popup's entrance has played:
+                // clicked again every half second until the popup goes.
+                check(stepUntil(() -> {
+                    if (!GameRunner.isScreenOpen(popup[0])) {
+                        return true;
+                    }
+                    GameRunner.clickNode(popup[1]);
+                    GameRunner.step(30);
+                    return false;
+                }, 20), popup[0] + " closes when " + popup[1] + " is clicked");
             }
         }
         return host;
