@@ -14,7 +14,7 @@
 #include "cat/model/FishManager.h"
 #include "cat/scene/CatController.h"
 #include "cat/scene/UnitCat.h"
-#include "core/flow/GameScenes.h"
+#include "flow/GameScenes.h"
 #include "core/storage/AtomicFile.h"
 #include "core/ui/UIManager.h"
 #include "engine/Application.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "cat/model/CatTaskCounters.h"
-#include "core/flow/Main.h"
+#include "core/flow/Startup.h"
 #include "core/log/ZLog.h"
 #include "core/pool/Extensions.h"
 #include "core/storage/LocalStorageKeys.h"
@@ -60,7 +60,7 @@ CatManager::CatManager() : _userId(Core::UserManager::UserID()) {}
 CatManager::CatStoData& CatManager::Data()
 {
     if (!_data) {
-        if (Core::Main::Instance() != nullptr) {
+        if (Core::Startup::IsRunning()) {
             throw std::logic_error("CatManager: the cat record was used before LoadData()");
         }
         // A board scene opened on its own: nothing has loaded the tables.

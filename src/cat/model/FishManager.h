@@ -15,6 +15,7 @@
 
 #include "cat/model/FishStoData.h"
 #include "core/events/FishEvents.h"
+#include "engine/GameLoop.h"
 
 namespace Engine {
 class FrameSystem;
@@ -76,6 +77,7 @@ private:
     bool _unsaved = false;
     double _secondsSinceSave = 0;
     std::unique_ptr<SaveTimer> _saveTimer;
+    Engine::GameLoop::SuspendHandlerId _suspendHandler = 0;
 };
 
 }  // namespace Velkgame::Cat

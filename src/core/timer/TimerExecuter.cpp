@@ -1,6 +1,5 @@
 #include "core/timer/TimerExecuter.h"
 
-#include <memory>
 #include <utility>
 
 #include "core/log/ZLog.h"
@@ -18,10 +17,10 @@ namespace {
 
 constexpr std::string_view TAG = "[TimerExecuter]";
 
-std::weak_ptr<Engine::GameObject>& Host()
+Engine::Ref<Engine::GameObject>& Host()
 {
-    static std::weak_ptr<Engine::GameObject> s_host;
-    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { Host().reset(); }), true);
+    static Engine::Ref<Engine::GameObject> s_host;
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { Host() = {}; }), true);
     return s_host;
 }
 
@@ -36,9 +35,8 @@ std::function<void()>& TimerExecuter::DayPassedHandler()
 
 TimerExecuter* TimerExecuter::Existing()
 {
-    auto host = Host().lock();
-    if (!host || host->IsDestroyed()) return nullptr;
-    return host->GetComponent<TimerExecuter>();
+    Engine::GameObject* host = Host().Get();
+    return host ? host->GetComponent<TimerExecuter>() : nullptr;
 }
 
 TimerExecuter* TimerExecuter::Instance()
@@ -46,7 +44,7 @@ TimerExecuter* TimerExecuter::Instance()
     if (TimerExecuter* existing = Existing()) return existing;
     Engine::GameObject* host = Engine::GameObject::Create("TimerExecuter");
     Engine::GameObject::DontDestroyOnLoad(host);
-    Host() = host->Weak();
+    Host() = host;
     return host->AddComponent<TimerExecuter>();
 }
 
@@ -54,13 +52,11 @@ void TimerExecuter::Awake()
 {
     // The periodic save can be up to 5 s behind; quitting or going to the
     // background writes the latest record.
-    Engine::GameLoop::Instance().AddSuspendHandler([host = gameObject()->Weak()] {
-        auto alive = host.lock();
-        if (!alive || alive->IsDestroyed()) return;
-        if (auto* executer = alive->GetComponent<TimerExecuter>()) executer->SaveData();
+    Engine::GameLoop::Instance().AddSuspendHandler({this, [this] {
+        SaveData();
         // The record's saves may skip the device flush; going away must not.
         StorageManager::SyncPending();
-    });
+    }});
 }
 
 void TimerExecuter::LoadData(bool countLogin)
@@ -88,7 +84,7 @@ void TimerExecuter::SaveData()
     StorageManager::SaveLocalDefault(UserManager::UserID(), LocalStorageKeys::TimerPrefKey, StorageData);
 }
 
-int TimerExecuter::AddTimeout(std::function<void()> callback, float duration, TimerTickType tickType)
+int TimerExecuter::AddTimeout(Engine::Callback callback, float duration, TimerTickType tickType)
 {
     TimeoutObj* timeout = _timeouts.Take();
     timeout->Id = ++_timeoutIdAcc;
@@ -103,7 +99,7 @@ int TimerExecuter::AddTimeout(std::function<void()> callback, float duration, Ti
     return timeout->Id;
 }
 
-int TimerExecuter::AddInterval(std::function<void()> callback, float intervalSec, TimerTickType tickType)
+int TimerExecuter::AddInterval(Engine::Callback callback, float intervalSec, TimerTickType tickType)
 {
     // A period of no length would fire without end (or divide by zero).
     const Engine::Ticks intervalTicks = SecondsToTicks(intervalSec);

@@ -5,12 +5,11 @@
 // time record when the game quits or goes to the background.
 #pragma once
 
-#include <functional>
-
 #include "core/timer/TimerObjects.h"
 #include "core/timer/TimerSet.h"
 #include "core/timer/TimerStorageData.h"
 #include "core/timer/TimerTickType.h"
+#include "engine/Callback.h"
 #include "engine/Component.h"
 
 namespace Velkgame::Core {
@@ -39,10 +38,10 @@ public:
     static std::function<void()>& DayPassedHandler();
     TimerStorageData StorageData;
 
-    int AddTimeout(std::function<void()> callback, float duration, TimerTickType tickType);
+    int AddTimeout(Engine::Callback callback, float duration, TimerTickType tickType);
     TimeoutObj* FindTimeout(int id) const { return _timeouts.Find(id); }
     // Zero (an id never handed out) for an interval that is not positive.
-    int AddInterval(std::function<void()> callback, float intervalSec, TimerTickType tickType);
+    int AddInterval(Engine::Callback callback, float intervalSec, TimerTickType tickType);
     TimeIntervalObj* FindInterval(int id) const { return _intervals.Find(id); }
 
 protected:
