@@ -18,10 +18,12 @@
 #include "economy/ClientCurrencyInfo.h"
 #include "economy/ClientDividendManager.h"
 #include "economy/ClientTlbTaskInfo.h"
+#include "economy/FakeRankStoData.h"
 #include "economy/TaskStoData.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/StaticState.h"
+#include "host/LocalWithdrawHistory.h"
 
 using namespace Velkgame;
 using Core::StorageManager;
@@ -57,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine::StaticState::ResetAll();
     std::filesystem::remove_all(StorageManager::UserDirectory("user1"));
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 11) {
+    switch (data[0] % 13) {
     case 0: Load<Core::TimerStorageData>(text); break;
     case 1: Load<Core::SettingStoData>(text); break;
     case 2: Load<Cat::FishStoData>(text); break;
@@ -68,7 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 7: Load<Core::ClientDailyLuckyWheelStoData>(text); break;
     case 8: Load<Core::ClientDividendInfo>(text); break;
     case 9: Load<Core::ClientTlbTaskInfo>(text); break;
-    default: Load<Core::ClientTlbSignTaskInfo>(text); break;
+    case 10: Load<Core::ClientTlbSignTaskInfo>(text); break;
+    case 11: Load<Core::FakeRankStoData>(text); break;
+    default: Load<Core::LocalWithdrawHistoryStoData>(text); break;
     }
     return 0;
 }

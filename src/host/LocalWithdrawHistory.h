@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/storage/LocalStorageKeys.h"
+#include "core/storage/RecordCheck.h"
 #include "host/WithdrawHistoryRecords.h"
 #include "tables/records/WithdrawTableDataItem.h"
 
@@ -25,6 +26,15 @@ struct LocalWithdrawHistoryStoData {
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LocalWithdrawHistoryStoData, cashOutMoneySucc, list)
+
+// Amounts and ids never negative; the 64-bit ids may take any such value.
+inline std::vector<FieldRange> RecordRanges(const LocalWithdrawHistoryStoData&)
+{
+    constexpr double Int64Max = 9223372036854775807.0;
+    return {Count("cashOutMoneySucc"),         {"list/*/id", 0, Int64Max}, {"list/*/cashOutSettingId", 0, Int64Max},
+            Count("list/*/cashOutType"),       Count("list/*/cashOutMoney"), Count("list/*/cashOutCoin"),
+            {"list/*/cashOutStatus", 0, 8}};
+}
 
 class LocalWithdrawHistory {
 public:

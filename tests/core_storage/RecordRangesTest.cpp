@@ -15,6 +15,8 @@
 #include "economy/ClientCurrencyInfo.h"
 #include "economy/ClientDividendManager.h"
 #include "economy/ClientTlbTaskInfo.h"
+#include "economy/FakeRankStoData.h"
+#include "host/LocalWithdrawHistory.h"
 #include "economy/TaskStoData.h"
 
 using namespace Velkgame;
@@ -123,6 +125,27 @@ TEST_F(RecordRangesTest, OutOfRangeNumbersOfEveryRecordTypeAreClampedAndLogged)
                  EXPECT_EQ(r.Progress, 1);
                  EXPECT_EQ(r.Num, 0);
              });
+         }},
+        {"leaderboard: a negative fortune, an int-overflowing level, ticks kept exact",
+         [] {
+             return Reader<Core::FakeRankStoData>()(
+                 R"({"FakeLevelList":[{"Rank":1,"Level":4294967296}],"FakeMoneyList":[{"Rank":1,"Money":-3}],"LastUpdateTicks":639335268000000000})",
+                 [](const Core::FakeRankStoData& r) {
+                     EXPECT_EQ(r.FakeLevelList.at(0).Level, 2147483647);
+                     EXPECT_EQ(r.FakeMoneyList.at(0).Money, 0);
+                     EXPECT_EQ(r.LastUpdateTicks, 639335268000000000);
+                 });
+         }},
+        {"local withdrawal history: a negative amount, a status past 8, a 64-bit id kept",
+         [] {
+             return Reader<Core::LocalWithdrawHistoryStoData>()(
+                 R"({"cashOutMoneySucc":-100,"list":[{"id":9007199254740993,"cashOutMoney":-5,"cashOutStatus":99}]})",
+                 [](const Core::LocalWithdrawHistoryStoData& r) {
+                     EXPECT_EQ(r.cashOutMoneySucc, 0);
+                     EXPECT_EQ(r.list.at(0).id, 9007199254740993);
+                     EXPECT_EQ(r.list.at(0).cashOutMoney, 0);
+                     EXPECT_EQ(r.list.at(0).cashOutStatus, 8);
+                 });
          }},
         {"sign track: a finish day of 400",
          [] {

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/storage/RecordCheck.h"
+
 namespace Velkgame::Core {
 
 struct SettingStoData {
@@ -14,5 +16,8 @@ struct SettingStoData {
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SettingStoData, IsMusicOn, IsSoundOn, IsVibrateOn)
+
+// Switches only: no numbers.
+inline std::vector<FieldRange> RecordRanges(const SettingStoData&) { return {}; }
 
 }  // namespace Velkgame::Core

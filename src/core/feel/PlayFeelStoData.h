@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/storage/RecordCheck.h"
+
 namespace Velkgame::Core {
 
 struct PlayFeelStoData {
@@ -16,5 +18,8 @@ struct PlayFeelStoData {
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayFeelStoData, IsReducedMotion, IsBuyGuideDone, IsMergeGuideDone)
+
+// Switches only: no numbers.
+inline std::vector<FieldRange> RecordRanges(const PlayFeelStoData&) { return {}; }
 
 }  // namespace Velkgame::Core

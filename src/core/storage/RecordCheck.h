@@ -5,8 +5,8 @@
 // balance, a level above the table) is clamped to the nearest valid value
 // and logged with the record's path and the field.
 //
-// A record type declares its ranges with a function found by argument
-// lookup, next to the type:
+// Every stored record type declares its ranges with a function found by
+// argument lookup, next to the type (a record without numbers answers {}):
 //     std::vector<Core::FieldRange> RecordRanges(const CatStoData&);
 // A path names a field ("Num"), or every value of a map or list ("CatPool/*",
 // "Dict/*/Num"). A number no range names is held to the 32-bit int range,
@@ -50,15 +50,13 @@ concept HasRecordRanges = requires(const T& record) {
     { RecordRanges(record) } -> std::convertible_to<std::vector<FieldRange>>;
 };
 
-// The ranges of record type T; none for a type that declares none.
+// The ranges of record type T. A type without them would have its 64-bit
+// fields held to the 32-bit range, so it does not compile.
 template <class T>
 std::vector<FieldRange> RangesOf()
 {
-    if constexpr (HasRecordRanges<T>) {
-        return RecordRanges(T{});
-    } else {
-        return {};
-    }
+    static_assert(HasRecordRanges<T>, "a stored record type declares RecordRanges next to it (RecordCheck.h)");
+    return RecordRanges(T{});
 }
 
 }  // namespace Velkgame::Core
