@@ -46,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
     }
     (void)Velkgame::Core::TableValidator::Validate(g_dir);
-    std::filesystem::copy_file(original, table, std::filesystem::copy_options::overwrite_existing);
+    // A full disk is the machine's problem, not a finding: the next input
+    // tries the copy again.
+    std::error_code error;
+    std::filesystem::copy_file(original, table, std::filesystem::copy_options::overwrite_existing, error);
     return 0;
 }

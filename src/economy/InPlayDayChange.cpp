@@ -1,5 +1,6 @@
 #include "economy/InPlayDayChange.h"
 
+#include "cat/model/CatManager.h"
 #include "core/events/DayChangeEvent.h"
 #include "core/log/ZLog.h"
 #include "core/storage/StorageManager.h"
@@ -47,8 +48,16 @@ void InPlayDayChange::Check()
     ZLog::D(TAG, "day changed while running");
     {
         StorageManager::WriteBatch batch;
-        ClientDataManager::TlbSignManager().LocalCheckDailyChange();
-        ClientDataManager::TlbSpecialDrawManager().LocalCheckDailyChange();
+        // Every economy manager's own check (the sign and special draw
+        // tracks, the currency's daily figures, the wheel, the red packets).
+        ClientDataManager::CheckDailyChanges();
+        // The boosters' daily counts; stored at once, since the board's stamp
+        // moves with every save and the next start's check would skip them.
+        Cat::CatManager& cats = Cat::CatManager::Instance();
+        if (cats.IsLoaded()) {
+            cats.CheckDaily();
+            cats.SaveData();
+        }
         TaskManager::Instance().DailyCheck();
         TaskManager::Instance().CheckReferenceTaskCounter();
         RankManager::Instance().DailyCheckFakeRankList();

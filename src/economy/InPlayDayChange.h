@@ -1,8 +1,9 @@
 // Local midnight passing while the game runs: once a second the local day
-// is compared with the day of the last look; when it moved on, the daily
-// checks that otherwise wait for the next start run (the sign and special
-// draw tracks, the game tasks, the leaderboard) and DayChangeEvent tells
-// the open screens. Started after the managers load, at every login.
+// is compared with the day of the last look; when it moved on, every daily
+// check that otherwise waits for the next start runs once, in one batch
+// (every economy manager's, the boosters', the game tasks', the
+// leaderboard's) and DayChangeEvent tells the open screens. Started after
+// the managers load, at every login.
 #pragma once
 
 #include <string_view>

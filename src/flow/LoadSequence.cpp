@@ -47,7 +47,6 @@ Engine::Routine LoadSequence::LoadGameInstantly()
 
     GameWiring::Install();
     UserManager::SetUserSwitchHooks({&LoadSequence::SaveUserRecords, &LoadSequence::ReloadUserRecords});
-    TimerExecuter::DayPassedHandler() = &LoadSequence::RunDailyChecks;
     RankManager::Instance().LoadData();
     Cat::CatManager::Instance().LoadData();
     Cat::FishManager::Instance().LoadData();
@@ -70,26 +69,11 @@ void LoadSequence::SaveUserRecords()
     // One batch: the old user's records are committed together.
     StorageManager::WriteBatch batch;
     if (TimerExecuter* timer = TimerExecuter::Existing()) timer->SaveData();
+    if (RankManager::Instance().IsLoaded()) RankManager::Instance().SaveData();
     if (Cat::CatManager::Instance().IsLoaded()) Cat::CatManager::Instance().SaveData();
     if (Cat::FishManager::Instance().IsLoaded()) Cat::FishManager::Instance().SaveData();
     if (TaskManager::Instance().IsLoaded()) TaskManager::Instance().SaveData();
     ClientDataManager::SaveAll();
-}
-
-void LoadSequence::RunDailyChecks()
-{
-    ZLog::D("[LoadSequence]", "RunDailyChecks; the local day changed during play");
-    StorageManager::WriteBatch batch;
-    if (Cat::CatManager::Instance().IsLoaded()) {
-        Cat::CatManager::Instance().CheckDaily();
-        Cat::CatManager::Instance().SaveData();
-    }
-    if (TaskManager::Instance().IsLoaded()) {
-        TaskManager::Instance().DailyCheck();
-        TaskManager::Instance().SaveData();
-    }
-    ClientDataManager::CheckDailyChanges();
-    if (RankManager::Instance().IsLoaded()) RankManager::Instance().DailyCheckFakeRankList();
 }
 
 void LoadSequence::ReloadUserRecords()
