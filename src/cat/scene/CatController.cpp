@@ -82,6 +82,7 @@ void CatController::Awake()
         [](UnitCat* unit) {
             // A released unit may still be mid-flight in a merge: its tweens go.
             Engine::Tweens::Kill(unit->gameObject());
+            unit->gameObject()->localScale = {1, 1};  // a merge pop cut short
             unit->gameObject()->SetActive(false);
             unit->CanMove = true;
             unit->CanDrag = true;
@@ -145,14 +146,15 @@ void CatController::AddLuckyFreeCat()
     AddCatInstantly(slot.CatIndex, slot.CatId, GenRandomSafePosition());
 }
 
-void CatController::AddCustomCat(int catId, Engine::Vec2 position)
+UnitCat* CatController::AddCustomCat(int catId, Engine::Vec2 position)
 {
     if (Manager().IsPoolFull()) {
         ZLog::D(TAG, "Cat Full");
-        return;
+        return nullptr;
     }
     const int slot = Manager().AddNewCat(catId);
     AddCatInstantly(slot, catId, position);
+    return UnitAt(slot);
 }
 
 void CatController::AddCatInstantly(int catIndex, int catId, Engine::Vec2 position)
