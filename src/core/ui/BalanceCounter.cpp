@@ -23,7 +23,7 @@ void BalanceCounter::Refresh()
 void BalanceCounter::CountUp(double gain, double seconds)
 {
     const double target = _stored();
-    const double from = std::min(IsCounting() ? _shown : target, target - gain);
+    const double from = std::min(_shown, target - gain);
     _count.Kill();
     if (!_label || PlayFeel::IsReducedMotion() || seconds <= 0 || from >= target) {
         Show(target);

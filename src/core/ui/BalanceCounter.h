@@ -28,8 +28,8 @@ public:
     // Shows the stored value, unless a count is running: it lands on it.
     void Refresh();
     // Counts from what the label shows (or from the stored value less
-    // `gain`, if that is lower: the gain is already stored) up to the stored
-    // value over `seconds`.
+    // `gain`, if that is lower: a gain already shown by a refresh) up to the
+    // stored value over `seconds`.
     void CountUp(double gain, double seconds);
 
     double Shown() const { return _shown; }
