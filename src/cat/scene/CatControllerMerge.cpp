@@ -12,6 +12,7 @@
 #include "economy/ClientLuckyRpManager.h"
 #include "economy/TaskManager.h"
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "engine/tween/Tweens.h"
 #include "screens/cat/CatLevelUpUI.h"
 #include "tables/GlobalParamManager.h"
@@ -21,6 +22,13 @@ namespace {
 
 // How far each cat springs aside before the clash, world units.
 constexpr float kBump = 0.8f;
+
+// The level-up panel follows once the new kind's pop and glow were seen.
+Engine::Routine OpenLevelUpAfter(double seconds, int catId)
+{
+    co_await Engine::WaitSeconds(seconds);
+    CatLevelUpUI::Open(catId);
+}
 
 }  // namespace
 
@@ -74,7 +82,14 @@ void CatController::FinishMerge(UnitCat* cat2, int mergedId)
     UnitCat* born = AddCustomCat(mergedId, position);
     const bool newKind = Manager().TryLevelup(mergedId);
     if (born) MergeEffects::Play(*born, newKind);
-    if (newKind) CatLevelUpUI::Open(mergedId);
+    if (newKind) {
+        const double delay = MergeEffects::LevelUpDelay();
+        if (delay > 0) {
+            gameObject()->StartRoutine(OpenLevelUpAfter(delay, mergedId));
+        } else {
+            CatLevelUpUI::Open(mergedId);
+        }
+    }
     const int mergeNum = Manager().IncreaseMergeNum();
     const int luckyEvery = Core::GlobalParamManager::Instance().Lucky_Rp_Cat_Merge_Num();
     if (luckyEvery > 0 && mergeNum % luckyEvery == 0) {
