@@ -176,10 +176,9 @@ TEST(EntryButtonsTest, MoneyBarShowsTheBalanceWithoutDecimals)
         EXPECT_EQ(label->text(), c.shown) << c.balance;
     }
 
-    // Opening the withdraw screen, whose template comes later.
     ASSERT_TRUE(game.ClickNode("Bar"));
     game.Step(5);
-    EXPECT_TRUE(game.Log().Contains("cannot find ui prefab; uiName=WithdrawInfoUI"));
+    EXPECT_TRUE(UIManager::IsUIOpen(UINameCode::WithdrawInfoUI));
 
     Engine::GameObject::Destroy(bar);
     game.Step();

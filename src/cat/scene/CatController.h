@@ -79,7 +79,7 @@ private:
     UnitCat* AddCustomCat(int catId, Engine::Vec2 position);
     void AddCatInstantly(int catIndex, int catId, Engine::Vec2 position);
     void TryMergeCatsAutomatically();
-    void FinishMerge(UnitCat* cat2, int mergedId);
+    void FinishMerge(UnitCat* cat1, UnitCat* cat2, int mergedId);
 
     std::map<int, UnitCat*> _catDict;
     std::unique_ptr<Core::ObjectPool<UnitCat*>> _pool;

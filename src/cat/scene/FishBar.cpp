@@ -48,8 +48,8 @@ void FishBar::Awake()
     _speedTMP = Label(gameObject(), SpeedPath);
     _floatTMP = Label(gameObject(), FloatPath);
     if (_floatTMP) _floatTMP->color.a = 0;
-    EventManager::Subscribe<FishDataChangeEvent>(EventHandler::Bind<&FishBar::OnFishDataChange>(this));
-    EventManager::Subscribe<CatDataChangeEvent>(EventHandler::Bind<&FishBar::OnCatDataChange>(this));
+    EventManager::Subscribe<FishDataChangeEvent>(this, EventHandler::Bind<&FishBar::OnFishDataChange>(this));
+    EventManager::Subscribe<CatDataChangeEvent>(this, EventHandler::Bind<&FishBar::OnCatDataChange>(this));
 }
 
 void FishBar::Start()
@@ -60,8 +60,6 @@ void FishBar::Start()
 
 void FishBar::OnDestroy()
 {
-    EventManager::UnSubscribe<FishDataChangeEvent>(EventHandler::Bind<&FishBar::OnFishDataChange>(this));
-    EventManager::UnSubscribe<CatDataChangeEvent>(EventHandler::Bind<&FishBar::OnCatDataChange>(this));
     Engine::SceneInstance<FishBar>::Clear(this);
 }
 
@@ -104,13 +102,8 @@ void FishBar::PlayRainFrom(Engine::Vec2 fromScreen, int iconNum, double fishNum)
     // The fish was credited already; the label counts up while it rains in.
     CountUp(fishNum, Core::BezierRainUI::CallbackDelay);
     // The bar may close before the rain lands; then there is no label to show.
-    std::weak_ptr<Engine::GameObject> bar = gameObject()->Weak();
     Core::BezierRainUI::Play(Core::BezierRainUI::CoinType::fish, iconNum, fromScreen, 0, 0, IconPosition(),
-                             [bar, fishNum] {
-                                 const auto alive = bar.lock();
-                                 if (!alive || alive->IsDestroyed()) return;
-                                 if (auto* fishBar = alive->GetComponent<FishBar>()) fishBar->PlayFloatLabel(fishNum);
-                             });
+                             {this, [this, fishNum] { PlayFloatLabel(fishNum); }});
 }
 
 void FishBar::PlayFloatLabel(double fishNum)

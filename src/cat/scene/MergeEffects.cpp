@@ -79,8 +79,6 @@ void Glow(Engine::Vec2 at)
 
 }  // namespace
 
-double MergeEffects::LevelUpDelay() { return Core::PlayFeel::IsReducedMotion() ? 0 : GlowSeconds * 0.7; }
-
 void MergeEffects::Play(UnitCat& born, bool newKind)
 {
     if (Core::PlayFeel::IsReducedMotion()) return;

@@ -19,9 +19,6 @@ public:
     static constexpr double GlowSeconds = 0.9;
     // The sparks and the glow are roots of the board scene.
     static void Play(UnitCat& born, bool newKind);
-    // How long the level-up panel of a new kind waits, so the pop and the
-    // glow are seen before it covers the board; 0 with reduced motion.
-    static double LevelUpDelay();
 };
 
 }  // namespace Velkgame::Cat

@@ -25,6 +25,7 @@ struct LocalStorageKeys {
     static constexpr std::string_view ClientTlbDailyDrawStoKey = "ClientTlbDailyDraw";
     static constexpr std::string_view ClientTlbSignStoKey = "ClientTlbSign";
     static constexpr std::string_view ClientTlbSpecialDrawStoKey = "ClientTlbSpecialDraw";
+    static constexpr std::string_view LocalWithdrawHistoryStoKey = "LocalWithdrawHistory";
 };
 
 }  // namespace Velkgame::Core

@@ -46,7 +46,7 @@ void CatGalleryUI::OnUIAwake()
     RefreshProgressAward();
     if (_grid) _grid->RegisterSelectedCatChangeEvent(SelectionHandler::Bind<&CatGalleryUI::OnSelectedCatChange>(this));
     // The award's buttons follow a claim made in the red-packet panel.
-    Core::EventManager::Subscribe<CatDataChangeEvent>(EventHandler::Bind<&CatGalleryUI::OnCatDataChangeEvent>(this));
+    Core::EventManager::Subscribe<CatDataChangeEvent>(this, EventHandler::Bind<&CatGalleryUI::OnCatDataChangeEvent>(this));
 }
 
 void CatGalleryUI::OnUIDestroy()
@@ -54,7 +54,6 @@ void CatGalleryUI::OnUIDestroy()
     if (_grid) {
         _grid->UnregisterSelectedCatChangeEvent(SelectionHandler::Bind<&CatGalleryUI::OnSelectedCatChange>(this));
     }
-    Core::EventManager::UnSubscribe<CatDataChangeEvent>(EventHandler::Bind<&CatGalleryUI::OnCatDataChangeEvent>(this));
 }
 
 void CatGalleryUI::OnUIOpen()

@@ -37,13 +37,12 @@ void MoneyBar::Awake()
     gameObject()->SetActive(IsEnable());
     _redPointTxt = Engine::UI::BindWidget<Engine::UI::Text>(*gameObject(), RedPointTextPath, "MoneyBar");
     _balance.SetLabel(_redPointTxt);
-    EventManager::Subscribe<RedPointUpdateEvent>(EventHandler::Bind<&MoneyBar::OnRedPointUpdate>(this));
+    EventManager::Subscribe<RedPointUpdateEvent>(this, EventHandler::Bind<&MoneyBar::OnRedPointUpdate>(this));
 }
 
 void MoneyBar::OnDestroy()
 {
     if (Live() == this) Live() = nullptr;
-    EventManager::UnSubscribe<RedPointUpdateEvent>(EventHandler::Bind<&MoneyBar::OnRedPointUpdate>(this));
 }
 
 void MoneyBar::Refresh()

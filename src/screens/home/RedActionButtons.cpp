@@ -19,12 +19,7 @@ void RedLuckyRPButton::OnButtonAwake()
 {
     _numTxt = Engine::UI::BindWidget<Engine::UI::Text>(*gameObject(), NumTextPath, "RedLuckyRPButton");
     RefreshNum();
-    EventManager::Subscribe<MissionRPEvent>(EventHandler::Bind<&RedLuckyRPButton::OnMissionRP>(this));
-}
-
-void RedLuckyRPButton::OnButtonDestroy()
-{
-    EventManager::UnSubscribe<MissionRPEvent>(EventHandler::Bind<&RedLuckyRPButton::OnMissionRP>(this));
+    EventManager::Subscribe<MissionRPEvent>(this, EventHandler::Bind<&RedLuckyRPButton::OnMissionRP>(this));
 }
 
 void RedLuckyRPButton::RefreshNum()

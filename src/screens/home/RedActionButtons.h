@@ -23,7 +23,6 @@ public:
 
 protected:
     void OnButtonAwake() override;
-    void OnButtonDestroy() override;
     void OnClick() override;
 
 private:

@@ -64,11 +64,14 @@ void RedSkyRPRegion::Update()
 
 void RedSkyRPRegion::OnClick()
 {
-    SdkManager::PlayNormalVideoAd(StatisticUtils::VideoLocation::NormalSkyRP, [this, alive = gameObject()->Weak()] {
-        // The packet was earned even if a late answer finds the home screen gone.
-        ClientDataManager::DailySkyRPManager().RequestAward();
-        if (!alive.expired()) gameObject()->StartRoutine(HideAndReturn());
-    });
+    SdkManager::PlayNormalVideoAd(StatisticUtils::VideoLocation::NormalSkyRP,
+                                  [region = Engine::Ref<RedSkyRPRegion>(this)] {
+                                      // The packet was earned even if a late answer finds the home screen gone.
+                                      ClientDataManager::DailySkyRPManager().RequestAward();
+                                      if (RedSkyRPRegion* alive = region.Get()) {
+                                          alive->gameObject()->StartRoutine(alive->HideAndReturn());
+                                      }
+                                  });
 }
 
 Engine::Routine RedSkyRPRegion::HideAndReturn()

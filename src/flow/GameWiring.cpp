@@ -1,0 +1,25 @@
+#include "flow/GameWiring.h"
+
+#include "cat/model/CatManager.h"
+#include "cat/model/CatTaskCounters.h"
+#include "core/feel/PlayFeel.h"
+#include "economy/TaskManager.h"
+#include "host/UserManager.h"
+
+namespace Velkgame::Core {
+
+void GameWiring::Install()
+{
+    // Reference tasks copy the board's levels.
+    TaskManager::Instance().SetReferenceValueSource([](TaskCondTypeEnum condType) {
+        Cat::CatManager& cats = Cat::CatManager::Instance();
+        return condType == TaskCondTypeEnum::L_T_CatLevel ? cats.CatLevel() : cats.CatteryLevel();
+    });
+    Cat::CatTaskCounters::SetReferenceRefresher([](Cat::CatTaskReference condType) {
+        TaskManager::Instance().UpdateTaskCounterReference(static_cast<TaskCondTypeEnum>(condType));
+    });
+    // The play-feel record belongs to the account's user.
+    PlayFeel::SetUserIdSource([] { return UserManager::UserID(); });
+}
+
+}  // namespace Velkgame::Core
