@@ -362,6 +362,17 @@ TEST(WheelEndToEndTest, ADrawClosedByCodeMidRaceIsStillPaidOnce)
     EXPECT_EQ(lottery.Num(), 1);
     EXPECT_GT(RedPoint(), 0);
     EXPECT_EQ(TaskNum(kDailyLotteryTask), 1);
+
+    // The one earned draw is used: the button says so and draws nothing.
+    UIManager::DestroyUI(UINameCode::RedPointGetUI);
+    UIManager::OpenUI(UINameCode::CashLotteryUI);
+    auto* again = Harness::WaitForScreen<CashLotteryUI>(game, UINameCode::CashLotteryUI);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Label(game, "CashLotteryUI/panel/board/drawBtn/leftNumTMP"), "剩余：0");
+    ASSERT_TRUE(game.ClickNode("CashLotteryUI/panel/board/drawBtn"));
+    EXPECT_FALSE(again->IsInAnimation());
+    EXPECT_TRUE(game.StepUntil([&] { return game.FindText("剩余次数不足") != nullptr; }, 60));
+    EXPECT_EQ(lottery.Num(), 1);
 }
 
 }  // namespace
