@@ -5,8 +5,8 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "core/flow/GameScenes.h"
 #include "core/tables/TableManager.h"
+#include "flow/GameScenes.h"
 #include "core/ui/UIManager.h"
 #include "engine/Application.h"
 #include "engine/GameLoop.h"
@@ -78,7 +78,8 @@ void GameHarness::Boot()
     Engine::StaticState::ResetAll();
     Engine::Clock::Set(_clock);
     Engine::Random::Seed(_options.seed);
-    Engine::Resources::SetRoot(CATMERGE_RESOURCES_DIR);
+    Engine::Resources::SetRoot(_options.resourcesDir.empty() ? std::filesystem::path(CATMERGE_RESOURCES_DIR)
+                                                              : _options.resourcesDir);
     Engine::Application::persistentDataPath = _dataDir;
     if (!_options.globals.empty()) CacheGlobals(_options.globals);
     Engine::GameLoop::Instance().SetBackend(&_backend);
@@ -110,6 +111,10 @@ bool GameHarness::DismissNewcomerPacket()
     using Velkgame::Core::UINameCode;
     if (!StepUntil([] { return UIManager::IsUIOpen(UINameCode::NewbeeRPUI); }, 30)) return false;
     UIManager::DestroyUI(UINameCode::NewbeeRPUI);
+    Step();
+    // Closing the packet leads on to the bonus screen; tests start from the board.
+    StepUntil([] { return UIManager::GetUI(UINameCode::TimeLimitBonusUI) != nullptr; }, 10);
+    UIManager::DestroyUI(UINameCode::TimeLimitBonusUI);
     Step();
     return true;
 }

@@ -40,6 +40,8 @@ public:
         std::filesystem::path dataDir;
         // Global parameters replaced by key before the game reads its tables.
         std::map<std::string, std::string> globals;
+        // Another resources folder (a changed copy); empty: the game's own.
+        std::filesystem::path resourcesDir;
     };
 
     GameHarness();
@@ -58,7 +60,8 @@ public:
     void PointerMove(Engine::Vec2 to);
     void PointerUp(Engine::Vec2 at);
     // A new player's home screen greets them with the newcomer packet; tests
-    // of other things close it first. Answers whether it was there.
+    // of other things close it and the bonus screen it leads to first.
+    // Answers whether it was there.
     bool DismissNewcomerPacket();
     // Down and up at one point on two consecutive frames.
     void Click(Engine::Vec2 at);

@@ -6,7 +6,6 @@
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
 #include "economy/TaskManager.h"
-#include "screens/home/RedFeatureState.h"
 
 namespace Velkgame::Core {
 
@@ -24,10 +23,7 @@ void RedCashLotteryButton::OnButtonAwake()
     ListenRedPoint<Cat::CatDataChangeEvent>();
 }
 
-bool RedCashTaskButton::IsRedPointDisplay() const
-{
-    return RedFeatureState::IsTaskCanSubmit(ClientDataManager::TlbCashTaskManager());
-}
+bool RedCashTaskButton::IsRedPointDisplay() const { return ClientDataManager::TlbCashTaskManager().IsTaskCanSubmit(); }
 
 void RedCashTaskButton::OnButtonAwake() { ListenRedPoint<CashTaskVideoPointUpdateEvent>(); }
 
@@ -46,14 +42,17 @@ bool RedLuckyWheelButton::IsRedPointDisplay() const
 
 void RedLuckyWheelButton::OnButtonAwake() { ListenRedPoint<LuckyWheelUpdateEvent>(); }
 
-bool RedSignButton::IsRedPointDisplay() const
-{
-    return RedFeatureState::IsTaskCanSubmit(ClientDataManager::TlbSignManager());
-}
+bool RedSignButton::IsRedPointDisplay() const { return ClientDataManager::TlbSignManager().IsTaskCanSubmit(); }
 
 void RedSignButton::OnButtonAwake() { ListenRedPoint<SignVideoPointUpdateEvent>(); }
 
-bool RedTimeLimitBonusButton::IsRedPointDisplay() const { return RedFeatureState::IsAnyTlbTaskCanSubmit(); }
+bool RedTimeLimitBonusButton::IsRedPointDisplay() const
+{
+    return ClientDataManager::TlbCashTaskManager().IsTaskCanSubmit() ||
+           ClientDataManager::TlbDailyDrawManager().IsTaskCanSubmit() ||
+           ClientDataManager::TlbSignManager().IsTaskCanSubmit() ||
+           ClientDataManager::TlbSpecialDrawManager().IsTaskCanSubmit();
+}
 
 void RedTimeLimitBonusButton::OnButtonAwake() { ListenRedPoint<DrawPointUpdateEvent>(); }
 
