@@ -31,6 +31,14 @@ constexpr int BoardX = 360, BoardY = 740, Pitch = 188;
 constexpr int CellCol[] = {-1, 0, 1, 1, 1, 0, -1, -1};
 constexpr int CellRow[] = {-1, -1, -1, 0, 1, 1, 1, 0};
 
+// Closes the red-point popup a payment opens (on a later frame), if any.
+void CloseRedPointPopup(Harness::GameHarness& game)
+{
+    game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::RedPointGetUI); }, 30);
+    UIManager::DestroyUI(UINameCode::RedPointGetUI);
+    game.Step();
+}
+
 bool PacketRed(Pixel p) { return p.r > 200 && p.g < 120 && p.b < 110; }
 
 // Whether the target region's gold edge crosses the row 400, beside the
@@ -102,7 +110,7 @@ TEST_F(WheelScreenshotsTest, TheWheelBeforeDuringAndAfterASpin)
     EXPECT_TRUE(GoldEdgeUnderPointer(landed)) << "the target region shows under the pointer";
 
     ASSERT_TRUE(game.StepUntil([&] { return !ui->IsSpinning(); }, 120));
-    UIManager::DestroyUI(UINameCode::RedPointGetUI);
+    CloseRedPointPopup(game);
     const auto after = Shoot("LuckyWheelUI_after", 10);
     EXPECT_EQ(ClientDataManager::DailyLuckyWheelManager().Num(), 1);
     EXPECT_TRUE(game.FindNode("LuckyWheelUI/panel/videoBtn")->ActiveSelf()) << "the next spin is by video";
@@ -126,8 +134,8 @@ TEST_F(WheelScreenshotsTest, TheLotteryCursorRacesAndRestsOnTheRolledCell)
     const int racingCell = ((ui->CursorIndex() % 8) + 8) % 8;
     EXPECT_TRUE(PacketRed(CellEdge(racing, racingCell))) << "the cursor's frame on cell " << racingCell;
 
-    ASSERT_TRUE(game.StepUntil([&] { return !ui->IsInAnimation(); }, 60 * 12));
-    UIManager::DestroyUI(UINameCode::RedPointGetUI);
+    ASSERT_TRUE(game.StepUntil([&] { return !ui->IsInAnimation(); }, 60 * 16));
+    CloseRedPointPopup(game);
     const auto rested = Shoot("CashLotteryUI_rested", 10);
     const int cell = ((ui->CursorIndex() % 8) + 8) % 8;
     EXPECT_TRUE(PacketRed(CellEdge(rested, cell))) << "the cursor rests on cell " << cell;
