@@ -11,6 +11,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "harness/HomeHelpers.h"
 #include "screens/tlb/CashTaskUI.h"
@@ -71,7 +72,7 @@ protected:
     // The shown button of a cell: "doingBtn", "waitBtn", or "" when the cell is hidden.
     std::string CellButton(const std::string& cell) const
     {
-        const std::string path = "TimeLimitBonusUI/panel/" + cell;
+        const std::string path = "TimeLimitBonusUI/panel/cells/" + cell;
         if (!Shown(path)) return "";
         for (const char* button : {"doingBtn", "waitBtn", "doneBtn"}) {
             if (Shown(path + "/" + button)) return button;
@@ -108,7 +109,7 @@ TEST_F(TlbScreensTest, AtHalfAMinuteToMidnightTheScreenCountsDownAndShowsTodaysT
     EXPECT_EQ(Label("TimeLimitBonusUI/panel/countdownTxt"), "00:00:30");
     EXPECT_EQ(Label("TimeLimitBonusUI/panel/totalCard/dailyTotalTxt"), "1.50");
     // A new player's daily draw is at its first gear: the finger points at it.
-    EXPECT_TRUE(Shown("TimeLimitBonusUI/panel/finger"));
+    EXPECT_TRUE(Shown("TimeLimitBonusUI/panel/cells/dailyDrawCell/finger"));
     // The label follows within a second.
     Harness::StepSeconds(*_game, 10.5);
     const std::string later = Label("TimeLimitBonusUI/panel/countdownTxt");
@@ -128,21 +129,21 @@ TEST_F(TlbScreensTest, EachTrackCollectingReadyAndDone)
                });
     ASSERT_NE(Open<TimeLimitBonusUI>(UINameCode::TimeLimitBonusUI), nullptr);
     EXPECT_EQ(CellButton("cashTaskCell"), "waitBtn");
-    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cashTaskCell/progressTxt"), "3/3");
-    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cashTaskCell/nameTxt"), "现金任务");
-    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cashTaskCell/desTxt"), "观看3个现金视频");
-    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cashTaskCell/moneyTxt"), "0.3元");
+    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cells/cashTaskCell/progressTxt"), "3/3");
+    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cells/cashTaskCell/nameTxt"), "现金任务");
+    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cells/cashTaskCell/desTxt"), "观看3个现金视频");
+    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cells/cashTaskCell/moneyTxt"), "0.3元");
     // The draw tracks mirror the draw points: 4 of 10 and 4 of 5.
     EXPECT_EQ(CellButton("dailyDrawCell"), "doingBtn");
-    EXPECT_EQ(Label("TimeLimitBonusUI/panel/dailyDrawCell/progressTxt"), "4/10");
-    EXPECT_EQ(Label("TimeLimitBonusUI/panel/dailyDrawCell/desTxt"), "获得10个提现币");
+    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cells/dailyDrawCell/progressTxt"), "4/10");
+    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cells/dailyDrawCell/desTxt"), "获得10个提现币");
     EXPECT_EQ(CellButton("specialDrawCell"), "doingBtn");
     EXPECT_EQ(CellButton("signCell"), "") << "a track done for today leaves the list";
 
     // A sign video from the cell's own button raises its counter through the refresh event.
-    ASSERT_TRUE(_game->ClickNode("TimeLimitBonusUI/panel/dailyDrawCell/doingBtn"));
+    ASSERT_TRUE(_game->ClickNode("TimeLimitBonusUI/panel/cells/dailyDrawCell/doingBtn"));
     _game->Step(3);
-    EXPECT_EQ(Label("TimeLimitBonusUI/panel/dailyDrawCell/progressTxt").substr(0, 1), "4");
+    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cells/dailyDrawCell/progressTxt").substr(0, 1), "4");
 }
 
 TEST_F(TlbScreensTest, AFinishedCashTaskLeavesTheListAndItsScreenClosesAtOnce)
@@ -152,6 +153,12 @@ TEST_F(TlbScreensTest, AFinishedCashTaskLeavesTheListAndItsScreenClosesAtOnce)
     ASSERT_NE(Open<TimeLimitBonusUI>(UINameCode::TimeLimitBonusUI), nullptr);
     EXPECT_EQ(CellButton("cashTaskCell"), "");
     EXPECT_EQ(CellButton("dailyDrawCell"), "doingBtn");
+    // The shown cells close up (at the screen's next update): the daily draw takes the first place.
+    _game->Step();
+    auto* daily = _game->FindNode("TimeLimitBonusUI/panel/cells/dailyDrawCell")->GetComponent<Engine::UI::RectTransform>();
+    auto* sign = _game->FindNode("TimeLimitBonusUI/panel/cells/signCell")->GetComponent<Engine::UI::RectTransform>();
+    EXPECT_FLOAT_EQ(daily->anchoredPosition().y, 0);
+    EXPECT_GT(sign->anchoredPosition().y, daily->anchoredPosition().y);
 
     UIManager::OpenUI(UINameCode::CashTaskUI);
     _game->Step(5);
