@@ -156,8 +156,9 @@ def task_cell():
         label("iconTxt", "", rect((0, 0.5), (68, -14), (92, 80)), "title", fontSize=56),
         label("moneyTxt", "", rect((0, 0.5), (68, 46), (120, 36)), "small", fontSize=24, bold=True, align="center",
               wrap=False, color=PACKET_RED),
-        label("desTxt", "", rect((0, 0), (136, 24), (270, 60), pivot=(0, 0)), "body", fontSize=28, align="left",
-              color="@brown"),
+        # Two lines at most: the longest achievement texts wrap once.
+        label("desTxt", "", rect((0, 0), (136, 18), (270, 70), pivot=(0, 0)), "body", fontSize=26, align="left",
+              color="@brown", lineSpacing=1.05),
         node("progress", rect((0, 0), (136, 96), (270, 26), pivot=(0, 0)), [image(IMG + "bar_track", border=13,
                                                                                 raycast=False)], [
             node("fill", rect(size=(-8, -8)), [image(IMG + "white", color="@orange", fill="horizontal", fillAmount=0,
