@@ -23,6 +23,7 @@ public:
     // Loads the current user's record (or an empty one) and runs the daily check.
     void LoadData();
     void SaveData();
+    bool IsLoaded() const { return _data.has_value(); }
     // Regenerates and saves the boards on the first load of a local day.
     void DailyCheckFakeRankList();
     void RegenerateFakeRankList();

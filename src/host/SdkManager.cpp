@@ -56,16 +56,15 @@ BridgeState& S()
 // start the next request of the same kind and store a new one.
 void InvokeAndClear(Action& stored)
 {
-    Action callback = std::move(stored);
-    stored = nullptr;
-    if (callback) callback();
+    Action callback = std::exchange(stored, nullptr);
+    callback();
 }
 
 // A copy runs, so a callback that replaces the stored one stays safe.
 void InvokeKept(const Action& stored)
 {
     Action callback = stored;
-    if (callback) callback();
+    callback();
 }
 
 }  // namespace

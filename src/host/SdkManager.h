@@ -6,13 +6,15 @@
 // once; a host attached with SetHost sees every call. Also here:
 // the state the bridge keeps between a request and its answer, the
 // reward-video flow, the local red-point grants and the logout sequence.
+// The answers' callbacks carry their owner ({this, [this] { ... }}): an
+// answer that comes after its screen was destroyed runs nothing.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Callback.h"
 #include "host/BridgeRecords.h"
 #include "host/IHost.h"
 
@@ -24,7 +26,7 @@ public:
     // Set once at start-up, never while the game runs.
     static inline bool IsLocalDebug = true;
 
-    using Action = std::function<void()>;
+    using Action = Engine::Callback;
     using HostArg = Velkgame::Core::HostArg;
 
     enum class AndroidVideoType { None = 0, DrawPoint = 1, Normal = 2, CashTask = 3, Sign = 4 };

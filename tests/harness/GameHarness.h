@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,10 @@ public:
         Engine::Ticks startTicks = DefaultStartTicks;
         // Reuse an earlier run's data directory (a restart); empty: a fresh one.
         std::filesystem::path dataDir;
+        // Global parameters replaced by key before the game reads its tables.
+        std::map<std::string, std::string> globals;
+        // Another resources folder (a changed copy); empty: the game's own.
+        std::filesystem::path resourcesDir;
     };
 
     GameHarness();

@@ -148,7 +148,7 @@ TEST_F(RewardPopupsTest, TappingTheLinkOpensWithdrawAndAccepts)
     game.Click(*at);
     game.Step(3);
     EXPECT_TRUE(game.Log().Contains("ZZ[RedPointGetUI]: Withdraw Link"));
-    EXPECT_TRUE(game.Log().Contains("cannot find ui prefab; uiName=WithdrawInfoUI"));
+    EXPECT_TRUE(UIManager::IsUIOpen(UINameCode::WithdrawInfoUI));
     EXPECT_EQ(UIManager::GetUI(UINameCode::RedPointGetUI), nullptr);
     EXPECT_EQ(g_redPointEvents, 1);
 }

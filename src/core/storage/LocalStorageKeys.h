@@ -12,6 +12,7 @@ struct LocalStorageKeys {
     static constexpr std::string_view CatStoKey = "Cat";
     static constexpr std::string_view TaskStoKey = "Task";
     static constexpr std::string_view FakeRankStoKey = "FakeRank";
+    static constexpr std::string_view PlayFeelStoKey = "PlayFeel";
     static constexpr std::string_view ClientCurrencyStoKey = "ClientCurrency";
     static constexpr std::string_view ClientMissionRPStoKey = "ClientMissionRP";
     static constexpr std::string_view ClientNewbeeRPStoKey = "ClientNewbeeRP";

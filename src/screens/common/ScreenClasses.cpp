@@ -19,6 +19,8 @@
 #include "screens/rank/RankScreenClasses.h"
 #include "screens/task/TaskScreenClasses.h"
 #include "screens/tlb/TlbScreenClasses.h"
+#include "screens/wheel/WheelScreenClasses.h"
+#include "screens/withdraw/WithdrawScreenClasses.h"
 #include "screens/common/TabColors.h"
 #include "engine/ui/TemplateProps.h"
 
@@ -52,6 +54,8 @@ void RegisterUIScreenClasses()
     RegisterTaskScreenClasses();
     RegisterTlbScreenClasses();
     Cat::RegisterCatScreenClasses();
+    RegisterWheelScreenClasses();
+    RegisterWithdrawScreenClasses();
 }
 
 }  // namespace Velkgame::Core

@@ -6,13 +6,15 @@
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
 #include "economy/TaskManager.h"
-#include "screens/home/RedFeatureState.h"
 
 namespace Velkgame::Core {
 
 void RedScreenEntryButton::OnClick() { UIManager::OpenUI(TargetUI()); }
 
-bool RedCashLotteryButton::IsRedPointDisplay() const { return RedFeatureState::IsLotteryAvaliable(); }
+bool RedCashLotteryButton::IsRedPointDisplay() const
+{
+    return ClientDataManager::DailyCashLotteryManager().IsLotteryAvaliable();
+}
 
 void RedCashLotteryButton::OnButtonAwake()
 {
@@ -33,7 +35,10 @@ bool RedGameTaskButton::IsRedPointDisplay() const { return TaskManager::Instance
 
 void RedGameTaskButton::OnButtonAwake() { ListenRedPoint<GameTaskUpdateEvent>(); }
 
-bool RedLuckyWheelButton::IsRedPointDisplay() const { return RedFeatureState::IsWheelFreeNumLeft(); }
+bool RedLuckyWheelButton::IsRedPointDisplay() const
+{
+    return ClientDataManager::DailyLuckyWheelManager().IsWheelFreeNumLeft();
+}
 
 void RedLuckyWheelButton::OnButtonAwake() { ListenRedPoint<LuckyWheelUpdateEvent>(); }
 

@@ -83,7 +83,7 @@ void WithdrawPrepareUI::Open(const std::shared_ptr<const WithdrawTableDataItem>&
 void WithdrawPrepareUI::OnUIAwake()
 {
     RedUIBase::OnUIAwake();
-    _amountTxt = ChildComponent<Engine::UI::Text>("panel/amountTxt");
+    _amountTxt = ChildComponent<Engine::UI::Text>("panel/amountCard/amountTxt");
 }
 
 void WithdrawPrepareUI::OnUIOpen()
@@ -98,6 +98,10 @@ void WithdrawPrepareUI::OnUIOpen()
 void WithdrawPrepareUI::OnButtonClickEvent(int arg)
 {
     UIBase::OnButtonClickEvent(arg);
+    if (arg == Close) {
+        DestroySelf();
+        return;
+    }
     if (arg != Confirm || _requested) return;
     // One request per opening: a second press before the screen is gone
     // must not ask for the same gear again.

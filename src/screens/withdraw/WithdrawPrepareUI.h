@@ -21,7 +21,8 @@ class WithdrawPrepareUI final : public RedUIBase {
 public:
     static constexpr std::string_view TAG = "[WithdrawPrepareUI]";
     static constexpr std::string_view WithdrawIdKey = "WithdrawId";
-    enum Arg { Confirm = 0 };
+    // Close is this layout's way back without withdrawing.
+    enum Arg { Confirm = 0, Close = 1 };
 
     // The current gear of the bonus track that owns `withdrawType`.
     static void Open(ClientWithdrawType withdrawType);
