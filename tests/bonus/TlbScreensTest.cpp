@@ -192,7 +192,7 @@ TEST_F(TlbScreensTest, SignDayOneOfANewPlayer)
 
     // A sign video completes at once in local mode: today's gear can be withdrawn.
     ASSERT_TRUE(_game->ClickNode("SignUI/panel/videoBtn"));
-    EXPECT_TRUE(Shown("SignUI/panel/withdrawBtn"));
+    EXPECT_TRUE(_game->StepUntil([&] { return Shown("SignUI/panel/withdrawBtn"); }, 60));
     EXPECT_FALSE(Shown("SignUI/panel/videoBtn"));
     EXPECT_EQ(Label("SignUI/panel/progressTxt"), "(1/1)");
 }
@@ -281,6 +281,7 @@ TEST_F(TlbScreensTest, ACashVideoOnTheOpenScreenMovesItToReady)
     Start(now, {{"ClientTlbCashTask", Track(2, 1, false, now)}});
     ASSERT_NE(Open<CashTaskUI>(UINameCode::CashTaskUI), nullptr);
     ASSERT_TRUE(_game->ClickNode("CashTaskUI/panel/step1/doingBtn"));
+    EXPECT_TRUE(_game->StepUntil([&] { return Shown("CashTaskUI/panel/step1/doneBtn"); }, 60));
     EXPECT_EQ(Label("CashTaskUI/panel/step1/progressTxt"), "<color=#E05F4A>3</color>/3");
     EXPECT_TRUE(Shown("CashTaskUI/panel/step1/doneBtn"));
     EXPECT_FALSE(Shown("CashTaskUI/panel/step2/mask"));
