@@ -313,3 +313,51 @@ TEST_F(TlbScreensTest, MidnightDuringPlayShowsTheNewDayOnTheOpenScreens)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Velkgame::Core;
+using nlohmann::json;
+
+// From the sign screen and the cash-task screen through the confirmation:
+// pressed twice in one frame, each gear is withdrawn once, and the track's
+// record and the payout history on disk agree.
+TEST_F(TlbScreensTest, ASignGearAndACashTaskGearArePaidOnceFromTheirScreens)
+{
+    const Engine::Ticks now = At(22, 10);
+    Start(now, {{"ClientTlbSign", {{"Num", 1}, {"Progress", 1}, {"IsAwardReceived", false}, {"LastUpdateTicks", now},
+                                   {"FinishDateList", json::array()}}},
+                {"ClientTlbCashTask", Track(3, 1, false, now)}});
+    ASSERT_NE(Open<SignUI>(UINameCode::SignUI), nullptr);
+    ASSERT_TRUE(_game->ClickNode("SignUI/panel/withdrawBtn"));
+    auto* confirm = Harness::WaitForScreen<UIBase>(*_game, UINameCode::WithdrawPrepareUI);
+    ASSERT_NE(confirm, nullptr);
+    confirm->OnButtonClickEvent(0);
+    confirm->OnButtonClickEvent(0);
+    _game->Step(3);
+    EXPECT_TRUE(Shown("SignUI/panel/doneBtn"));
+    EXPECT_TRUE(Shown("SignUI/panel/days/day1/receiveMask"));
+    const json sign = json::parse(*_game->ReadRecord("ClientTlbSign"));
+    EXPECT_EQ(sign["IsAwardReceived"], true);
+    EXPECT_EQ(sign["Num"], 0) << "the gear's one video spent once";
+    EXPECT_EQ(sign["FinishDateList"].size(), 1u);
+
+    UIManager::DestroyUI(UINameCode::SignUI);
+    ASSERT_NE(Open<CashTaskUI>(UINameCode::CashTaskUI), nullptr);
+    ASSERT_TRUE(_game->ClickNode("CashTaskUI/panel/step2/withdrawBtn"));
+    confirm = Harness::WaitForScreen<UIBase>(*_game, UINameCode::WithdrawPrepareUI);
+    ASSERT_NE(confirm, nullptr);
+    confirm->OnButtonClickEvent(0);
+    confirm->OnButtonClickEvent(0);
+    _game->Step(3);
+    // On to the second gear, collecting again.
+    EXPECT_EQ(Label("CashTaskUI/panel/step1/progressTxt"), "<color=#E05F4A>0</color>/5");
+    EXPECT_TRUE(Shown("CashTaskUI/panel/step1/doingBtn"));
+    const json cash = json::parse(*_game->ReadRecord("ClientTlbCashTask"));
+    EXPECT_EQ(cash["Progress"], 2);
+    EXPECT_EQ(cash["Num"], 0);
+    const json history = json::parse(*_game->ReadRecord("LocalWithdrawHistory"));
+    EXPECT_EQ(history["list"].size(), 2u) << "one payout per gear";
+}
+
+}  // namespace
