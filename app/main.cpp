@@ -15,7 +15,7 @@
 #include <iostream>
 
 #include "Options.h"
-#include "core/flow/GameScenes.h"
+#include "flow/GameScenes.h"
 #include "core/flow/RoutineExecuter.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UINameCode.h"

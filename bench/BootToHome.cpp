@@ -3,7 +3,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/flow/GameScenes.h"
+#include "flow/GameScenes.h"
 #include "core/ui/UIManager.h"
 #include "engine/Application.h"
 #include "engine/Backend.h"

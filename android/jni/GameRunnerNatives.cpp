@@ -8,7 +8,7 @@
 #include <string>
 
 #include "JniHost.h"
-#include "core/flow/GameScenes.h"
+#include "flow/GameScenes.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UINameCode.h"
 #include "engine/Application.h"

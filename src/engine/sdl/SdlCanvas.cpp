@@ -198,9 +198,9 @@ Vec2 SdlCanvas::PictureSize(std::string_view picture)
     return p ? p->size : Vec2{};
 }
 
-float SdlCanvas::Metrics::SpriteWidth(int index, float fontSize)
+float SdlCanvas::Metrics::SpriteWidth(std::string_view picture, float fontSize)
 {
-    const Vec2 size = _canvas.PictureSize(std::string(InlineSpriteSheet) + "/" + std::to_string(index));
+    const Vec2 size = _canvas.PictureSize(picture);
     return size.y > 0 ? fontSize * size.x / size.y : fontSize;
 }
 
@@ -418,7 +418,7 @@ void SdlCanvas::DrawText(const TextLayout& layout, Vec2 topLeft, float alpha)
     for (const InlineSprite& sprite : layout.sprites) {
         ImageStyle icon;
         icon.tint.a = alpha;
-        DrawPicture(std::string(InlineSpriteSheet) + "/" + std::to_string(sprite.index),
+        DrawPicture(InlineSpritePicture(layout.style, sprite.index),
                     {topLeft.x + sprite.box.x, topLeft.y + sprite.box.y, sprite.box.w, sprite.box.h}, icon);
     }
 }

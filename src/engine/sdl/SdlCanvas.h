@@ -65,7 +65,7 @@ private:
             return _canvas._text->Advance(utf8, fontSize, bold);
         }
         float LineHeight(float fontSize) override { return _canvas._text->LineHeight(fontSize); }
-        float SpriteWidth(int index, float fontSize) override;
+        float SpriteWidth(std::string_view picture, float fontSize) override;
 
     private:
         SdlCanvas& _canvas;
