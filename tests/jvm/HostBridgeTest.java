@@ -35,7 +35,12 @@ public final class HostBridgeTest {
     /** A host that records every call and answers the ones a host answers. */
     static final class TestHost implements HostBridge.Host {
         final List<String> calls = new ArrayList<>();
-        final ExecutorService answers = Executors.newSingleThreadExecutor();
+        // A daemon, so a failed check never keeps the JVM waiting on it.
+        final ExecutorService answers = Executors.newSingleThreadExecutor(r -> {
+            Thread thread = new Thread(r, "host-answers");
+            thread.setDaemon(true);
+            return thread;
+        });
 
         @Override
         public synchronized void call(String method, String argsJson) {
@@ -108,6 +113,10 @@ public final class HostBridgeTest {
         return Files.exists(file) ? new String(Files.readAllBytes(file), StandardCharsets.UTF_8) : "";
     }
 
+    static String withoutSaveTime(String record) {
+        return record.replaceAll("\"LastUpdateTicks\":\\d+", "");
+    }
+
     static int intField(String record, String key) {
         Matcher m = Pattern.compile("\"" + key + "\":(-?\\d+)").matcher(record);
         return m.find() ? Integer.parseInt(m.group(1)) : -1;
@@ -133,12 +142,20 @@ public final class HostBridgeTest {
         String[][] popups = {
             {"NewbeeRPUI", "NewbeeRPUI/panel/openBtn"},
             {"RedPointGetUI", "RedPointGetUI/panel/buttons/receiveBtn"},
+            {"TimeLimitBonusUI", "TimeLimitBonusUI/panel/closeBtn"},
         };
         for (String[] popup : popups) {
             if (stepUntil(() -> GameRunner.isScreenOpen(popup[0]), 60)) {
-                // Buttons show once the popup's entrance has played.
-                check(stepUntil(() -> GameRunner.clickNode(popup[1]), 300), "clicked " + popup[1]);
-                check(stepUntil(() -> !GameRunner.isScreenOpen(popup[0]), 300), popup[0] + " closes");
+                // Its button answers once the popup's entrance has played:
+                // clicked again every half second until the popup goes.
+                check(stepUntil(() -> {
+                    if (!GameRunner.isScreenOpen(popup[0])) {
+                        return true;
+                    }
+                    GameRunner.clickNode(popup[1]);
+                    GameRunner.step(30);
+                    return false;
+                }, 20), popup[0] + " closes when " + popup[1] + " is clicked");
             }
         }
         return host;
@@ -167,10 +184,12 @@ public final class HostBridgeTest {
         check(intField(record(dataDir, "ClientCurrency"), "DrawPoint") == 9, "the host's draw-point balance is stored");
 
         // The host logs the player out: the login screen returns, nothing stored is lost.
-        String board = record(dataDir, "Cat");
+        // The log-out writes the board once more; only its save time may change.
+        String board = withoutSaveTime(record(dataDir, "Cat"));
         HostBridge.deliver("LogOut", "");
         check(stepUntil(() -> GameRunner.isScreenOpen("LoginUI"), 120), "the login screen opens after the host's log-out");
-        check(record(dataDir, "Cat").equals(board), "the board survives the log-out unchanged");
+        check(withoutSaveTime(record(dataDir, "Cat")).equals(board),
+              "the board survives the log-out unchanged: " + board + " / " + record(dataDir, "Cat"));
         GameRunner.shutdown();
         host.answers.shutdown();
     }
@@ -232,8 +251,8 @@ public final class HostBridgeTest {
                     System.err.println("unknown scenario " + args[0]);
                     System.exit(2);
             }
-        } catch (AssertionError failed) {
-            System.out.println("FAILED: " + failed.getMessage());
+        } catch (AssertionError | RuntimeException failed) {
+            System.out.println("FAILED: " + failed);
             System.out.println(passed + " checks passed, 1 failed");
             System.exit(1);
         }

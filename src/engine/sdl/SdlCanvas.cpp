@@ -77,6 +77,12 @@ void SdlCanvas::SetViewport(const Rect& outputPixels)
     _scale = outputPixels.w / Camera::DesignWidth;
 }
 
+void SdlCanvas::DropCaches()
+{
+    _pictures.DropTextures();
+    _text->DropLabels();
+}
+
 void SdlCanvas::BeginFrame() { BeginFrame({0, 0, Camera::DesignWidth, Camera::DesignHeight}); }
 
 void SdlCanvas::BeginFrame(const Rect& area)

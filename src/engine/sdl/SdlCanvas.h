@@ -37,6 +37,8 @@ public:
     // are dropped once the next scene has drawn its first frame.
     void BeginFrame();
     void BeginFrame(const Rect& area);
+    // Frees the picture and label textures (low memory); drawing makes them again.
+    void DropCaches();
     void Clear(Color color);
     // Fills the design-space area with the colour, replacing what is there.
     void ClearArea(const Rect& area, Color color);
