@@ -16,6 +16,9 @@ public:
     // count is not counted again; the login itself counts it).
     static void SaveUserRecords();
     static void ReloadUserRecords();
+    // Every daily check of the loaded managers (boosters, game tasks, the
+    // economy's), committed in one batch: run when midnight passes in play.
+    static void RunDailyChecks();
 };
 
 }  // namespace Velkgame::Core

@@ -27,13 +27,12 @@ struct LocalWithdrawHistoryStoData {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LocalWithdrawHistoryStoData, cashOutMoneySucc, list)
 
-// Amounts and ids never negative; the 64-bit ids may take any such value.
+// The request ids are 64-bit; the amounts and coins counts.
 inline std::vector<FieldRange> RecordRanges(const LocalWithdrawHistoryStoData&)
 {
-    constexpr double Int64Max = 9223372036854775807.0;
-    return {Count("cashOutMoneySucc"),         {"list/*/id", 0, Int64Max}, {"list/*/cashOutSettingId", 0, Int64Max},
-            Count("list/*/cashOutType"),       Count("list/*/cashOutMoney"), Count("list/*/cashOutCoin"),
-            {"list/*/cashOutStatus", 0, 8}};
+    return {Count("cashOutMoneySucc"),           {"list/*/id", 0, TicksMax},        {"list/*/cashOutSettingId", 0, TicksMax},
+            Count("list/*/cashOutType"),         Count("list/*/cashOutMoney"),     Count("list/*/cashOutCoin"),
+            {"list/*/cashOutStatus", 1, 8}};
 }
 
 class LocalWithdrawHistory {

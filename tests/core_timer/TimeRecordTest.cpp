@@ -107,13 +107,17 @@ TEST_F(TimeRecordTest, ThePlayCrossingLocalMidnightStartsANewDay)
     EXPECT_EQ(record.TodayTotalTicks, kSecond * 3 / 4);
 }
 
-TEST_F(TimeRecordTest, AClockMovedBackAndForthNeverStartsADayTwice)
+TEST_F(TimeRecordTest, MidnightInPlayRunsTheDailyChecksOnceAndAClockMovedBackAndForthNever)
 {
+    int checks = 0;
+    TimerExecuter::DayPassedHandler() = [&checks] { ++checks; };
     clock->Set(Engine::ToTicks({2026, 6, 15, 23, 59, 59}));
     TimerManager::Init();
     Frames(2, 0.25);
+    EXPECT_EQ(checks, 0) << "the first frame of a session is not a day change in play";
     clock->AdvanceSeconds(1);
     Frames(3, 0.25);
+    EXPECT_EQ(checks, 1) << "midnight passed in play";
 
     // Three days back and forward again: the game's day never changes.
     clock->AdvanceSeconds(-3 * 86400.0);
@@ -121,6 +125,7 @@ TEST_F(TimeRecordTest, AClockMovedBackAndForthNeverStartsADayTwice)
     clock->AdvanceSeconds(3 * 86400.0 + 600);
     Frames(3, 0.25);
     const TimerStorageData& record = TimerExecuter::Existing()->StorageData;
+    EXPECT_EQ(checks, 1);
     EXPECT_EQ(record.TotalDays, 2);
     EXPECT_EQ(record.LastDay, Engine::DayOfYearOf(Engine::ToTicks({2026, 6, 16, 0, 0, 0})));
 }

@@ -83,6 +83,7 @@ void CatController::Awake()
             // A new identity: tweens, callbacks and refs made for the cat it
             // was (a merge in flight) end silently instead of reaching the next one.
             unit->gameObject()->Renew();
+            unit->gameObject()->localScale = {1, 1};  // a merge pop cut short
             unit->gameObject()->SetActive(false);
             unit->CanMove = true;
             unit->CanDrag = true;
@@ -146,14 +147,15 @@ void CatController::AddLuckyFreeCat()
     AddCatInstantly(slot.CatIndex, slot.CatId, GenRandomSafePosition());
 }
 
-void CatController::AddCustomCat(int catId, Engine::Vec2 position)
+UnitCat* CatController::AddCustomCat(int catId, Engine::Vec2 position)
 {
     if (Manager().IsPoolFull()) {
         ZLog::D(TAG, "Cat Full");
-        return;
+        return nullptr;
     }
     const int slot = Manager().AddNewCat(catId);
     AddCatInstantly(slot, catId, position);
+    return UnitAt(slot);
 }
 
 void CatController::AddCatInstantly(int catIndex, int catId, Engine::Vec2 position)

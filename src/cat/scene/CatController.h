@@ -75,7 +75,8 @@ private:
     void InitCats();
     void AddWaitingCat();
     void AddLuckyFreeCat();
-    void AddCustomCat(int catId, Engine::Vec2 position);
+    // The unit shown, or null when the board is full.
+    UnitCat* AddCustomCat(int catId, Engine::Vec2 position);
     void AddCatInstantly(int catIndex, int catId, Engine::Vec2 position);
     void TryMergeCatsAutomatically();
     void FinishMerge(UnitCat* cat1, UnitCat* cat2, int mergedId);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cat/scene/CatController.h"
+#include "cat/scene/MergeEffects.h"
 #include "cat/scene/UnitCat.h"
 #include "core/audio/AudioManager.h"
 #include "core/log/ZLog.h"
@@ -71,8 +72,10 @@ void CatController::FinishMerge(UnitCat* cat1, UnitCat* cat2, int mergedId)
     const Engine::Vec2 position = cat2->gameObject()->Position();
     RemoveCat(cat1);
     RemoveCat(cat2);
-    AddCustomCat(mergedId, position);
-    if (Manager().TryLevelup(mergedId)) CatLevelUpUI::Open(mergedId);
+    UnitCat* born = AddCustomCat(mergedId, position);
+    const bool newKind = Manager().TryLevelup(mergedId);
+    if (born) MergeEffects::Play(*born, newKind);
+    if (newKind) CatLevelUpUI::Open(mergedId);
     const int mergeNum = Manager().IncreaseMergeNum();
     const int luckyEvery = Core::GlobalParamManager::Instance().Lucky_Rp_Cat_Merge_Num();
     if (luckyEvery > 0 && mergeNum % luckyEvery == 0) {

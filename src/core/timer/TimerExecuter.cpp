@@ -26,6 +26,13 @@ Engine::Ref<Engine::GameObject>& Host()
 
 }  // namespace
 
+std::function<void()>& TimerExecuter::DayPassedHandler()
+{
+    static std::function<void()> s_handler;
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { s_handler = nullptr; }), true);
+    return s_handler;
+}
+
 TimerExecuter* TimerExecuter::Existing()
 {
     Engine::GameObject* host = Host().Get();
@@ -133,9 +140,13 @@ void TimerExecuter::UpdateStorageData(float deltaTime)
     // Only the day of the year is compared, as the record has always done.
     const int today = Engine::DayOfYearOf(now);
     if (today != StorageData.LastDay) {
+        const bool playedAcross = StorageData.LastDay != 0;
         StorageData.TotalDays += 1;
         StorageData.LastDay = today;
         StorageData.TodayTotalTicks = 0;
+        // Midnight passed while the game ran: the daily resets are due now,
+        // not at the next start (whose check the saves after midnight skip).
+        if (playedAcross && DayPassedHandler()) DayPassedHandler()();
     }
     StorageData.TodayTotalTicks += frameTicks;
     if (_timerSave > SaveCoolDownSec) {
