@@ -32,7 +32,36 @@ BatchState& Batch()
     return state;
 }
 
+// The memory store stands for the disk: like the files, it outlives a
+// reset of the process state (a restart of the game).
+struct MemoryState {
+    bool on = false;
+    std::map<std::filesystem::path, std::string> records;
+};
+
+MemoryState& Memory()
+{
+    static MemoryState state;
+    return state;
+}
+
+// The one place a record's text is written.
+std::error_code WriteRecord(const std::filesystem::path& path, std::string_view text)
+{
+    if (!Memory().on) return AtomicFile::Write(path, text);
+    Memory().records[path] = std::string(text);
+    return {};
+}
+
 }  // namespace
+
+void StorageManager::UseMemoryStore(bool on)
+{
+    Memory().on = on;
+    Memory().records.clear();
+}
+
+bool StorageManager::IsMemoryStore() { return Memory().on; }
 
 StorageManager::WriteBatch::WriteBatch() { ++Batch().depth; }
 
@@ -43,7 +72,7 @@ StorageManager::WriteBatch::~WriteBatch()
     auto pending = std::move(batch.pending);
     batch.pending.clear();
     for (const auto& [path, text] : pending) {
-        if (const std::error_code error = AtomicFile::Write(path, text)) {
+        if (const std::error_code error = WriteRecord(path, text)) {
             ZLog::E(TAG, "SaveInLocalFile; cannot write " + PathText(path) + ": " + error.message() +
                              "; the record stays in memory only");
         }
@@ -71,7 +100,7 @@ bool StorageManager::SaveInLocalFile(std::string_view userId, std::string_view k
         batch.pending[path] = std::string(val);
         return true;
     }
-    if (const std::error_code error = AtomicFile::Write(path, val)) {
+    if (const std::error_code error = WriteRecord(path, val)) {
         LogUnwritable(userId, key, error.message());
         return false;
     }
@@ -87,6 +116,12 @@ std::optional<std::string> StorageManager::LoadFromLocalFile(std::string_view us
     const std::filesystem::path path = RecordPath(userId, key);
     if (const auto& pending = Batch().pending; !pending.empty()) {
         if (auto it = pending.find(path); it != pending.end()) return it->second;
+    }
+    if (Memory().on) {
+        const auto& records = Memory().records;
+        const auto it = records.find(path);
+        if (it == records.end()) return std::nullopt;
+        return it->second;
     }
     std::error_code error;
     std::optional<std::string> text = AtomicFile::Read(path, error);
@@ -112,6 +147,13 @@ void StorageManager::SetAside(std::string_view userId, std::string_view key, std
     const std::filesystem::path path = RecordPath(userId, key);
     std::filesystem::path aside = path;
     aside += ".corrupt-" + std::to_string(Engine::Clock::Now());
+    if (MemoryState& memory = Memory(); memory.on) {
+        memory.records[aside] = std::move(memory.records[path]);
+        memory.records.erase(path);
+        ZLog::E(TAG, "LoadFromLocalFile; unreadable record " + PathText(path) + " (" + std::string(reason) +
+                         ") set aside; loading it as absent");
+        return;
+    }
     std::error_code error;
     std::filesystem::rename(path, aside, error);
     if (error) {
@@ -133,6 +175,7 @@ void StorageManager::ClearUserLocalStorage(std::string_view userId, std::string_
 {
     const std::filesystem::path path = RecordPath(userId, key);
     Batch().pending.erase(path);
+    Memory().records.erase(path);
     std::error_code error;
     std::filesystem::remove(path, error);
     if (error) ZLog::E(TAG, "ClearUserLocalStorage; cannot delete " + PathText(path) + ": " + error.message());
@@ -141,7 +184,9 @@ void StorageManager::ClearUserLocalStorage(std::string_view userId, std::string_
 void StorageManager::ClearAllUserLocalStorage(std::string_view userId)
 {
     const std::filesystem::path dir = UserDirectory(userId);
-    std::erase_if(Batch().pending, [&dir](const auto& entry) { return entry.first.parent_path() == dir; });
+    const auto inDir = [&dir](const auto& entry) { return entry.first.parent_path() == dir; };
+    std::erase_if(Batch().pending, inDir);
+    std::erase_if(Memory().records, inDir);
     std::error_code error;
     std::filesystem::remove_all(dir, error);
     if (error) ZLog::E(TAG, "ClearAllUserLocalStorage; cannot delete " + PathText(dir) + ": " + error.message());

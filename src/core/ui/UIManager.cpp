@@ -29,6 +29,7 @@ struct State {
     std::weak_ptr<Engine::GameObject> s_uiRoot;
     std::map<UINameCode, Registered> s_uiDict;
     std::set<UINameCode> s_uiLoadingHash;
+    bool openingEnabled = true;
 };
 
 State& S()
@@ -139,8 +140,11 @@ UIBase* UIManager::GetUI(UINameCode code)
     return it->second.ui;
 }
 
+void UIManager::SetOpeningEnabled(bool enabled) { S().openingEnabled = enabled; }
+
 void UIManager::OpenUI(UINameCode code, UIExtraParamPtr extraParam, OpenCallback callback)
 {
+    if (!S().openingEnabled) return;
     RoutineExecuter::Start(OpenUIAsync(code, std::move(extraParam), std::move(callback)));
 }
 
@@ -154,7 +158,7 @@ Engine::Routine UIManager::OpenUIAsync(UINameCode code, UIExtraParamPtr extraPar
         if (callback) callback();
         co_return;
     }
-    if (S().s_uiLoadingHash.contains(code)) co_return;
+    if (!S().openingEnabled || S().s_uiLoadingHash.contains(code)) co_return;
     S().s_uiLoadingHash.insert(code);
     const UIConfigObject* config = GetUIConfig(code);
     if (!config) {
