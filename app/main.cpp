@@ -27,6 +27,7 @@
 #include "engine/Time.h"
 #include "host/ScriptedHost.h"
 #include "host/SdkManager.h"
+#include "sim/SimRun.h"
 #include "tables/validate/TableValidator.h"
 #include "engine/Audio.h"
 #include "engine/sdl/SdlAudio.h"
@@ -147,6 +148,10 @@ int main(int argc, char** argv)
     }
 
     if (!options.checkTables.empty()) return Velkgame::Core::RunTableCheck(options.checkTables, std::cout);
+    if (!options.simulate.empty()) {
+        Engine::Resources::SetRoot(options.resourcesDir.empty() ? CATMERGE_RESOURCES_DIR : options.resourcesDir);
+        return Velkgame::Sim::RunSimulation(options.simulate, options.outDir, std::cout, std::cerr);
+    }
 
     FrameFeeds feeds;
     if (!options.inputScript.empty()) {

@@ -24,9 +24,7 @@ namespace Velkgame::Core {
 Engine::Routine LoadSequence::LoadGameInstantly()
 {
     ZLog::D("[LoginUI]", "LoadGameInstantly;");
-    SettingManager::Init();
-    TimerManager::Init();
-    StatisticUtils::ReportLogin(TimerManager::LoginCount());
+    LoadBeforeTables();
 
     // Broken built-in tables stop the game with their findings rather than
     // letting it run on half a table.
@@ -38,14 +36,7 @@ Engine::Routine LoadSequence::LoadGameInstantly()
         co_return;
     }
     AudioManager::PlayMusic(AudioMusicCode::bgm_1);
-
-    GameWiring::Install();
-    // The leaderboard's records load here, before the board model's, once it exists.
-    Cat::CatManager::Instance().LoadData();
-    Cat::FishManager::Instance().LoadData();
-    TaskManager::Instance().LoadData();
-    TaskManager::Instance().UpdateTaskCounterAccumulative(TaskCondTypeEnum::D_Login, 1);
-    ClientDataManager::InitData();
+    LoadModelsAfterTables();
 
     // The scene "game" replaces the first scene; persistent objects stay.
     std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneManager::LoadSceneAsync(GameScenes::Game);
@@ -53,6 +44,24 @@ Engine::Routine LoadSequence::LoadGameInstantly()
 
     // The home screen opens the offline-earnings popup itself when it is due.
     co_await UIManager::OpenUIAsync(UINameCode::HomeUI);
+}
+
+void LoadSequence::LoadBeforeTables()
+{
+    SettingManager::Init();
+    TimerManager::Init();
+    StatisticUtils::ReportLogin(TimerManager::LoginCount());
+}
+
+void LoadSequence::LoadModelsAfterTables()
+{
+    GameWiring::Install();
+    // The leaderboard's records load here, before the board model's, once it exists.
+    Cat::CatManager::Instance().LoadData();
+    Cat::FishManager::Instance().LoadData();
+    TaskManager::Instance().LoadData();
+    TaskManager::Instance().UpdateTaskCounterAccumulative(TaskCondTypeEnum::D_Login, 1);
+    ClientDataManager::InitData();
 }
 
 }  // namespace Velkgame::Core
