@@ -173,12 +173,14 @@ private:
                 _lucky.Reset();
             }
         }
+        // The player's hand acts, and looks at what the screen offers, once
+        // every actionSeconds.
         _actionTimer += kStep;
         if (_actionTimer >= _profile.actionSeconds) {
             _actionTimer -= _profile.actionSeconds;
             Act();
+            TakeOffers();
         }
-        TakeOffers();
         NoteMilestones();
     }
 
