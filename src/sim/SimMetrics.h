@@ -13,6 +13,7 @@ namespace Velkgame::Sim {
 
 enum Column : std::size_t {
     Fish,
+    FishEarned,
     FishPerSec,
     BestCat,
     CatLevel,
@@ -36,7 +37,7 @@ enum Column : std::size_t {
 };
 
 inline constexpr std::array<std::string_view, ColumnCount> ColumnNames{
-    "fish",          "fish_per_sec",    "best_cat",         "cat_level",          "cattery_level",
+    "fish",          "fish_earned",     "fish_per_sec",    "best_cat",         "cat_level",          "cattery_level",
     "merges",        "purchases",       "videos_offline",   "videos_auto_merge",  "videos_multiple_output",
     "videos_lucky_cat", "videos_wild_cat", "videos_lucky_rp", "videos_task",       "videos_total",
     "red_points",    "yuan",            "draw_points",      "vip_level",          "tasks_claimed",

@@ -123,6 +123,7 @@ private:
         _started = true;
         _lucky.Start();
         _outputTimers.clear();
+        _idleTimers.clear();
         _autoMergeTimer = 0;
         _actionTimer = 0;
         _declinedBooster = {false, false};
@@ -199,13 +200,28 @@ private:
         const auto cattery = cats.GetCatteryTableDataItem();
         const double interval = Core::GlobalParamManager::Instance().Cat_Output_Interval_Sec();
         const auto& pool = cats.CatPool().Items();
-        std::erase_if(_outputTimers, [&pool](const auto& entry) { return !pool.contains(entry.first); });
+        // The board's units come from a pool: a cat that leaves gives its
+        // unit back with its output timer where it stood, and the next cat
+        // shown takes the unit released last, timer and all. Only a unit
+        // made new starts its timer at 0 to 2 s.
+        for (auto it = _outputTimers.begin(); it != _outputTimers.end();) {
+            if (pool.contains(it->first)) {
+                ++it;
+                continue;
+            }
+            _idleTimers.push_back(it->second);
+            it = _outputTimers.erase(it);
+        }
         // Copied: crediting fish can raise the cattery level, which saves
         // the board record but never changes the slots.
         for (const auto& [slot, catId] : std::map<int, int>(pool)) {
             auto [timer, added] = _outputTimers.try_emplace(slot, 0.0);
-            // A unit's first output comes 0 to 2 s earlier than the next ones.
-            if (added) timer->second = Engine::Random::Range(0.0f, 2.0f);
+            if (added && _idleTimers.empty()) {
+                timer->second = Engine::Random::Range(0.0f, 2.0f);
+            } else if (added) {
+                timer->second = _idleTimers.back();
+                _idleTimers.pop_back();
+            }
             if (!Fires(timer->second, interval)) continue;
             const auto row = CatManager::GetCatTableDataItem(catId);
             if (!row || !cattery || !CatManager::ProducesOutput(*row)) continue;
@@ -366,6 +382,7 @@ private:
         FishManager& fish = FishManager::Instance();
         const auto& currency = Core::ClientDataManager::CurrencyManager();
         row[Fish] = fish.FishNum();
+        row[FishEarned] = fish.FishAccNum();
         row[FishPerSec] = cats.AutoFishOutputSumNumPerSec();
         row[BestCat] = cats.DisplayCatId();
         row[CatLevel] = cats.CatLevel();
@@ -399,6 +416,7 @@ private:
 
     Cat::LuckyCatSchedule _lucky;
     std::map<int, double> _outputTimers;
+    std::vector<double> _idleTimers;
     double _autoMergeTimer = 0;
     double _actionTimer = 0;
     std::array<bool, 2> _declinedBooster{};

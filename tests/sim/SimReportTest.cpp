@@ -116,7 +116,7 @@ TEST_F(SimReportTest, WritesACsvPerProfileWithBandsForManyPlayersThePlotsAndTheS
     EXPECT_EQ(crowd.substr(0, crowd.find('\n')).find("hour,day,fish,fish_p10,fish_p90,"), 0U);
     EXPECT_EQ(std::count(crowd.begin(), crowd.end(), '\n'), 1 + 48);
     const std::string solo = Read(_dir / "solo.csv");
-    EXPECT_EQ(solo.find("hour,day,fish,fish_per_sec,"), 0U);
+    EXPECT_EQ(solo.find("hour,day,fish,fish_earned,fish_per_sec,"), 0U);
     for (const char* plot : {"best-cat", "fish-per-sec", "videos-per-day", "yuan-per-day"}) {
         EXPECT_TRUE(std::filesystem::exists(_dir / ("crowd-" + std::string(plot) + ".svg"))) << plot;
     }
