@@ -12,7 +12,7 @@
 #include "cat/model/FishManager.h"
 #include "cat/scene/CatController.h"
 #include "cat/scene/CoinContainer.h"
-#include "core/flow/GameScenes.h"
+#include "flow/GameScenes.h"
 #include "core/ui/UIManager.h"
 #include "engine/Application.h"
 #include "engine/Backend.h"

@@ -26,7 +26,7 @@ void AudioDevice::Install(std::unique_ptr<AudioDevice> device)
     Installed() = device ? std::move(device) : std::make_unique<NullAudioDevice>();
 }
 
-std::shared_ptr<AudioClip> NullAudioDevice::LoadClip(const std::filesystem::path& file)
+std::shared_ptr<AudioClip> NullAudioDevice::LoadClip(const std::filesystem::path& file, const std::string&)
 {
     return std::make_shared<AudioClip>(file);
 }
@@ -35,7 +35,9 @@ std::shared_ptr<AudioClipRequest> LoadAudioClipAsync(std::string_view path)
 {
     auto request = std::make_shared<AudioClipRequest>();
     GameLoop::Instance().RunNextFrame([request, key = std::string(path)] {
-        if (auto file = Resources::Find(key, {".wav", ".ogg"})) request->_clip = AudioDevice::Current().LoadClip(*file);
+        if (auto file = Resources::Locate(key, {".wav", ".ogg"})) {
+            if (auto bytes = Resources::Read(*file)) request->_clip = AudioDevice::Current().LoadClip(*file, *bytes);
+        }
         request->_done = true;
     });
     return request;

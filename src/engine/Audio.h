@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -31,8 +32,9 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
 
-    // Decodes the file; null (and a log line) when it cannot be decoded.
-    virtual std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file) = 0;
+    // Decodes the bytes of the resource file `file`; null (and a log line)
+    // when they cannot be decoded.
+    virtual std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file, const std::string& bytes) = 0;
     // Plays the clip looping from its beginning, replacing the current track.
     virtual void PlayMusic(std::shared_ptr<AudioClip> clip, float volume) = 0;
     virtual void StopMusic() = 0;
@@ -50,7 +52,7 @@ public:
 // Plays nothing; its clips only remember their file.
 class NullAudioDevice final : public AudioDevice {
 public:
-    std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file) override;
+    std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file, const std::string& bytes) override;
     void PlayMusic(std::shared_ptr<AudioClip>, float) override {}
     void StopMusic() override {}
     void PlaySound(std::shared_ptr<AudioClip>, float) override {}

@@ -2,8 +2,13 @@
 // loop drives: Awake on creation (or first activation), OnEnable when it
 // becomes active and enabled, Start before its first Update, Update every
 // frame, OnDisable when it stops being active, OnDestroy at the end of the
-// frame in which its object was destroyed.
+// frame in which its object was destroyed. Subscriptions the component keeps
+// end when its object is destroyed.
 #pragma once
+
+#include <vector>
+
+#include "engine/Connection.h"
 
 namespace Engine {
 
@@ -19,6 +24,11 @@ public:
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    // Destroyed components are gone for every later caller (see Ref.h).
+    bool IsDestroyed() const { return _destroyed; }
+
+    // Keeps a subscription until the object is destroyed.
+    void Keep(Connection connection) { _connections.push_back(std::move(connection)); }
 
 protected:
     Component() = default;
@@ -39,6 +49,7 @@ private:
     void CallDisable();
     void CallDestroy();
     void CallStartAndUpdate();
+    void ReleaseConnections() { _connections.clear(); }
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
@@ -46,6 +57,7 @@ private:
     bool _started = false;
     bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _destroyed = false;
+    std::vector<Connection> _connections;
 };
 
 }  // namespace Engine

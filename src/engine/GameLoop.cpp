@@ -28,7 +28,10 @@ void GameLoop::Step(double deltaTime)
     Time::time += Time::deltaTime;
     Time::realtimeSinceStartup += deltaTime;
 
+    // Loads run here, before anything walks the tree; _inFrame makes any
+    // load asked for below wait for the next frame.
     SceneManager::ProcessPendingLoads();
+    _inFrame = true;
     std::swap(_running, _nextFrame);
     for (auto& action : _running) action();
     _running.clear();
@@ -40,6 +43,7 @@ void GameLoop::Step(double deltaTime)
     RoutineScheduler::Tick();
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->Tick(Time::deltaTime);
     FlushDestroyed();
+    _inFrame = false;
 
     if (_backend) _backend->Present();
 }
@@ -91,13 +95,26 @@ void GameLoop::RemoveSystem(FrameSystem* system)
     _systems.erase(std::remove(_systems.begin(), _systems.end(), system), _systems.end());
 }
 
-void GameLoop::RunNextFrame(std::function<void()> action) { _nextFrame.push_back(std::move(action)); }
+void GameLoop::RunNextFrame(Callback action) { _nextFrame.push_back(std::move(action)); }
 
-void GameLoop::AddSuspendHandler(std::function<void()> handler) { _suspendHandlers.push_back(std::move(handler)); }
+GameLoop::SuspendHandlerId GameLoop::AddSuspendHandler(Callback handler)
+{
+    const SuspendHandlerId id = _nextSuspendId++;
+    _suspendHandlers.push_back({id, std::move(handler)});
+    return id;
+}
+
+void GameLoop::RemoveSuspendHandler(SuspendHandlerId id)
+{
+    std::erase_if(_suspendHandlers, [id](const SuspendHandler& h) { return h.id == id; });
+}
 
 void GameLoop::NotifySuspend()
 {
-    for (auto& handler : _suspendHandlers) handler();
+    std::erase_if(_suspendHandlers, [](const SuspendHandler& h) { return !h.handler.IsAlive(); });
+    // A copy: a handler may add or remove handlers.
+    const auto handlers = _suspendHandlers;
+    for (const auto& h : handlers) h.handler();
 }
 
 void GameLoop::Reset()
@@ -110,6 +127,7 @@ void GameLoop::Reset()
     _nextFrame.clear();
     _suspendHandlers.clear();
     _quitRequested = false;
+    _inFrame = false;
     _failure.clear();
     _backend = nullptr;
     Input::Reset();

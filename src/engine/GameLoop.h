@@ -1,13 +1,16 @@
-// The frame. Step(dt) runs exactly one: pending loads and deferred calls,
+// The frame. Step(dt) runs exactly one: pending scene loads (the frame's one
+// loading point: a load asked for during a frame waits for it) and deferred calls,
 // input, component updates, routines, frame systems (tweens and the like),
 // deferred destruction, render. Tests and the simulator call Step
 // themselves; the desktop runner calls it with the real frame time.
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/Callback.h"
 
 namespace Engine {
 
@@ -34,12 +37,19 @@ public:
     // Systems run in the order they were added.
     void AddSystem(FrameSystem* system);
     void RemoveSystem(FrameSystem* system);
-    // Runs at the start of the next frame (asynchronous loads finish there).
-    void RunNextFrame(std::function<void()> action);
+    // Runs at the start of the next frame (asynchronous loads finish there),
+    // if the action's owner is still alive then.
+    void RunNextFrame(Callback action);
     // Called before the game goes to the background or quits, so what must
-    // not be lost is written.
-    void AddSuspendHandler(std::function<void()> handler);
+    // not be lost is written; a handler whose owner is gone is dropped.
+    // The id removes the handler again.
+    using SuspendHandlerId = std::uint64_t;
+    SuspendHandlerId AddSuspendHandler(Callback handler);
+    void RemoveSuspendHandler(SuspendHandlerId id);
     void NotifySuspend();
+    // True while Step runs: scene loads asked for then wait for the next
+    // frame's loading point.
+    bool IsInFrame() const { return _inFrame; }
 
     void RequestQuit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }
@@ -67,9 +77,15 @@ private:
     bool _quitRequested = false;
     std::string _failure;
     std::vector<FrameSystem*> _systems;
-    std::vector<std::function<void()>> _nextFrame;
-    std::vector<std::function<void()>> _running;
-    std::vector<std::function<void()>> _suspendHandlers;
+    bool _inFrame = false;
+    std::vector<Callback> _nextFrame;
+    std::vector<Callback> _running;
+    struct SuspendHandler {
+        SuspendHandlerId id;
+        Callback handler;
+    };
+    std::vector<SuspendHandler> _suspendHandlers;
+    SuspendHandlerId _nextSuspendId = 1;
     std::vector<std::shared_ptr<GameObject>> _destroyQueue;
     std::vector<Component*> _updatable;
 };

@@ -5,12 +5,10 @@
 
 #include "engine/GameLoop.h"
 #include "engine/Log.h"
+#include "engine/Routine.h"
 #include "engine/Scene.h"
 
 namespace Engine {
-namespace {
-std::uint64_t g_nextObjectId = 1;
-}  // namespace
 
 // ---- Component ----
 
@@ -69,9 +67,42 @@ void Component::CallStartAndUpdate()
 
 // ---- GameObject ----
 
-GameObject::GameObject(std::string name) : _name(std::move(name)), _id(g_nextObjectId++) {}
+// ---- Owner ----
 
-GameObject::~GameObject() = default;
+Owner::Owner(const GameObject* object) : _id(object ? object->Id() : ObjectId{}), _bound(true) {}
+
+Owner::Owner(const Component* component)
+    : _id(component && component->gameObject() ? component->gameObject()->Id() : ObjectId{}),
+      _component(component),
+      _bound(true)
+{
+}
+
+bool Owner::IsAlive() const
+{
+    if (!_bound) return true;
+    if (!ObjectIds::Resolve(_id)) return false;
+    return !_component || !_component->IsDestroyed();
+}
+
+// ---- GameObject ----
+
+GameObject::GameObject(std::string name) : _name(std::move(name)), _id(ObjectIds::Acquire(this)) {}
+
+GameObject::~GameObject() { ObjectIds::Free(_id); }
+
+void GameObject::Renew()
+{
+    if (_destroyPending) return;
+    StopAllRoutines();
+    _id = ObjectIds::Renew(_id);
+}
+
+RoutineHandle GameObject::StartRoutine(Routine routine) { return RoutineScheduler::Start(this, std::move(routine)); }
+
+void GameObject::StopRoutine(RoutineHandle handle) { RoutineScheduler::Stop(handle); }
+
+void GameObject::StopAllRoutines() { RoutineScheduler::StopAll(this); }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent)
 {
@@ -97,7 +128,12 @@ void GameObject::Destroy(GameObject* object)
 
 void GameObject::MarkDestroyed()
 {
+    if (_destroyPending) return;
     _destroyPending = true;
+    // The identity goes now, not when the object is freed: nothing that runs
+    // later in this frame may reach it any more.
+    ObjectIds::Renew(_id);
+    for (auto& c : _components) c->ReleaseConnections();
     for (auto& child : _children) child->MarkDestroyed();
 }
 

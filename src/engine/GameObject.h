@@ -1,7 +1,9 @@
 // A node of the scene tree: a name, an active flag, a 2D transform, children
 // and components. Objects are created under a parent or as roots of the
 // active scene, destroyed at the end of the frame, and can be kept across
-// scene loads. A weak reference tells whether an object still exists.
+// scene loads. Its identity (ObjectId) stops resolving the moment it is
+// destroyed, and a pooled object gets a new one when it is released, so a
+// Ref or a Callback made before tells that it is gone (Ref.h, Callback.h).
 #pragma once
 
 #include <cstdint>
@@ -13,12 +15,15 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/ObjectId.h"
+#include "engine/Ref.h"
 #include "engine/Vector.h"
 
 namespace Engine {
 
+class Routine;
 class Scene;
+struct RoutineHandle;
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
 public:
@@ -36,9 +41,15 @@ public:
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
-    std::uint64_t Id() const { return _id; }
-    std::weak_ptr<GameObject> Weak() { return weak_from_this(); }
+    // The current identity; a Ref or owner made now holds it.
+    ObjectId Id() const { return _id; }
+    // The old name of a reference to this object; new code writes Ref.
+    Ref<GameObject> Weak() { return this; }
+    // True from the Destroy call on: the same moment its identity goes.
     bool IsDestroyed() const { return _destroyPending; }
+    // For pools: the object lives on under a new identity, so refs,
+    // callbacks, tweens and routines bound to the old one end silently.
+    void Renew();
 
     // Activity.
     bool ActiveSelf() const { return _activeSelf; }
@@ -97,10 +108,11 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
     const std::vector<std::shared_ptr<GameObject>>& Children() const { return _children; }
 
-    // Routines hosted by this object (see Routine.h).
-    RoutineHandle StartRoutine(Routine routine) { return RoutineScheduler::Start(this, std::move(routine)); }
-    void StopRoutine(RoutineHandle handle) { RoutineScheduler::Stop(handle); }
-    void StopAllRoutines() { RoutineScheduler::StopAll(this); }
+    // Routines hosted by this object (see Routine.h, which callers include:
+    // this header names them only, so touching it rebuilds routine users only).
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
 
 private:
     friend class Scene;
@@ -115,7 +127,7 @@ private:
     std::shared_ptr<GameObject> DetachFromOwner();
 
     std::string _name;
-    std::uint64_t _id;
+    ObjectId _id;
     bool _activeSelf = true;
     bool _destroyPending = false;
     GameObject* _parent = nullptr;

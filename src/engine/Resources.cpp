@@ -5,14 +5,19 @@
 #include <utility>
 
 #include "engine/GameLoop.h"
+#include "engine/ResourceReader.h"
 
 namespace Engine {
 namespace {
-std::filesystem::path& RootPath()
+
+// Like the log sink, the reader belongs to the platform: installed once by
+// the runner, not part of the state that tests reset.
+std::shared_ptr<const ResourceReader>& Installed()
 {
-    static std::filesystem::path root = "resources";
-    return root;
+    static std::shared_ptr<const ResourceReader> reader = std::make_shared<FolderResourceReader>("resources");
+    return reader;
 }
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file)
@@ -25,29 +30,40 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file)
     return std::move(content).str();
 }
 
-void Resources::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
+void Resources::SetRoot(std::filesystem::path root) { Installed() = std::make_shared<FolderResourceReader>(std::move(root)); }
 
-const std::filesystem::path& Resources::Root() { return RootPath(); }
+std::filesystem::path Resources::Root()
+{
+    const auto* folder = dynamic_cast<const FolderResourceReader*>(Installed().get());
+    return folder ? folder->Root() : std::filesystem::path();
+}
 
-std::optional<std::filesystem::path> Resources::Find(std::string_view path,
-                                                     std::initializer_list<std::string_view> extensions)
+void Resources::SetReader(std::shared_ptr<const ResourceReader> reader)
+{
+    Installed() = reader ? std::move(reader) : std::make_shared<FolderResourceReader>("resources");
+}
+
+const ResourceReader& Resources::Reader() { return *Installed(); }
+
+std::optional<std::string> Resources::Locate(std::string_view path, std::initializer_list<std::string_view> extensions)
 {
     // Resource paths come from code and templates; refuse anything that
     // could step out of the resources folder.
     if (path.empty() || path.front() == '/' || path.find("..") != std::string_view::npos) return std::nullopt;
     for (std::string_view ext : extensions) {
-        std::filesystem::path file = RootPath() / (std::string(path) + std::string(ext));
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) return file;
+        std::string name = std::string(path) + std::string(ext);
+        if (Installed()->Exists(name)) return name;
     }
     return std::nullopt;
 }
 
+std::optional<std::string> Resources::Read(std::string_view fileName) { return Installed()->Read(fileName); }
+
 std::optional<std::string> Resources::LoadText(std::string_view path)
 {
-    auto file = Find(path, {".json", ".txt"});
+    auto file = Locate(path, {".json", ".txt"});
     if (!file) return std::nullopt;
-    return ReadFile(*file);
+    return Read(*file);
 }
 
 std::shared_ptr<TextRequest> Resources::LoadTextAsync(std::string_view path)

@@ -14,7 +14,8 @@ namespace Engine {
 
 struct RoutineRoot {
     std::uint64_t id = 0;
-    const GameObject* host = nullptr;
+    ObjectId host;
+    Owner owner;
     Routine::Handle top;
     Routine::Handle leaf;
     RoutineWait wait;
@@ -178,18 +179,19 @@ WaitAwaiter WaitUntil(std::function<bool()> predicate)
     return {std::move(w)};
 }
 
-RoutineHandle RoutineScheduler::Start(GameObject* host, Routine routine)
+RoutineHandle RoutineScheduler::Start(GameObject* host, Routine routine, Owner owner)
 {
     Routine::Handle top = routine.Release();
     if (!top) return {};
-    if (!host || !host->ActiveInHierarchy() || host->IsDestroyed()) {
+    if (!host || !host->ActiveInHierarchy() || host->IsDestroyed() || !owner.IsAlive()) {
         top.destroy();
         Log::Write(LogLevel::Error, "[Routine] cannot start a routine on a missing, inactive or destroyed host");
         return {};
     }
     auto root = std::make_unique<RoutineRoot>();
     root->id = State().nextId++;
-    root->host = host;
+    root->host = host->Id();
+    root->owner = owner;
     root->top = root->leaf = top;
     top.promise().root = root.get();
     RoutineRoot& started = *root;
@@ -209,8 +211,9 @@ void RoutineScheduler::Stop(RoutineHandle handle)
 
 void RoutineScheduler::StopAll(const GameObject* host)
 {
+    if (!host) return;
     for (auto& root : State().roots) {
-        if (root->host != host || !root->top) continue;
+        if (root->host != host->Id() || !root->top) continue;
         root->stopped = true;
         if (!root->running) DestroyFrames(*root);
     }
@@ -236,6 +239,12 @@ void RoutineScheduler::Tick()
     for (size_t i = 0; i < roots.size(); ++i) {
         RoutineRoot& root = *roots[i];
         if (!root.top || root.stopped || root.running) continue;
+        // Its host or owner destroyed earlier in this frame: it ends here.
+        if (!ObjectIds::Resolve(root.host) || !root.owner.IsAlive()) {
+            root.stopped = true;
+            DestroyFrames(root);
+            continue;
+        }
         if (WaitIsOver(root)) Resume(root);
     }
     Sweep();

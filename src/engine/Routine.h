@@ -9,8 +9,9 @@
 // A started routine runs at once up to its first wait. Every wait lasts at
 // least until the next frame. `co_await other()` runs another routine nested
 // and continues when it has ended (an error inside it propagates). A routine
-// stops when it returns, when it is stopped by its handle, or when its host is
-// deactivated or destroyed; a stopped routine's frame (and its locals) go.
+// stops when it returns, when it is stopped by its handle, when its host is
+// deactivated or destroyed (from the Destroy call on), or when the owner it
+// was started for is gone; a stopped routine's frame (and its locals) go.
 #pragma once
 
 #include <coroutine>
@@ -18,6 +19,8 @@
 #include <exception>
 #include <functional>
 #include <type_traits>
+
+#include "engine/Ref.h"
 
 namespace Engine {
 
@@ -117,7 +120,9 @@ struct RoutineHandle {
 
 class RoutineScheduler {
 public:
-    static RoutineHandle Start(GameObject* host, Routine routine);
+    // `owner`: what else the routine works for (a screen whose routine runs
+    // on a persistent host); it stops before its next step once that is gone.
+    static RoutineHandle Start(GameObject* host, Routine routine, Owner owner = {});
     static void Stop(RoutineHandle handle);
     static void StopAll(const GameObject* host);
     static bool IsRunning(RoutineHandle handle);

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/GameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -40,10 +41,6 @@ void SceneManager::DestroyRoots(Scene& scene)
     }
 }
 
-namespace {
-
-}  // namespace
-
 GameObject* Scene::FindRoot(std::string_view name) const
 {
     for (const auto& root : _roots) {
@@ -57,6 +54,19 @@ void SceneManager::Register(std::string name, Builder build) { State().builders[
 bool SceneManager::IsRegistered(std::string_view name) { return State().builders.find(name) != State().builders.end(); }
 
 void SceneManager::LoadScene(std::string_view name)
+{
+    if (!GameLoop::Instance().IsInFrame()) {
+        BuildScene(name);
+        return;
+    }
+    if (!IsRegistered(name)) {
+        Log::Write(LogLevel::Error, "[SceneManager] no scene named " + std::string(name));
+        return;
+    }
+    LoadSceneAsync(name);
+}
+
+void SceneManager::BuildScene(std::string_view name)
 {
     SceneState& s = State();
     auto it = s.builders.find(name);
@@ -85,7 +95,7 @@ void SceneManager::ProcessPendingLoads()
     if (!s.pending) return;
     auto operation = std::move(s.pending);
     s.pending.reset();
-    LoadScene(s.pendingName);
+    BuildScene(s.pendingName);
     operation->Complete();
 }
 

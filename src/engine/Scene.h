@@ -45,7 +45,9 @@ public:
 
     static void Register(std::string name, Builder build);
     static bool IsRegistered(std::string_view name);
-    // Builds the scene now, replacing the active one.
+    // Builds the scene, replacing the active one: at once between frames,
+    // at the next frame's loading point when asked for during a frame (so
+    // no object is freed while the frame walks the tree).
     static void LoadScene(std::string_view name);
     // Replaces the active scene on a later frame; the operation is done then.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
@@ -59,6 +61,7 @@ public:
 
 private:
     static void DestroyRoots(Scene& scene);
+    static void BuildScene(std::string_view name);
 };
 
 }  // namespace Engine

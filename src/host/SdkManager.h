@@ -1,17 +1,20 @@
 // The host bridge's outbound side: every call the game makes to the host
 // application goes through one gate, CallAndroidStaticMethod, by method
-// name with its arguments. In local mode (IsLocalDebug, always on in this
-// program) each operation also completes on the device as if the host had
-// answered at once; a host attached with SetHost sees every call. Also here:
+// name with its arguments. In local mode (IsLocalDebug: on in the desktop
+// game; a JNI host turns it off once, before the game starts) each
+// operation also completes on the device as if the host had answered at
+// once; a host attached with SetHost sees every call. Also here:
 // the state the bridge keeps between a request and its answer, the
 // reward-video flow, the local red-point grants and the logout sequence.
+// The answers' callbacks carry their owner ({this, [this] { ... }}): an
+// answer that comes after its screen was destroyed runs nothing.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Callback.h"
 #include "host/BridgeRecords.h"
 #include "host/IHost.h"
 
@@ -20,9 +23,10 @@ namespace Velkgame::Core {
 class SdkManager {
 public:
     static constexpr std::string_view TAG = "ZZ[SdkManager]";
-    static constexpr bool IsLocalDebug = true;
+    // Set once at start-up, never while the game runs.
+    static inline bool IsLocalDebug = true;
 
-    using Action = std::function<void()>;
+    using Action = Engine::Callback;
     using HostArg = Velkgame::Core::HostArg;
 
     enum class AndroidVideoType { None = 0, DrawPoint = 1, Normal = 2, CashTask = 3, Sign = 4 };
@@ -63,9 +67,13 @@ public:
     static void HideAdNativeBanner(Action callback = {});
     static void ShowAdInter();
 
+    // Local mode: the withdrawal is simulated on the device (the owning bonus
+    // track's step, the day's total, the local history, in one write batch),
+    // once per gear: a request the track would not pay now is refused.
     static void RequestWithdraw(int withdrawId);
     static void RequestAccountInfo();
-    // Asks for the history only while it may have changed.
+    // Asks for the history only while it may have changed; in local mode
+    // the device's own history of simulated withdrawals answers at once.
     static void RequestRecordList();
     static void ShowTrialTaskUI();
 

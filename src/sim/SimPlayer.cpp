@@ -15,7 +15,7 @@
 #include "cat/play/RedPacketClaims.h"
 #include "core/events/EventManager.h"
 #include "core/events/FishEvents.h"
-#include "core/flow/LoadSequence.h"
+#include "flow/LoadSequence.h"
 #include "core/storage/StorageManager.h"
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"

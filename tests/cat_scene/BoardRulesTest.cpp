@@ -54,7 +54,9 @@ TEST_F(BoardRulesTest, AutomaticMergingTakesOnePairPerIntervalAndLeavesTheThirdC
     Start({{1, 1}, {2, 1}, {3, 1}});
     CatController* controller = CatController::Instance();
     CatManager::Instance().AutoMergeTicker().Timer = 600;
-    game.Step(75);  // past one interval, the approach and the bump
+    // Past a whole interval from wherever the controller's stands after boot
+    // (closing the greeting popups takes a few frames), the approach and the bump.
+    game.Step(150);
     const auto& pool = CatManager::Instance().CatPool().Items();
     std::map<int, int> byId;
     for (const auto& [slot, id] : pool) ++byId[id];
@@ -164,7 +166,8 @@ TEST_F(BoardRulesTest, LuckyCatWalksInAfterItsIntervalAndGoesBackWhenSentAway)
     EXPECT_EQ(lucky->State(), 1);
     game.Step(60 * 5);
     EXPECT_NEAR(lucky->gameObject()->Position().x, UnitLuckyCat::_midX, 1e-3f);
-    game.Click(ScreenOf(lucky->gameObject()->Position()));
+    // It stands on its place: the picture and its collider are above it.
+    game.Click(ScreenOf(lucky->gameObject()->Find("body")->Position()));
     EXPECT_TRUE(game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::LuckyCatUI); }, 60));
     lucky->Disappear();
     EXPECT_EQ(lucky->State(), 0);
@@ -177,6 +180,51 @@ TEST(CameraSizeFitterTest, VisibleWidthIsSevenPointTwoUnitsOnAnyScreen)
     EXPECT_FLOAT_EQ(CameraSizeFitter::OrthographicSize(500, 1000), 7.2f);
     EXPECT_FLOAT_EQ(CameraSizeFitter::OrthographicSize(720, 1280), 6.4f);
     EXPECT_FLOAT_EQ(CameraSizeFitter::OrthographicSize(1080, 2400), 8.0f);
+}
+
+}  // namespace
+}  // namespace BoardTest
+
+namespace BoardTest {
+namespace {
+
+// The first frame of an automatic merge's approach: the two units are held.
+std::vector<UnitCat*> HeldPair(Harness::GameHarness& game)
+{
+    for (int frame = 0; frame < 180; ++frame) {
+        game.Step(1);
+        std::vector<UnitCat*> held;
+        for (UnitCat* unit : Units()) {
+            if (!unit->CanDrag) held.push_back(unit);
+        }
+        if (held.size() == 2) return held;
+    }
+    return {};
+}
+
+TEST_F(BoardRulesTest, AnApproachWhosePartnerWasSoldNeverMergesTheCatThatReusesItsUnit)
+{
+    Start({{1, 1}, {2, 1}});
+    CatManager& cats = CatManager::Instance();
+    ASSERT_EQ(cats.WaitingCatId(), 1);  // the bought cat could merge with the flyer
+    cats.AutoMergeTicker().Timer = 600;
+    const std::vector<UnitCat*> held = HeldPair(game);
+    ASSERT_EQ(held.size(), 2u);
+    // The flyer is the one whose position moves; its partner waits.
+    const Engine::Vec2 a = held[0]->gameObject()->Position();
+    game.Step(1);
+    UnitCat* flyer = held[0]->gameObject()->Position() != a ? held[0] : held[1];
+    UnitCat* partner = flyer == held[0] ? held[1] : held[0];
+    const int mergesBefore = cats.MergeNum();
+    CatController::SellCatByIndex(partner->CatIndex(), 1);
+    CatController::BuyWaitingCat();
+    // The pool lends the released unit again, to the new cat.
+    ASSERT_EQ(UnitAt(cats.CatPool().Items().rbegin()->first), partner);
+    game.Step(40);
+    EXPECT_EQ(cats.MergeNum(), mergesBefore);
+    EXPECT_EQ(cats.CatPool().Items().size(), 2u);
+    EXPECT_TRUE(flyer->CanDrag);
+    EXPECT_TRUE(flyer->CanMove);
 }
 
 }  // namespace

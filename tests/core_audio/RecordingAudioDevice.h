@@ -25,7 +25,7 @@ public:
     int stops = 0;
     std::map<Engine::AudioOutput, bool> muted{{Engine::AudioOutput::Music, false}, {Engine::AudioOutput::Sound, false}};
 
-    std::shared_ptr<Engine::AudioClip> LoadClip(const std::filesystem::path& file) override
+    std::shared_ptr<Engine::AudioClip> LoadClip(const std::filesystem::path& file, const std::string&) override
     {
         ++loads[file.stem().string()];
         return std::make_shared<Engine::AudioClip>(file);

@@ -8,6 +8,7 @@
 #include "TimerFixture.h"
 #include "core/timer/TimerExecuter.h"
 #include "core/timer/TimerManager.h"
+#include "engine/GameObject.h"
 
 using namespace Velkgame::Core;
 
@@ -220,6 +221,28 @@ TEST_F(TimeoutIntervalTest, UnknownIdsAreIgnored)
         EXPECT_FALSE(TimerManager::ContainsInterval(id));
     }
     EXPECT_TRUE(log.Lines().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TimeoutIntervalTest, TimersOfAGoneOwnerNeverFireAndAreReleased)
+{
+    Engine::GameObject* screen = Engine::GameObject::Create("screen");
+    int timeouts = 0, intervals = 0, unowned = 0;
+    const int timeout = TimerManager::AddTimeout({screen, [&timeouts] { ++timeouts; }}, 0.5f);
+    const int interval = TimerManager::AddInterval({screen, [&intervals] { ++intervals; }}, 0.25f);
+    TimerManager::AddTimeout([&unowned] { ++unowned; }, 0.5f);
+    Frames(2, 0.2);
+    ASSERT_EQ(intervals, 1);
+    Engine::GameObject::Destroy(screen);
+    Frames(10, 0.2);
+    EXPECT_EQ(timeouts, 0);
+    EXPECT_EQ(intervals, 1);
+    EXPECT_EQ(unowned, 1);
+    EXPECT_FALSE(TimerManager::ContainsTimeout(timeout));
+    EXPECT_FALSE(TimerManager::ContainsInterval(interval));
 }
 
 }  // namespace

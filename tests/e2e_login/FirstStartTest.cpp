@@ -2,7 +2,7 @@
 // in order and the scene "game" reached with no input.
 #include <gtest/gtest.h>
 
-#include "core/flow/Main.h"
+#include "flow/Main.h"
 #include "core/ui/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"

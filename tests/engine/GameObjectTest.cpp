@@ -51,13 +51,14 @@ TEST_F(GameObjectTest, LifecycleHooksRunInOrderAndDestroyWaitsForFrameEnd)
     Frame();
     EXPECT_EQ(g_hooks, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update"}));
     g_hooks.clear();
-    auto weak = o->Weak();
+    Ref<GameObject> ref = o;
     GameObject::Destroy(o);
+    // The hooks wait for the frame's end; the object is gone for callers at once.
     EXPECT_TRUE(g_hooks.empty());
-    EXPECT_FALSE(weak.expired());
+    EXPECT_EQ(ref.Get(), nullptr);
     Frame();
     EXPECT_EQ(g_hooks, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
-    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(ref.Get(), nullptr);
 }
 
 TEST_F(GameObjectTest, ComponentOnInactiveObjectAwakesOnFirstActivation)

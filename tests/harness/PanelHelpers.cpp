@@ -18,7 +18,7 @@ class HeardSounds::Device final : public Engine::AudioDevice {
 public:
     std::vector<std::string> names;
 
-    std::shared_ptr<Engine::AudioClip> LoadClip(const std::filesystem::path& file) override
+    std::shared_ptr<Engine::AudioClip> LoadClip(const std::filesystem::path& file, const std::string&) override
     {
         return std::make_shared<Engine::AudioClip>(file);
     }

@@ -86,9 +86,11 @@ TEST_F(SdlAudioTest, EveryConfiguredClipDecodes)
     for (const auto& [code, config] : AudioManager::AudioSoundConfigs()) configs.push_back(config);
     for (const auto& [code, config] : AudioManager::AudioMusicConfigs()) configs.push_back(config);
     for (const AudioConfigObject& config : configs) {
-        auto file = Engine::Resources::Find(config.Url + config.AudioName, {".wav", ".ogg"});
+        auto file = Engine::Resources::Locate(config.Url + config.AudioName, {".wav", ".ogg"});
         ASSERT_TRUE(file) << config.AudioName << " is not among the resources";
-        EXPECT_NE(device->LoadClip(*file), nullptr) << config.AudioName;
+        auto bytes = Engine::Resources::Read(*file);
+        ASSERT_TRUE(bytes) << *file;
+        EXPECT_NE(device->LoadClip(*file, *bytes), nullptr) << config.AudioName;
     }
 }
 
@@ -118,7 +120,7 @@ TEST_F(SdlAudioTest, TheMusicLoopsWhileTheSameClipAsASoundEnds)
     ASSERT_NE(device, nullptr);
     const auto file = std::filesystem::temp_directory_path() / ("sdl-audio-tone-" + std::to_string(SDL_GetTicks64()) + ".wav");
     WriteTone(file, 40);
-    std::shared_ptr<Engine::AudioClip> clip = device->LoadClip(file);
+    std::shared_ptr<Engine::AudioClip> clip = device->LoadClip(file, *Engine::ReadFile(file));
     ASSERT_NE(clip, nullptr);
     device->PlayMusic(clip, 1);
     device->PlaySound(clip, 1);

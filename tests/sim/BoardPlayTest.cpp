@@ -7,7 +7,7 @@
 #include "cat/play/BoardPlay.h"
 #include "cat/play/PanelRewards.h"
 #include "cat/play/RedPacketClaims.h"
-#include "core/flow/LoadSequence.h"
+#include "flow/LoadSequence.h"
 #include "core/storage/StorageManager.h"
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"

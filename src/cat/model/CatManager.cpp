@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "cat/model/CatTaskCounters.h"
-#include "core/flow/Main.h"
+#include "core/flow/Startup.h"
 #include "core/log/ZLog.h"
 #include "core/pool/Extensions.h"
 #include "core/storage/LocalStorageKeys.h"
@@ -60,7 +60,7 @@ CatManager::CatManager() : _userId(Core::UserManager::UserID()) {}
 CatManager::CatStoData& CatManager::Data()
 {
     if (!_data) {
-        if (Core::Main::Instance() != nullptr) {
+        if (Core::Startup::IsRunning()) {
             throw std::logic_error("CatManager: the cat record was used before LoadData()");
         }
         // A board scene opened on its own: nothing has loaded the tables.
@@ -74,7 +74,9 @@ CatManager::CatStoData& CatManager::Data()
 
 void CatManager::LoadData()
 {
-    if (_isLoaded) return;
+    // Another user's board is never kept (nor written) under this user's id.
+    if (_isLoaded && _userId == Core::UserManager::UserID()) return;
+    _userId = Core::UserManager::UserID();
     BuildCatTables();
     BuildTransTable();
     _isLoaded = true;

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "cat/model/GoldUtils.h"
-#include "core/flow/Main.h"
+#include "core/flow/Startup.h"
 #include "core/storage/LocalStorageKeys.h"
 #include "core/storage/StorageManager.h"
 #include "engine/GameLoop.h"
@@ -62,7 +62,7 @@ FishManager::~FishManager() = default;
 FishManager::FishStoData& FishManager::Data()
 {
     if (!_data) {
-        if (Core::Main::Instance() != nullptr) {
+        if (Core::Startup::IsRunning()) {
             throw std::logic_error("FishManager: the fish record was used before LoadData()");
         }
         LoadData();
@@ -73,6 +73,7 @@ FishManager::FishStoData& FishManager::Data()
 void FishManager::LoadData()
 {
     if (_unsaved) SaveData();
+    _userId = Core::UserManager::UserID();
     _data = Core::StorageManager::LoadLocalDefault<FishStoData>(_userId, Core::LocalStorageKeys::GoldStoKey);
     if (!_data) {
         const double initial = Core::GlobalParamManager::Instance().Fish_Init_Num();
@@ -80,11 +81,12 @@ void FishManager::LoadData()
     }
     _secondsSinceSave = 0;
 
-    // Both again on every load: a reset game loop forgets them. A second
-    // suspend hook only writes the same record twice.
+    // Both again on every load: a reset game loop forgets them; the hook of
+    // the previous load goes first, so each login keeps exactly one.
     Engine::GameLoop& loop = Engine::GameLoop::Instance();
     loop.AddSystem(_saveTimer.get());
-    loop.AddSuspendHandler(&FishManager::SaveOnSuspend);
+    loop.RemoveSuspendHandler(_suspendHandler);
+    _suspendHandler = loop.AddSuspendHandler(&FishManager::SaveOnSuspend);
 }
 
 void FishManager::SaveData()

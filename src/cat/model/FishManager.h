@@ -15,6 +15,7 @@
 
 #include "cat/model/FishStoData.h"
 #include "core/events/FishEvents.h"
+#include "engine/GameLoop.h"
 
 namespace Engine {
 class FrameSystem;
@@ -44,7 +45,10 @@ public:
     // fields (written with the next save, at the latest when the game goes
     // to the background or quits). Gains not yet written are saved first,
     // so a reload never drops them.
+    // Writes pending gains under the id they belong to, then loads the
+    // current user's balance.
     void LoadData();
+    bool IsLoaded() const { return _data.has_value(); }
     void SaveData();
     void NotifyEvent() const;
 
@@ -73,6 +77,7 @@ private:
     bool _unsaved = false;
     double _secondsSinceSave = 0;
     std::unique_ptr<SaveTimer> _saveTimer;
+    Engine::GameLoop::SuspendHandlerId _suspendHandler = 0;
 };
 
 }  // namespace Velkgame::Cat

@@ -88,14 +88,16 @@ std::optional<double> BoardPlay::SellCat(int catIndex, double rate)
     return fish;
 }
 
-BoardPlay::MergeResult BoardPlay::FinishMerge(int targetIndex, int mergedId)
+BoardPlay::MergeResult BoardPlay::FinishMerge(int index1, int index2, int mergedId)
 {
     // The board, task and red-packet records change several times below;
-    // each is written once, with its final state, when the merge is done.
+    // each is written once, with its final state, all or none, when the
+    // merge is done.
     Core::StorageManager::WriteBatch batch;
     CatManager& cats = CatManager::Instance();
     MergeResult result;
-    cats.RemoveCat(targetIndex);
+    cats.RemoveCat(index1);
+    cats.RemoveCat(index2);
     if (cats.IsPoolFull()) {
         ZLog::D(TAG, "Cat Full");
     } else {
@@ -105,6 +107,9 @@ BoardPlay::MergeResult BoardPlay::FinishMerge(int targetIndex, int mergedId)
     AddLuckyRedPacketOfMerge(cats.IncreaseMergeNum());
     result.wildCat = cats.CheckWildCatAfterMerge();
     CountTasks(TaskCondTypeEnum::D_MergeCat, TaskCondTypeEnum::L_MergeCat);
+    // The lottery recounts at its Init too, so a board without the economy loses nothing.
+    Core::ClientDailyCashLotteryManager& lottery = Core::ClientDataManager::DailyCashLotteryManager();
+    if (lottery.IsLoaded()) lottery.UpdateSpecialCount();
     cats.SaveData();
     return result;
 }
@@ -116,9 +121,7 @@ std::optional<BoardPlay::MergeResult> BoardPlay::MergeSlots(int index1, int inde
     if (index1 == index2 || !id1 || !id2 || *id1 != *id2) return std::nullopt;
     const int mergedId = CatManager::Instance().GetMergedCatId(*id1);
     if (mergedId <= 0) return std::nullopt;
-    Core::StorageManager::WriteBatch batch;
-    CatManager::Instance().RemoveCat(index1);
-    return FinishMerge(index2, mergedId);
+    return FinishMerge(index1, index2, mergedId);
 }
 
 }  // namespace Velkgame::Cat

@@ -43,11 +43,11 @@ public:
         // The wild cat that came with this merge.
         std::optional<CatSlot> wildCat;
     };
-    // The end of a merge, after the first partner has left the board: the
-    // target leaves, the merged cat comes, then the level, the merge count
-    // with its lucky red packet, the wild-cat rule and the task counters;
-    // the records are written once.
-    static MergeResult FinishMerge(int targetIndex, int mergedId);
+    // The end of a merge: both partners leave, the merged cat comes, then
+    // the level, the merge count with its lucky red packet, the wild-cat
+    // rule, the task counters and the lottery's recount; the records are
+    // written in one batch.
+    static MergeResult FinishMerge(int index1, int index2, int mergedId);
 
     // A whole merge of the cats of two slots, as a drop of one on the other
     // ends: nothing when they differ, are missing or have no merge result.

@@ -5,6 +5,7 @@
 
 #include "cat/model/CatManager.h"
 #include "core/log/ZLog.h"
+#include "core/storage/StorageManager.h"
 #include "economy/ClientDataManager.h"
 #include "economy/TaskManager.h"
 #include "engine/Random.h"
@@ -55,6 +56,8 @@ bool RedPacketClaims::Receive(const Claim& claim)
         Core::ZLog::W(TAG, "Receive; already received; type=" + std::to_string(static_cast<int>(claim.type)));
         return false;
     }
+    // What marks the packet taken and the red points it pays are written together.
+    Core::StorageManager::WriteBatch batch;
     switch (claim.type) {
     case Type::Lucky:
         Core::ClientDataManager::LuckyRpManager().DecreaseNum(1);

@@ -67,8 +67,9 @@ void CatController::Awake()
         [this] { return UnitCat::Create(gameObject(), this); },
         [](UnitCat* unit) { unit->gameObject()->SetActive(true); },
         [](UnitCat* unit) {
-            // A released unit may still be mid-flight in a merge: its tweens go.
-            Engine::Tweens::Kill(unit->gameObject());
+            // A new identity: tweens, callbacks and refs made for the cat it
+            // was (a merge in flight) end silently instead of reaching the next one.
+            unit->gameObject()->Renew();
             unit->gameObject()->SetActive(false);
             unit->CanMove = true;
             unit->CanDrag = true;
@@ -189,9 +190,16 @@ void CatController::TryMergeCatsAutomatically()
     for (UnitCat* unit : {unit1, unit2}) unit->CanDrag = unit->CanMove = false;
     const Engine::Vec2 to = unit2->gameObject()->Position() + Engine::Vec2{0.1f, 0};
     const float distance = Engine::Vec2::Distance(unit1->gameObject()->Position(), unit2->gameObject()->Position());
-    Engine::Tweens::Move(unit1->gameObject(), to, distance / _mergeSpeed1).OnComplete([this, unit1, unit2] {
-        MergeCats(unit1, unit2);
-    });
+    // The flight ends with unit1; the partner may be sold or replaced while
+    // it flies, and then unit1 is let go.
+    Engine::Tweens::Move(unit1->gameObject(), to, distance / _mergeSpeed1)
+        .OnComplete({this, [this, unit1, partner = Engine::Ref<UnitCat>(unit2)] {
+                         if (UnitCat* unit2 = partner.Get()) {
+                             MergeCats(unit1, unit2);
+                         } else {
+                             unit1->CanDrag = unit1->CanMove = true;
+                         }
+                     }});
 }
 
 }  // namespace Velkgame::Cat

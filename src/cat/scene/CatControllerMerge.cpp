@@ -47,24 +47,25 @@ void CatController::MergeCats(UnitCat* cat1, UnitCat* cat2)
     const Engine::Vec2 aside1{p2.x + (p1.x >= p2.x ? kBump : -kBump), p2.y};
     const Engine::Vec2 aside2{p2.x + (p2.x >= p1.x ? kBump : -kBump), p2.y};
 
-    // cat1's sequence is made first, so in the frame both end it is removed
-    // before cat2's completion runs.
-    auto seq1 = Engine::Tweens::Sequence();
-    seq1.Append(Engine::Tweens::Move(cat1->gameObject(), aside1, d))
+    // One sequence moves both: it ends silently if either cat leaves the
+    // board on the way (its unit is renewed); otherwise both cats leave and
+    // the merged cat arrives in one write batch.
+    Engine::Tweens::Sequence()
+        .Append(Engine::Tweens::Move(cat1->gameObject(), aside1, d))
+        .Join(Engine::Tweens::Move(cat2->gameObject(), aside2, d))
         .Append(Engine::Tweens::Move(cat1->gameObject(), meet, d))
-        .OnComplete([this, cat1] { RemoveCat(cat1); });
-    auto seq2 = Engine::Tweens::Sequence();
-    seq2.Append(Engine::Tweens::Move(cat2->gameObject(), aside2, d))
-        .Append(Engine::Tweens::Move(cat2->gameObject(), meet, d))
-        .OnComplete([this, cat2, id] { FinishMerge(cat2, id); });
+        .Join(Engine::Tweens::Move(cat2->gameObject(), meet, d))
+        .OnComplete({this, [this, cat1, cat2, id] { FinishMerge(cat1, cat2, id); }});
 }
 
-void CatController::FinishMerge(UnitCat* cat2, int mergedId)
+void CatController::FinishMerge(UnitCat* cat1, UnitCat* cat2, int mergedId)
 {
     const Engine::Vec2 position = cat2->gameObject()->Position();
-    const int targetIndex = cat2->CatIndex();
+    const int index1 = cat1->CatIndex();
+    const int index2 = cat2->CatIndex();
+    ReleaseUnit(cat1);
     ReleaseUnit(cat2);
-    const BoardPlay::MergeResult result = BoardPlay::FinishMerge(targetIndex, mergedId);
+    const BoardPlay::MergeResult result = BoardPlay::FinishMerge(index1, index2, mergedId);
     if (result.merged) AddCatInstantly(result.merged->CatIndex, result.merged->CatId, position);
     if (result.levelUp) CatLevelUpUI::Open(mergedId);
     Core::AudioManager::PlaySound(Core::AudioSoundCode::merge_1);

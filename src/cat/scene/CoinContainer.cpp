@@ -71,10 +71,10 @@ void CoinContainer::Fly(Core::ObjectPool<TUnit*>& pool, Engine::Vec2 from, float
     seq.Append(Engine::Tweens::Move(object, top, _distanceUp / _speedUp))
         .AppendInterval(_timeWait)
         .Append(Engine::Tweens::Move(object, landing, _speedFly).SetSpeedBased())
-        .OnComplete([&pool, unit, arrive] {
-            pool.Release(unit);
-            arrive();
-        });
+        .OnComplete({this, [&pool, unit, arrive] {
+                         pool.Release(unit);
+                         arrive();
+                     }});
 }
 
 void CoinContainer::GenGoldUnit(Engine::Vec2 spawnWorldPos, double gold)

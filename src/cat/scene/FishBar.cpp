@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateLookup.h"
 #include "engine/ui/Text.h"
 #include "screens/red/BezierRainUI.h"
 
@@ -27,10 +28,7 @@ constexpr std::string_view TAG = "[FishBar]";
 
 Engine::UI::Text* Label(Engine::GameObject* bar, std::string_view path)
 {
-    Engine::GameObject* node = bar->Find(path);
-    auto* text = node ? node->GetComponent<Engine::UI::Text>() : nullptr;
-    if (!text) Core::ZLog::E(TAG, "the fish bar has no label " + std::string(path));
-    return text;
+    return Engine::UI::BindWidget<Engine::UI::Text>(*bar, path, "FishBar");
 }
 
 }  // namespace
@@ -44,8 +42,8 @@ void FishBar::Awake()
     _speedTMP = Label(gameObject(), SpeedPath);
     _floatTMP = Label(gameObject(), FloatPath);
     if (_floatTMP) _floatTMP->color.a = 0;
-    EventManager::Subscribe<FishDataChangeEvent>(EventHandler::Bind<&FishBar::OnFishDataChange>(this));
-    EventManager::Subscribe<CatDataChangeEvent>(EventHandler::Bind<&FishBar::OnCatDataChange>(this));
+    EventManager::Subscribe<FishDataChangeEvent>(this, EventHandler::Bind<&FishBar::OnFishDataChange>(this));
+    EventManager::Subscribe<CatDataChangeEvent>(this, EventHandler::Bind<&FishBar::OnCatDataChange>(this));
 }
 
 void FishBar::Start()
@@ -56,8 +54,6 @@ void FishBar::Start()
 
 void FishBar::OnDestroy()
 {
-    EventManager::UnSubscribe<FishDataChangeEvent>(EventHandler::Bind<&FishBar::OnFishDataChange>(this));
-    EventManager::UnSubscribe<CatDataChangeEvent>(EventHandler::Bind<&FishBar::OnCatDataChange>(this));
     Engine::SceneInstance<FishBar>::Clear(this);
 }
 
@@ -98,13 +94,8 @@ void FishBar::PlayFishRainAnimation(const Engine::UI::RectTransform* fromUI, int
 void FishBar::PlayRainFrom(Engine::Vec2 fromScreen, int iconNum, double fishNum)
 {
     // The bar may close before the rain lands; then there is no label to show.
-    std::weak_ptr<Engine::GameObject> bar = gameObject()->Weak();
     Core::BezierRainUI::Play(Core::BezierRainUI::CoinType::fish, iconNum, fromScreen, 0, 0, IconPosition(),
-                             [bar, fishNum] {
-                                 const auto alive = bar.lock();
-                                 if (!alive || alive->IsDestroyed()) return;
-                                 if (auto* fishBar = alive->GetComponent<FishBar>()) fishBar->PlayFloatLabel(fishNum);
-                             });
+                             {this, [this, fishNum] { PlayFloatLabel(fishNum); }});
 }
 
 void FishBar::PlayFloatLabel(double fishNum)

@@ -8,7 +8,6 @@
 
 #include "cat/model/CatManager.h"
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Vector.h"
 
@@ -17,6 +16,10 @@ class Bone;
 class BoxCollider2D;
 class SkeletonAnimation;
 class SpriteRenderer;
+}  // namespace Engine
+
+namespace Engine {
+class GameObject;
 }  // namespace Engine
 
 namespace Velkgame::Cat {

@@ -33,13 +33,12 @@ UnitCattery* UnitCattery::Instance() { return Engine::SceneInstance<UnitCattery>
 void UnitCattery::Awake()
 {
     Engine::SceneInstance<UnitCattery>::Set(this);
-    EventManager::Subscribe<FishDataChangeEvent>(EventHandler::Bind<&UnitCattery::OnFishDataChange>(this));
+    EventManager::Subscribe<FishDataChangeEvent>(this, EventHandler::Bind<&UnitCattery::OnFishDataChange>(this));
     Core::IconFlyUI::Open();
 }
 
 void UnitCattery::OnDestroy()
 {
-    EventManager::UnSubscribe<FishDataChangeEvent>(EventHandler::Bind<&UnitCattery::OnFishDataChange>(this));
     Engine::SceneInstance<UnitCattery>::Clear(this);
 }
 

@@ -6,10 +6,13 @@
 
 #include "core/events/EventBase.h"
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Vector.h"
 #include "screens/red/FlyingIcon.h"
+
+namespace Engine {
+class GameObject;
+}  // namespace Engine
 
 namespace Velkgame::Cat {
 

@@ -10,6 +10,7 @@
 #include "core/log/ZLog.h"
 #include "core/tables/AssetBundleManager.h"
 #include "engine/Audio.h"
+#include "engine/GameObject.h"
 #include "engine/StaticState.h"
 
 namespace Velkgame::Core {
@@ -19,7 +20,7 @@ constexpr const char* SoundSourceName = "SoundSource2D";
 constexpr const char* MusicSourceName = "MusicSource2D";
 
 struct AudioState {
-    std::weak_ptr<Engine::GameObject> s_audioRoot;
+    Engine::Ref<Engine::GameObject> s_audioRoot;
     AudioSource* s_soundSource2D = nullptr;
     AudioSource* s_musicSource2D = nullptr;
     std::unordered_map<std::string, std::shared_ptr<Engine::AudioClip>> s_clipDict;
@@ -55,13 +56,12 @@ std::string BundleAddress(const AudioConfigObject& config)
 void EnsureAudioRoot()
 {
     AudioState& state = State();
-    auto alive = state.s_audioRoot.lock();
-    if (alive && !alive->IsDestroyed()) return;
+    if (state.s_audioRoot) return;
     Engine::GameObject* root = Engine::GameObject::Create("AudioRoot");
     Engine::GameObject::DontDestroyOnLoad(root);
     Engine::GameObject::Create(SoundSourceName, root)->AddComponent<AudioSource>(Engine::AudioOutput::Sound);
     Engine::GameObject::Create(MusicSourceName, root)->AddComponent<AudioSource>(Engine::AudioOutput::Music);
-    state.s_audioRoot = root->Weak();
+    state.s_audioRoot = root;
     state.s_soundSource2D = root->Find(SoundSourceName)->GetComponent<AudioSource>();
     state.s_musicSource2D = root->Find(MusicSourceName)->GetComponent<AudioSource>();
 }
@@ -105,7 +105,7 @@ void AudioManager::Unload(AudioMusicCode audioCode) { UnloadClip(AudioMusicConfi
 Engine::GameObject* AudioManager::AudioRoot()
 {
     EnsureAudioRoot();
-    return State().s_audioRoot.lock().get();
+    return State().s_audioRoot.Get();
 }
 
 AudioSource* AudioManager::SoundSouce2D()

@@ -9,8 +9,11 @@
 #include "core/audio/AudioCodes.h"
 #include "core/audio/AudioConfigObject.h"
 #include "core/audio/AudioSource.h"
-#include "engine/GameObject.h"
 #include "engine/Routine.h"
+
+namespace Engine {
+class GameObject;
+}  // namespace Engine
 
 namespace Velkgame::Core {
 

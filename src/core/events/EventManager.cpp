@@ -1,6 +1,7 @@
 #include "core/events/EventManager.h"
 
 #include "core/events/IEventBus.h"
+#include "engine/Component.h"
 #include "engine/StaticState.h"
 
 namespace Velkgame::Core {
@@ -12,6 +13,11 @@ Events::EventBus<EventBase>& EventManager::Bus()
     static Events::EventBus<EventBase> s_bus;
     [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { s_bus.Clear(); }), true);
     return s_bus;
+}
+
+void EventManager::KeepFor(Engine::Component* owner, Engine::Connection connection)
+{
+    owner->Keep(std::move(connection));
 }
 
 }  // namespace Velkgame::Core

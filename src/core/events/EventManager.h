@@ -1,15 +1,23 @@
 // The game's one event bus, created on first use and kept for the process.
-// Subscribers remove themselves when they are destroyed; nothing clears the
-// bus in the game (Engine::StaticState::ResetAll empties it for tests).
+// A component subscribes for as long as it lives: the subscription is a
+// connection the component keeps, released when it is destroyed. Nothing
+// clears the bus in the game (Engine::StaticState::ResetAll empties it for
+// tests).
 //
-//   EventManager::Subscribe<CatDataChangeEvent>(EventHandler::Bind<&FishBar::OnCatDataChange>(this));
-//   EventManager::UnSubscribe<CatDataChangeEvent>(EventHandler::Bind<&FishBar::OnCatDataChange>(this));
+//   EventManager::Subscribe<CatDataChangeEvent>(this, EventHandler::Bind<&FishBar::OnCatDataChange>(this));
+//
+// Code that is not a component holds the Connection itself (Connect).
 #pragma once
 
 #include <concepts>
 
 #include "core/events/EventBase.h"
 #include "core/events/EventBus.h"
+#include "engine/Connection.h"
+
+namespace Engine {
+class Component;
+}  // namespace Engine
 
 namespace Velkgame::Core {
 
@@ -17,6 +25,22 @@ class EventManager {
 public:
     EventManager() = delete;
 
+    // Until `owner` is destroyed.
+    template <std::derived_from<EventBase> T>
+    static void Subscribe(Engine::Component* owner, EventHandler handler)
+    {
+        KeepFor(owner, Connect<T>(handler));
+    }
+
+    // Until the connection is released or destroyed.
+    template <std::derived_from<EventBase> T>
+    static Engine::Connection Connect(EventHandler handler)
+    {
+        Bus().Subscribe<T>(handler);
+        return Engine::Connection([handler] { Bus().Unsubscribe<T>(handler); });
+    }
+
+    // The bare pair, for code that manages the span itself.
     template <std::derived_from<EventBase> T>
     static void Subscribe(EventHandler handler)
     {
@@ -43,6 +67,7 @@ public:
 
 private:
     static Events::EventBus<EventBase>& Bus();
+    static void KeepFor(Engine::Component* owner, Engine::Connection connection);
 };
 
 }  // namespace Velkgame::Core

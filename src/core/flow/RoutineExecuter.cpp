@@ -1,22 +1,22 @@
 #include "core/flow/RoutineExecuter.h"
 
+#include "engine/GameObject.h"
 #include "engine/StaticState.h"
 
 namespace Velkgame::Core {
 
 Engine::GameObject* RoutineExecuter::Instance()
 {
-    static std::weak_ptr<Engine::GameObject> s_instance;
+    static Engine::Ref<Engine::GameObject> s_instance;
     static const bool registered = [] {
-        Engine::StaticState::Register([] { s_instance.reset(); });
+        Engine::StaticState::Register([] { s_instance = {}; });
         return true;
     }();
     (void)registered;
-    auto alive = s_instance.lock();
-    if (alive && !alive->IsDestroyed()) return alive.get();
+    if (Engine::GameObject* alive = s_instance.Get()) return alive;
     Engine::GameObject* host = Engine::GameObject::Create("RoutineExecuter");
     Engine::GameObject::DontDestroyOnLoad(host);
-    s_instance = host->Weak();
+    s_instance = host;
     return host;
 }
 

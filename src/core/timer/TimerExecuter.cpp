@@ -1,6 +1,5 @@
 #include "core/timer/TimerExecuter.h"
 
-#include <memory>
 #include <utility>
 
 #include "core/log/ZLog.h"
@@ -18,20 +17,26 @@ namespace {
 
 constexpr std::string_view TAG = "[TimerExecuter]";
 
-std::weak_ptr<Engine::GameObject>& Host()
+Engine::Ref<Engine::GameObject>& Host()
 {
-    static std::weak_ptr<Engine::GameObject> s_host;
-    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { Host().reset(); }), true);
+    static Engine::Ref<Engine::GameObject> s_host;
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { Host() = {}; }), true);
     return s_host;
 }
 
 }  // namespace
 
+std::function<void()>& TimerExecuter::DayPassedHandler()
+{
+    static std::function<void()> s_handler;
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { s_handler = nullptr; }), true);
+    return s_handler;
+}
+
 TimerExecuter* TimerExecuter::Existing()
 {
-    auto host = Host().lock();
-    if (!host || host->IsDestroyed()) return nullptr;
-    return host->GetComponent<TimerExecuter>();
+    Engine::GameObject* host = Host().Get();
+    return host ? host->GetComponent<TimerExecuter>() : nullptr;
 }
 
 TimerExecuter* TimerExecuter::Instance()
@@ -39,7 +44,7 @@ TimerExecuter* TimerExecuter::Instance()
     if (TimerExecuter* existing = Existing()) return existing;
     Engine::GameObject* host = Engine::GameObject::Create("TimerExecuter");
     Engine::GameObject::DontDestroyOnLoad(host);
-    Host() = host->Weak();
+    Host() = host;
     return host->AddComponent<TimerExecuter>();
 }
 
@@ -47,28 +52,24 @@ void TimerExecuter::Awake()
 {
     // The periodic save can be up to 5 s behind; quitting or going to the
     // background writes the latest record.
-    Engine::GameLoop::Instance().AddSuspendHandler([host = gameObject()->Weak()] {
-        auto alive = host.lock();
-        if (!alive || alive->IsDestroyed()) return;
-        if (auto* executer = alive->GetComponent<TimerExecuter>()) executer->SaveData();
-    });
+    Engine::GameLoop::Instance().AddSuspendHandler({this, [this] { SaveData(); }});
 }
 
-void TimerExecuter::LoadData()
+void TimerExecuter::LoadData(bool countLogin)
 {
     std::optional<TimerStorageData> stored =
         StorageManager::LoadLocalDefault<TimerStorageData>(UserManager::UserID(), LocalStorageKeys::TimerPrefKey);
     StorageData = stored.value_or(TimerStorageData{});
-    StorageData.LoginCount += 1;
+    if (countLogin) StorageData.LoginCount += 1;
     if (StorageData.LastTicks != 0) {
-        const Engine::Ticks away = Engine::Clock::Now() - StorageData.LastTicks;
-        // A clock set back would make the time away negative and eat into
-        // offline time already earned; none is added instead.
-        if (away < 0) {
+        // The last frame's time is the latest the game has seen: the game's
+        // clock never goes below it, so time away runs from it and a clock
+        // set back (or set back and forward again) adds no time twice.
+        if (Engine::Clock::RawNow() < StorageData.LastTicks) {
             ZLog::W(TAG, "LoadData; the clock is behind the last frame's time, no offline time added");
-        } else {
-            StorageData.OfflineTicks += away;
         }
+        Engine::Clock::RaiseFloor(StorageData.LastTicks);
+        StorageData.OfflineTicks += Engine::Clock::Now() - StorageData.LastTicks;
     }
     _isLoaded = true;
 }
@@ -79,7 +80,7 @@ void TimerExecuter::SaveData()
     StorageManager::SaveLocalDefault(UserManager::UserID(), LocalStorageKeys::TimerPrefKey, StorageData);
 }
 
-int TimerExecuter::AddTimeout(std::function<void()> callback, float duration, TimerTickType tickType)
+int TimerExecuter::AddTimeout(Engine::Callback callback, float duration, TimerTickType tickType)
 {
     TimeoutObj* timeout = _timeouts.Take();
     timeout->Id = ++_timeoutIdAcc;
@@ -94,7 +95,7 @@ int TimerExecuter::AddTimeout(std::function<void()> callback, float duration, Ti
     return timeout->Id;
 }
 
-int TimerExecuter::AddInterval(std::function<void()> callback, float intervalSec, TimerTickType tickType)
+int TimerExecuter::AddInterval(Engine::Callback callback, float intervalSec, TimerTickType tickType)
 {
     // A period of no length would fire without end (or divide by zero).
     const Engine::Ticks intervalTicks = SecondsToTicks(intervalSec);
@@ -129,14 +130,19 @@ void TimerExecuter::UpdateStorageData(float deltaTime)
     _timerSave += deltaTime;
     const Engine::Ticks frameTicks = SecondsToTicks(deltaTime);
     const Engine::Ticks now = Engine::Clock::Now();
+    Engine::Clock::RaiseFloor(now);
     StorageData.TotalTicks += frameTicks;
     StorageData.LastTicks = now;
     // Only the day of the year is compared, as the record has always done.
     const int today = Engine::DayOfYearOf(now);
     if (today != StorageData.LastDay) {
+        const bool playedAcross = StorageData.LastDay != 0;
         StorageData.TotalDays += 1;
         StorageData.LastDay = today;
         StorageData.TodayTotalTicks = 0;
+        // Midnight passed while the game ran: the daily resets are due now,
+        // not at the next start (whose check the saves after midnight skip).
+        if (playedAcross && DayPassedHandler()) DayPassedHandler()();
     }
     StorageData.TodayTotalTicks += frameTicks;
     if (_timerSave > SaveCoolDownSec) {

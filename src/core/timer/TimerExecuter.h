@@ -5,12 +5,11 @@
 // time record when the game quits or goes to the background.
 #pragma once
 
-#include <functional>
-
 #include "core/timer/TimerObjects.h"
 #include "core/timer/TimerSet.h"
 #include "core/timer/TimerStorageData.h"
 #include "core/timer/TimerTickType.h"
+#include "engine/Callback.h"
 #include "engine/Component.h"
 
 namespace Velkgame::Core {
@@ -28,17 +27,21 @@ public:
     static TimerExecuter* Existing();
 
     // Replaces the record in memory with the current user's stored one (or a
-    // new one), counts a login and adds the time since its last frame.
-    void LoadData();
+    // new one), counts a login (unless `countLogin` is false: a change of
+    // user before the login itself) and adds the time since its last frame.
+    void LoadData(bool countLogin = true);
     // Writes the record of the current user; nothing before LoadData.
     void SaveData();
     bool IsLoaded() const { return _isLoaded; }
+    // Called by the frame in which the local day changes while the game
+    // runs; the game installs its daily checks here.
+    static std::function<void()>& DayPassedHandler();
     TimerStorageData StorageData;
 
-    int AddTimeout(std::function<void()> callback, float duration, TimerTickType tickType);
+    int AddTimeout(Engine::Callback callback, float duration, TimerTickType tickType);
     TimeoutObj* FindTimeout(int id) const { return _timeouts.Find(id); }
     // Zero (an id never handed out) for an interval that is not positive.
-    int AddInterval(std::function<void()> callback, float intervalSec, TimerTickType tickType);
+    int AddInterval(Engine::Callback callback, float intervalSec, TimerTickType tickType);
     TimeIntervalObj* FindInterval(int id) const { return _intervals.Find(id); }
 
 protected:

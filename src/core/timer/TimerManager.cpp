@@ -60,7 +60,7 @@ void TimerManager::ClearData()
     StorageManager::ClearLocalDefault(UserManager::UserID(), LocalStorageKeys::TimerPrefKey);
 }
 
-int TimerManager::AddTimeout(std::function<void()> callback, float duration, TimerTickType tickType)
+int TimerManager::AddTimeout(Engine::Callback callback, float duration, TimerTickType tickType)
 {
     return TimerExecuter::Instance()->AddTimeout(std::move(callback), duration, tickType);
 }
@@ -82,7 +82,7 @@ void TimerManager::WaitTimeout(int id, float waitSec)
     if (TimeoutObj* timeout = LiveTimeout(id)) timeout->Wait(waitSec);
 }
 
-int TimerManager::AddInterval(std::function<void()> callback, float intervalSec, TimerTickType tickType)
+int TimerManager::AddInterval(Engine::Callback callback, float intervalSec, TimerTickType tickType)
 {
     return TimerExecuter::Instance()->AddInterval(std::move(callback), intervalSec, tickType);
 }

@@ -1,12 +1,14 @@
 // The timer service's static face: the time record (login count, offline
 // time) and timeouts and intervals in game time or real time. Init runs once
-// per login, from the login flow, before anything else here.
+// per login, from the login flow, before anything else here. A timer is
+// bound to its callback's owner ({this, [this] { ... }}) and ends without
+// firing once that owner is gone.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "core/timer/TimerTickType.h"
+#include "engine/Callback.h"
 
 namespace Velkgame::Core {
 
@@ -28,7 +30,7 @@ public:
 
     // Ids start at 1 and are never reused in a process. A new timer joins
     // at the next frame: until then the operations below ignore its id.
-    static int AddTimeout(std::function<void()> callback, float duration,
+    static int AddTimeout(Engine::Callback callback, float duration,
                           TimerTickType tickType = TimerTickType::GameTick);
     static bool ContainsTimeout(int id);
     static void RemoveTimeout(int id);
@@ -36,7 +38,7 @@ public:
     static void WaitTimeout(int id, float waitSec);
 
     // Zero for an interval that is not positive.
-    static int AddInterval(std::function<void()> callback, float intervalSec,
+    static int AddInterval(Engine::Callback callback, float intervalSec,
                            TimerTickType tickType = TimerTickType::GameTick);
     static bool ContainsInterval(int id);
     static void RemoveInterval(int id);

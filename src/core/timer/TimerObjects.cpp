@@ -9,10 +9,14 @@ namespace Velkgame::Core {
 void TimeoutObj::Update(float deltaTime, Engine::Ticks now)
 {
     if (IsDestroyed || !IsRunning) return;
+    if (Callback && !Callback.IsAlive()) {
+        Reset();
+        return;
+    }
     if (TickType == TimerTickType::GameTick) {
         _timer += deltaTime;
         if (Duration > _timer) return;
-        if (Callback) Callback();
+        Callback();
         Callback = nullptr;
         IsRunning = false;
         IsDestroyed = true;
@@ -20,7 +24,7 @@ void TimeoutObj::Update(float deltaTime, Engine::Ticks now)
         if (now < EndTicks) return;
         IsRunning = false;
         IsDestroyed = true;
-        if (Callback) Callback();
+        Callback();
     }
 }
 
@@ -48,14 +52,17 @@ Engine::Ticks TimeIntervalObj::IntervalTicks() const
 
 void TimeIntervalObj::Fire(std::int64_t times)
 {
-    for (std::int64_t i = 0; i < times; ++i) {
-        if (Callback) Callback();
-    }
+    for (std::int64_t i = 0; i < times && !IsDestroyed; ++i) Callback();
 }
 
 void TimeIntervalObj::Update(float deltaTime, Engine::Ticks now)
 {
     if (IsDestroyed || !IsRunning) return;
+    if (Callback && !Callback.IsAlive()) {
+        IsDestroyed = true;
+        Callback = nullptr;
+        return;
+    }
     if (TickType == TimerTickType::GameTick) {
         _timer += deltaTime;
         const float interval = IntervalSec();

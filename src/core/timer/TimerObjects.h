@@ -1,12 +1,13 @@
 // The pooled objects behind timeouts and intervals, with their per-frame
 // update. A callback may add or remove timers; removal only marks the
-// object, which the executer releases at the end of the tick.
+// object, which the executer releases at the end of the tick. A timer whose
+// callback's owner is gone ends at its next update without firing.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "core/timer/TimerTickType.h"
+#include "engine/Callback.h"
 #include "engine/Clock.h"
 
 namespace Velkgame::Core {
@@ -20,7 +21,7 @@ public:
     TimerTickType TickType = TimerTickType::GameTick;
     Engine::Ticks BegTicks = 0;
     Engine::Ticks EndTicks = 0;  // when a real-time timeout fires
-    std::function<void()> Callback;
+    Engine::Callback Callback;
 
     void Update(float deltaTime, Engine::Ticks now);
     void Skip(float skipSec) { _timer += skipSec; }
@@ -41,7 +42,7 @@ public:
     bool IsDestroyed = false;  // removed
     int Id = 0;
     TimerTickType TickType = TimerTickType::GameTick;
-    std::function<void()> Callback;
+    Engine::Callback Callback;
     Engine::Ticks BasicIntervalTicks = 0;
 
     float IntervalSec() const;

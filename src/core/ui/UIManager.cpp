@@ -20,14 +20,9 @@
 namespace Velkgame::Core {
 namespace {
 
-struct Registered {
-    UIBase* ui = nullptr;
-    std::weak_ptr<Engine::GameObject> object;
-};
-
 struct State {
-    std::weak_ptr<Engine::GameObject> s_uiRoot;
-    std::map<UINameCode, Registered> s_uiDict;
+    Engine::Ref<Engine::GameObject> s_uiRoot;
+    std::map<UINameCode, Engine::Ref<UIBase>> s_uiDict;
     std::set<UINameCode> s_uiLoadingHash;
     bool openingEnabled = true;
 };
@@ -104,7 +99,7 @@ UIBase* CreateUI(UINameCode code, const UIConfigObject& config, const Engine::UI
     ui->ClearExtraParam();
     if (extraParam) ui->SetExtraParam(std::move(extraParam));
     ui->OnUIOpen();
-    S().s_uiDict[code] = {ui, object->Weak()};
+    S().s_uiDict[code] = ui;
     return ui;
 }
 
@@ -119,10 +114,9 @@ const UIConfigObject* UIManager::GetUIConfig(UINameCode code)
 
 Engine::GameObject* UIManager::UIRoot()
 {
-    auto root = S().s_uiRoot.lock();
-    if (root && !root->IsDestroyed()) return root.get();
+    if (Engine::GameObject* root = S().s_uiRoot.Get()) return root;
     Engine::GameObject* made = MakeRoot();
-    S().s_uiRoot = made->Weak();
+    S().s_uiRoot = made;
     return made;
 }
 
@@ -131,13 +125,10 @@ UIBase* UIManager::GetUI(UINameCode code)
     auto& dict = S().s_uiDict;
     auto it = dict.find(code);
     if (it == dict.end()) return nullptr;
-    const auto object = it->second.object.lock();
     // A screen destroyed behind the manager's back (its layer went) is gone.
-    if (!object || object->IsDestroyed()) {
-        dict.erase(it);
-        return nullptr;
-    }
-    return it->second.ui;
+    UIBase* ui = it->second.Get();
+    if (!ui) dict.erase(it);
+    return ui;
 }
 
 void UIManager::SetOpeningEnabled(bool enabled) { S().openingEnabled = enabled; }

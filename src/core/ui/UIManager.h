@@ -13,8 +13,11 @@
 #include "core/ui/UIConfigObject.h"
 #include "core/ui/UIExtraParam.h"
 #include "core/ui/UINameCode.h"
-#include "engine/GameObject.h"
 #include "engine/Routine.h"
+
+namespace Engine {
+class GameObject;
+}  // namespace Engine
 
 namespace Velkgame::Core {
 

@@ -5,6 +5,9 @@
 #include <array>
 #include <memory>
 
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
 namespace Engine::Sdl {
 namespace {
 
@@ -65,6 +68,20 @@ std::optional<FontFile> FindCjkFont(std::string& error)
     error = "no CJK font found through fontconfig (looked for WenQuanYi Micro Hei and Droid Sans Fallback); "
             "install fonts-wqy-microhei";
     return std::nullopt;
+}
+
+std::optional<FontFile> FindGameFont(std::string& error)
+{
+    if (const auto file = Resources::Locate("Fonts/wqy-microhei", {".ttc", ".ttf"})) {
+        if (auto bytes = Resources::Read(*file)) {
+            Log::Write(LogLevel::Debug, "[SdlCanvas] text uses the shipped font " + *file);
+            return FontFile{*file, 0, "WenQuanYi Micro Hei", std::make_shared<const std::string>(std::move(*bytes))};
+        }
+        Log::Write(LogLevel::Warning, "[SdlCanvas] the shipped font " + *file + " cannot be read; looking for an installed one");
+    }
+    auto installed = FindCjkFont(error);
+    if (installed) Log::Write(LogLevel::Debug, "[SdlCanvas] text uses the installed font " + installed->path);
+    return installed;
 }
 
 }  // namespace Engine::Sdl

@@ -72,9 +72,10 @@ SdlAudioDevice::~SdlAudioDevice()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<AudioClip> SdlAudioDevice::LoadClip(const std::filesystem::path& file)
+std::shared_ptr<AudioClip> SdlAudioDevice::LoadClip(const std::filesystem::path& file, const std::string& bytes)
 {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    // The chunk is decoded whole, so the bytes need not outlive the call.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk) {
         Log::Write(LogLevel::Warning, "[SdlAudio] cannot decode " + file.string() + ": " + std::string(Mix_GetError()));
         return nullptr;

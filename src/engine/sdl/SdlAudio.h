@@ -20,7 +20,7 @@ public:
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-    std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file) override;
+    std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& file, const std::string& bytes) override;
     void PlayMusic(std::shared_ptr<AudioClip> clip, float volume) override;
     void StopMusic() override;
     void PlaySound(std::shared_ptr<AudioClip> clip, float volume) override;

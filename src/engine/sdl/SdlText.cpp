@@ -16,7 +16,7 @@ int PixelSizeOf(float fontSize) { return std::max(1, static_cast<int>(std::lroun
 
 std::unique_ptr<SdlText> SdlText::Create(SDL_Renderer* renderer, std::string& error)
 {
-    std::optional<FontFile> font = FindCjkFont(error);
+    std::optional<FontFile> font = FindGameFont(error);
     if (!font) return nullptr;
     if (TTF_Init() != 0) {
         error = std::string("cannot start SDL2_ttf: ") + TTF_GetError();
@@ -42,7 +42,9 @@ TTF_Font* SdlText::FontOfSize(int pixelSize)
 {
     auto it = _fonts.find(pixelSize);
     if (it != _fonts.end()) return it->second.get();
-    FontPtr font(TTF_OpenFontIndex(_font.path.c_str(), pixelSize, _font.index));
+    FontPtr font(_font.bytes ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(_font.bytes->data(), static_cast<int>(_font.bytes->size())),
+                                                   1, pixelSize, _font.index)
+                             : TTF_OpenFontIndex(_font.path.c_str(), pixelSize, _font.index));
     if (!font) {
         if (!_fontFailed) Log::Write(LogLevel::Error, "[SdlCanvas] cannot open the font " + _font.path + ": " + TTF_GetError());
         _fontFailed = true;

@@ -7,9 +7,11 @@
 
 #include <concepts>
 
-#include "engine/GameObject.h"
+#include "engine/Component.h"
 
 namespace Engine {
+
+class GameObject;
 
 class IHasAlpha {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "engine/tween/TweenManager.h"
 
 namespace Engine {
@@ -17,7 +18,7 @@ void Tween::Clear()
     // The version survives, so old handles stay invalid; containers keep
     // their capacity for the next use.
     _alive = _started = _done = _isChild = _speedBased = _hasTarget = false;
-    _target.reset();
+    _target = {};
     _ease = Ease::Linear;
     _delay = _delayElapsed = _duration = _elapsed = 0;
     _fromV = _toV = {};
@@ -35,10 +36,7 @@ void Tween::Clear()
 
 bool Tween::TargetLost() const
 {
-    if (_hasTarget) {
-        const auto target = _target.lock();
-        if (!target || target->IsDestroyed()) return true;
-    }
+    if (_hasTarget && !ObjectIds::Resolve(_target)) return true;
     for (const Tween* child : _children) {
         if (child->_alive && !child->_done && child->TargetLost()) return true;
     }
@@ -47,14 +45,14 @@ bool Tween::TargetLost() const
 
 bool Tween::Targets(const GameObject* object) const
 {
-    if (_hasTarget && _target.lock().get() == object) return true;
+    if (_hasTarget && _target == object->Id()) return true;
     return std::any_of(_children.begin(), _children.end(), [object](const Tween* c) { return c->Targets(object); });
 }
 
 void Tween::Begin()
 {
     _started = true;
-    const auto target = _target.lock();
+    GameObject* target = ObjectIds::Resolve(_target);
     float distance = 0;
     switch (_kind) {
     case Kind::Move:
@@ -111,7 +109,7 @@ Vec2 Tween::PathPoint(float progress) const
 
 void Tween::Apply(float progress)
 {
-    const auto target = _target.lock();
+    GameObject* target = ObjectIds::Resolve(_target);
     switch (_kind) {
     case Kind::Move: target->SetPosition(Vec2::Lerp(_fromV, _toV, progress)); break;
     case Kind::Path: target->SetPosition(PathPoint(progress)); break;
@@ -127,7 +125,7 @@ void Tween::Apply(float progress)
 
 void Tween::FireComplete()
 {
-    if (_onComplete) _onComplete();
+    _onComplete();
 }
 
 Tween::Result Tween::Advance(double dt, double& leftover)
@@ -227,13 +225,13 @@ TweenHandle& TweenHandle::SetSpeedBased(bool speedBased)
 TweenHandle& TweenHandle::SetTarget(GameObject* target)
 {
     if (Tween* t = Live()) {
-        t->_target = target ? target->Weak() : std::weak_ptr<GameObject>{};
+        t->_target = target ? target->Id() : ObjectId{};
         t->_hasTarget = target != nullptr;
     }
     return *this;
 }
 
-TweenHandle& TweenHandle::OnComplete(std::function<void()> callback)
+TweenHandle& TweenHandle::OnComplete(Callback callback)
 {
     if (Tween* t = Live()) t->_onComplete = std::move(callback);
     return *this;
@@ -271,7 +269,7 @@ TweenHandle& TweenHandle::AppendInterval(double seconds)
     return Append(TweenHandle(interval));
 }
 
-TweenHandle& TweenHandle::AppendCallback(std::function<void()> callback)
+TweenHandle& TweenHandle::AppendCallback(Callback callback)
 {
     if (!Live() || _tween->_kind != Tween::Kind::Sequence) return *this;
     Tween* call = TweenManager::Instance().Create(Tween::Kind::Callback);

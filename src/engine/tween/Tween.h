@@ -4,17 +4,18 @@
 // killed tween goes back to the manager and is reused, so code holds a
 // TweenHandle, which knows when its tween is gone.
 //
-// Safe mode is always on: a tween whose target object was destroyed ends
-// silently, without its completion callback; a sequence ends the same way
-// when any of its tweens loses its target.
+// Safe mode is always on: a tween whose target object was destroyed (or
+// renewed by its pool) ends silently, without its completion callback; a
+// sequence ends the same way when any of its tweens loses its target. A
+// completion callback also runs only while its own owner lives (Callback.h).
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/Callback.h"
+#include "engine/ObjectId.h"
 #include "engine/Vector.h"
 #include "engine/tween/AlphaTarget.h"
 #include "engine/tween/Ease.h"
@@ -63,7 +64,7 @@ private:
     bool _done = false;
     bool _isChild = false;
     bool _speedBased = false;
-    std::weak_ptr<GameObject> _target;
+    ObjectId _target;
     bool _hasTarget = false;
     Ease _ease = Ease::Linear;
     double _delay = 0, _delayElapsed = 0;
@@ -76,7 +77,7 @@ private:
     AlphaTarget _alpha;
     std::function<float()> _getF;
     std::function<void(float)> _setF;
-    std::function<void()> _onComplete;
+    Callback _onComplete;
 
     std::vector<Tween*> _children;
     std::vector<Step> _steps;
@@ -86,7 +87,7 @@ private:
 // Names one tween; it stays valid while that tween runs. Setters return the
 // handle so a tween is configured in one expression:
 //
-//   Tweens::Move(cat, to, 0.4f).SetEase(Ease::OutQuad).OnComplete([this] { Land(); });
+//   Tweens::Move(cat, to, 0.4f).SetEase(Ease::OutQuad).OnComplete({this, [this] { Land(); }});
 //
 // A tween is configured in the frame it is made, before it first runs.
 class TweenHandle {
@@ -106,14 +107,14 @@ public:
     // The object whose destruction ends the tween silently (moves, rotations
     // and scales have their object; fades the alpha's owner).
     TweenHandle& SetTarget(GameObject* target);
-    TweenHandle& OnComplete(std::function<void()> callback);
+    TweenHandle& OnComplete(Callback callback);
 
     // Sequences only: the tween runs after everything appended so far.
     TweenHandle& Append(TweenHandle tween);
     // Sequences only: the tween runs together with the last appended one.
     TweenHandle& Join(TweenHandle tween);
     TweenHandle& AppendInterval(double seconds);
-    TweenHandle& AppendCallback(std::function<void()> callback);
+    TweenHandle& AppendCallback(Callback callback);
 
     // Finishes at once: end values, then the callbacks in order.
     void Complete();

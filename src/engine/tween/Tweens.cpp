@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/GameObject.h"
 #include "engine/tween/TweenManager.h"
 
 namespace Engine {
@@ -9,7 +10,7 @@ Tween* Tweens::Make(Tween::Kind kind, GameObject* target, double duration)
     Tween* tween = TweenManager::Instance().Create(kind);
     tween->_duration = duration > 0 ? duration : 0;
     if (target) {
-        tween->_target = target->Weak();
+        tween->_target = target->Id();
         tween->_hasTarget = true;
     }
     return tween;

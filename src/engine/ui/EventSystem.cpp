@@ -59,7 +59,7 @@ void EventSystem::OnDestroy()
 {
     Input::SetPointerOverUITest({});
     for (auto& [pointer, press] : _presses) {
-        if (!press.controlObject.expired()) press.control->PointerRelease();
+        if (Selectable* control = press.control.Get()) control->PointerRelease();
     }
     _presses.clear();
 }
@@ -84,12 +84,10 @@ void EventSystem::Down(int pointer, Vec2 at)
     if (Graphic* hit = RaycastAll(at)) {
         if (Selectable* control = InSelfOrParents<Selectable>(hit->gameObject()); control && control->interactable) {
             press.control = control;
-            press.controlObject = control->gameObject()->Weak();
             control->PointerDown();
         }
         if (ScrollList* scroll = InSelfOrParents<ScrollList>(hit->gameObject())) {
             press.scroll = scroll;
-            press.scrollObject = scroll->gameObject()->Weak();
         }
     }
     _presses[pointer] = press;
@@ -100,16 +98,16 @@ void EventSystem::Move(int pointer, Vec2 at)
     auto it = _presses.find(pointer);
     if (it == _presses.end()) return;
     Press& press = it->second;
-    const bool scrollAlive = press.scroll && !press.scrollObject.expired();
-    if (!press.dragging && scrollAlive && Vec2::Distance(at, press.downAt) >= DragThreshold) {
+    ScrollList* scroll = press.scroll.Get();
+    if (!press.dragging && scroll && Vec2::Distance(at, press.downAt) >= DragThreshold) {
         press.dragging = true;
         // A drag is not a click: the pressed control lets go.
-        if (press.control && !press.controlObject.expired()) press.control->PointerRelease();
-        press.control = nullptr;
-        press.scroll->BeginDrag();
-        press.scroll->Drag(at - press.downAt);
-    } else if (press.dragging && scrollAlive) {
-        press.scroll->Drag(at - press.lastAt);
+        if (Selectable* control = press.control.Get()) control->PointerRelease();
+        press.control = {};
+        scroll->BeginDrag();
+        scroll->Drag(at - press.downAt);
+    } else if (press.dragging && scroll) {
+        scroll->Drag(at - press.lastAt);
     }
     press.lastAt = at;
 }
@@ -121,17 +119,15 @@ void EventSystem::Up(int pointer, Vec2 at)
     const Press press = it->second;
     _presses.erase(it);
     if (press.dragging) {
-        if (!press.scrollObject.expired()) press.scroll->EndDrag();
+        if (ScrollList* scroll = press.scroll.Get()) scroll->EndDrag();
         return;
     }
-    const auto object = press.controlObject.lock();
-    if (!press.control || !object || object->IsDestroyed()) return;
-    press.control->PointerRelease();
+    Selectable* control = press.control.Get();
+    if (!control) return;
+    control->PointerRelease();
     Graphic* hit = RaycastAll(at);
     Selectable* under = hit ? InSelfOrParents<Selectable>(hit->gameObject()) : nullptr;
-    if (under == press.control && press.control->interactable && press.control->IsActiveAndEnabled()) {
-        press.control->Click();
-    }
+    if (under == control && control->interactable && control->IsActiveAndEnabled()) control->Click();
 }
 
 }  // namespace Engine::UI

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Vector.h"
 
 namespace Engine::UI {
@@ -34,10 +35,8 @@ protected:
 
 private:
     struct Press {
-        std::weak_ptr<GameObject> controlObject;
-        Selectable* control = nullptr;
-        std::weak_ptr<GameObject> scrollObject;
-        ScrollList* scroll = nullptr;
+        Ref<Selectable> control;
+        Ref<ScrollList> scroll;
         Vec2 downAt, lastAt;
         bool dragging = false;
     };

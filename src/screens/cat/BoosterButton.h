@@ -8,13 +8,16 @@
 
 #include "core/ui/UINameCode.h"
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/ui/IButtonClickHandler.h"
 #include "screens/cat/Boosters.h"
 
 namespace Engine::UI {
 class Text;
 }
+
+namespace Engine {
+class GameObject;
+}  // namespace Engine
 
 namespace Velkgame::Cat {
 

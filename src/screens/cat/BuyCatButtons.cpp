@@ -35,14 +35,8 @@ void BuyCatButtons::Awake()
     _videoView = Panels::Node(gameObject(), "video");
     _speedTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "video/speedTMP");
     _progressBar = Panels::Widget<Engine::UI::ProgressBar>(gameObject(), "video/progressBar");
-    Core::EventManager::Subscribe<FishDataChangeEvent>(EventHandler::Bind<&BuyCatButtons::OnFishDataChangeEvent>(this));
-    Core::EventManager::Subscribe<CatDataChangeEvent>(EventHandler::Bind<&BuyCatButtons::OnCatDataChangeEvent>(this));
-}
-
-void BuyCatButtons::OnDestroy()
-{
-    Core::EventManager::UnSubscribe<FishDataChangeEvent>(EventHandler::Bind<&BuyCatButtons::OnFishDataChangeEvent>(this));
-    Core::EventManager::UnSubscribe<CatDataChangeEvent>(EventHandler::Bind<&BuyCatButtons::OnCatDataChangeEvent>(this));
+    Core::EventManager::Subscribe<FishDataChangeEvent>(this, EventHandler::Bind<&BuyCatButtons::OnFishDataChangeEvent>(this));
+    Core::EventManager::Subscribe<CatDataChangeEvent>(this, EventHandler::Bind<&BuyCatButtons::OnCatDataChangeEvent>(this));
 }
 
 void BuyCatButtons::Start() { Refresh(); }

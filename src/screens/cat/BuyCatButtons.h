@@ -11,7 +11,6 @@
 
 #include "core/events/EventBase.h"
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/ui/IButtonClickHandler.h"
 
 namespace Engine::UI {
@@ -19,6 +18,10 @@ class Image;
 class ProgressBar;
 class Text;
 }  // namespace Engine::UI
+
+namespace Engine {
+class GameObject;
+}  // namespace Engine
 
 namespace Velkgame::Cat {
 
@@ -38,7 +41,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     // One handler per event: the bus keeps a handler to a single event type.

@@ -6,13 +6,16 @@
 
 #include "core/events/EventBase.h"
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/ui/IButtonClickHandler.h"
 
 namespace Engine::UI {
 class Image;
 class Text;
 }  // namespace Engine::UI
+
+namespace Engine {
+class GameObject;
+}  // namespace Engine
 
 namespace Velkgame::Cat {
 
@@ -26,7 +29,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnCatDataChangeEvent(Core::EventBase& e);

@@ -34,14 +34,8 @@ void CatteryUI::OnUIAwake()
     _progressTMP = ChildComponent<Engine::UI::Text>("panel/progressTMP");
     _progressBar = ChildComponent<Engine::UI::ProgressBar>("panel/progressBar");
     _leftTMP = ChildComponent<Engine::UI::Text>("panel/leftRow/leftTMP");
-    Core::EventManager::Subscribe<CatDataChangeEvent>(EventHandler::Bind<&CatteryUI::OnCatDataChangeEvent>(this));
-    Core::EventManager::Subscribe<FishDataChangeEvent>(EventHandler::Bind<&CatteryUI::OnFishDataChangeEvent>(this));
-}
-
-void CatteryUI::OnUIDestroy()
-{
-    Core::EventManager::UnSubscribe<CatDataChangeEvent>(EventHandler::Bind<&CatteryUI::OnCatDataChangeEvent>(this));
-    Core::EventManager::UnSubscribe<FishDataChangeEvent>(EventHandler::Bind<&CatteryUI::OnFishDataChangeEvent>(this));
+    Core::EventManager::Subscribe<CatDataChangeEvent>(this, EventHandler::Bind<&CatteryUI::OnCatDataChangeEvent>(this));
+    Core::EventManager::Subscribe<FishDataChangeEvent>(this, EventHandler::Bind<&CatteryUI::OnFishDataChangeEvent>(this));
 }
 
 void CatteryUI::OnUIStart()

@@ -25,7 +25,6 @@ public:
 protected:
     void OnUIAwake() override;
     void OnUIStart() override;
-    void OnUIDestroy() override;
 
 private:
     void OnCatDataChangeEvent(Core::EventBase& e);

@@ -15,15 +15,14 @@ namespace Velkgame::Core {
 
 class RedLuckyRPButton final : public RedHomeButtonBase {
 public:
-    // The count label below the button.
-    static constexpr std::string_view NumTextPath = "numTxt";
+    // The count label, on its badge.
+    static constexpr std::string_view NumTextPath = "numBg/numTxt";
 
     bool IsEnable() const override { return true; }
     void RefreshNum();
 
 protected:
     void OnButtonAwake() override;
-    void OnButtonDestroy() override;
     void OnClick() override;
 
 private:

@@ -64,9 +64,7 @@ Engine::Routine RedBlinkKit::Blink()
     _isBannerDisplay = false;
     co_await Engine::WaitSeconds(0.1 * BlinkTime);
     // The banner answers later; the kit may be gone by then.
-    SdkManager::ShowAdNativeBanner([this, alive = gameObject()->Weak()] {
-        if (!alive.expired()) _isBannerDisplay = true;
-    });
+    SdkManager::ShowAdNativeBanner({this, [this] { _isBannerDisplay = true; }});
     co_await Engine::WaitSeconds(0.9 * BlinkTime);
     while (!_isBannerDisplay) co_await Engine::NextFrame();
     PlaceAt(_blinkTo, {});

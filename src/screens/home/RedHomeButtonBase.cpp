@@ -25,8 +25,6 @@ void RedHomeButtonBase::Awake()
 
 void RedHomeButtonBase::OnDestroy()
 {
-    for (const auto& unsubscribe : _unsubscribes) unsubscribe();
-    _unsubscribes.clear();
     OnButtonDestroy();
 }
 

@@ -3,12 +3,10 @@
 // whether its red dot, the child named "redpoint", shows. A click plays the
 // click sound; the button acts only for argument 0. Buttons that refresh
 // their dot on events list them with ListenRedPoint<E>() in OnButtonAwake;
-// the base unsubscribes them when the button is destroyed.
+// the subscriptions end with the button.
 #pragma once
 
-#include <functional>
 #include <string_view>
-#include <vector>
 
 #include "core/events/EventBase.h"
 #include "core/events/EventManager.h"
@@ -44,9 +42,7 @@ protected:
     template <class E>
     void ListenRedPoint()
     {
-        EventManager::Subscribe<E>(EventHandler::Bind<&RedHomeButtonBase::OnRedPointEvent<E>>(this));
-        _unsubscribes.push_back(
-            [this] { EventManager::UnSubscribe<E>(EventHandler::Bind<&RedHomeButtonBase::OnRedPointEvent<E>>(this)); });
+        EventManager::Subscribe<E>(this, EventHandler::Bind<&RedHomeButtonBase::OnRedPointEvent<E>>(this));
     }
 
 private:
@@ -56,8 +52,6 @@ private:
     {
         CheckRedPoint();
     }
-
-    std::vector<std::function<void()>> _unsubscribes;
 };
 
 }  // namespace Velkgame::Core

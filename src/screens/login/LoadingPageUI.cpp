@@ -90,8 +90,9 @@ void LoadingPageUI::FakeLoading(float from, float to, float duration, bool isHid
     }
     StopFakeLoading();
     s_instance->SetProgress(from);
-    // The run lives on the routine host: hiding the page does not end it.
-    s_fakeLoadingTween = RoutineExecuter::Start(s_instance->FakeProgress(to, duration, isHideOnFinish));
+    // The run lives on the routine host, so hiding the page does not end it;
+    // it works for the page and ends with it.
+    s_fakeLoadingTween = RoutineExecuter::Start(s_instance->FakeProgress(to, duration, isHideOnFinish), s_instance);
 }
 
 Engine::Routine LoadingPageUI::OpenThenFakeLoading(float from, float to, float duration, bool isHideOnFinish)
@@ -105,8 +106,6 @@ Engine::Routine LoadingPageUI::FakeProgress(float to, float duration, bool isHid
     const float from = _progress;
     for (float t = 0; t < duration;) {
         co_await Engine::NextFrame();
-        // A destroyed page ends the run silently.
-        if (s_instance != this) co_return;
         t += static_cast<float>(Engine::Time::deltaTime);
         const float k = std::min(t / duration, 1.0f);
         SetProgress(from + (to - from) * (1 - (1 - k) * (1 - k)));  // ease out

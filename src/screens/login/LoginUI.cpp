@@ -1,6 +1,5 @@
 #include "screens/login/LoginUI.h"
 
-#include "core/flow/LoadSequence.h"
 #include "core/log/ZLog.h"
 #include "core/ui/UIManager.h"
 #include "engine/Input.h"
@@ -48,26 +47,18 @@ void LoginUI::OnUIOpen()
     StartLoadingText();
     if (!ExtraParam().GetExtra<bool>("isFromLogout")) {
         ZLog::D(TAG, "Init");
-        SdkManager::Init(WhileAlive(&LoginUI::OnInit));
+        SdkManager::Init({this, [this] { OnInit(); }});
     } else {
         ZLog::D(TAG, "Re,Login");
         StopLoadingText();
     }
 }
 
-std::function<void()> LoginUI::WhileAlive(void (LoginUI::*step)())
-{
-    return [this, step, alive = gameObject()->Weak()] {
-        const auto object = alive.lock();
-        if (object && !object->IsDestroyed()) (this->*step)();
-    };
-}
-
 void LoginUI::OnInit()
 {
     ZLog::D(TAG, "OnInit");
     SdkManager::ShowAdSplash();
-    SdkManager::Login(WhileAlive(&LoginUI::OnLogin));
+    SdkManager::Login({this, [this] { OnLogin(); }});
 }
 
 void LoginUI::OnLogin()
@@ -97,7 +88,7 @@ Engine::Routine LoginUI::StartWeChatBinding()
     ZLog::D(TAG, "StartWeChatBinding;");
     StartLoadingText();
     co_await UIManager::OpenUIAsync(UINameCode::LoadingMaskUI);
-    SdkManager::BindWeChat(WhileAlive(&LoginUI::OnBindWeChat));
+    SdkManager::BindWeChat({this, [this] { OnBindWeChat(); }});
 }
 
 void LoginUI::OnBindWeChat()
@@ -112,6 +103,18 @@ void LoginUI::OnBindWeChat()
     }
 }
 
+namespace {
+
+LoginUI::GameLoader& Loader()
+{
+    static LoginUI::GameLoader s_loader;
+    return s_loader;
+}
+
+}  // namespace
+
+void LoginUI::SetGameLoader(GameLoader loader) { Loader() = std::move(loader); }
+
 void LoginUI::StartLoadGame()
 {
     ZLog::D(TAG, "StartLoadGame");
@@ -122,7 +125,11 @@ Engine::Routine LoginUI::LoadGame()
 {
     ZLog::D(TAG, "LoadGame");
     StartLoadingText();
-    co_await LoadSequence::LoadGameInstantly();
+    if (!Loader()) {
+        ZLog::E(TAG, "LoadGame; no game loader installed");
+        co_return;
+    }
+    co_await Loader()();
     // The destruction takes effect at the end of the frame, so the steps
     // below still run and the binding path's mask is hidden.
     DestroySelf();

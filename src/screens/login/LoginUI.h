@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "core/ui/UIBase.h"
@@ -26,6 +27,10 @@ public:
 
     // Opens the login screen; after a logout it starts on the idle panel.
     static void Open(bool isFromLogout);
+    // The load sequence the login runs once a user id is known; installed by
+    // the composition root, which this layer does not include.
+    using GameLoader = std::function<Engine::Routine()>;
+    static void SetGameLoader(GameLoader loader);
 
     void OnButtonClickEvent(int arg) override;
     void OnToggleValueChangedEvent() {}
@@ -50,8 +55,6 @@ private:
     Engine::Routine LoadingText();
     void ShowBusy(bool busy);
     void TestLinkTap();
-    // Wraps a host callback so it does nothing once the screen is gone.
-    std::function<void()> WhileAlive(void (LoginUI::*step)());
 
     Engine::GameObject* _todoPanel = nullptr;
     Engine::GameObject* _doingPanel = nullptr;

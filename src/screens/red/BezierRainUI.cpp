@@ -91,7 +91,7 @@ Engine::Routine BezierRainUI::RainRoutine(Rain rain)
 {
     for (int i = 0; i < rain.num; ++i) Launch(rain);
     co_await Engine::WaitSeconds(CallbackDelay);
-    if (rain.onComplete) rain.onComplete();
+    rain.onComplete();
 }
 
 void BezierRainUI::Launch(const Rain& rain)

@@ -4,11 +4,11 @@
 // The layer stays open and reuses its pooled coins.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "core/ui/UIBase.h"
+#include "engine/Callback.h"
 #include "engine/Routine.h"
 #include "engine/Vector.h"
 #include "screens/red/FlyingIcon.h"
@@ -31,7 +31,8 @@ public:
     static constexpr double CallbackDelay = 1.5;
     static constexpr std::string_view CoinPrefab = "coin";
 
-    using Callback = std::function<void()>;
+    // Runs after the rain while its owner lives.
+    using Callback = Engine::Callback;
 
     // From a rectangle of the screen (its centre and half size) to a point in
     // design pixels of the screen.

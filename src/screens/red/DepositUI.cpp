@@ -19,13 +19,12 @@ void DepositUI::OnUIAwake()
     _receivedBtn = Child("panel/receivedBtn");
     _saveBtn = Child("panel/saveBtn");
     _toReceiveBtn = Child("panel/toReceiveBtn");
-    EventManager::Subscribe<DepositPointUpdateEvent>(EventHandler::Bind<&DepositUI::OnDepositPointUpdate>(this));
+    EventManager::Subscribe<DepositPointUpdateEvent>(this, EventHandler::Bind<&DepositUI::OnDepositPointUpdate>(this));
     SdkManager::ShowAdNativeBanner();
 }
 
 void DepositUI::OnUIDestroy()
 {
-    EventManager::UnSubscribe<DepositPointUpdateEvent>(EventHandler::Bind<&DepositUI::OnDepositPointUpdate>(this));
     SdkManager::HideAdNativeBanner();
 }
 

@@ -1,0 +1,44 @@
+#include "flow/Main.h"
+
+#include "core/flow/Startup.h"
+#include "core/log/ZLog.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/StaticState.h"
+#include "engine/tween/TweenManager.h"
+#include "host/AndroidMessageListener.h"
+#include "screens/login/LoginUI.h"
+
+namespace Velkgame::Core {
+
+void Main::Start()
+{
+    static const bool registered = [] {
+        Engine::StaticState::Register([] { s_instance = nullptr; });
+        return true;
+    }();
+    (void)registered;
+
+    if (s_instance) {
+        ZLog::D("Main", "not first time");
+        return;
+    }
+    s_instance = this;
+    Startup::SetRunning(true);
+    Engine::GameObject::DontDestroyOnLoad(gameObject());
+    AndroidMessageListener::Init();
+    Engine::Application::sleepTimeout = Engine::SleepTimeout::NeverSleep;
+    // Our tweens always recycle and always end silently when their target
+    // goes; starting the engine early just makes room for the board's.
+    Engine::TweenManager::Instance().Reserve(64);
+    LoginUI::Open(false);
+}
+
+void Main::OnDestroy()
+{
+    if (s_instance != this) return;
+    s_instance = nullptr;
+    Startup::SetRunning(false);
+}
+
+}  // namespace Velkgame::Core
