@@ -21,6 +21,8 @@ struct Options {
     std::string checkTables;  // validate the tables of this folder and exit
     std::string simulate;     // run the economy simulation of this file and exit
     std::string outDir;       // where the simulation writes its results
+    std::string exportSave;   // write the current user's records to this archive and exit
+    std::string importSave;   // replace the current user's records with this archive's and exit
     bool help = false;
 };
 

@@ -16,6 +16,7 @@
 
 #include "Options.h"
 #include "flow/GameScenes.h"
+#include "flow/SaveArchive.h"
 #include "core/flow/RoutineExecuter.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UINameCode.h"
@@ -31,6 +32,7 @@
 #include "engine/Time.h"
 #include "host/ScriptedHost.h"
 #include "host/SdkManager.h"
+#include "host/UserManager.h"
 #include "sim/SimRun.h"
 #include "tables/validate/TableValidator.h"
 #include "engine/Audio.h"
@@ -239,6 +241,15 @@ int main(int argc, char** argv)
         Engine::Application::persistentDataPath = pref;
     }
     if (options.seed) Engine::Random::Seed(*options.seed);
+    // The records of the current user (local mode: the default user).
+    if (!options.exportSave.empty() || !options.importSave.empty()) {
+        const std::string user = Velkgame::Core::UserManager::UserID();
+        const int code = options.exportSave.empty()
+                             ? Velkgame::Core::SaveArchive::Import(user, options.importSave, std::cout, std::cerr)
+                             : Velkgame::Core::SaveArchive::Export(user, options.exportSave, std::cout, std::cerr);
+        SDL_Quit();
+        return code;
+    }
 
     std::unique_ptr<Engine::Sdl::SdlBackend> window;
     if (!options.headless) {
