@@ -55,6 +55,8 @@ SimProfile ReadProfile(const std::filesystem::path& file, const json& object, st
     Read(file, object, where, "wildCat", p.wildCat);
     Read(file, object, where, "redPackets", p.redPackets);
     Read(file, object, where, "claimsTasks", p.claimsTasks);
+    Read(file, object, where, "spins", p.spins);
+    Read(file, object, where, "draws", p.draws);
     Require(file, !p.name.empty() && p.name.find_first_of("/\\") == std::string::npos,
             where + "\"name\" must be a plain file name");
     Require(file, p.share > 0, where + "\"share\" must be above 0");

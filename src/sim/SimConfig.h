@@ -34,6 +34,10 @@ struct SimProfile {
     bool wildCat = true;
     bool redPackets = true;
     bool claimsTasks = true;
+    // Spins the lucky wheel (the free spin, then the video spins) and
+    // draws the cash lottery whenever merges have earned a draw.
+    bool spins = true;
+    bool draws = true;
 };
 
 struct SimConfig {

@@ -27,20 +27,24 @@ enum Column : std::size_t {
     VideosWildCat,
     VideosLuckyRp,
     VideosTask,
+    VideosWheel,
     VideosTotal,
     RedPoints,
     Yuan,
     DrawPoints,
     VipLevel,
     TasksClaimed,
+    WheelSpins,
+    LotteryDraws,
     ColumnCount
 };
 
 inline constexpr std::array<std::string_view, ColumnCount> ColumnNames{
     "fish",          "fish_earned",     "fish_per_sec",    "best_cat",         "cat_level",          "cattery_level",
     "merges",        "purchases",       "videos_offline",   "videos_auto_merge",  "videos_multiple_output",
-    "videos_lucky_cat", "videos_wild_cat", "videos_lucky_rp", "videos_task",       "videos_total",
-    "red_points",    "yuan",            "draw_points",      "vip_level",          "tasks_claimed",
+    "videos_lucky_cat", "videos_wild_cat", "videos_lucky_rp", "videos_task",       "videos_wheel",
+    "videos_total",  "red_points",      "yuan",             "draw_points",        "vip_level",
+    "tasks_claimed", "wheel_spins",     "lottery_draws",
 };
 
 using HourRow = std::array<double, ColumnCount>;

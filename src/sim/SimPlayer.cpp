@@ -11,6 +11,7 @@
 #include "cat/model/FishManager.h"
 #include "cat/model/LuckyCatSchedule.h"
 #include "cat/play/BoardPlay.h"
+#include "cat/play/ChanceGames.h"
 #include "cat/play/PanelRewards.h"
 #include "cat/play/RedPacketClaims.h"
 #include "core/events/EventManager.h"
@@ -130,6 +131,7 @@ private:
         _declinedWild = false;
         _declinedLuckyRpNum = -1;
         _declinedTasks.clear();
+        _declinedWheel = false;
     }
 
     void OnFishChange(Core::EventBase&) { CatManager::Instance().CheckCatteryLevelUp(FishManager::Instance().FishAccNum()); }
@@ -282,6 +284,29 @@ private:
         }
         if (_profile.redPackets) TakeLuckyRedPacket();
         if (_profile.claimsTasks) ClaimTasks();
+        if (_profile.spins) SpinTheWheel();
+        if (_profile.draws) DrawTheLottery();
+    }
+
+    // The free spin at once; a video spin, weighed once a session.
+    void SpinTheWheel()
+    {
+        auto& wheel = Core::ClientDataManager::DailyLuckyWheelManager();
+        const auto spin = [this, &wheel] {
+            if (const auto row = wheel.Roll(); row && Cat::ChanceGames::PayWheelRow(*row)) ++_spins;
+        };
+        if (wheel.IsWheelFreeNumLeft()) {
+            spin();
+        } else if (wheel.IsWheelVideoNumLeft() && !_declinedWheel) {
+            _declinedWheel = !Watch(VideosWheel, Location::NormalLuckyWheel, spin);
+        }
+    }
+
+    void DrawTheLottery()
+    {
+        auto& lottery = Core::ClientDataManager::DailyCashLotteryManager();
+        if (!lottery.IsLotteryAvaliable()) return;
+        if (const auto row = lottery.Roll(); row && Cat::ChanceGames::PayLotteryRow(*row)) ++_draws;
     }
 
     void OfferBooster(int which, const Cat::Ticker& ticker, bool numLeft, std::string_view location, Column kind,
@@ -402,6 +427,8 @@ private:
         row[DrawPoints] = currency.DrawPoint();
         row[VipLevel] = currency.VipLevel();
         row[TasksClaimed] = _tasksClaimed;
+        row[WheelSpins] = _spins;
+        row[LotteryDraws] = _draws;
         return row;
     }
 
@@ -425,6 +452,9 @@ private:
     std::set<int> _declinedTasks;
     std::array<double, ColumnCount> _videos{};
     double _tasksClaimed = 0;
+    bool _declinedWheel = false;
+    double _spins = 0;
+    double _draws = 0;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "sim/SimConfig.h"
 #include "sim/SimPlayer.h"
 #include "sim/SimReport.h"
@@ -44,6 +46,10 @@ TEST_F(SimPlayerTest, ADayOfSessionsGrowsTheBoardAndRecordsEveryHour)
     EXPECT_GT(end[VideosTotal], end[VideosAutoMerge] + end[VideosMultipleOutput]);
     EXPECT_GT(end[RedPoints], 0);
     EXPECT_GE(end[VipLevel], 1);
+    // The free spin and the video spins; a lottery draw for every 30 merges.
+    EXPECT_GE(end[WheelSpins], 1 + end[VideosWheel]);
+    EXPECT_GE(end[VideosWheel], 1);
+    EXPECT_NEAR(end[LotteryDraws], std::floor(end[Merges] / 30), 1);
     // Counters never fall from one hour to the next.
     for (std::size_t h = 1; h < result.hours.size(); ++h) {
         for (const Column c : {Merges, Purchases, VideosTotal, CatLevel, CatteryLevel, TasksClaimed}) {
