@@ -398,8 +398,11 @@ void SdkManager::AddCommonVideoAward()
 void SdkManager::RunLogoutSequence()
 {
     HostEconomy::ExitClientData();
-    UserManager::ClearUserData();
+    // The screens go before the account data: dropping it switches the user,
+    // which reloads the board, and a screen still listening would read the
+    // economy that has just exited.
     HostScreens::DestroyAllAndOpenLoginAfterLogout();
+    UserManager::ClearUserData();
 }
 
 void SdkManager::CompleteInit()

@@ -104,4 +104,49 @@ TEST_F(SdlBackendFrames, TheAppInTheBackgroundDrawsNothing)
     EXPECT_EQ(Present(), before + 1);
 }
 
+// What the phone's system says reaches the game: a save before the
+// background and before the end, a resume when it is back, and a low-memory
+// warning that frees the textures (the next frame makes them again).
+TEST_F(SdlBackendFrames, TheSystemsLifeEventsReachTheGame)
+{
+    struct Counts {
+        int suspend = 0, resume = 0, lowMemory = 0;
+        bool operator==(const Counts&) const = default;
+    };
+    Counts heard;
+    auto& loop = GameLoop::Instance();
+    loop.AddLifecycleHandler(GameLoop::Lifecycle::Suspend, [&] { ++heard.suspend; });
+    loop.AddLifecycleHandler(GameLoop::Lifecycle::Resume, [&] { ++heard.resume; });
+    loop.AddLifecycleHandler(GameLoop::Lifecycle::LowMemory, [&] { ++heard.lowMemory; });
+    struct Case {
+        SDL_EventType event;
+        Counts expected;
+        bool quits;
+    };
+    const Case cases[] = {
+        {SDL_APP_WILLENTERBACKGROUND, {1, 0, 0}, false},
+        {SDL_APP_DIDENTERFOREGROUND, {1, 1, 0}, false},
+        {SDL_APP_LOWMEMORY, {1, 1, 1}, false},
+        {SDL_APP_TERMINATING, {2, 1, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SDL_Event e{};
+        e.type = c.event;
+        SDL_PushEvent(&e);
+        backend->PollEvents();
+        EXPECT_EQ(heard, c.expected) << c.event;
+        EXPECT_EQ(loop.IsQuitRequested(), c.quits) << c.event;
+    }
+}
+
+TEST_F(SdlBackendFrames, LowMemoryFreesTheTexturesAndTheNextFrameRedraws)
+{
+    const int before = Present();
+    SDL_Event e{};
+    e.type = SDL_APP_LOWMEMORY;
+    SDL_PushEvent(&e);
+    backend->PollEvents();
+    EXPECT_EQ(Present(), before + 1) << "the frame is drawn again from new textures";
+}
+
 }  // namespace

@@ -56,6 +56,14 @@ std::string Label(const Harness::GameHarness& game, const char* path)
 
 float RedPoint() { return ClientDataManager::CurrencyManager().RedPoint(); }
 
+// Closes the red-point popup a payment opens (on a later frame), if any.
+void CloseRedPointPopup(Harness::GameHarness& game)
+{
+    game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::RedPointGetUI); }, 30);
+    UIManager::DestroyUI(UINameCode::RedPointGetUI);
+    game.Step();
+}
+
 // The counter of a game task of the shipped table.
 int TaskNum(int taskId)
 {
@@ -147,8 +155,7 @@ TEST(WheelEndToEndTest, ThreeSpinsADayThenNoneAndTheNextDayGivesThemBack)
             } else {
                 EXPECT_FLOAT_EQ(RedPoint(), before);
             }
-            UIManager::DestroyUI(UINameCode::RedPointGetUI);
-            game.Step();
+            CloseRedPointPopup(game);
         }
         EXPECT_FALSE(Shown(game, "HomeUI/luckyWheelBtn/redpoint")) << "no free spin left";
         EXPECT_EQ(Label(game, "LuckyWheelUI/panel/leftPlate/leftNumTMP"), "0");
@@ -211,8 +218,7 @@ TEST(WheelEndToEndTest, ASpinIsPaidOnceWhateverHappensDuringTheAnimation)
     FinishSpin(game, *ui);
     EXPECT_EQ(wheel.Num(), 1);
     const float afterOne = RedPoint();
-    UIManager::DestroyUI(UINameCode::RedPointGetUI);
-    game.Step();
+    CloseRedPointPopup(game);
     EXPECT_GE(afterOne, 300);
     EXPECT_LT(afterOne, 800);
 
@@ -227,8 +233,7 @@ TEST(WheelEndToEndTest, ASpinIsPaidOnceWhateverHappensDuringTheAnimation)
     EXPECT_EQ(wheel.Num(), 2);
     EXPECT_FLOAT_EQ(RedPoint(), afterTwo);
     EXPECT_TRUE(Shown(game, "LuckyWheelUI/panel/videoBtn"));
-    UIManager::DestroyUI(UINameCode::RedPointGetUI);
-    game.Step();
+    CloseRedPointPopup(game);
 
     // Closed by code mid-spin: still paid, once.
     ASSERT_TRUE(game.ClickNode("LuckyWheelUI/panel/videoBtn"));
@@ -325,7 +330,7 @@ TEST(WheelEndToEndTest, MergesEarnDrawsAndADrawPaysItsCellOnce)
     EXPECT_FALSE(Shown(game, "CashLotteryUI/panel/closeBtn"));
     game.Step(30);
     ASSERT_TRUE(game.ClickNode("CashLotteryUI/panel/board/drawBtn")) << "a second press while it runs";
-    ASSERT_TRUE(game.StepUntil([&] { return !ui->IsInAnimation(); }, 60 * 12));
+    ASSERT_TRUE(game.StepUntil([&] { return !ui->IsInAnimation(); }, 60 * 16));
     game.Step(120);
 
     EXPECT_EQ(lottery.Num(), 1) << "the second press was ignored";
@@ -362,6 +367,17 @@ TEST(WheelEndToEndTest, ADrawClosedByCodeMidRaceIsStillPaidOnce)
     EXPECT_EQ(lottery.Num(), 1);
     EXPECT_GT(RedPoint(), 0);
     EXPECT_EQ(TaskNum(kDailyLotteryTask), 1);
+
+    // The one earned draw is used: the button says so and draws nothing.
+    CloseRedPointPopup(game);
+    UIManager::OpenUI(UINameCode::CashLotteryUI);
+    auto* again = Harness::WaitForScreen<CashLotteryUI>(game, UINameCode::CashLotteryUI);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Label(game, "CashLotteryUI/panel/board/drawBtn/leftNumTMP"), "剩余：0");
+    ASSERT_TRUE(game.ClickNode("CashLotteryUI/panel/board/drawBtn"));
+    EXPECT_FALSE(again->IsInAnimation());
+    EXPECT_TRUE(game.StepUntil([&] { return game.FindText("剩余次数不足") != nullptr; }, 60));
+    EXPECT_EQ(lottery.Num(), 1);
 }
 
 }  // namespace

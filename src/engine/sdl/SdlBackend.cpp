@@ -175,6 +175,17 @@ void SdlBackend::PollEvents()
             case SDL_APP_DIDENTERFOREGROUND:
                 _hidden = false;
                 _stale = true;
+                GameLoop::Instance().Notify(GameLoop::Lifecycle::Resume);
+                break;
+            case SDL_APP_TERMINATING:
+                // The system ends the process: this is the last chance to save.
+                GameLoop::Instance().NotifySuspend();
+                GameLoop::Instance().RequestQuit();
+                break;
+            case SDL_APP_LOWMEMORY:
+                _canvas->DropCaches();
+                _stale = true;
+                GameLoop::Instance().Notify(GameLoop::Lifecycle::LowMemory);
                 break;
             case SDL_WINDOWEVENT: OnWindowEvent(e.window); break;
             case SDL_MOUSEBUTTONDOWN:

@@ -75,6 +75,12 @@ void SdlCanvas::SetViewport(const Rect& outputPixels)
     _scale = outputPixels.w / Camera::DesignWidth;
 }
 
+void SdlCanvas::DropCaches()
+{
+    _pictures.DropTextures();
+    _text->DropLabels();
+}
+
 void SdlCanvas::BeginFrame()
 {
     const std::string& scene = SceneManager::ActiveScene().Name();

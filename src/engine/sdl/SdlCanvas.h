@@ -35,6 +35,8 @@ public:
     // Starts a frame: no clips but the viewport. The pictures of a scene
     // left are dropped once the next scene has drawn its first frame.
     void BeginFrame();
+    // Frees the picture and label textures (low memory); drawing makes them again.
+    void DropCaches();
     void Clear(Color color);
     Stats GetStats() const;
     const FontFile& Font() const { return _text->Font(); }

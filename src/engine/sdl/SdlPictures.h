@@ -70,6 +70,9 @@ public:
     // per natural pixel; PNG files ignore the scale (the renderer scales).
     std::optional<Source> Acquire(const Picture& picture, float pixelsPerPicturePixel);
     const Stats& GetStats() const { return _stats; }
+    // Frees every texture (the system is short of memory); they are made
+    // again from the files when next drawn.
+    void DropTextures() { _textures.Clear(); }
     std::size_t TextureBytes() const { return _textures.Cost(); }
 
 private:

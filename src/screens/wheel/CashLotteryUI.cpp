@@ -125,7 +125,7 @@ Engine::Routine CashLotteryUI::StartLottery()
         EndDraw();
         co_return;
     }
-    _prize.Arm([r] { PayRow(*r); });
+    _prize.Arm(this, [r] { PayRow(*r); });
 
     int c = Engine::Random::Range(0, CellCount + 1);
     Cat::Panels::SetShown(_cursor, true);

@@ -8,7 +8,6 @@
 #include "cat/play/ChanceGames.h"
 #include "core/audio/AudioManager.h"
 #include "core/log/ZLog.h"
-#include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
 #include "engine/Random.h"
 #include "engine/tween/Tweens.h"
@@ -112,11 +111,9 @@ void LuckyWheelUI::OnButtonClickEvent(int arg)
         StatisticUtils::ReportLuckyWheel(false);
         break;
     case VideoSpin:
-        // The video may end after this screen is gone: the spin goes to the
-        // wheel screen open then, if any.
-        SdkManager::PlayNormalVideoAd(StatisticUtils::VideoLocation::NormalLuckyWheel, [] {
-            if (auto* ui = UIManager::GetUI<LuckyWheelUI>(UINameCode::LuckyWheelUI)) ui->StartRotateWheel();
-        });
+        // A video that ends after this screen is gone spins nothing.
+        SdkManager::PlayNormalVideoAd(StatisticUtils::VideoLocation::NormalLuckyWheel,
+                                      {this, [this] { StartRotateWheel(); }});
         StatisticUtils::ReportLuckyWheel(true);
         break;
     case NoSpinLeft: SimpleTipsUI::TipMessage("今日剩余抽奖次数不足，请明日再来~"); break;
@@ -151,7 +148,7 @@ void LuckyWheelUI::StartRotateWheel()
 
     const std::shared_ptr<const WheelTableDataItem> td = _targetTd;
     const Engine::Vec2 rainFrom = Cat::Panels::ScreenCentre(_wheel ? _wheel : gameObject());
-    _prize.Arm([td, rainFrom] { PayRow(*td, rainFrom); });
+    _prize.Arm(this, [td, rainFrom] { PayRow(*td, rainFrom); });
     _spinning = true;
 
     if (!_wheel) {
@@ -161,10 +158,10 @@ void LuckyWheelUI::StartRotateWheel()
     auto sequence = Engine::Tweens::Sequence();
     sequence.Append(Engine::Tweens::Rotate(_wheel, -360, 0.5).SetEase(Engine::Ease::InQuad))
         .Append(Engine::Tweens::Rotate(_wheel, SpinTarget(td->Id, jitter), 2).SetEase(Engine::Ease::OutQuad))
-        .AppendCallback([this] { Cat::Panels::SetShown(_targetRegion, true); })
+        .AppendCallback({this, [this] { Cat::Panels::SetShown(_targetRegion, true); }})
         .AppendInterval(1)
         .SetTarget(_wheel)
-        .OnComplete([this] { OnWheelTweenComplete(); });
+        .OnComplete({this, [this] { OnWheelTweenComplete(); }});
     AudioManager::PlaySound(AudioSoundCode::wheel_1);
 }
 
