@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/storage/RecordCheck.h"
+
 namespace Velkgame::Core {
 
 struct FakeRankLevelItemStoData {
@@ -34,5 +36,9 @@ struct FakeRankStoData {
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FakeRankStoData, FakeLevelList, FakeMoneyList, LastUpdateTicks)
+
+// The generation time is a tick stamp, far beyond the 32-bit range a number
+// without a range is held to.
+inline std::vector<FieldRange> RecordRanges(const FakeRankStoData&) { return {TickStamp("LastUpdateTicks")}; }
 
 }  // namespace Velkgame::Core
