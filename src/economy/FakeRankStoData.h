@@ -37,8 +37,12 @@ struct FakeRankStoData {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FakeRankStoData, FakeLevelList, FakeMoneyList, LastUpdateTicks)
 
-// The generation time is a tick stamp, far beyond the 32-bit range a number
-// without a range is held to.
-inline std::vector<FieldRange> RecordRanges(const FakeRankStoData&) { return {TickStamp("LastUpdateTicks")}; }
+// The generation stamp is a 64-bit tick count: without its range the read
+// check would clamp it to 32 bits and every load would look like a new day.
+inline std::vector<FieldRange> RecordRanges(const FakeRankStoData&)
+{
+    return {TickStamp("LastUpdateTicks"),   Count("FakeLevelList/*/Rank"), Count("FakeLevelList/*/Level"),
+            Count("FakeMoneyList/*/Rank"), {"FakeMoneyList/*/Money", 0, FloatMax}};
+}
 
 }  // namespace Velkgame::Core

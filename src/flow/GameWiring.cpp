@@ -2,7 +2,11 @@
 
 #include "cat/model/CatManager.h"
 #include "cat/model/CatTaskCounters.h"
+#include "core/feel/PlayFeel.h"
+#include "economy/EconomyScreens.h"
 #include "economy/TaskManager.h"
+#include "host/UserManager.h"
+#include "screens/withdraw/WithdrawPrepareUI.h"
 
 namespace Velkgame::Core {
 
@@ -16,6 +20,11 @@ void GameWiring::Install()
     Cat::CatTaskCounters::SetReferenceRefresher([](Cat::CatTaskReference condType) {
         TaskManager::Instance().UpdateTaskCounterReference(static_cast<TaskCondTypeEnum>(condType));
     });
+    // A bonus track's submit step opens the withdraw confirmation.
+    EconomyScreens::SetWithdrawPrepareOpener(
+        [](ClientWithdrawType withdrawType) { WithdrawPrepareUI::Open(withdrawType); });
+    // The play-feel record belongs to the account's user.
+    PlayFeel::SetUserIdSource([] { return UserManager::UserID(); });
 }
 
 }  // namespace Velkgame::Core

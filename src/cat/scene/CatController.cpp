@@ -70,6 +70,7 @@ void CatController::Awake()
             // A new identity: tweens, callbacks and refs made for the cat it
             // was (a merge in flight) end silently instead of reaching the next one.
             unit->gameObject()->Renew();
+            unit->gameObject()->localScale = {1, 1};  // a merge pop cut short
             unit->gameObject()->SetActive(false);
             unit->CanMove = true;
             unit->CanDrag = true;

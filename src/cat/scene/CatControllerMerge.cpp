@@ -4,6 +4,7 @@
 
 #include "cat/play/BoardPlay.h"
 #include "cat/scene/CatController.h"
+#include "cat/scene/MergeEffects.h"
 #include "cat/scene/UnitCat.h"
 #include "core/audio/AudioManager.h"
 #include "core/log/ZLog.h"
@@ -66,7 +67,10 @@ void CatController::FinishMerge(UnitCat* cat1, UnitCat* cat2, int mergedId)
     ReleaseUnit(cat1);
     ReleaseUnit(cat2);
     const BoardPlay::MergeResult result = BoardPlay::FinishMerge(index1, index2, mergedId);
-    if (result.merged) AddCatInstantly(result.merged->CatIndex, result.merged->CatId, position);
+    if (result.merged) {
+        AddCatInstantly(result.merged->CatIndex, result.merged->CatId, position);
+        if (UnitCat* born = UnitAt(result.merged->CatIndex)) MergeEffects::Play(*born, result.levelUp);
+    }
     if (result.levelUp) CatLevelUpUI::Open(mergedId);
     Core::AudioManager::PlaySound(Core::AudioSoundCode::merge_1);
     if (result.wildCat) AddCatInstantly(result.wildCat->CatIndex, result.wildCat->CatId, GenRandomSafePosition());
