@@ -85,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{R"([{"Id": 1}, 5])", "TableCat.json: record 1: expected an object"},
                       BadText{R"({"Id": 1})", "TableCat.json: expected an array of records, got object"},
                       BadText{"", "TableCat.json: not valid JSON"},
-                      BadText{R"([{"Id": 1},])", "TableCat.json: not valid JSON"}));
+                      BadText{R"([{"Id": 1},])", "TableCat.json: not valid JSON"},
+                      // Found by the table fuzzer: took the checker down.
+                      BadText{R"([{"Id": 1, "Lv": 998e4999993}])", "TableCat.json: not valid JSON"}));
 
 TEST(RecordReaderTest, ListElementOfWrongTypeNamesTheElement)
 {

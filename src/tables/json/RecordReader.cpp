@@ -10,7 +10,8 @@ std::optional<nlohmann::json> ParseTableArray(std::string_view text, std::string
     nlohmann::json parsed;
     try {
         parsed = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors, and numbers too large for any type (out_of_range).
         issues.push_back({std::string(file), std::nullopt, std::nullopt, "", std::string("not valid JSON: ") + e.what()});
         return std::nullopt;
     }
