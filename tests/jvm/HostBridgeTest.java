@@ -150,6 +150,7 @@ public final class HostBridgeTest {
 
         // A reward video: the game asks, the host plays it and answers later.
         String before = record(dataDir, "ClientCurrency");
+        String tasksBefore = record(dataDir, "Task");
         check(GameRunner.clickNode("HomeUI/drawPointBtn"), "the draw-point video button is shown");
         check(host.calls().contains("showAdReward [1]"), "a draw-point video was asked for: " + host.calls());
         check(stepUntil(() -> {
@@ -159,7 +160,7 @@ public final class HostBridgeTest {
                 return false;
             }
         }, 120), "the answered video adds VIP experience to the stored account");
-        check(intField(record(dataDir, "Task"), "Num") >= 1, "the video counts toward the video tasks");
+        check(!record(dataDir, "Task").equals(tasksBefore), "the video counts toward the video tasks");
 
         // The host grants draw points.
         HostBridge.deliver("GetDrawPoint", "{\"deltaNum\":2,\"currentNum\":9}");
