@@ -57,6 +57,8 @@ SimProfile ReadProfile(const std::filesystem::path& file, const json& object, st
     Read(file, object, where, "claimsTasks", p.claimsTasks);
     Read(file, object, where, "spins", p.spins);
     Read(file, object, where, "draws", p.draws);
+    Read(file, object, where, "trackVideosPerSession", p.trackVideosPerSession);
+    Read(file, object, where, "withdraws", p.withdraws);
     Require(file, !p.name.empty() && p.name.find_first_of("/\\") == std::string::npos,
             where + "\"name\" must be a plain file name");
     Require(file, p.share > 0, where + "\"share\" must be above 0");
@@ -67,6 +69,7 @@ SimProfile ReadProfile(const std::filesystem::path& file, const json& object, st
     Require(file, p.sessionsPerDay * p.sessionMinutes <= (p.lastHour - p.firstHour) * 60.0,
             where + "the sessions of a day do not fit between firstHour and lastHour");
     Require(file, p.videoChance >= 0 && p.videoChance <= 1, where + "\"videoChance\" must be from 0 to 1");
+    Require(file, p.trackVideosPerSession >= 0, where + "\"trackVideosPerSession\" must not be negative");
     Require(file, p.actionSeconds >= 1, where + "\"actionSeconds\" must be at least 1");
     return p;
 }

@@ -38,6 +38,12 @@ struct SimProfile {
     // draws the cash lottery whenever merges have earned a draw.
     bool spins = true;
     bool draws = true;
+    // The most videos of each bonus-track kind (draw-point, sign, cash-task)
+    // a session offers while a track's current gear still needs points:
+    // nothing else bounds them, and each takes the player half a minute.
+    int trackVideosPerSession = 3;
+    // Withdraws a track's current gear as soon as the withdraw rule allows.
+    bool withdraws = true;
 };
 
 struct SimConfig {

@@ -1,6 +1,7 @@
 // What the simulator records of one player: one row per simulated hour
 // (the state at the end of the hour, counters cumulative), and the hour in
-// which each cat level and cattery level was first reached. Flattened to
+// which each cat level and cattery level was first reached, and the day on
+// which each bonus track was finished. Flattened to
 // numbers so worker processes can hand results to the parent.
 #pragma once
 
@@ -28,9 +29,16 @@ enum Column : std::size_t {
     VideosLuckyRp,
     VideosTask,
     VideosWheel,
+    VideosDrawPoint,
+    VideosSign,
+    VideosCashTask,
     VideosTotal,
     RedPoints,
     Yuan,
+    // Red points ever received, in yuan: the balance plus what withdrawals spent.
+    YuanEarned,
+    // From the local withdrawal history.
+    YuanWithdrawn,
     DrawPoints,
     VipLevel,
     TasksClaimed,
@@ -43,7 +51,8 @@ inline constexpr std::array<std::string_view, ColumnCount> ColumnNames{
     "fish",          "fish_earned",     "fish_per_sec",    "best_cat",         "cat_level",          "cattery_level",
     "merges",        "purchases",       "videos_offline",   "videos_auto_merge",  "videos_multiple_output",
     "videos_lucky_cat", "videos_wild_cat", "videos_lucky_rp", "videos_task",       "videos_wheel",
-    "videos_total",  "red_points",      "yuan",             "draw_points",        "vip_level",
+    "videos_draw_point", "videos_sign",  "videos_cash_task",
+    "videos_total",  "red_points",      "yuan",             "yuan_earned",        "yuan_withdrawn",             "draw_points",        "vip_level",
     "tasks_claimed", "wheel_spins",     "lottery_draws",
 };
 
@@ -55,7 +64,15 @@ struct PlayerResult {
     // negative value for a level never reached. Index 0 is unused.
     std::vector<double> catLevelHour;
     std::vector<double> catteryLevelHour;
+    // Index Track: the day (1 for the first) on which the track's last gear
+    // was first withdrawn; a negative value for a track never finished.
+    std::vector<double> trackDoneDay;
 };
+
+// The bonus tracks, in the order of trackDoneDay.
+enum Track : std::size_t { CashTask, DailyDraw, Sign, SpecialDraw, TrackCount };
+inline constexpr std::array<std::string_view, TrackCount> TrackNames{"cash task", "daily draw", "sign",
+                                                                     "special draw"};
 
 // The result as numbers and back; Unflatten answers false for numbers that
 // do not hold a result.

@@ -22,11 +22,14 @@
 #include "economy/ClientDataManager.h"
 #include "economy/RedCurrencyUtils.h"
 #include "economy/TaskManager.h"
+#include "economy/TlbTrackOf.h"
+#include "economy/WithdrawCheck.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/GameLoop.h"
 #include "engine/Random.h"
 #include "engine/StaticState.h"
+#include "host/LocalWithdrawHistory.h"
 #include "host/SdkManager.h"
 #include "host/StatisticUtils.h"
 #include "tables/AwardUtils.h"
@@ -38,6 +41,13 @@ namespace {
 using Cat::CatManager;
 using Cat::FishManager;
 using Location = Core::StatisticUtils::VideoLocation;
+using VideoKind = void (*)(std::string_view, Core::SdkManager::Action, Core::SdkManager::Action);
+using Gear = std::shared_ptr<const Core::WithdrawTableDataItem>;
+
+// The tracks in the order of PlayerResult::trackDoneDay.
+constexpr std::array<Core::ClientWithdrawType, TrackCount> kTrackTypes{
+    Core::ClientWithdrawType::CashTask, Core::ClientWithdrawType::Normal, Core::ClientWithdrawType::Sign,
+    Core::ClientWithdrawType::Speical};
 
 // The simulation's time step. The game's timers compare with ">" once per
 // 1/60 s frame, so a timer of n seconds fires every n + 1/60 seconds.
@@ -71,6 +81,7 @@ public:
     {
         Core::StorageManager::UseMemoryStore(true);
         _nextHour = StartTicks() + kHour;
+        _result.trackDoneDay.assign(TrackCount, -1);
         int session = 0;
         for (int day = 0; day < _config.days; ++day) {
             const Engine::Ticks midnight = StartTicks() + day * Engine::TicksPerDay;
@@ -132,6 +143,7 @@ private:
         _declinedLuckyRpNum = -1;
         _declinedTasks.clear();
         _declinedWheel = false;
+        _trackVideosLeft.fill(_profile.trackVideosPerSession);
     }
 
     void OnFishChange(Core::EventBase&) { CatManager::Instance().CheckCatteryLevelUp(FishManager::Instance().FishAccNum()); }
@@ -286,6 +298,91 @@ private:
         if (_profile.claimsTasks) ClaimTasks();
         if (_profile.spins) SpinTheWheel();
         if (_profile.draws) DrawTheLottery();
+        WatchTrackVideos();
+        if (_profile.withdraws) WithdrawOpenGears();
+    }
+
+    // A track's current gear while it is not yet withdrawn; null otherwise.
+    template <class Track>
+    static Gear OpenGear(const Track& track)
+    {
+        Gear gear = track.WithdrawTd();
+        return gear && !track.IsAwardReceived() ? gear : nullptr;
+    }
+
+    // Draw points are worth a video while they are what the open gear lacks
+    // (not today's VIP allowance).
+    template <class Track>
+    static bool NeedsDrawPoints(const Track& track)
+    {
+        const Gear gear = OpenGear(track);
+        if (!gear) return false;
+        const Core::WithdrawCheck check = Core::CheckWithdraw(*gear);
+        return check.drawPointShort && !check.vipAllowanceShort;
+    }
+
+    template <class Track>
+    static bool NeedsTaskCoins(const Track& track)
+    {
+        const Gear gear = OpenGear(track);
+        return gear && Core::CheckWithdraw(*gear).taskCoinsShort;
+    }
+
+    // The tracks' buttons: one video of a kind per hand action while an
+    // open gear needs its points, up to the session's number; a refusal
+    // closes that kind for the session.
+    void WatchTrackVideos()
+    {
+        if (NeedsDrawPoints(Core::ClientDataManager::TlbDailyDrawManager())) {
+            OfferTrackVideo(0, VideosDrawPoint, Location::DPDailyTLB, &Core::SdkManager::PlayDrawPointVideoAd);
+        } else if (NeedsDrawPoints(Core::ClientDataManager::TlbSpecialDrawManager())) {
+            OfferTrackVideo(0, VideosDrawPoint, Location::DPSpecialTLB, &Core::SdkManager::PlayDrawPointVideoAd);
+        }
+        if (NeedsTaskCoins(Core::ClientDataManager::TlbSignManager())) {
+            OfferTrackVideo(1, VideosSign, Location::SignTLB, &Core::SdkManager::PlaySignVideoAd);
+        }
+        if (NeedsTaskCoins(Core::ClientDataManager::TlbCashTaskManager())) {
+            OfferTrackVideo(2, VideosCashTask, Location::CashTaskTLB, &Core::SdkManager::PlayCashTaskVideoAd);
+        }
+    }
+
+    void OfferTrackVideo(std::size_t which, Column kind, std::string_view location, VideoKind play)
+    {
+        int& left = _trackVideosLeft[which];
+        if (left <= 0) return;
+        // The grant of a track video is the host's step for its kind.
+        left = Watch(kind, location, [] {}, play) ? left - 1 : 0;
+    }
+
+    // Every track's open gear that the withdraw rule allows, through the
+    // game's own local withdrawal.
+    void WithdrawOpenGears()
+    {
+        auto& currency = Core::ClientDataManager::CurrencyManager();
+        for (const Core::ClientWithdrawType type : kTrackTypes) {
+            Core::VisitTlbTrack(type, [this, &currency](const auto& track) {
+                const Gear gear = OpenGear(track);
+                if (!gear || !Core::CheckWithdraw(*gear).Passes()) return;
+                const float redBefore = currency.RedPoint();
+                Core::SdkManager::RequestWithdraw(gear->Id);
+                _redPointsSpent += redBefore - currency.RedPoint();
+                // The history keeps hundredths of a yuan.
+                _yuanWithdrawn = Core::LocalWithdrawHistory::Load().cashOutMoneySucc / 100.0;
+            });
+        }
+        NoteFinishedTracks();
+    }
+
+    void NoteFinishedTracks()
+    {
+        const auto day = static_cast<double>((_clock->NowTicks() - StartTicks()) / Engine::TicksPerDay + 1);
+        for (std::size_t t = 0; t < TrackCount; ++t) {
+            double& done = _result.trackDoneDay[t];
+            if (done >= 0) continue;
+            Core::VisitTlbTrack(kTrackTypes[t], [&done, day](const auto& track) {
+                if (track.IsAllFinished() && track.IsAwardReceived()) done = day;
+            });
+        }
     }
 
     // The free spin at once; a video spin, weighed once a session.
@@ -358,14 +455,15 @@ private:
     // A reward video offered: watched with the profile's chance; the
     // reward is the panel's success callback. True when it was watched.
     template <class Reward>
-    bool Watch(Column kind, std::string_view location, Reward reward)
+    bool Watch(Column kind, std::string_view location, Reward reward,
+               VideoKind play = &Core::SdkManager::PlayNormalVideoAd)
     {
         if (Engine::Random::Value() >= _profile.videoChance) return false;
         bool watched = false;
-        Core::SdkManager::PlayNormalVideoAd(location, [&watched, &reward] {
+        play(location, [&watched, &reward] {
             watched = true;
             reward();
-        });
+        }, {});
         if (watched) ++_videos[kind];
         return watched;
     }
@@ -424,6 +522,8 @@ private:
         row[VideosTotal] = total;
         row[RedPoints] = currency.RedPoint();
         row[Yuan] = Core::RedCurrencyUtils::GetExchangeRMB(currency.RedPoint());
+        row[YuanEarned] = Core::RedCurrencyUtils::GetExchangeRMB(currency.RedPoint() + _redPointsSpent);
+        row[YuanWithdrawn] = _yuanWithdrawn;
         row[DrawPoints] = currency.DrawPoint();
         row[VipLevel] = currency.VipLevel();
         row[TasksClaimed] = _tasksClaimed;
@@ -453,6 +553,10 @@ private:
     std::array<double, ColumnCount> _videos{};
     double _tasksClaimed = 0;
     bool _declinedWheel = false;
+    // Draw-point, sign and cash-task videos.
+    std::array<int, 3> _trackVideosLeft{};
+    float _redPointsSpent = 0;
+    double _yuanWithdrawn = 0;
     double _spins = 0;
     double _draws = 0;
 };

@@ -1,6 +1,7 @@
 // One simulated player: day after day of sessions on the game's own models
 // (the board, fish, offline award, boosters, lucky and wild cats, red
-// packets, currency and VIP, game tasks), with a fake clock, the seeded
+// packets, currency and VIP, game tasks, wheel, lottery, the
+// four bonus tracks and local withdrawals), with a fake clock, the seeded
 // shared random generator and records kept in memory. Every session is a
 // start of the game: the process state is reset and the models load from
 // the records the last session left, as on a phone.

@@ -140,7 +140,7 @@ std::vector<Percentiles> ColumnOf(const std::vector<std::array<Percentiles, Colu
 
 void WritePlots(const std::filesystem::path& outDir, const std::string& name,
                 const std::vector<std::array<Percentiles, ColumnCount>>& hours, const std::vector<Percentiles>& videos,
-                const std::vector<Percentiles>& yuan, bool withBands)
+                const std::vector<Percentiles>& yuan, const std::vector<Percentiles>& withdrawn, bool withBands)
 {
     const double perDay = 1.0 / 24;
     const std::string band = withBands ? " (median, dashed: 10th and 90th percentiles)" : "";
@@ -158,10 +158,29 @@ void WritePlots(const std::filesystem::path& outDir, const std::string& name,
         {"yuan-per-day",
          {name + ": yuan earned per day" + band, "day", "yuan", false,
           {Series("yuan", "#d62728", yuan, 1, withBands)}}},
+        {"withdrawn-per-day",
+         {name + ": yuan withdrawn per day" + band, "day", "yuan", false,
+          {Series("withdrawn", "#8c564b", withdrawn, 1, withBands)}}},
     };
     for (const auto& [suffix, plot] : plots) {
         const std::filesystem::path file = outDir / (name + "-" + suffix + ".svg");
         if (!WriteSvg(plot, file)) throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+// The day each track was finished, over the players.
+void WriteTracks(std::ofstream& out, const std::vector<PlayerResult>& players)
+{
+    out << "\n| bonus track | finished on day (median) | 10th percentile | 90th percentile |\n"
+        << "|---|---|---|---|\n";
+    for (std::size_t t = 0; t < TrackCount; ++t) {
+        std::vector<double> days;
+        for (const PlayerResult& p : players) {
+            days.push_back(t < p.trackDoneDay.size() && p.trackDoneDay[t] >= 0 ? p.trackDoneDay[t] : kNever);
+        }
+        const Percentiles d = PercentilesOf(days);
+        out << "| " << TrackNames[t] << " | " << Text(d.p50) << " | " << Text(d.p10) << " | " << Text(d.p90)
+            << " |\n";
     }
 }
 
@@ -213,19 +232,25 @@ void WriteReport(const SimConfig& config, const ResultsByProfile& results, const
         const bool withBands = players.size() > 1;
         const auto hours = HourlyPercentiles(players);
         const auto videos = DailyPercentiles(players, [](const PlayerResult& p) { return PerDay(p, VideosTotal); });
-        const auto yuan = DailyPercentiles(players, [](const PlayerResult& p) { return PerDay(p, Yuan); });
+        const auto yuan = DailyPercentiles(players, [](const PlayerResult& p) { return PerDay(p, YuanEarned); });
+        const auto withdrawn =
+            DailyPercentiles(players, [](const PlayerResult& p) { return PerDay(p, YuanWithdrawn); });
         WriteCsv(outDir / (name + ".csv"), hours, withBands);
-        WritePlots(outDir, name, hours, videos, yuan, withBands);
+        WritePlots(outDir, name, hours, videos, yuan, withdrawn, withBands);
         WriteLevels(summary, "cat level", LevelPercentiles(players, &PlayerResult::catLevelHour));
         WriteLevels(summary, "cattery level", LevelPercentiles(players, &PlayerResult::catteryLevelHour));
-        summary << "\n| day | videos watched (median) | 10th | 90th | yuan earned (median) | 10th | 90th |\n"
-                << "|---|---|---|---|---|---|---|\n";
+        WriteTracks(summary, players);
+        summary << "\n| day | videos watched (median) | 10th | 90th | yuan earned (median) | 10th | 90th "
+                   "| yuan withdrawn (median) | 10th | 90th |\n"
+                << "|---|---|---|---|---|---|---|---|---|---|\n";
         for (const std::size_t day : {1U, 7U, 30U}) {
             if (day > videos.size()) continue;
             const Percentiles& v = videos[day - 1];
             const Percentiles& y = yuan[day - 1];
+            const Percentiles& w = withdrawn[day - 1];
             summary << "| " << day << " | " << Text(v.p50) << " | " << Text(v.p10) << " | " << Text(v.p90) << " | "
-                    << Text(y.p50) << " | " << Text(y.p10) << " | " << Text(y.p90) << " |\n";
+                    << Text(y.p50) << " | " << Text(y.p10) << " | " << Text(y.p90) << " | " << Text(w.p50) << " | "
+                    << Text(w.p10) << " | " << Text(w.p90) << " |\n";
         }
     }
     Check(summary, summaryFile);

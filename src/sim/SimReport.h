@@ -2,7 +2,8 @@
 // row per simulated hour (the median player, and the 10th and 90th
 // percentiles when there are several players), the SVG plots of the main
 // curves, and one summary.md over all profiles: time to each cat and
-// cattery level, videos and yuan per day for days 1, 7 and 30.
+// cattery level, the day each bonus track was finished, videos, yuan earned
+// and yuan withdrawn per day for days 1, 7 and 30.
 #pragma once
 
 #include <filesystem>

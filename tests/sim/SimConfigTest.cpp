@@ -19,6 +19,8 @@ TEST_F(SimConfigTest, ReadsEveryKeyAndKeepsDefaultsForTheRest)
     nlohmann::json json = ShortConfig();
     json["tables"] = "tables-here";
     json["profiles"][0]["buys"] = false;
+    json["profiles"][0]["withdraws"] = false;
+    json["profiles"][0]["trackVideosPerSession"] = 5;
     const SimConfig config = LoadSimConfig(Write("sim.json", json));
     EXPECT_EQ(config.tables, _dir / "tables-here");  // relative to the file
     EXPECT_EQ(config.days, 1);
@@ -31,6 +33,8 @@ TEST_F(SimConfigTest, ReadsEveryKeyAndKeepsDefaultsForTheRest)
     EXPECT_FALSE(p.buys);
     EXPECT_TRUE(p.merges);  // default
     EXPECT_TRUE(p.claimsTasks);
+    EXPECT_FALSE(p.withdraws);
+    EXPECT_EQ(p.trackVideosPerSession, 5);
 }
 
 TEST_F(SimConfigTest, RefusesABrokenFileNamingWhatIsWrong)
@@ -48,6 +52,8 @@ TEST_F(SimConfigTest, RefusesABrokenFileNamingWhatIsWrong)
         {"no profiles", [](nlohmann::json& j) { j["profiles"] = nlohmann::json::array(); }, "\"profiles\""},
         {"a chance above 1", [](nlohmann::json& j) { j["profiles"][0]["videoChance"] = 1.5; },
          "profiles[0].\"videoChance\""},
+        {"negative track videos", [](nlohmann::json& j) { j["profiles"][0]["trackVideosPerSession"] = -1; },
+         "\"trackVideosPerSession\""},
         {"a name with a path", [](nlohmann::json& j) { j["profiles"][0]["name"] = "../x"; }, "\"name\""},
         {"sessions that do not fit the day",
          [](nlohmann::json& j) { j["profiles"][0]["sessionMinutes"] = 300; }, "do not fit"},

@@ -31,11 +31,15 @@ PlayerResult Steady(double perHour, int days)
     for (int h = 0; h < days * 24; ++h) {
         HourRow row{};
         row[VideosTotal] = perHour * (h + 1);
+        // Half a yuan withdrawn at the end of each day.
+        row[YuanWithdrawn] = 0.5 * ((h + 1) / 24);
         row[CatLevel] = 1 + h / 24;
         p.hours.push_back(row);
     }
     p.catLevelHour = {-1, 0, 24};
     p.catteryLevelHour = {-1, 0};
+    // The cash task done on day `days`, the others never.
+    p.trackDoneDay = {static_cast<double>(days), -1, -1, -1};
     return p;
 }
 
@@ -74,6 +78,7 @@ TEST(SimReportMath, ResultsSurviveFlatteningAndDamageIsRefused)
     EXPECT_EQ(back.hours, p.hours);
     EXPECT_EQ(back.catLevelHour, p.catLevelHour);
     EXPECT_EQ(back.catteryLevelHour, p.catteryLevelHour);
+    EXPECT_EQ(back.trackDoneDay, p.trackDoneDay);
     std::vector<double> cut = Flatten(p);
     cut.pop_back();
     EXPECT_FALSE(Unflatten(cut, back));
@@ -117,7 +122,7 @@ TEST_F(SimReportTest, WritesACsvPerProfileWithBandsForManyPlayersThePlotsAndTheS
     EXPECT_EQ(std::count(crowd.begin(), crowd.end(), '\n'), 1 + 48);
     const std::string solo = Read(_dir / "solo.csv");
     EXPECT_EQ(solo.find("hour,day,fish,fish_earned,fish_per_sec,"), 0U);
-    for (const char* plot : {"best-cat", "fish-per-sec", "videos-per-day", "yuan-per-day"}) {
+    for (const char* plot : {"best-cat", "fish-per-sec", "videos-per-day", "yuan-per-day", "withdrawn-per-day"}) {
         EXPECT_TRUE(std::filesystem::exists(_dir / ("crowd-" + std::string(plot) + ".svg"))) << plot;
     }
     const std::string summary = Read(_dir / "summary.md");
@@ -126,6 +131,10 @@ TEST_F(SimReportTest, WritesACsvPerProfileWithBandsForManyPlayersThePlotsAndTheS
     EXPECT_NE(summary.find("| 1 | 48 | 24 | 72 |"), std::string::npos) << summary;
     // Level 2 at hour 24 for everyone.
     EXPECT_NE(summary.find("| 2 | 24.0 | 24.0 | 24.0 |"), std::string::npos) << summary;
+    // Half a yuan withdrawn on day 1 by each; the cash task on day 2, the rest never.
+    EXPECT_NE(summary.find("| 0.5 | 0.5 | 0.5 |\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("| cash task | 2 | 2 | 2 |"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("| special draw | never | never | never |"), std::string::npos) << summary;
     // Day 7 and 30 are past the run.
     EXPECT_EQ(summary.find("| 7 |"), std::string::npos);
 }

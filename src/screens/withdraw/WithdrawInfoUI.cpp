@@ -8,6 +8,7 @@
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
 #include "economy/RedCurrencyUtils.h"
+#include "economy/WithdrawCheck.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Template.h"
@@ -146,12 +147,10 @@ void WithdrawInfoUI::UpdateButtonsState()
         if (!td) {
             ZLog::E(TAG, "UpdateButtonsState; selectedCell空表; id=" + std::to_string(_selectedCell->WithdrawId()));
         } else {
-            const auto special = ClientDataManager::TlbSpecialDrawManager().WithdrawTd();
-            ClientCurrencyManager& currency = ClientDataManager::CurrencyManager();
-            if (td->CashOutType == static_cast<int>(ClientWithdrawType::Speical) && special &&
-                currency.SpecialWithdrawDailyLimit() < special->CashOutTypeNode) {
+            const WithdrawCheck check = CheckWithdraw(*td);
+            if (check.vipAllowanceShort) {
                 vipUpgrade = true;
-            } else if (currency.DrawPoint() < td->CashOutCoin) {
+            } else if (check.drawPointShort) {
                 drawPointVideo = true;
             } else {
                 withdraw = true;
@@ -170,13 +169,11 @@ void WithdrawInfoUI::WithdrawSelected()
     if (td->CashOutType == static_cast<int>(ClientWithdrawType::Speical)) {
         ClientDataManager::TlbSpecialDrawManager().RequestSubmitTask();
     } else if (td->CashOutType == static_cast<int>(ClientWithdrawType::Normal)) {
-        ClientTlbDailyDrawManager& daily = ClientDataManager::TlbDailyDrawManager();
-        const auto current = daily.WithdrawTd();
-        if (current && current->Gear < td->Gear) {
+        if (CheckWithdraw(*td).earlierGearOpen) {
             SimpleTipsUI::TipMessage("请先完成前一档提现");
             return;
         }
-        daily.RequestSubmitTask();
+        ClientDataManager::TlbDailyDrawManager().RequestSubmitTask();
     }
 }
 

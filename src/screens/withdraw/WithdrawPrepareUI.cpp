@@ -8,6 +8,7 @@
 #include "economy/ClientDataManager.h"
 #include "economy/RedCurrencyUtils.h"
 #include "economy/TlbTrackOf.h"
+#include "economy/WithdrawCheck.h"
 #include "engine/ui/Text.h"
 #include "host/SdkManager.h"
 #include "screens/common/SimpleTipsUI.h"
@@ -22,42 +23,30 @@ std::shared_ptr<const WithdrawTableDataItem> CurrentGearOf(ClientWithdrawType wi
     return gear;
 }
 
-// The bonus track's counter, for the tracks paid in their own coins.
-int TaskCoinsOf(ClientWithdrawType withdrawType)
-{
-    int coins = 0;
-    VisitTlbTrack(withdrawType, [&](const auto& track) { coins = track.TaskCondValueCurrent(); });
-    return coins;
-}
-
 // Whether the balances cover the gear; when not, the tip says what is short.
 bool BalanceCovers(const WithdrawTableDataItem& td)
 {
-    const auto type = static_cast<ClientWithdrawType>(td.CashOutType);
-    switch (type) {
+    const WithdrawCheck check = CheckWithdraw(td);
+    switch (static_cast<ClientWithdrawType>(td.CashOutType)) {
     case ClientWithdrawType::Speical:
-    case ClientWithdrawType::Normal: {
-        const ClientCurrencyManager& currency = ClientDataManager::CurrencyManager();
-        if (!currency.HasRedPoint(td)) {
+    case ClientWithdrawType::Normal:
+        if (check.redPointShort) {
             SimpleTipsUI::TipMessage("账户红包币不足");
             return false;
         }
-        if (!currency.HasDrawPoint(td)) {
+        if (check.drawPointShort) {
             SimpleTipsUI::TipMessage("账户提现币不足");
             return false;
         }
         return true;
-    }
     case ClientWithdrawType::Sign:
-    case ClientWithdrawType::CashTask: {
-        const int current = TaskCoinsOf(type);
-        if (current >= td.CashOutCoin) return true;
+    case ClientWithdrawType::CashTask:
+        if (!check.taskCoinsShort) return true;
         SimpleTipsUI::TipMessage("未达成提现条件");
         ZLog::D(WithdrawPrepareUI::TAG, "未满足提现条件,无法打开提现页面; withdrawType=" + std::to_string(td.CashOutType) +
                                             ", neededNum=" + std::to_string(td.CashOutCoin) +
-                                            ", currentNum=" + std::to_string(current));
+                                            ", currentNum=" + std::to_string(check.taskCoins));
         return false;
-    }
     default: return true;
     }
 }
