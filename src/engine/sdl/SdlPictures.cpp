@@ -126,10 +126,10 @@ std::optional<SdlPictures::Source> SdlPictures::Acquire(const Picture& picture, 
     float scale = 1;
     if (picture.svg) {
         scale = QuantiseScale(pixelsPerPicturePixel);
-        const float largest = static_cast<float>(std::max(picture.fileWidth, picture.fileHeight));
+        const auto largest = static_cast<float>(std::max(picture.fileWidth, picture.fileHeight));
         scale = std::min(scale, MaxRasterSide / std::max(largest, 1.0f));
-        w = std::max(1, static_cast<int>(std::lround(picture.fileWidth * scale)));
-        h = std::max(1, static_cast<int>(std::lround(picture.fileHeight * scale)));
+        w = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.fileWidth) * scale)));
+        h = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.fileHeight) * scale)));
         // The natural raster is the same pixels under its own key.
         if (w == picture.fileWidth && h == picture.fileHeight) w = h = 0;
     }
@@ -138,7 +138,7 @@ std::optional<SdlPictures::Source> SdlPictures::Acquire(const Picture& picture, 
     const float sx = static_cast<float>(texture->w) / static_cast<float>(std::max(picture.fileWidth, 1));
     const float sy = static_cast<float>(texture->h) / static_cast<float>(std::max(picture.fileHeight, 1));
     const SDL_Rect& f = picture.frame;
-    return Source{texture->texture.get(), {f.x * sx, f.y * sy, f.w * sx, f.h * sy}};
+    return Source{texture->texture.get(), {static_cast<float>(f.x) * sx, static_cast<float>(f.y) * sy, static_cast<float>(f.w) * sx, static_cast<float>(f.h) * sy}};
 }
 
 }  // namespace Engine::Sdl
