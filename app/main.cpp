@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <iostream>
@@ -19,8 +20,11 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/UINameCode.h"
 #include "engine/Application.h"
+#include "engine/FramePacer.h"
 #include "engine/FrameScript.h"
 #include "engine/GameLoop.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -82,19 +86,51 @@ void RunHeadless(int frames, FrameFeeds& feeds)
     loop.SetBackend(nullptr);
 }
 
+// Whether the player is at it: input this frame, or a finger or button held
+// (a drag). The home screen's own motion (breathing cats, fish flying to
+// the bar, blinking buttons) looks the same at the idle rate.
+bool FrameWasBusy()
+{
+    return !Engine::Input::FrameEvents().empty() || Engine::Input::GetMouseButton() || Engine::Input::TouchCount() > 0;
+}
+
+// Sleeps until the pacer's next frame: never sooner than one display
+// interval, and past that (at the idle rate, or in the background) only
+// until an event wakes the loop.
+void WaitForNextFrame(Engine::Sdl::SdlBackend& backend, const Engine::FramePacer& pacer, double sinceStart,
+                      std::chrono::steady_clock::time_point start)
+{
+    constexpr double BackgroundSeconds = 0.25;
+    const auto at = [start](double t) { return start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(t)); };
+    std::this_thread::sleep_until(at(pacer.Earliest()));
+    const double deadline = backend.IsHidden() ? sinceStart + BackgroundSeconds : pacer.Deadline();
+    const double left = deadline - std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (left > 0 && !backend.WaitForEvent(left)) std::this_thread::sleep_until(at(deadline));
+}
+
 void RunWindowed(Engine::Sdl::SdlBackend& backend, int frames, FrameFeeds& feeds)
 {
     auto& loop = Engine::GameLoop::Instance();
     loop.SetBackend(&backend);
-    auto last = std::chrono::steady_clock::now();
-    for (int i = 0; (frames < 0 || i < frames) && !loop.IsQuitRequested(); ++i) {
-        const auto now = std::chrono::steady_clock::now();
+    Engine::FramePacer pacer(backend.DisplayRate());
+    const auto start = std::chrono::steady_clock::now();
+    double last = 0;
+    bool busy = true;
+    int stepped = 0;
+    for (; (frames < 0 || stepped < frames) && !loop.IsQuitRequested(); ++stepped) {
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        pacer.BeginFrame(now, busy);
         // A long stall (a dragged window, a debugger) counts as one slow frame.
-        const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
+        const double dt = stepped == 0 ? 1 / 60.0 : std::min(now - last, 0.25);
         last = now;
         feeds.BeforeStep();
         loop.Step(dt);
+        busy = FrameWasBusy();
+        WaitForNextFrame(backend, pacer, now, start);
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Engine::Log::Write(Engine::LogLevel::Debug, "[catmerge] " + std::to_string(stepped) + " frames in " + std::to_string(seconds) +
+                                                   " s, " + std::to_string(backend.PresentedFrames()) + " presented");
     loop.SetBackend(nullptr);
 }
 

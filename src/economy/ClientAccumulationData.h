@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/storage/RecordCheck.h"
+
 #include "economy/ClientDataInterfaces.h"
 
 namespace Velkgame::Core {
@@ -38,9 +40,19 @@ public:
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientAccumulationData, Num, Limit, LastUpdateTicks)
 
+inline std::vector<FieldRange> RecordRanges(const ClientAccumulationData&)
+{
+    return {Count("Num"), Count("Limit"), TickStamp("LastUpdateTicks")};
+}
+
 // The lucky wheel's record: a type of its own with the same fields.
 class ClientDailyLuckyWheelStoData : public ClientAccumulationData {};
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientDailyLuckyWheelStoData, Num, Limit, LastUpdateTicks)
+
+inline std::vector<FieldRange> RecordRanges(const ClientDailyLuckyWheelStoData& record)
+{
+    return RecordRanges(static_cast<const ClientAccumulationData&>(record));
+}
 
 }  // namespace Velkgame::Core

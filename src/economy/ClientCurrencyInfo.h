@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/storage/RecordCheck.h"
+
 #include "economy/ClientDataInterfaces.h"
 #include "engine/Clock.h"
 
@@ -28,5 +30,15 @@ public:
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientCurrencyInfo, RedPoint, DrawPoint, DrawPointDailyVideoNum,
                                                 DepositPoint, VipExp, VipLevel, DepositReceiveTicks,
                                                 WithdrawMoneyDailyTotal, LastUpdateTicks)
+
+// Balances and counts never negative, VIP levels from 1.
+inline std::vector<FieldRange> RecordRanges(const ClientCurrencyInfo&)
+{
+    return {{"RedPoint", 0, FloatMax},   Count("DrawPoint"),
+            Count("DrawPointDailyVideoNum"), Count("DepositPoint"),
+            Count("VipExp"),                 {"VipLevel", 1, Int32Max},
+            TickStamp("DepositReceiveTicks"), {"WithdrawMoneyDailyTotal", 0, FloatMax},
+            TickStamp("LastUpdateTicks")};
+}
 
 }  // namespace Velkgame::Core

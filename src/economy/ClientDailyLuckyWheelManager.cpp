@@ -1,6 +1,12 @@
 #include "economy/ClientDailyLuckyWheelManager.h"
 
+#include <string>
+
+#include "core/events/CoreEvents.h"
+#include "core/log/ZLog.h"
 #include "economy/DayChange.h"
+#include "host/SdkManager.h"
+#include "tables/AwardUtils.h"
 #include "tables/GlobalParamManager.h"
 
 namespace Velkgame::Core {
@@ -15,6 +21,42 @@ ClientDailyLuckyWheelStoData ClientDailyLuckyWheelManager::CreateDefaultData() c
     const GlobalParamManager& params = GlobalParamManager::Instance();
     return ClientAccumulationData::Create<ClientDailyLuckyWheelStoData>(params.Lucky_Wheel_Day_Free_Num() +
                                                                          params.Lucky_Wheel_Day_Video_Num());
+}
+
+const WheelRows::List& ClientDailyLuckyWheelManager::WheelTableList()
+{
+    // Kept once there are rows: a look before the tables loaded keeps nothing.
+    if (_wheelTableList.empty()) _wheelTableList = WheelRows::OfType(WheelRows::LuckyWheelType);
+    return _wheelTableList;
+}
+
+bool ClientDailyLuckyWheelManager::IsWheelFreeNumLeft() const
+{
+    return Num() < GlobalParamManager::Instance().Lucky_Wheel_Day_Free_Num();
+}
+
+void ClientDailyLuckyWheelManager::IncreaseNum()
+{
+    Data().IncNum(1);
+    SaveLocally();
+    LuckyWheelUpdateEvent::NotifyEvent();
+}
+
+void ClientDailyLuckyWheelManager::RequestAward(const WheelTableDataItem& td)
+{
+    if (td.AwardType != 1) return;
+    SdkManager::FakeRequestRedPoint(static_cast<float>(GetAwardRandomValue(td)));
+}
+
+int ClientDailyLuckyWheelManager::GetAwardRandomValue(const WheelTableDataItem& td) const
+{
+    if (td.AwardType == 3) return 0;
+    const auto awardTd = AwardUtils::GetAwardTableDataItem(td.AwardValue);
+    if (!awardTd) {
+        ZLog::E(TAG, "GetAwardRandomValue; awardTd==null; wheelTableId=" + std::to_string(td.Id));
+        return 0;
+    }
+    return AwardUtils::AwardDraw(*awardTd);
 }
 
 }  // namespace Velkgame::Core

@@ -29,6 +29,8 @@ public:
     virtual void Init() = 0;
     // Drops the record; nothing is saved.
     virtual void Exit() = 0;
+    // Between Init() and Exit().
+    virtual bool IsLoaded() const = 0;
 };
 
 class IDailyCheck {

@@ -65,6 +65,23 @@ void ClientDataManager::InitData()
     for (IClientDataManager* manager : All().InitOrder()) manager->Init();
 }
 
+void ClientDataManager::SaveAll()
+{
+    for (IClientDataManager* manager : All().InitOrder()) {
+        if (manager->IsLoaded()) manager->SaveLocally();
+    }
+}
+
+void ClientDataManager::CheckDailyChanges()
+{
+    for (IClientDataManager* manager : All().InitOrder()) {
+        auto* daily = dynamic_cast<IDailyCheck*>(manager);
+        if (!daily || !manager->IsLoaded()) continue;
+        daily->LocalCheckDailyChange();
+        manager->SaveLocally();
+    }
+}
+
 void ClientDataManager::Exit()
 {
     for (IClientDataManager* manager : All().InitOrder()) manager->Exit();

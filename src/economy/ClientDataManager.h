@@ -41,6 +41,10 @@ public:
     static void InitData();
     // Exit() of every manager, in the order of InitData(). Nothing is saved.
     static void Exit();
+    // SaveLocally() of every loaded manager (before the user id changes).
+    static void SaveAll();
+    // The daily check of every loaded manager that has one, each saved after.
+    static void CheckDailyChanges();
 };
 
 }  // namespace Velkgame::Core

@@ -27,7 +27,7 @@ public:
 
     void Exit() override { _data.reset(); }
 
-    bool IsLoaded() const { return _data.has_value(); }
+    bool IsLoaded() const override { return _data.has_value(); }
 
 protected:
     virtual TInfo CreateDefaultData() const = 0;

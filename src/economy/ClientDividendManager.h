@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/storage/RecordCheck.h"
+
 #include "core/storage/LocalStorageKeys.h"
 #include "economy/ClientDataManagerBase.h"
 #include "engine/Clock.h"
@@ -25,6 +27,12 @@ public:
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientDividendInfo, Num, Price, YestodayMissionNum, IsFinished,
                                                 LastUpdateTicks)
+
+inline std::vector<FieldRange> RecordRanges(const ClientDividendInfo&)
+{
+    return {Count("Num"), Count("Price"), Count("YestodayMissionNum"), {"IsFinished", 0, 1},
+            TickStamp("LastUpdateTicks")};
+}
 
 class ClientDividendManager final : public ClientDataManagerBase<ClientDividendInfo>, public IDailyCheck {
 public:

@@ -1,19 +1,27 @@
-// The common base of the four time-limited bonus tracks: the track's gear
-// list (the withdraw rows of its kind, in table order), the record with its
-// load/default/save pattern (saves stamp the time) and the Init order
-// (gear list, record, daily check, the track's own start). How points are
-// earned and gears withdrawn is added per track with the bonus rules.
+// The common base of the four time-limited bonus tracks. A track walks an
+// ordered gear list (the withdraw rows of its kind, in table order): the
+// player collects the points the current gear asks for (`Num`), submits,
+// the withdrawal is made and the track's withdraw step moves it on. Here:
+// the read-only values every screen reads, the submit step, the point
+// counter, the Init/Exit order with the server-mode subscriptions, and the
+// progress alignment with the server's gear states.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/events/EventManager.h"
+#include "core/events/UserEvents.h"
+#include "core/log/ZLog.h"
 #include "core/tables/TableManager.h"
 #include "economy/ClientDataManagerBase.h"
 #include "economy/ClientWithdrawType.h"
+#include "economy/EconomyScreens.h"
 #include "economy/TaskEnums.h"
 #include "engine/Clock.h"
+#include "host/SdkManager.h"
 #include "tables/records/WithdrawTableDataItem.h"
 
 namespace Velkgame::Core {
@@ -27,16 +35,27 @@ public:
     virtual ClientWithdrawType WithdrawType() const = 0;
     // The server's coin-type name of the track's points.
     virtual std::string_view VideoPointType() const = 0;
+    virtual std::string_view Tag() const = 0;
 
     void Init() override
     {
         RefreshWithdrawList();
         ClientDataManagerBase<T>::Init();
+        if (!SdkManager::IsLocalDebug) {
+            UnsubscribeServer();
+            EventManager::Subscribe<ServerVideoCoinRespEvent>(
+                EventHandler::Bind<&ClientTimeLimitTaskManagerBase::OnServerRespVideoPoint>(this));
+            EventManager::Subscribe<ServerWithdrawConfigRespEvent>(
+                EventHandler::Bind<&ClientTimeLimitTaskManagerBase::OnServerRespWithdrawConfig>(this));
+            ForceSyncVideoPointWithServer();
+            ForceSyncProgressWithServer();
+        }
         CustomInit();
     }
 
     void Exit() override
     {
+        if (!SdkManager::IsLocalDebug) UnsubscribeServer();
         CustomExit();
         ClientDataManagerBase<T>::Exit();
     }
@@ -63,13 +82,132 @@ public:
     int Progress() const { return this->Data().Progress; }
     bool IsAwardReceived() const { return this->Data().IsAwardReceived; }
 
+    int TaskCondValueCurrent() const { return Num(); }
+    // The current gear's price; 0 when Progress names no gear.
+    int TaskCondValueMax() const
+    {
+        const auto gear = WithdrawTd();
+        return gear ? gear->CashOutCoin : 0;
+    }
+    int TaskCondValueMin() const { return 0; }
+
+    // The current gear (the list entry at Progress - 1); null when Progress
+    // lies outside the list (a server gear list that shrank).
+    std::shared_ptr<const WithdrawTableDataItem> WithdrawTd() const
+    {
+        const int index = Progress() - 1;
+        if (index < 0 || index >= static_cast<int>(_withdrawList.size())) return nullptr;
+        return _withdrawList[static_cast<std::size_t>(index)];
+    }
+    int WithdrawId() const
+    {
+        const auto gear = WithdrawTd();
+        return gear ? gear->Id : 0;
+    }
+    bool IsTaskCanSubmit() const
+    {
+        return WithdrawTd() && Num() >= TaskCondValueMax() - TaskCondValueMin() && !IsAwardReceived();
+    }
+    // The current gear is the last one.
+    bool IsAllFinished() const { return Progress() >= static_cast<int>(_withdrawList.size()); }
+
+    // Too few points: the tip; otherwise the withdraw preparation screen for
+    // the track's kind, which checks the balances again.
+    void RequestSubmitTask()
+    {
+        const auto gear = WithdrawTd();
+        if (!gear || Num() < gear->CashOutCoin) {
+            EconomyScreens::TipMessage("账户提现币不足");
+            return;
+        }
+        EconomyScreens::OpenWithdrawPrepareUI(WithdrawType());
+    }
+
+    virtual void LocalUpdateTaskCondValueCounter(int value)
+    {
+        this->Data().Num += value;
+        SaveLocally();
+    }
+
+    // Whether `td` may be withdrawn now: it is the current gear, not yet
+    // withdrawn, and the track's points (and, for the draw tracks, the
+    // balances) cover it. The local withdrawal asks this first, so a repeated
+    // request for the same gear is refused instead of paid twice.
+    virtual bool CanWithdraw(const WithdrawTableDataItem& td) const
+    {
+        return IsOpenCurrentGear(td) && Num() >= td.CashOutCoin;
+    }
+
+    // The track's withdraw step for the withdrawn row `td`.
+    virtual void LocalOnRequestWithdraw(const WithdrawTableDataItem& td) = 0;
+
+    // Server account mode: Num becomes the server's amount of the track's coin.
+    virtual void ForceSyncVideoPointWithServer() = 0;
+
+    // Server account mode: the track stands at its first gear the server
+    // still offers (Status Todo), or withdrawn at its last when none is left.
+    virtual void ForceSyncProgressWithServer()
+    {
+        int passed = 0;
+        for (const auto& row : _withdrawList) {
+            if (row->Status == static_cast<int>(ServerWithdrawStatus::Todo)) break;
+            ++passed;
+        }
+        T& data = this->Data();
+        if (passed == static_cast<int>(_withdrawList.size())) {
+            data.IsAwardReceived = true;
+            data.Progress = passed;
+        } else {
+            data.IsAwardReceived = false;
+            data.Progress = passed + 1;
+        }
+        SaveLocally();
+    }
+
 protected:
     T CreateDefaultData() const override { return T{}; }
+    bool IsOpenCurrentGear(const WithdrawTableDataItem& td) const { return td.Id == WithdrawId() && !IsAwardReceived(); }
     void OnInitLoaded() override { LocalCheckDailyChange(); }
     virtual void CustomInit() {}
     virtual void CustomExit() {}
 
+    // At the last gear the withdrawn flag stays set and the track is done;
+    // before it the track moves to the next gear at once.
+    void AdvanceAfterWithdraw(std::string_view allFinishedLog)
+    {
+        T& data = this->Data();
+        data.IsAwardReceived = true;
+        if (IsAllFinished()) {
+            ZLog::E(Tag(), std::string(allFinishedLog));
+            return;
+        }
+        data.Progress += 1;
+        data.IsAwardReceived = false;
+    }
+
     GearList _withdrawList;
+
+private:
+    void UnsubscribeServer()
+    {
+        EventManager::UnSubscribe<ServerVideoCoinRespEvent>(
+            EventHandler::Bind<&ClientTimeLimitTaskManagerBase::OnServerRespVideoPoint>(this));
+        EventManager::UnSubscribe<ServerWithdrawConfigRespEvent>(
+            EventHandler::Bind<&ClientTimeLimitTaskManagerBase::OnServerRespWithdrawConfig>(this));
+    }
+
+    void OnServerRespVideoPoint(EventBase& e)
+    {
+        auto* coin = dynamic_cast<ServerVideoCoinRespEvent*>(&e);
+        if (coin && coin->ServerVideoCoinType() == VideoPointType()) ForceSyncVideoPointWithServer();
+    }
+
+    void OnServerRespWithdrawConfig(EventBase& e)
+    {
+        if (!dynamic_cast<ServerWithdrawConfigRespEvent*>(&e)) return;
+        RefreshWithdrawList();
+        ForceSyncProgressWithServer();
+    }
 };
 
 }  // namespace Velkgame::Core

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/storage/RecordCheck.h"
+
 #include "economy/ClientDataInterfaces.h"
 #include "engine/Clock.h"
 
@@ -25,6 +27,12 @@ public:
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientTlbTaskInfo, IsEnable, Num, Progress, LastUpdateTicks,
                                                 IsAwardReceived)
 
+// Progress is a 1-based gear position.
+inline std::vector<FieldRange> RecordRanges(const ClientTlbTaskInfo&)
+{
+    return {Count("Num"), {"Progress", 1, Int32Max}, TickStamp("LastUpdateTicks")};
+}
+
 class ClientTlbSignTaskInfo : public ClientTlbTaskInfo {
 public:
     // Local days of the year on which a sign gear was withdrawn, oldest first.
@@ -33,5 +41,12 @@ public:
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientTlbSignTaskInfo, IsEnable, Num, Progress, LastUpdateTicks,
                                                 IsAwardReceived, FinishDateList)
+
+inline std::vector<FieldRange> RecordRanges(const ClientTlbSignTaskInfo& record)
+{
+    std::vector<FieldRange> ranges = RecordRanges(static_cast<const ClientTlbTaskInfo&>(record));
+    ranges.push_back({"FinishDateList/*", 1, 366});
+    return ranges;
+}
 
 }  // namespace Velkgame::Core

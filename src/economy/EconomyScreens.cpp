@@ -1,8 +1,12 @@
 #include "economy/EconomyScreens.h"
 
+#include <string>
+
 #include "core/ui/UIManager.h"
+#include "screens/common/SimpleTipsUI.h"
 #include "screens/red/DrawPointGetUI.h"
 #include "screens/red/RedPointGetUI.h"
+#include "screens/withdraw/WithdrawPrepareUI.h"
 
 namespace Velkgame::Core {
 
@@ -17,6 +21,10 @@ void EconomyScreens::OpenMultipleOutputPanel() { UIManager::OpenUI(UINameCode::M
 void EconomyScreens::OpenLuckyWheelUI() { UIManager::OpenUI(UINameCode::LuckyWheelUI); }
 
 void EconomyScreens::OpenCashLotteryUI() { UIManager::OpenUI(UINameCode::CashLotteryUI); }
+
+void EconomyScreens::OpenWithdrawPrepareUI(ClientWithdrawType withdrawType) { WithdrawPrepareUI::Open(withdrawType); }
+
+void EconomyScreens::TipMessage(std::string_view text) { SimpleTipsUI::TipMessage(std::string(text)); }
 
 void EconomyScreens::CloseGameTaskUI() { UIManager::DestroyUI(UINameCode::GameTaskUI); }
 

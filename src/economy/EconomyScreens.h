@@ -1,11 +1,14 @@
 // The screens the economy opens or closes, through the UI manager: the
 // reward popups it announces grants with, the booster panels, the wheel and
-// the lottery, and the game-task screen it closes after a jump elsewhere.
+// the lottery, the withdraw preparation screen of a bonus track, the
+// floating tip, and the game-task screen it closes after a jump elsewhere.
 // The economy names screens only here, so its model code stays free of
 // screen classes.
 #pragma once
 
 #include <string_view>
+
+#include "economy/ClientWithdrawType.h"
 
 namespace Velkgame::Core {
 
@@ -21,6 +24,9 @@ public:
     static void OpenMultipleOutputPanel();
     static void OpenLuckyWheelUI();
     static void OpenCashLotteryUI();
+    // WithdrawPrepareUI.Open for the current gear of the track of that kind.
+    static void OpenWithdrawPrepareUI(ClientWithdrawType withdrawType);
+    static void TipMessage(std::string_view text);
     // Closes the game-task screen after a jump that leads elsewhere.
     static void CloseGameTaskUI();
 };

@@ -44,6 +44,7 @@ public:
     // task rows, rebuilds the condition map, runs the daily check and the
     // reference refreshes, which save.
     void LoadData();
+    bool IsLoaded() const { return _data.has_value(); }
     void SaveData();
     void DailyCheck();
     static void ResetTaskItem(TaskItemStoData& item, int dayOfYear);

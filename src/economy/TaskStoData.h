@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/storage/RecordCheck.h"
+
 namespace Velkgame::Core {
 
 struct TaskItemStoData {
@@ -26,5 +28,11 @@ struct TaskStoData {
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TaskStoData, Dict, History)
+
+// Counts never negative, the state one of TaskStateEnum's (Todo to Done).
+inline std::vector<FieldRange> RecordRanges(const TaskStoData&)
+{
+    return {Count("Dict/*/Num"), {"Dict/*/State", 0, 3}, {"Dict/*/DayOfYear", 0, 366}, Count("History/*")};
+}
 
 }  // namespace Velkgame::Core

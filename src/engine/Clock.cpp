@@ -1,8 +1,11 @@
 #include "engine/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <utility>
+
+#include "engine/StaticState.h"
 
 namespace Engine {
 namespace {
@@ -75,8 +78,29 @@ Ticks SystemClock::NowTicks() const
     return ToTicks(t) + fraction / 100;
 }
 
-Ticks Clock::Now() { return Current()->NowTicks(); }
+namespace {
 
-void Clock::Set(std::shared_ptr<IClock> clock) { Current() = clock ? std::move(clock) : std::make_shared<SystemClock>(); }
+Ticks& FloorTicks()
+{
+    static Ticks floor = 0;
+    [[maybe_unused]] static const bool registered = (StaticState::Register([] { floor = 0; }), true);
+    return floor;
+}
+
+}  // namespace
+
+Ticks Clock::RawNow() { return Current()->NowTicks(); }
+
+Ticks Clock::Now() { return std::max(RawNow(), FloorTicks()); }
+
+void Clock::Set(std::shared_ptr<IClock> clock)
+{
+    Current() = clock ? std::move(clock) : std::make_shared<SystemClock>();
+    FloorTicks() = 0;
+}
+
+void Clock::RaiseFloor(Ticks ticks) { FloorTicks() = std::max(FloorTicks(), ticks); }
+
+Ticks Clock::Floor() { return FloorTicks(); }
 
 }  // namespace Engine

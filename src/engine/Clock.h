@@ -53,8 +53,15 @@ public:
     static Ticks Now();
     static Ticks TodayMidnight() { return MidnightOf(Now()); }
     static int DayOfYear() { return DayOfYearOf(Now()); }
-    // Installs a clock; null restores the system clock.
+    // Installs a clock; null restores the system clock. The floor goes back to 0.
     static void Set(std::shared_ptr<IClock> clock);
+    // The latest time the game has seen: Now() never answers less, so a
+    // clock moved back stands still for the game until it passes the mark
+    // again (no day is entered twice, no time away is counted twice).
+    static void RaiseFloor(Ticks ticks);
+    static Ticks Floor();
+    // The installed clock's own time, below the floor when it was moved back.
+    static Ticks RawNow();
 };
 
 }  // namespace Engine

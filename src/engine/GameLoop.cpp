@@ -97,10 +97,10 @@ void GameLoop::RemoveSystem(FrameSystem* system)
 
 void GameLoop::RunNextFrame(Callback action) { _nextFrame.push_back(std::move(action)); }
 
-GameLoop::SuspendHandlerId GameLoop::AddSuspendHandler(Callback handler)
+GameLoop::SuspendHandlerId GameLoop::AddLifecycleHandler(Lifecycle event, Callback handler)
 {
     const SuspendHandlerId id = _nextSuspendId++;
-    _suspendHandlers.push_back({id, std::move(handler)});
+    _suspendHandlers.push_back({id, event, std::move(handler)});
     return id;
 }
 
@@ -109,12 +109,14 @@ void GameLoop::RemoveSuspendHandler(SuspendHandlerId id)
     std::erase_if(_suspendHandlers, [id](const SuspendHandler& h) { return h.id == id; });
 }
 
-void GameLoop::NotifySuspend()
+void GameLoop::Notify(Lifecycle event)
 {
     std::erase_if(_suspendHandlers, [](const SuspendHandler& h) { return !h.handler.IsAlive(); });
     // A copy: a handler may add or remove handlers.
     const auto handlers = _suspendHandlers;
-    for (const auto& h : handlers) h.handler();
+    for (const auto& h : handlers) {
+        if (h.event == event) h.handler();
+    }
 }
 
 void GameLoop::Reset()

@@ -40,13 +40,18 @@ public:
     // Runs at the start of the next frame (asynchronous loads finish there),
     // if the action's owner is still alive then.
     void RunNextFrame(Callback action);
-    // Called before the game goes to the background or quits, so what must
-    // not be lost is written; a handler whose owner is gone is dropped.
-    // The id removes the handler again.
+    // What the platform tells the game about its life: Suspend before it
+    // goes to the background or quits (write what must not be lost), Resume
+    // when it is back in front, LowMemory when the system runs short (drop
+    // what can be made again). A handler whose owner is gone is dropped; the
+    // id removes a handler again.
+    enum class Lifecycle { Suspend, Resume, LowMemory };
     using SuspendHandlerId = std::uint64_t;
-    SuspendHandlerId AddSuspendHandler(Callback handler);
+    SuspendHandlerId AddLifecycleHandler(Lifecycle event, Callback handler);
+    SuspendHandlerId AddSuspendHandler(Callback handler) { return AddLifecycleHandler(Lifecycle::Suspend, std::move(handler)); }
     void RemoveSuspendHandler(SuspendHandlerId id);
-    void NotifySuspend();
+    void Notify(Lifecycle event);
+    void NotifySuspend() { Notify(Lifecycle::Suspend); }
     // True while Step runs: scene loads asked for then wait for the next
     // frame's loading point.
     bool IsInFrame() const { return _inFrame; }
@@ -82,6 +87,7 @@ private:
     std::vector<Callback> _running;
     struct SuspendHandler {
         SuspendHandlerId id;
+        Lifecycle event;
         Callback handler;
     };
     std::vector<SuspendHandler> _suspendHandlers;

@@ -10,13 +10,19 @@
 #include "flow/GameWiring.h"
 #include "core/log/ZLog.h"
 #include "core/tables/TableManager.h"
+#include "core/storage/StorageManager.h"
+#include "core/timer/TimerExecuter.h"
 #include "core/timer/TimerManager.h"
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
+#include "economy/InPlayDayChange.h"
+#include "economy/RankManager.h"
 #include "economy/TaskManager.h"
 #include "engine/GameLoop.h"
 #include "engine/Scene.h"
+#include "host/HostScreens.h"
 #include "host/StatisticUtils.h"
+#include "host/UserManager.h"
 #include "tables/TableError.h"
 
 namespace Velkgame::Core {
@@ -40,12 +46,15 @@ Engine::Routine LoadSequence::LoadGameInstantly()
     AudioManager::PlayMusic(AudioMusicCode::bgm_1);
 
     GameWiring::Install();
-    // The leaderboard's records load here, before the board model's, once it exists.
+    UserManager::SetUserSwitchHooks({&LoadSequence::SaveUserRecords, &LoadSequence::ReloadUserRecords});
+    TimerExecuter::DayPassedHandler() = &LoadSequence::RunDailyChecks;
+    RankManager::Instance().LoadData();
     Cat::CatManager::Instance().LoadData();
     Cat::FishManager::Instance().LoadData();
     TaskManager::Instance().LoadData();
     TaskManager::Instance().UpdateTaskCounterAccumulative(TaskCondTypeEnum::D_Login, 1);
     ClientDataManager::InitData();
+    InPlayDayChange::Start();
 
     // The scene "game" replaces the first scene; persistent objects stay.
     std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneManager::LoadSceneAsync(GameScenes::Game);
@@ -53,6 +62,45 @@ Engine::Routine LoadSequence::LoadGameInstantly()
 
     // The home screen opens the offline-earnings popup itself when it is due.
     co_await UIManager::OpenUIAsync(UINameCode::HomeUI);
+    HostScreens::TipUnreadSave();
+}
+
+void LoadSequence::SaveUserRecords()
+{
+    // One batch: the old user's records are committed together.
+    StorageManager::WriteBatch batch;
+    if (TimerExecuter* timer = TimerExecuter::Existing()) timer->SaveData();
+    if (Cat::CatManager::Instance().IsLoaded()) Cat::CatManager::Instance().SaveData();
+    if (Cat::FishManager::Instance().IsLoaded()) Cat::FishManager::Instance().SaveData();
+    if (TaskManager::Instance().IsLoaded()) TaskManager::Instance().SaveData();
+    ClientDataManager::SaveAll();
+}
+
+void LoadSequence::RunDailyChecks()
+{
+    ZLog::D("[LoadSequence]", "RunDailyChecks; the local day changed during play");
+    StorageManager::WriteBatch batch;
+    if (Cat::CatManager::Instance().IsLoaded()) {
+        Cat::CatManager::Instance().CheckDaily();
+        Cat::CatManager::Instance().SaveData();
+    }
+    if (TaskManager::Instance().IsLoaded()) {
+        TaskManager::Instance().DailyCheck();
+        TaskManager::Instance().SaveData();
+    }
+    ClientDataManager::CheckDailyChanges();
+    if (RankManager::Instance().IsLoaded()) RankManager::Instance().DailyCheckFakeRankList();
+}
+
+void LoadSequence::ReloadUserRecords()
+{
+    SettingManager::Init();
+    if (TimerExecuter* timer = TimerExecuter::Existing(); timer && timer->IsLoaded()) timer->LoadData(false);
+    if (RankManager::Instance().IsLoaded()) RankManager::Instance().LoadData();
+    if (Cat::CatManager::Instance().IsLoaded()) Cat::CatManager::Instance().LoadData();
+    if (Cat::FishManager::Instance().IsLoaded()) Cat::FishManager::Instance().LoadData();
+    if (TaskManager::Instance().IsLoaded()) TaskManager::Instance().LoadData();
+    if (ClientDataManager::CurrencyManager().IsLoaded()) ClientDataManager::InitData();
 }
 
 }  // namespace Velkgame::Core

@@ -11,6 +11,14 @@ namespace Velkgame::Core {
 class LoadSequence {
 public:
     static Engine::Routine LoadGameInstantly();
+    // Around a change of user id: every loaded record saved under the old
+    // id, then every loaded manager reloaded for the new one (the login
+    // count is not counted again; the login itself counts it).
+    static void SaveUserRecords();
+    static void ReloadUserRecords();
+    // Every daily check of the loaded managers (boosters, game tasks, the
+    // economy's), committed in one batch: run when midnight passes in play.
+    static void RunDailyChecks();
 };
 
 }  // namespace Velkgame::Core

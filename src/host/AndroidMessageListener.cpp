@@ -15,6 +15,7 @@
 #include "host/HostScreens.h"
 #include "host/SdkManager.h"
 #include "host/SecretMask.h"
+#include "host/Utf8Prefix.h"
 #include "host/UserManager.h"
 #include "host/WithdrawHistoryRecords.h"
 
@@ -67,10 +68,13 @@ const Route* FindRoute(std::string_view methodName)
     return nullptr;
 }
 
-// The handler's first line: its text, then the raw message.
+// The handler's first line: its text, then the raw message (its start, when long).
 void LogReceived(std::string_view logText, std::string_view msg)
 {
-    ZLog::D(AndroidMessageListener::TAG, std::string(logText) + MaskSecrets(msg));
+    const std::size_t cap = AndroidMessageListener::MaxLoggedBytes;
+    const std::string shown = MaskSecrets(Utf8Prefix(msg, cap));
+    ZLog::D(AndroidMessageListener::TAG, std::string(logText) + shown +
+                                             (msg.size() > cap ? "... (" + std::to_string(msg.size()) + " bytes)" : ""));
 }
 
 // The message as record T, or absent after an error line saying why it was dropped.
@@ -90,7 +94,11 @@ bool TakeUserInfoAnswer(std::string_view handler, std::string_view msg)
     auto resp = Read<AndroidRespData<GetUserInfoApiBean>>(handler, msg);
     if (!resp) return false;
     if (resp->code == HostCodeSuccess) {
+        const std::string before = UserManager::UserID();
         UserManager::InitUserInfo(resp->data ? &*resp->data : nullptr);
+        // The records already follow the new id; the board and screens on
+        // show are the old user's and are rebuilt through the login.
+        if (UserManager::UserID() != before) HostScreens::ReturnToLoginIfPlaying();
     } else {
         HostScreens::TipMessage(resp->msg);
     }
@@ -134,6 +142,11 @@ bool AndroidMessageListener::Deliver(std::string_view methodName, std::string_vi
     }
     if (!Listener()) {
         ZLog::W(TAG, "no listener object for host message " + std::string(methodName) + "; dropped");
+        return false;
+    }
+    if (text.size() > MaxMessageBytes) {
+        ZLog::E(TAG, "host message " + std::string(methodName) + " of " + std::to_string(text.size()) +
+                         " bytes is over the cap of " + std::to_string(MaxMessageBytes) + "; dropped");
         return false;
     }
     route->handle(*Listener(), text);

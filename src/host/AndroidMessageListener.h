@@ -17,6 +17,11 @@ class AndroidMessageListener : public Engine::Component {
 public:
     static constexpr std::string_view TAG = "[AndroidMessageListener]";
     static constexpr std::string_view ObjectName = "AndroidMessageListener";
+    // Far above any real answer (a withdrawal history of a few KB); a longer
+    // message is dropped with a short log line instead of being parsed.
+    static constexpr std::size_t MaxMessageBytes = 64 * 1024;
+    // A received message is logged up to this many bytes.
+    static constexpr std::size_t MaxLoggedBytes = 512;
 
     // Creates the persistent listener object once; later calls do nothing.
     static void Init();

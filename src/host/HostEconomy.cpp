@@ -19,7 +19,28 @@ ClientCurrencyManager* LoadedCurrency(std::string_view operation)
     return nullptr;
 }
 
-void NotBuilt(std::string_view what) { ZLog::W(HostEconomy::TAG, std::string(what) + " is not available yet"); }
+// Runs `step` on the bonus track that owns gears of `cashOutType`; false
+// when no track owns that type.
+template <class TStep>
+bool WithOwningTrack(int cashOutType, TStep&& step)
+{
+    switch (static_cast<ClientWithdrawType>(cashOutType)) {
+    case ClientWithdrawType::Speical: step(ClientDataManager::TlbSpecialDrawManager()); return true;
+    case ClientWithdrawType::Normal: step(ClientDataManager::TlbDailyDrawManager()); return true;
+    case ClientWithdrawType::Sign: step(ClientDataManager::TlbSignManager()); return true;
+    case ClientWithdrawType::CashTask: step(ClientDataManager::TlbCashTaskManager()); return true;
+    default: return false;
+    }
+}
+
+// The track's record, or null (logged) while no account is loaded.
+template <class TTrack>
+TTrack* LoadedTrack(TTrack& track, std::string_view operation)
+{
+    if (track.IsLoaded()) return &track;
+    ZLog::E(HostEconomy::TAG, std::string(operation) + "; no account loaded, skipped");
+    return nullptr;
+}
 
 }  // namespace
 
@@ -57,9 +78,19 @@ void HostEconomy::IncreaseRedPointAndAnnounce(float num)
     if (ClientCurrencyManager* currency = LoadedCurrency("LocalIncreaseRedPoint")) currency->LocalIncreaseRedPoint(num);
 }
 
-void HostEconomy::SignVideoStep() { NotBuilt("ClientTlbSignManager.LocalUpdateTaskCondValueCounter(1)"); }
+void HostEconomy::SignVideoStep()
+{
+    if (auto* sign = LoadedTrack(ClientDataManager::TlbSignManager(), "SignVideoStep")) {
+        sign->LocalUpdateTaskCondValueCounter(1);
+    }
+}
 
-void HostEconomy::CashTaskVideoStep() { NotBuilt("ClientTlbCashTaskManager.LocalUpdateTaskCondValueCounter(1)"); }
+void HostEconomy::CashTaskVideoStep()
+{
+    if (auto* cashTask = LoadedTrack(ClientDataManager::TlbCashTaskManager(), "CashTaskVideoStep")) {
+        cashTask->LocalUpdateTaskCondValueCounter(1);
+    }
+}
 
 void HostEconomy::CountVideoTasks()
 {
@@ -67,15 +98,19 @@ void HostEconomy::CountVideoTasks()
     TaskManager::Instance().UpdateTaskCounterAccumulative(TaskCondTypeEnum::L_VideoNum, 1);
 }
 
+bool HostEconomy::CanTrackWithdraw(const WithdrawTableDataItem& td)
+{
+    if (!LoadedCurrency("CanTrackWithdraw")) return false;
+    bool can = true;
+    WithOwningTrack(td.CashOutType, [&](auto& track) { can = track.IsLoaded() && track.CanWithdraw(td); });
+    return can;
+}
+
 bool HostEconomy::TrackWithdrawStep(const WithdrawTableDataItem& td)
 {
-    switch (static_cast<ClientWithdrawType>(td.CashOutType)) {
-    case ClientWithdrawType::Speical: NotBuilt("ClientTlbSpecialDrawManager.LocalOnRequestWithdraw"); return true;
-    case ClientWithdrawType::Normal: NotBuilt("ClientTlbDailyDrawManager.LocalOnRequestWithdraw"); return true;
-    case ClientWithdrawType::Sign: NotBuilt("ClientTlbSignManager.LocalOnRequestWithdraw"); return true;
-    case ClientWithdrawType::CashTask: NotBuilt("ClientTlbCashTaskManager.LocalOnRequestWithdraw"); return true;
-    default: return false;
-    }
+    return WithOwningTrack(td.CashOutType, [&](auto& track) {
+        if (LoadedTrack(track, "LocalOnRequestWithdraw")) track.LocalOnRequestWithdraw(td);
+    });
 }
 
 void HostEconomy::AddDailyWithdrawMoney(const WithdrawTableDataItem& td)

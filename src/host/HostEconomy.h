@@ -32,6 +32,10 @@ public:
     static void CashTaskVideoStep();
     // D_VideoNum and L_VideoNum of the game tasks, one each.
     static void CountVideoTasks();
+    // Whether the owning bonus track would pay `td` now (its current gear,
+    // not yet withdrawn, balances enough); true for a type no track owns,
+    // which has no track step to refuse. False while no account is loaded.
+    static bool CanTrackWithdraw(const WithdrawTableDataItem& td);
     // The owning bonus track's withdraw step for a gear of its type; false
     // for a type no track owns.
     static bool TrackWithdrawStep(const WithdrawTableDataItem& td);

@@ -3,12 +3,17 @@
 // screen after a logout. The bridge reaches the screen layer only here.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace Velkgame::Core {
 
 class HostScreens {
 public:
+    // A tip is one or two lines; the host's texts are cut to this many bytes.
+    static constexpr std::size_t MaxTipBytes = 240;
+    static constexpr std::string_view UnreadSaveTip = "存档读取失败，本次游戏进度不会保存";
+
     HostScreens() = delete;
 
     static void TipMessage(std::string_view text);
@@ -22,6 +27,11 @@ public:
     static void OpenDrawPointGetUI(int num);
     // UIManager.DestroyAll, then LoginUI.Open(true): the screen half of a logout.
     static void DestroyAllAndOpenLoginAfterLogout();
+    // The same while the game is being played (the login screen is not
+    // open): the screens of another user's session cannot stay.
+    static void ReturnToLoginIfPlaying();
+    // The tip that a saved record could not be read, once, if one was not.
+    static void TipUnreadSave();
 };
 
 }  // namespace Velkgame::Core

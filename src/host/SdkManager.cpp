@@ -5,11 +5,13 @@
 #include "core/audio/SettingManager.h"
 #include "core/format/NumberFormat.h"
 #include "core/log/ZLog.h"
+#include "core/storage/StorageManager.h"
 #include "core/tables/TableManager.h"
 #include "core/timer/TimerManager.h"
 #include "engine/StaticState.h"
 #include "host/HostEconomy.h"
 #include "host/HostScreens.h"
+#include "host/LocalWithdrawHistory.h"
 #include "host/StatisticUtils.h"
 #include "host/UserManager.h"
 #include "tables/records/WithdrawTableDataItem.h"
@@ -294,12 +296,26 @@ void SdkManager::LocalRequestWithdraw(int withdrawId)
         ZLog::E(TAG, "[RequestWithdraw] td==null");
         return;
     }
+    // A gear is paid once: a repeated request for a gear already withdrawn,
+    // or one the balances no longer cover, changes nothing.
+    if (!HostEconomy::CanTrackWithdraw(*td)) {
+        ZLog::W(TAG, "[RequestWithdraw] not withdrawable now (withdrawn, not the current gear, or balance short); id=" +
+                         std::to_string(withdrawId));
+        S().waitingWithdrawId = 0;
+        return;
+    }
     StatisticUtils::ReportWithdraw(td->CashOutType);
     S().waitingWithdrawId = 0;
-    if (!HostEconomy::TrackWithdrawStep(*td)) {
-        ZLog::E(TAG, "[RequestWithdraw] 不可提现的类型; withdrawType=" + std::to_string(td->CashOutType));
+    {
+        // Currency, track and history of one withdrawal reach the disk
+        // together, so a kill leaves all of them or none.
+        StorageManager::WriteBatch batch;
+        if (!HostEconomy::TrackWithdrawStep(*td)) {
+            ZLog::E(TAG, "[RequestWithdraw] 不可提现的类型; withdrawType=" + std::to_string(td->CashOutType));
+        }
+        HostEconomy::AddDailyWithdrawMoney(*td);
+        LocalWithdrawHistory::Append(*td);
     }
-    HostEconomy::AddDailyWithdrawMoney(*td);
     HostScreens::TipMessage("假装提现成功；金额" + NumberFormat::General(td->CashOutMoneyDouble, 7));
 }
 
@@ -328,6 +344,9 @@ void SdkManager::RequestRecordList()
     ZLog::D(TAG, "RequestRecordList");
     if (S().isWithdrawHistoryChanged) {
         CallAndroidStaticMethod("cashOutRecordList");
+        // No server keeps a local player's requests: the device's own record
+        // answers, as the host's list would (the flag stays, as in local mode).
+        if (IsLocalDebug) UserManager::InitHistoryInfo(LocalWithdrawHistory::Load());
     } else {
         ZLog::D(TAG, "RequestRecordList; 没有新的提现操作,不需要更新提现记录");
     }
@@ -379,8 +398,11 @@ void SdkManager::AddCommonVideoAward()
 void SdkManager::RunLogoutSequence()
 {
     HostEconomy::ExitClientData();
-    UserManager::ClearUserData();
+    // The screens go before the account data: dropping it switches the user,
+    // which reloads the board, and a screen still listening would read the
+    // economy that has just exited.
     HostScreens::DestroyAllAndOpenLoginAfterLogout();
+    UserManager::ClearUserData();
 }
 
 void SdkManager::CompleteInit()

@@ -67,9 +67,13 @@ public:
     static void HideAdNativeBanner(Action callback = {});
     static void ShowAdInter();
 
+    // Local mode: the withdrawal is simulated on the device (the owning bonus
+    // track's step, the day's total, the local history, in one write batch),
+    // once per gear: a request the track would not pay now is refused.
     static void RequestWithdraw(int withdrawId);
     static void RequestAccountInfo();
-    // Asks for the history only while it may have changed.
+    // Asks for the history only while it may have changed; in local mode
+    // the device's own history of simulated withdrawals answers at once.
     static void RequestRecordList();
     static void ShowTrialTaskUI();
 

@@ -20,6 +20,7 @@ struct AccountState {
     std::optional<GetUserInfoApiBean> s_info;
     std::optional<CoinDict> s_coinInfo;
     std::optional<CashOutRecordListApiBean> s_historyInfo;
+    UserManager::UserSwitchHooks s_switchHooks;
 };
 
 AccountState& A()
@@ -31,6 +32,22 @@ AccountState& A()
 }
 
 const UserInfoDTO* UserInfo() { return A().s_info && A().s_info->userInfo ? &*A().s_info->userInfo : nullptr; }
+
+// Replaces the account data; a change of user id runs the switch hooks around it.
+void ReplaceAccount(std::optional<GetUserInfoApiBean> info)
+{
+    const std::string before = UserManager::UserID();
+    const std::string after = info && info->userInfo ? info->userInfo->userId : std::string(UserManager::DefaultUserId);
+    const UserManager::UserSwitchHooks& hooks = A().s_switchHooks;
+    if (before == after || !hooks.flush || !hooks.reload) {
+        A().s_info = std::move(info);
+        return;
+    }
+    ZLog::D(UserManager::TAG, "user id changes; records saved for the old id, loaded for the new one");
+    hooks.flush();
+    A().s_info = std::move(info);
+    hooks.reload();
+}
 
 int CoinAmount(std::string_view coinType)
 {
@@ -133,13 +150,18 @@ void UserManager::InitUserInfo(const GetUserInfoApiBean* info)
         ZLog::E(TAG, "InitUserInfo; info.userInfo==null");
         return;
     }
+    // An answer without an id would key every later save on nobody.
+    if (info->userInfo->userId.empty()) {
+        ZLog::E(TAG, "InitUserInfo; info.userInfo.userId is empty; answer refused, the user id stays " + UserID());
+        return;
+    }
     if (info->userCoinInfo) {
         if (std::string repeated = RepeatedCoinType(*info->userCoinInfo); !repeated.empty()) {
             ZLog::E(TAG, "InitUserInfo; repeated coinType = " + repeated);
             return;
         }
     }
-    A().s_info = *info;
+    ReplaceAccount(*info);
     ParseWithdrawDict();
     ParseCoinDict();
     UserPortraitManager::Download(UserPortraitUrl());
@@ -167,7 +189,7 @@ void UserManager::UpdateSeverVideoCoin(std::string_view coinType, int amountNow)
 
 void UserManager::ClearUserData()
 {
-    A().s_info.reset();
+    ReplaceAccount(std::nullopt);
     A().s_coinInfo.reset();
     A().s_historyInfo.reset();
 }
@@ -180,7 +202,9 @@ void UserManager::SetServerUserId(std::optional<std::string> userId)
     }
     GetUserInfoApiBean info;
     info.userInfo.emplace().userId = std::move(*userId);
-    A().s_info = std::move(info);
+    ReplaceAccount(std::move(info));
 }
+
+void UserManager::SetUserSwitchHooks(UserSwitchHooks hooks) { A().s_switchHooks = std::move(hooks); }
 
 }  // namespace Velkgame::Core

@@ -48,13 +48,15 @@ TEST_P(SellCatUITest, SellsTheSlotsCatAtItsRateAndCloses)
     ASSERT_NE(Harness::OpenPanel<Cat::SellCatUI>(game, UINameCode::SellCatUI, [] { Cat::SellCatUI::Open(1, 1); }),
               nullptr);
     EXPECT_EQ(Harness::LabelText(game, "SellCatUI/panel/nameTMP"), td->Name);
-    EXPECT_EQ(Harness::LabelText(game, "SellCatUI/panel/priceRow/priceTMP"), Cats().GetCatPriceText(1));
+    // The panel states what selling at rate 1 pays, checked against the payment below.
+    const std::string shown = Harness::LabelText(game, "SellCatUI/panel/priceRow/priceTMP");
     const double fish = Harness::Fish();
     const int daily = Harness::TaskCounter(TaskCondTypeEnum::D_SellCat);
     const int lifetime = Harness::TaskCounter(TaskCondTypeEnum::L_SellCat);
 
     ASSERT_TRUE(game.ClickNode(std::string("SellCatUI/panel/") + c.button));
     EXPECT_DOUBLE_EQ(Harness::Fish(), fish + td->SellPrice * c.rate);
+    EXPECT_EQ(shown, Cat::GoldUtils::ConvertNumAbbreviation((Harness::Fish() - fish) / c.rate));
     EXPECT_FALSE(Cats().CatPool().Contains(1));
     EXPECT_EQ(Harness::TaskCounter(TaskCondTypeEnum::D_SellCat), daily + 1);
     EXPECT_EQ(Harness::TaskCounter(TaskCondTypeEnum::L_SellCat), lifetime + 1);

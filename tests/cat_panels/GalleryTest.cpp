@@ -59,9 +59,11 @@ TEST_F(GalleryTest, ANewPlayerSeesCatOneSelectedAndUnlockedAndTheOthersLocked)
     const auto cat1 = Cat::CatManager::GetCatTableDataItem(1);
     EXPECT_EQ(Detail("nameTMP"), cat1->Name);
     EXPECT_EQ(Detail("levelBadge/levelTMP"), "01");
-    EXPECT_EQ(Detail("sellPriceTMP"), "<sprite=3>" + Cat::GoldUtils::ConvertNumAbbreviation(cat1->SellPrice));
+    // Icons of the inline sheet (docs/art.md): 0 fish for the sell price, 1
+    // red packet for the unlock award, which is paid in red points.
+    EXPECT_EQ(Detail("sellPriceTMP"), "<sprite=0>" + Cat::GoldUtils::ConvertNumAbbreviation(cat1->SellPrice));
     EXPECT_EQ(Detail("mouseRateTMP"), std::to_string(cat1->MousePercentage) + "%");
-    EXPECT_EQ(Detail("unlockAwardTMP"), "<sprite=0>500");  // level_up_rp's maximum
+    EXPECT_EQ(Detail("unlockAwardTMP"), "<sprite=1>500");  // level_up_rp's maximum
     EXPECT_EQ(Harness::LabelText(game, "CatGalleryUI/panel/progress/progressTMP"), "1/30");
     EXPECT_EQ(Harness::LabelText(game, "CatGalleryUI/panel/progress/awardTMP"), "+5000");
     EXPECT_TRUE(ProgressButton("doingBtn"));

@@ -22,6 +22,7 @@
 #include "cat/scene/UnitCat.h"
 #include "core/ui/UIManager.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/render/Camera.h"
 #include "harness/GameHarness.h"
 #include "screens/home/HomeUI.h"
@@ -50,6 +51,13 @@ inline Engine::Vec2 ScreenOf(const UnitCat* unit)
 }
 
 inline Engine::Vec2 ScreenOf(Engine::Vec2 world) { return Engine::Camera::Main().WorldToScreen(world); }
+
+// Where the board scene put the shop, so drops follow the layout.
+inline Engine::Vec2 ShopCentre()
+{
+    const Engine::GameObject* shop = Engine::SceneManager::ActiveScene().FindRoot("CatShop");
+    return shop ? shop->Position() : Engine::Vec2{};
+}
 
 // The shown units, by slot.
 inline std::vector<UnitCat*> Units()

@@ -54,7 +54,9 @@ TEST_F(BoardRulesTest, AutomaticMergingTakesOnePairPerIntervalAndLeavesTheThirdC
     Start({{1, 1}, {2, 1}, {3, 1}});
     CatController* controller = CatController::Instance();
     CatManager::Instance().AutoMergeTicker().Timer = 600;
-    game.Step(75);  // past one interval, the approach and the bump
+    // Past a whole interval from wherever the controller's stands after boot
+    // (closing the greeting popups takes a few frames), the approach and the bump.
+    game.Step(150);
     const auto& pool = CatManager::Instance().CatPool().Items();
     std::map<int, int> byId;
     for (const auto& [slot, id] : pool) ++byId[id];
@@ -164,7 +166,8 @@ TEST_F(BoardRulesTest, LuckyCatWalksInAfterItsIntervalAndGoesBackWhenSentAway)
     EXPECT_EQ(lucky->State(), 1);
     game.Step(60 * 5);
     EXPECT_NEAR(lucky->gameObject()->Position().x, UnitLuckyCat::_midX, 1e-3f);
-    game.Click(ScreenOf(lucky->gameObject()->Position()));
+    // It stands on its place: the picture and its collider are above it.
+    game.Click(ScreenOf(lucky->gameObject()->Find("body")->Position()));
     EXPECT_TRUE(game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::LuckyCatUI); }, 60));
     lucky->Disappear();
     EXPECT_EQ(lucky->State(), 0);

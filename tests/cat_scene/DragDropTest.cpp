@@ -12,7 +12,6 @@ namespace {
 
 constexpr Engine::Vec2 kLeft{-1, 0.5f};
 constexpr Engine::Vec2 kRight{1, 0.5f};
-constexpr Engine::Vec2 kShop{2.5f, -3.35f};
 
 using DragDropTest = BoardFixture;
 
@@ -94,8 +93,8 @@ TEST_F(DragDropTest, ShopOpensTheSellPanelForNormalCatsAndTheWildCatPanelForTheW
         UnitCat* unit = UnitAt(1);
         unit->gameObject()->SetPosition({1, 0});
         run.PointerDown(ScreenOf(Engine::Vec2{1, 0}));
-        run.PointerMove(ScreenOf(kShop));
-        run.PointerUp(ScreenOf(kShop));
+        run.PointerMove(ScreenOf(ShopCentre()));
+        run.PointerUp(ScreenOf(ShopCentre()));
         EXPECT_TRUE(run.StepUntil([&] { return UIManager::IsUIOpen(c.opens); }, 60));
         EXPECT_FALSE(UIManager::IsUIOpen(c.never));
         // Nothing sold by the drop itself.

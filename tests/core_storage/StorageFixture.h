@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/storage/RecordCheck.h"
+
 #include "core/storage/IdMap.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -39,6 +41,12 @@ struct SampleStoData {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SampleStoData, TotalTicks, Count, Ratio, Gold, IsOn, Name, Days,
                                                 Counters)
+
+inline std::vector<Velkgame::Core::FieldRange> RecordRanges(const SampleStoData&)
+{
+    // Any 64-bit value for the ticks, so the tests can store the extremes.
+    return {{"TotalTicks", -9.3e18, 9.3e18}, {"Gold", -1e300, 1e300}, {"Ratio", -1e30, 1e30}};
+}
 
 class StorageFixture : public ::testing::Test {
 protected:

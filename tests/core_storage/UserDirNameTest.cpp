@@ -7,6 +7,7 @@
 #include <string>
 
 #include "StorageFixture.h"
+#include "core/storage/Sha256.h"
 #include "core/storage/StorageManager.h"
 #include "core/storage/UserDirName.h"
 
@@ -69,13 +70,45 @@ TEST_F(UserDirNameTest, HostileIdsWriteInsideTheSaveFolderOnly)
     }
 }
 
-TEST_F(UserDirNameTest, AnIdTooLongForAFileNameFailsToSaveWithALogAndLoadsAsAbsent)
+TEST_F(UserDirNameTest, IdsTooLongForAFileNameSaveUnderAHashedNameThatStaysApart)
 {
-    EXPECT_FALSE(StorageManager::SaveInLocalFile(kLongId, "Cat", "{}"));
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].level, Engine::LogLevel::Error);
-    EXPECT_NE(log.Lines()[0].text.find("SaveInLocalFile; cannot write"), std::string::npos) << log.Lines()[0].text;
-    EXPECT_FALSE(StorageManager::LoadFromLocalFile(kLongId, "Cat"));
+    // 300 letters, 43 CJK characters (129 bytes, 260 in hex), and a plain id
+    // that looks like a hashed name.
+    const std::string cjk = [] {
+        std::string id;
+        for (int i = 0; i < 43; ++i) id += "用";
+        return id;
+    }();
+    const std::string lookalike = "h_" + Sha256Hex(kLongId);
+    const std::vector<std::string> ids = {kLongId, kLongId + "b", cjk, lookalike, std::string(100, 'a')};
+    std::set<std::string> dirs;
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id.substr(0, 20));
+        const std::string dir = UserDirName(id);
+        EXPECT_LE(dir.size(), MaxUserDirNameBytes);
+        dirs.insert(dir);
+        ASSERT_TRUE(StorageManager::SaveInLocalFile(id, "Cat", "{\"Count\":1}"));
+        EXPECT_EQ(StorageManager::LoadFromLocalFile(id, "Cat"), "{\"Count\":1}");
+    }
+    EXPECT_EQ(dirs.size(), ids.size());
+    EXPECT_EQ(UserDirName(kLongId), "h_" + Sha256Hex(kLongId));
+    EXPECT_EQ(UserDirName(std::string(100, 'a')), std::string(100, 'a')) << "100 bytes still fit";
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(Sha256Test, MatchesTheStandardTestVectors)
+{
+    const struct {
+        std::string input;
+        const char* digest;
+    } cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1000, 'a'), "41edece42d63e8d9bf515a9ba6932e1c20cbc9f5a5d134645adb5db1b9737ea3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Sha256Hex(c.input), c.digest) << c.input.size() << " bytes";
 }
 
 }  // namespace

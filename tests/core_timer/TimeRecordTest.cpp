@@ -76,9 +76,14 @@ TEST_F(TimeRecordTest, AClockSetBackAddsNoOfflineTimeAndKeepsWhatWasEarned)
     EXPECT_EQ(TimerManager::OfflineSeconds(), 90);
     EXPECT_TRUE(log.Contains("no offline time added"));
 
-    // Play goes on from the new clock time.
+    // The game's clock stands at the latest time it has seen until the
+    // device's clock passes it again.
+    Frames(1, 0.25);
+    EXPECT_EQ(TimerExecuter::Existing()->StorageData.LastTicks, stored.LastTicks);
+    clock->AdvanceSeconds(3600 + 60);
     Frames(1, 0.25);
     EXPECT_EQ(TimerExecuter::Existing()->StorageData.LastTicks, clock->NowTicks());
+    EXPECT_EQ(TimerManager::OfflineSeconds(), 90) << "the hour set back is never paid as time away";
 }
 
 TEST_F(TimeRecordTest, ThePlayCrossingLocalMidnightStartsANewDay)
@@ -100,6 +105,46 @@ TEST_F(TimeRecordTest, ThePlayCrossingLocalMidnightStartsANewDay)
     Frames(1, 0.25);
     EXPECT_EQ(record.TotalDays, 2) << "one change per day";
     EXPECT_EQ(record.TodayTotalTicks, kSecond * 3 / 4);
+}
+
+TEST_F(TimeRecordTest, MidnightInPlayRunsTheDailyChecksOnceAndAClockMovedBackAndForthNever)
+{
+    int checks = 0;
+    TimerExecuter::DayPassedHandler() = [&checks] { ++checks; };
+    clock->Set(Engine::ToTicks({2026, 6, 15, 23, 59, 59}));
+    TimerManager::Init();
+    Frames(2, 0.25);
+    EXPECT_EQ(checks, 0) << "the first frame of a session is not a day change in play";
+    clock->AdvanceSeconds(1);
+    Frames(3, 0.25);
+    EXPECT_EQ(checks, 1) << "midnight passed in play";
+
+    // Three days back and forward again: the game's day never changes.
+    clock->AdvanceSeconds(-3 * 86400.0);
+    Frames(3, 0.25);
+    clock->AdvanceSeconds(3 * 86400.0 + 600);
+    Frames(3, 0.25);
+    const TimerStorageData& record = TimerExecuter::Existing()->StorageData;
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(record.TotalDays, 2);
+    EXPECT_EQ(record.LastDay, Engine::DayOfYearOf(Engine::ToTicks({2026, 6, 16, 0, 0, 0})));
+}
+
+TEST_F(TimeRecordTest, TimeAwayRunsFromTheLatestTimeSeenNotFromASaveMadeWithTheClockBack)
+{
+    const Engine::Ticks latest = clock->NowTicks();
+    TimerManager::Init();
+    Frames(1, 0.25);
+    // The clock goes back three days while playing; the game saves then quits.
+    clock->AdvanceSeconds(-3 * 86400.0);
+    Frames(30, 0.25);
+    TimerExecuter::Existing()->SaveData();
+    EXPECT_GE(StoredRecord()->LastTicks, latest);
+    // Ten minutes later by the real clock, with the clock put right.
+    clock->Set(latest + 600 * kSecond);
+    TimerManager::Init();
+    EXPECT_LE(TimerManager::OfflineSeconds(), 600);
+    EXPECT_GE(TimerManager::OfflineSeconds(), 590);
 }
 
 TEST_F(TimeRecordTest, TheRecordIsSavedOnceMoreThanFiveSecondsOfPlayHavePassed)

@@ -70,8 +70,8 @@ TEST(BoardEndToEndTest, DroppingACatOnTheShopOpensTheSellPanel)
     ASSERT_TRUE(BootToBoard(game));
     UnitCat* cat = Units().at(0);
     game.PointerDown(ScreenOf(cat));
-    game.PointerMove(ScreenOf(Engine::Vec2{2.5f, -3.35f}));
-    game.PointerUp(ScreenOf(Engine::Vec2{2.5f, -3.35f}));
+    game.PointerMove(ScreenOf(ShopCentre()));
+    game.PointerUp(ScreenOf(ShopCentre()));
     EXPECT_TRUE(game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::SellCatUI); }, 60));
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EconomyFixture.h"
+#include "cat/model/CatManager.h"
 #include "economy/ClientDataManager.h"
 #include "economy/DayChange.h"
 
@@ -43,6 +44,9 @@ TEST_F(DayChangeTest, BoundariesOfTheMidnightAndSixOClockRules)
 
 TEST_F(DayChangeTest, FirstStartHoldsDefaultsAndStoresNothing)
 {
+    // The board loads first, as at start-up (here on first use, with its
+    // tables): the lottery counts its merges.
+    EXPECT_EQ(Velkgame::Cat::CatManager::Instance().MergeNum(), 0);
     ClientDataManager::InitData();
     EXPECT_TRUE(_log->Contains("ZZZZ[ClientDataManager]: InitData"));
     EXPECT_EQ(ClientDataManager::CurrencyManager().VipLevel(), 1);
@@ -51,7 +55,11 @@ TEST_F(DayChangeTest, FirstStartHoldsDefaultsAndStoresNothing)
     EXPECT_EQ(ClientDataManager::DailySkyRPManager().Limit(), 8);
     EXPECT_EQ(ClientDataManager::DailyLuckyWheelManager().Limit(), 1 + 5);
     EXPECT_EQ(ClientDataManager::TlbSignManager().Progress(), 1);
-    EXPECT_FALSE(std::filesystem::exists(_dataDir / "Save" / "user1"));
+    std::vector<std::string> stored;
+    for (const auto& entry : std::filesystem::directory_iterator(_dataDir / "Save" / "user1")) {
+        stored.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(stored, std::vector<std::string>{"Cat"}) << "only the board's own record";
 }
 
 TEST_F(DayChangeTest, ReceiveCountResetsAtTheFirstLoadAfterMidnightOnly)

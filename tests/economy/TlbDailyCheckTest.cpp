@@ -42,6 +42,8 @@ TEST_F(TlbDailyCheckTest, SignStreakContinuesAfterYesterdayAndRestartsOtherwise)
     }
 }
 
+// The withdrawn flag clears too: left set after the last gear, it would
+// show the special draw as done on every later day.
 TEST_F(TlbDailyCheckTest, SpecialDrawRestartsAtTheFirstGearEachDay)
 {
     WriteRecord("ClientTlbSpecialDraw", {{"Num", 7}, {"Progress", 2}, {"IsAwardReceived", true},
@@ -52,10 +54,10 @@ TEST_F(TlbDailyCheckTest, SpecialDrawRestartsAtTheFirstGearEachDay)
     SetNow(2026, 6, 16, 0, 0);
     ClientDataManager::InitData();
     EXPECT_EQ(ClientDataManager::TlbSpecialDrawManager().Progress(), 1);
-    EXPECT_TRUE(ClientDataManager::TlbSpecialDrawManager().IsAwardReceived());
+    EXPECT_FALSE(ClientDataManager::TlbSpecialDrawManager().IsAwardReceived());
     const nlohmann::json stored = *ReadRecord("ClientTlbSpecialDraw");
     EXPECT_EQ(stored, (nlohmann::json{{"IsEnable", true}, {"Num", 7}, {"Progress", 1},
-                                      {"LastUpdateTicks", At(2026, 6, 16)}, {"IsAwardReceived", true}}));
+                                      {"LastUpdateTicks", At(2026, 6, 16)}, {"IsAwardReceived", false}}));
 }
 
 }  // namespace

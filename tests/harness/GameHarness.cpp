@@ -5,6 +5,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "core/tables/TableManager.h"
 #include "flow/GameScenes.h"
 #include "core/ui/UIManager.h"
 #include "engine/Application.h"
@@ -15,6 +16,7 @@
 #include "engine/StaticState.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tables/records/GlobalTableDataItem.h"
 
 namespace Harness {
 namespace {
@@ -27,6 +29,21 @@ std::filesystem::path MakeTempDir()
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
+}
+
+// The shipped global parameters with some values replaced; the login's
+// table load keeps a table that is already there.
+void CacheGlobals(const std::map<std::string, std::string>& values)
+{
+    using namespace Velkgame::Core;
+    TableManager::LoadTableSync<GlobalTableDataItem>();
+    std::vector<GlobalTableDataItem> rows;
+    for (const auto& row : TableManager::GetTableDict<GlobalTableDataItem>()) {
+        GlobalTableDataItem copy = *row;
+        if (const auto found = values.find(copy.Key); found != values.end()) copy.Value = found->second;
+        rows.push_back(copy);
+    }
+    TableManager::CacheTable<GlobalTableDataItem>(std::move(rows));
 }
 
 }  // namespace
@@ -61,8 +78,10 @@ void GameHarness::Boot()
     Engine::StaticState::ResetAll();
     Engine::Clock::Set(_clock);
     Engine::Random::Seed(_options.seed);
-    Engine::Resources::SetRoot(CATMERGE_RESOURCES_DIR);
+    Engine::Resources::SetRoot(_options.resourcesDir.empty() ? std::filesystem::path(CATMERGE_RESOURCES_DIR)
+                                                              : _options.resourcesDir);
     Engine::Application::persistentDataPath = _dataDir;
+    if (!_options.globals.empty()) CacheGlobals(_options.globals);
     Engine::GameLoop::Instance().SetBackend(&_backend);
     Velkgame::Core::GameScenes::Register();
     Velkgame::Core::GameScenes::LoadFirstScene();
@@ -92,6 +111,10 @@ bool GameHarness::DismissNewcomerPacket()
     using Velkgame::Core::UINameCode;
     if (!StepUntil([] { return UIManager::IsUIOpen(UINameCode::NewbeeRPUI); }, 30)) return false;
     UIManager::DestroyUI(UINameCode::NewbeeRPUI);
+    Step();
+    // Closing the packet leads on to the bonus screen; tests start from the board.
+    StepUntil([] { return UIManager::GetUI(UINameCode::TimeLimitBonusUI) != nullptr; }, 10);
+    UIManager::DestroyUI(UINameCode::TimeLimitBonusUI);
     Step();
     return true;
 }

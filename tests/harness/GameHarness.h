@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,10 @@ public:
         Engine::Ticks startTicks = DefaultStartTicks;
         // Reuse an earlier run's data directory (a restart); empty: a fresh one.
         std::filesystem::path dataDir;
+        // Global parameters replaced by key before the game reads its tables.
+        std::map<std::string, std::string> globals;
+        // Another resources folder (a changed copy); empty: the game's own.
+        std::filesystem::path resourcesDir;
     };
 
     GameHarness();
@@ -55,7 +60,8 @@ public:
     void PointerMove(Engine::Vec2 to);
     void PointerUp(Engine::Vec2 at);
     // A new player's home screen greets them with the newcomer packet; tests
-    // of other things close it first. Answers whether it was there.
+    // of other things close it and the bonus screen it leads to first.
+    // Answers whether it was there.
     bool DismissNewcomerPacket();
     // Down and up at one point on two consecutive frames.
     void Click(Engine::Vec2 at);

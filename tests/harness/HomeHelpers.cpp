@@ -1,5 +1,7 @@
 #include "harness/HomeHelpers.h"
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "core/storage/StorageManager.h"
@@ -52,10 +54,11 @@ std::optional<Engine::Vec2> LinkCentre(const Engine::UI::Text& label, std::strin
 
 KeptDataDir::KeptDataDir()
 {
+    // The process id keeps parallel test processes apart: the sanitizers'
+    // allocator hands out the same addresses in every process.
     static int made = 0;
     _path = std::filesystem::temp_directory_path() /
-            ("home_test_" + std::to_string(std::hash<std::string>{}(std::to_string(reinterpret_cast<std::uintptr_t>(this)))) +
-             "_" + std::to_string(++made));
+            ("home_test_" + std::to_string(::getpid()) + "_" + std::to_string(++made));
     std::filesystem::create_directories(_path);
 }
 

@@ -137,16 +137,16 @@ TEST(EntryButtonsTest, AButtonWithoutADotChildIsLeftAlone)
 
 TEST(EntryButtonsTest, LuckyButtonCountsPacketsAndTipsWhenThereIsNone)
 {
+    // The home screen's own template, so the count is read where it is drawn.
     Harness::GameHarness game;
     Harness::BootToHome(game);
-    json node = json::parse(ButtonTemplate("RedLuckyRPButton", false));
-    node["name"] = "Lucky";
-    node["children"] = json::array({{{"name", "numTxt"}, {"components", json::array({{{"type", "Text"}}})}}});
-    Engine::GameObject* button = Harness::Spawn(node.dump());
-    auto* label = button->Find("numTxt")->GetComponent<Engine::UI::Text>();
+    game.DismissNewcomerPacket();
+    Engine::GameObject* count = game.FindNode("HomeUI/luckyRPBtn/numBg/numTxt");
+    ASSERT_NE(count, nullptr);
+    auto* label = count->GetComponent<Engine::UI::Text>();
     EXPECT_EQ(label->text(), "0");
 
-    ASSERT_TRUE(game.ClickNode("Lucky"));
+    ASSERT_TRUE(game.ClickNode("HomeUI/luckyRPBtn"));
     ASSERT_TRUE(game.StepUntil([&] { return game.FindText("暂无剩余通关红包") != nullptr; }, 60));
 
     ClientDataManager::LuckyRpManager().IncreaseNum(2);
@@ -176,10 +176,9 @@ TEST(EntryButtonsTest, MoneyBarShowsTheBalanceWithoutDecimals)
         EXPECT_EQ(label->text(), c.shown) << c.balance;
     }
 
-    // Opening the withdraw screen, whose template comes later.
     ASSERT_TRUE(game.ClickNode("Bar"));
     game.Step(5);
-    EXPECT_TRUE(game.Log().Contains("cannot find ui prefab; uiName=WithdrawInfoUI"));
+    EXPECT_TRUE(UIManager::IsUIOpen(UINameCode::WithdrawInfoUI));
 
     Engine::GameObject::Destroy(bar);
     game.Step();

@@ -11,7 +11,6 @@
 #include "harness/HomeHelpers.h"
 #include "host/SdkManager.h"
 #include "screens/home/MoneyBar.h"
-#include "screens/home/RedFeatureState.h"
 #include "screens/red/BezierRainUI.h"
 #include "screens/red/DrawPointGetUI.h"
 #include "screens/red/RedPointGetUI.h"
@@ -116,7 +115,7 @@ TEST_F(RewardPopupsTest, AcceptWithoutAMoneyBarAnnouncesAtOnceWithoutRainOrTip)
 
 TEST_F(RewardPopupsTest, HintTellsHowFarTheNextWithdrawalIs)
 {
-    const auto gear = RedFeatureState::WithdrawTd(ClientDataManager::TlbDailyDrawManager());
+    const auto gear = ClientDataManager::TlbDailyDrawManager().WithdrawTd();
     ASSERT_NE(gear, nullptr) << "the tables have a daily withdraw gear";
     auto& currency = ClientDataManager::CurrencyManager();
     const float needed = static_cast<float>(RedCurrencyUtils::GetExchangedRedPoint(gear->CashOutMoneyDouble));
@@ -149,7 +148,7 @@ TEST_F(RewardPopupsTest, TappingTheLinkOpensWithdrawAndAccepts)
     game.Click(*at);
     game.Step(3);
     EXPECT_TRUE(game.Log().Contains("ZZ[RedPointGetUI]: Withdraw Link"));
-    EXPECT_TRUE(game.Log().Contains("cannot find ui prefab; uiName=WithdrawInfoUI"));
+    EXPECT_TRUE(UIManager::IsUIOpen(UINameCode::WithdrawInfoUI));
     EXPECT_EQ(UIManager::GetUI(UINameCode::RedPointGetUI), nullptr);
     EXPECT_EQ(g_redPointEvents, 1);
 }

@@ -138,15 +138,46 @@ TEST_F(BridgeOperationsTest, ALocalWithdrawalOfAMissingGearKeepsTheWaitingId)
     EXPECT_TRUE(_host.CallsTo("buriedEvent").empty());
 }
 
-TEST_F(BridgeOperationsTest, ALocalWithdrawalReportsAndAddsTheDaysAmount)
+TEST_F(BridgeOperationsTest, ALocalWithdrawalOfANormalGearSpendsAdvancesAndReports)
 {
     LoginEconomy();
-    SdkManager::RequestWithdraw(203);
+    auto& currency = ClientDataManager::CurrencyManager();
+    currency.LocalIncreaseRedPoint(4500.f, true);
+    currency.OnSyncServerDrawPoint(25, 0);
+    // Gear 201: 0.3 yuan (3000 red points at the table's rate 10000) and 10 draw points.
+    SdkManager::RequestWithdraw(201);
     EXPECT_EQ(SdkManager::WaitingWithdrawId(), 0);
     EXPECT_EQ(_host.CallsTo("buriedEvent"),
               std::vector<std::string>{R"(call buriedEvent("Withdraw", "{"cashOutType":"普通提现"}"))"});
-    EXPECT_FLOAT_EQ(ClientDataManager::CurrencyManager().WithdrawMoneyDailyTotal(), 1.0f);
-    EXPECT_FLOAT_EQ((*ReadRecord("ClientCurrency"))["WithdrawMoneyDailyTotal"].get<float>(), 1.0f);
+    EXPECT_FLOAT_EQ(currency.RedPoint(), 1500.f);
+    EXPECT_EQ(currency.DrawPoint(), 15);
+    EXPECT_EQ(ClientDataManager::TlbDailyDrawManager().WithdrawId(), 202);
+    EXPECT_FLOAT_EQ(currency.WithdrawMoneyDailyTotal(), 0.3f);
+    const nlohmann::json stored = *ReadRecord("ClientCurrency");
+    EXPECT_FLOAT_EQ(stored["WithdrawMoneyDailyTotal"].get<float>(), 0.3f);
+    EXPECT_EQ(stored["DrawPoint"], 15);
+    EXPECT_EQ((*ReadRecord("ClientTlbDailyDraw"))["Progress"], 2);
+}
+
+TEST_F(BridgeOperationsTest, ALocalWithdrawalTheTrackWouldNotPayChangesNothing)
+{
+    LoginEconomy();
+    auto& currency = ClientDataManager::CurrencyManager();
+    currency.LocalIncreaseRedPoint(50000.f, true);
+    currency.OnSyncServerDrawPoint(100, 0);
+    const struct {
+        const char* name;
+        int id;
+    } cases[] = {{"a later gear than the current one", 203}, {"the sign gear with no sign video", 501}};
+    for (const auto& c : cases) {
+        SdkManager::RequestWithdraw(c.id);
+        EXPECT_EQ(SdkManager::WaitingWithdrawId(), 0) << c.name;
+    }
+    EXPECT_TRUE(_host.CallsTo("buriedEvent").empty());
+    EXPECT_FLOAT_EQ(currency.RedPoint(), 50000.f);
+    EXPECT_EQ(currency.DrawPoint(), 100);
+    EXPECT_FLOAT_EQ(currency.WithdrawMoneyDailyTotal(), 0.f);
+    EXPECT_FALSE(ReadRecord("LocalWithdrawHistory"));
 }
 
 TEST_F(BridgeOperationsTest, LogoutDropsTheAccountAndALoginOfAnotherUserUsesItsOwnRecords)

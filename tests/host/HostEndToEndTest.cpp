@@ -94,8 +94,11 @@ TEST_F(HostEndToEndTest, VideoGrantAndLogoutTouchOnlyTheirRecords)
     game.Step(2);
 
     auto afterLogin = Records();
+    // The change of id first writes the running fish and timer records of
+    // user1 to user1's folder; nothing else of user1 changes.
     for (const std::string& key : Changed(afterGrant, afterLogin)) {
-        EXPECT_TRUE(key.starts_with("u2/")) << key << " changed by the other account's login";
+        EXPECT_TRUE(key.starts_with("u2/") || key == "user1/Gold" || key == "user1/TimerStorageData")
+            << key << " changed by the other account's login";
     }
     EXPECT_TRUE(afterLogin.contains("u2/Setting")) << "the second account's own settings record";
     EXPECT_TRUE(afterLogin.contains("u2/Task"));

@@ -8,6 +8,7 @@
 #include "host/AndroidMessageListener.h"
 #include "host/SdkManager.h"
 #include "host/UserManager.h"
+#include "host/Utf8Prefix.h"
 
 using namespace Velkgame::Core;
 
@@ -180,7 +181,7 @@ TEST_F(HostMessagesTest, MalformedMessagesChangeNothing)
         {"OnApplyCashOut", R"({"code":{}})"},
         {"OnCashOutRecordList", R"({"code":200,"data":{"list":[{"id":18446744073709551615}]}})"},
         {"OnCashOutRecordList", R"({"code":200,"data":{"list":[{"id":"1"}]}})"},
-        {"OnInit", std::string(100000, '[')},
+        {"OnInit", std::string(60000, '[')},
         {"OnInit", "{\"code\":200,\"msg\":\"\xff\xfe\"}"},
     };
     const Snapshot before = Take();
@@ -205,6 +206,9 @@ TEST_F(HostMessagesTest, AccountAnswersThatCannotNameTheUserAreRefusedWhole)
         {R"({"code":200,"data":{"cashOutSettingList":[]}})", "InitUserInfo; info.userInfo==null"},
         {R"({"code":200,"data":{"userInfo":{"userId":"x"},"userCoinInfo":[{"coinType":"a"},{"coinType":"a"}]}})",
          "InitUserInfo; repeated coinType = a"},
+        // Every later save would be refused for the rest of the session.
+        {R"({"code":200,"data":{"userInfo":{"userId":""}}})", "InitUserInfo; info.userInfo.userId is empty"},
+        {R"({"code":200,"data":{"userInfo":{"account":"a"}}})", "InitUserInfo; info.userInfo.userId is empty"},
     };
     HostTest::EventRecorder<UserManager::ServerWithdrawConfigRespEvent> gears;
     for (const auto& c : cases) {
@@ -213,6 +217,33 @@ TEST_F(HostMessagesTest, AccountAnswersThatCannotNameTheUserAreRefusedWhole)
         EXPECT_TRUE(_log->Contains(c.error)) << c.text;
     }
     EXPECT_EQ(gears.Count(), 0);
+}
+
+TEST_F(HostMessagesTest, AnIdLessAnswerKeepsTheIdOfTheUserAlreadyKnown)
+{
+    Deliver("OnLogin", R"({"code":200,"data":{"userInfo":{"userId":"u7"}}})");
+    Deliver("OnGetAccountInfo", R"({"code":200,"data":{"userInfo":{"userId":""}}})");
+    EXPECT_EQ(UserManager::UserID(), "u7");
+}
+
+TEST_F(HostMessagesTest, HugeMessagesAreDroppedAndHugeTipsCutWithShortLogLines)
+{
+    const std::string huge = R"({"code":500,"msg":")" + std::string(10 * 1024 * 1024, 'x') + R"("})";
+    EXPECT_FALSE(AndroidMessageListener::Deliver("OnInit", huge));
+    EXPECT_TRUE(_log->Contains("over the cap of 65536; dropped"));
+    for (const auto& line : _log->Lines()) EXPECT_LT(line.text.size(), 1000u);
+
+    // Under the message cap, a tip text over its own cap: shown cut, at a
+    // character boundary, and the log line stays short.
+    _log->Clear();
+    std::string tip;
+    while (tip.size() < 30000) tip += "提现";
+    Deliver("TipJavaMessage", tip);
+    Deliver("OnInit", R"({"code":500,"msg":")" + tip + R"("})");
+    EXPECT_TRUE(_log->Contains("cut to 240"));
+    for (const auto& line : _log->Lines()) EXPECT_LT(line.text.size(), 1000u) << line.text.substr(0, 80);
+    EXPECT_EQ(Utf8Prefix("提现", 4), "提");
+    EXPECT_EQ(Utf8Prefix("ab", 5), "ab");
 }
 
 TEST_F(HostMessagesTest, ExtraKeysAreSkippedAndMissingKeysKeepDefaults)

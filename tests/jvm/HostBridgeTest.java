@@ -25,7 +25,8 @@ import java.util.regex.Pattern;
  * checks what the game called and what it stored.
  *
  * <p>Usage: HostBridgeTest SCENARIO RESOURCES_DIR DATA_DIR, with SCENARIO
- * "session" (login, a reward video, a draw-point grant, a logout) or
+ * "session" (login, a reward video, a draw-point grant, a withdrawal and
+ * its history, a logout) or
  * "threads" (messages from four threads at once). Exits 0 when every check
  * holds, 1 with the failed check otherwise.
  */
@@ -35,7 +36,12 @@ public final class HostBridgeTest {
     /** A host that records every call and answers the ones a host answers. */
     static final class TestHost implements HostBridge.Host {
         final List<String> calls = new ArrayList<>();
-        final ExecutorService answers = Executors.newSingleThreadExecutor();
+        // A daemon, so a failed check never keeps the JVM waiting on it.
+        final ExecutorService answers = Executors.newSingleThreadExecutor(r -> {
+            Thread thread = new Thread(r, "host-answers");
+            thread.setDaemon(true);
+            return thread;
+        });
 
         @Override
         public synchronized void call(String method, String argsJson) {
@@ -64,6 +70,14 @@ public final class HostBridgeTest {
                     return "OnLogin {\"code\":200,\"msg\":\"\",\"data\":" + userInfo() + "}";
                 case "getAccountInfo":
                     return "OnGetAccountInfo {\"code\":200,\"msg\":\"\",\"data\":" + userInfo() + "}";
+                case "applyCashOut":
+                    return "OnApplyCashOut {\"code\":200,\"msg\":\"提现申请已提交\",\"data\":\"\"}";
+                case "cashOutRecordList":
+                    return "OnCashOutRecordList {\"code\":200,\"msg\":\"\",\"data\":{\"cashOutMoneySucc\":30,"
+                        + "\"cashOutMoneyIng\":0,\"list\":[{\"id\":900001,\"userId\":\"" + USER_ID + "\","
+                        + "\"cashOutSettingId\":101,\"cashOutType\":1,\"cashOutMoney\":30,\"cashOutCoin\":5,"
+                        + "\"cashOutStatus\":5,\"createTime\":\"2026-12-24 10:00:00\","
+                        + "\"updateTime\":\"2026-12-24 10:05:00\"}]}}";
                 case "showAdNativeBanner":
                     return "OnShowAdNativeBanner {\"code\":200,\"msg\":\"\",\"data\":\"\"}";
                 case "hideAdNativeBanner":
@@ -108,9 +122,46 @@ public final class HostBridgeTest {
         return Files.exists(file) ? new String(Files.readAllBytes(file), StandardCharsets.UTF_8) : "";
     }
 
+    static String withoutSaveTime(String record) {
+        return record.replaceAll("\"LastUpdateTicks\":\\d+", "");
+    }
+
     static int intField(String record, String key) {
         Matcher m = Pattern.compile("\"" + key + "\":(-?\\d+)").matcher(record);
         return m.find() ? Integer.parseInt(m.group(1)) : -1;
+    }
+
+    /** The popups a player meets, each with the button that answers it. */
+    static final String[][] POPUPS = {
+        {"NewbeeRPUI", "NewbeeRPUI/panel/openBtn"},
+        {"RedPointGetUI", "RedPointGetUI/panel/buttons/receiveBtn"},
+        {"DrawPointGetUI", "DrawPointGetUI/panel/buttons/receiveBtn"},
+        {"TimeLimitBonusUI", "TimeLimitBonusUI/panel/closeBtn"},
+    };
+
+    /**
+     * Answers every popup that opens within a second, as a player would: a
+     * popup's button answers once its entrance has played, so it is clicked
+     * again every half second until the popup goes.
+     */
+    static void answerPopups() {
+        for (int quiet = 0; quiet < 60; ++quiet) {
+            for (String[] popup : POPUPS) {
+                if (!GameRunner.isScreenOpen(popup[0])) {
+                    continue;
+                }
+                quiet = 0;
+                check(stepUntil(() -> {
+                    if (!GameRunner.isScreenOpen(popup[0])) {
+                        return true;
+                    }
+                    GameRunner.clickNode(popup[1]);
+                    GameRunner.step(30);
+                    return false;
+                }, 20), popup[0] + " closes when " + popup[1] + " is clicked");
+            }
+            GameRunner.step(1);
+        }
     }
 
     /** Boots the game and plays the login through the host's answers up to the home screen. */
@@ -129,18 +180,7 @@ public final class HostBridgeTest {
         check(calls.size() >= 2 && calls.get(0).equals("init []"), "the first host call is init: " + calls);
         check(calls.contains("login []"), "the game asked the host to log in: " + calls);
         check(USER_ID.equals(GameRunner.userId()), "the host's user id is the game's: " + GameRunner.userId());
-        // A new player's greeting popups, answered as a player would.
-        String[][] popups = {
-            {"NewbeeRPUI", "NewbeeRPUI/panel/openBtn"},
-            {"RedPointGetUI", "RedPointGetUI/panel/buttons/receiveBtn"},
-        };
-        for (String[] popup : popups) {
-            if (stepUntil(() -> GameRunner.isScreenOpen(popup[0]), 60)) {
-                // Buttons show once the popup's entrance has played.
-                check(stepUntil(() -> GameRunner.clickNode(popup[1]), 300), "clicked " + popup[1]);
-                check(stepUntil(() -> !GameRunner.isScreenOpen(popup[0]), 300), popup[0] + " closes");
-            }
-        }
+        answerPopups();
         return host;
     }
 
@@ -159,18 +199,46 @@ public final class HostBridgeTest {
                 return false;
             }
         }, 120), "the answered video adds VIP experience to the stored account");
+        answerPopups();
         check(intField(record(dataDir, "Task"), "Num") >= 1, "the video counts toward the video tasks");
 
         // The host grants draw points.
-        HostBridge.deliver("GetDrawPoint", "{\"deltaNum\":2,\"currentNum\":9}");
+        HostBridge.deliver("GetDrawPoint", "{\"deltaNum\":7,\"currentNum\":12}");
         GameRunner.step(2);
-        check(intField(record(dataDir, "ClientCurrency"), "DrawPoint") == 9, "the host's draw-point balance is stored");
+        check(intField(record(dataDir, "ClientCurrency"), "DrawPoint") == 12, "the host's draw-point balance is stored");
+        answerPopups();
+
+
+        // A withdrawal: the game asks the host's server, which accepts; the
+        // game then asks for the account again and, on the history screen,
+        // for the history.
+        check(GameRunner.clickNode("HomeUI/moneyBar"), "the money bar is shown");
+        check(stepUntil(() -> GameRunner.isScreenOpen("WithdrawInfoUI"), 60), "the money bar opens the withdraw screen");
+        check(stepUntil(() -> GameRunner.clickNode("WithdrawInfoUI/actions/withdrawBtn"), 120), "the current gear can be withdrawn");
+        check(stepUntil(() -> GameRunner.isScreenOpen("WithdrawPrepareUI"), 60), "the withdraw button opens the confirmation");
+        check(stepUntil(() -> GameRunner.clickNode("WithdrawPrepareUI/panel/confirmBtn"), 120), "the confirmation is shown");
+        check(stepUntil(() -> host.calls().contains("applyCashOut [201]"), 60),
+              "the withdrawal went to the host: " + host.calls());
+        check(stepUntil(() -> host.count("getAccountInfo") >= 1, 120), "the accepted withdrawal refreshes the account");
+        GameRunner.step(60);
+        for (String popup : new String[] {"WithdrawPrepareUI/panel/closeBtn"}) {
+            GameRunner.clickNode(popup);
+        }
+        check(stepUntil(() -> GameRunner.clickNode("WithdrawInfoUI/header/historyBtn"), 120), "the history button is shown");
+        check(stepUntil(() -> GameRunner.isScreenOpen("WithdrawHistoryUI"), 60), "the history screen opens");
+        check(stepUntil(() -> host.count("cashOutRecordList") == 1, 60), "the history is asked of the host once");
+        GameRunner.step(30);
+        check(GameRunner.clickNode("WithdrawHistoryUI/panel/closeBtn"), "the history screen closes");
+        check(GameRunner.clickNode("WithdrawInfoUI/header/closeBtn"), "the withdraw screen closes");
+        GameRunner.step(10);
 
         // The host logs the player out: the login screen returns, nothing stored is lost.
-        String board = record(dataDir, "Cat");
+        // The log-out writes the board once more; only its save time may change.
+        String board = withoutSaveTime(record(dataDir, "Cat"));
         HostBridge.deliver("LogOut", "");
         check(stepUntil(() -> GameRunner.isScreenOpen("LoginUI"), 120), "the login screen opens after the host's log-out");
-        check(record(dataDir, "Cat").equals(board), "the board survives the log-out unchanged");
+        check(withoutSaveTime(record(dataDir, "Cat")).equals(board),
+              "the board survives the log-out unchanged: " + board + " / " + record(dataDir, "Cat"));
         GameRunner.shutdown();
         host.answers.shutdown();
     }
@@ -232,8 +300,8 @@ public final class HostBridgeTest {
                     System.err.println("unknown scenario " + args[0]);
                     System.exit(2);
             }
-        } catch (AssertionError failed) {
-            System.out.println("FAILED: " + failed.getMessage());
+        } catch (AssertionError | RuntimeException failed) {
+            System.out.println("FAILED: " + failed);
             System.out.println(passed + " checks passed, 1 failed");
             System.exit(1);
         }

@@ -124,6 +124,21 @@ TEST(TextLayout, InlineSpritesTakeTheirPictureAspect)
     EXPECT_FLOAT_EQ(layout->sprites[1].box.w, 20);  // unknown picture: square
 }
 
+TEST(TextLayout, ALabelsOwnSpriteSheetSizesAndDrawsItsIcons)
+{
+    NullCanvas canvas;
+    canvas.SetPictureSize("atlas/icons/1", {64, 64});
+    canvas.SetPictureSize("atlas/wheel/1", {64, 32});
+    TextStyle style = Style();
+    style.spriteSheet = "atlas/wheel";
+    const auto layout = canvas.LayoutText("<sprite=1>", style, {0, 0});
+    ASSERT_EQ(layout->sprites.size(), 1u);
+    EXPECT_FLOAT_EQ(layout->sprites[0].box.w, 40) << "measured on the label's sheet, not the shared one";
+    canvas.DrawText(*layout, {0, 0}, 1);
+    ASSERT_FALSE(canvas.Calls().empty());
+    EXPECT_EQ(canvas.Calls().back().what, "atlas/wheel/1");
+}
+
 TEST(TextLayout, LinkHitBoxes)
 {
     NullCanvas canvas;

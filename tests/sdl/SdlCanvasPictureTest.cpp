@@ -2,10 +2,13 @@
 // nine-slice, clipping, SVG rasters per size, atlas frames, the letterbox.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "SdlTestCanvas.h"
+#include "engine/GameLoop.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 
 using namespace Engine;
 using SdlTest::Near;
@@ -138,23 +141,133 @@ TEST_F(SdlCanvasPictures, RoundedRectangleLeavesItsCorners)
     EXPECT_TRUE(Near(Pixel(297, 197), Black));
 }
 
+// Two colours, so the canvas keeps it as pixels rather than a flat fill.
+const char* const TwoColourSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'>"
+    "<rect width='20' height='40' fill='#ff0000'/><rect x='20' width='20' height='40' fill='#0000ff'/></svg>";
+
 TEST_F(SdlCanvasPictures, SvgIsRasterisedPerDrawnSizeAndCached)
 {
-    WriteText("pics/dot.svg",
-              "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
-              "<rect width='20' height='20' fill='#ff0000'/></svg>");
-    EXPECT_EQ(canvas->PictureSize("pics/dot"), (Vec2{20, 20}));
-    const int before = canvas->GetStats().svgRasterisations;
-    canvas->DrawPicture("pics/dot", {100, 100, 20, 20}, {});  // natural size: the raster already made
-    EXPECT_EQ(canvas->GetStats().svgRasterisations, before);
+    WriteText("pics/dot.svg", TwoColourSvg);
+    // The size comes from the header: nothing is rasterised to learn it.
+    EXPECT_EQ(canvas->PictureSize("pics/dot"), (Vec2{40, 40}));
+    EXPECT_EQ(canvas->GetStats().svgRasterisations + canvas->GetStats().pictureLoads, 0);
+    EXPECT_EQ(canvas->GetStats().pictureBytes, 0u);
+    canvas->DrawPicture("pics/dot", {100, 100, 40, 40}, {});  // natural size
+    EXPECT_EQ(canvas->GetStats().pictureLoads, 1);
     canvas->DrawPicture("pics/dot", {200, 200, 160, 160}, {});
-    EXPECT_EQ(canvas->GetStats().svgRasterisations, before + 1);
+    EXPECT_EQ(canvas->GetStats().svgRasterisations, 1);
     canvas->DrawPicture("pics/dot", {200, 200, 160, 160}, {});
-    canvas->DrawPicture("pics/dot", {100, 100, 20, 20}, {});
-    EXPECT_EQ(canvas->GetStats().svgRasterisations, before + 1);
+    canvas->DrawPicture("pics/dot", {100, 100, 40, 40}, {});
+    EXPECT_EQ(canvas->GetStats().svgRasterisations, 1);
+    EXPECT_EQ(canvas->GetStats().pictureLoads, 1);
+    EXPECT_EQ(canvas->GetStats().pictureBytes, (40u * 40 + 160 * 160) * 4);
     EXPECT_TRUE(Near(Pixel(110, 110), Red));
-    EXPECT_TRUE(Near(Pixel(355, 355), Red));
+    EXPECT_TRUE(Near(Pixel(355, 355), Blue));
+    EXPECT_TRUE(Near(Pixel(205, 355), Red));
     EXPECT_TRUE(Near(Pixel(365, 365), Black));
+}
+
+TEST_F(SdlCanvasPictures, AFlatSvgIsAFilledRectangleAtAnySize)
+{
+    // A dimmer: a tiny white square stretched over the screen, tinted.
+    WriteText("pics/white.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8' viewBox='0 0 8 8'>"
+                                "<rect width='8' height='8' fill='#FFFFFF'/></svg>");
+    canvas->FillRect({0, 0, 720, 1280}, {1, 0, 0, 1});
+    ImageStyle dim;
+    dim.tint = {0, 0, 0, 0.5f};
+    canvas->DrawPicture("pics/white", {0, 0, 720, 1280}, dim);
+    ImageStyle half;
+    half.tint = {0, 0, 1, 1};
+    half.fill = ImageStyle::Fill::Horizontal;
+    half.fillAmount = 0.5f;
+    half.borderLeft = 2;  // slices of one colour are still one rectangle
+    canvas->DrawPicture("pics/white", {100, 100, 200, 100}, half);
+    EXPECT_TRUE(Near(Pixel(600, 600), SDL_Color{128, 0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(150, 150), Blue));
+    EXPECT_TRUE(Near(Pixel(250, 150), SDL_Color{128, 0, 0, 255}));
+    const int rasters = canvas->GetStats().svgRasterisations;
+    canvas->DrawPicture("pics/white", {0, 0, 720, 1280}, dim);
+    EXPECT_EQ(canvas->GetStats().svgRasterisations, rasters);
+    EXPECT_EQ(canvas->GetStats().pictureBytes, 0u);
+    // Turned, it is drawn from pixels like any picture.
+    ImageStyle turned;
+    turned.rotation = 30;
+    canvas->DrawPicture("pics/white", {300, 300, 100, 100}, turned);
+    EXPECT_TRUE(Near(Pixel(350, 350), White));
+}
+
+TEST_F(SdlCanvasPictures, TheTextureCacheIsBoundedByBytes)
+{
+    WriteText("pics/dot.svg", TwoColourSvg);
+    // Room for the 80 and 160 pixel rasters, not for a third.
+    Sdl::SdlPictures pictures(renderer.get(), (80u * 80 + 160 * 160) * 4);
+    const auto* dot = pictures.Find("pics/dot");
+    ASSERT_NE(dot, nullptr);
+    for (float scale : {2.f, 4.f, 2.f}) ASSERT_TRUE(pictures.Acquire(*dot, scale));
+    EXPECT_EQ(pictures.GetStats().svgRasterisations, 2);  // the 80 raster was used again
+    ASSERT_TRUE(pictures.Acquire(*dot, 8));                // 320: the others go
+    EXPECT_EQ(pictures.TextureBytes(), 320u * 320 * 4);
+    ASSERT_TRUE(pictures.Acquire(*dot, 4));
+    EXPECT_EQ(pictures.GetStats().svgRasterisations, 4);
+    EXPECT_EQ(pictures.TextureBytes(), 160u * 160 * 4);
+}
+
+TEST_F(SdlCanvasPictures, APictureAtRestGetsItsExactSizeAndAGrowingOneSteppedSizes)
+{
+    WriteText("pics/dot.svg", TwoColourSvg);
+    Sdl::SdlPictures pictures(renderer.get());
+    const auto* dot = pictures.Find("pics/dot");
+    ASSERT_NE(dot, nullptr);
+    const auto rasterWidth = [&](float scale) {
+        const auto source = pictures.Acquire(*dot, scale);
+        return source ? source->rect.w : -1;
+    };
+    // At rest, three-quarter size: exactly 30 pixels, frame after frame.
+    for (int frame = 0; frame < 3; ++frame) {
+        pictures.BeginFrame(false);
+        EXPECT_EQ(rasterWidth(0.75f), 30) << frame;
+    }
+    EXPECT_EQ(pictures.GetStats().svgRasterisations, 1);
+    // Growing a little every frame (a tween): a few stepped rasters, none
+    // smaller than drawn, not one per frame.
+    for (int frame = 1; frame <= 20; ++frame) {
+        pictures.BeginFrame(false);
+        EXPECT_GE(rasterWidth(0.75f + 0.01f * static_cast<float>(frame)), std::floor(30 + 0.4f * static_cast<float>(frame)))
+            << frame;
+    }
+    EXPECT_LE(pictures.GetStats().svgRasterisations, 1 + 4);
+    // Held at the end size, it gets its exact raster within a few frames.
+    std::vector<float> widths;
+    for (int frame = 0; frame < 12; ++frame) {
+        pictures.BeginFrame(false);
+        widths.push_back(rasterWidth(0.95f));
+    }
+    EXPECT_NE(widths.front(), 38);
+    EXPECT_EQ(widths.back(), 38);
+}
+
+TEST_F(SdlCanvasPictures, LeavingASceneDropsThePicturesOnlyItDrew)
+{
+    WritePng("pics/login", 100, 100, Red);
+    WritePng("pics/both", 10, 10, Blue);
+    SceneManager::Register("login", [](Scene&) {});
+    SceneManager::Register("game", [](Scene&) {});
+    SceneManager::LoadScene("login");
+    canvas->BeginFrame();
+    canvas->DrawPicture("pics/login", {0, 0, 100, 100}, {});
+    canvas->DrawPicture("pics/both", {0, 0, 10, 10}, {});
+    EXPECT_EQ(canvas->GetStats().pictureBytes, (100u * 100 + 10 * 10) * 4);
+    SceneManager::LoadScene("game");
+    canvas->BeginFrame();
+    canvas->DrawPicture("pics/both", {0, 0, 10, 10}, {});
+    EXPECT_EQ(canvas->GetStats().pictureBytes, (100u * 100 + 10 * 10) * 4);  // sorted out after this frame
+    canvas->BeginFrame();
+    EXPECT_EQ(canvas->GetStats().pictureBytes, 10u * 10 * 4);
+    const int loads = canvas->GetStats().pictureLoads;
+    canvas->DrawPicture("pics/login", {0, 0, 100, 100}, {});
+    EXPECT_EQ(canvas->GetStats().pictureLoads, loads + 1);
+    GameLoop::Instance().Reset();
 }
 
 TEST_F(SdlCanvasPictures, AtlasFramesFromFolderOrSheet)

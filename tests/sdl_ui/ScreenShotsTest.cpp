@@ -75,8 +75,9 @@ TEST_F(ScreenShotsTest, EveryScreenRendersWithoutErrors)
     Shoot("UserCenterUI", [] { UIManager::OpenUI(UINameCode::UserCenterUI); });
     Shoot("SimpleHelpUI", [] { SimpleHelpUI::OpenHelpPanel(SimpleHelpUI::HelpIdEnum::PowerGet); });
     const auto tip = Shoot("SimpleTipsUI", [] { SimpleTipsUI::TipMessage("请先阅读并同意《用户协议》和《隐私条款》"); });
-    // The tip's dark pill sits in the middle of the screen.
-    const Pixel pill = PixelAt(tip, 360, 606);
+    // The tip's dark pill sits low on the screen, under the amounts a reward
+    // popup shows in its middle, and above the buy button.
+    const Pixel pill = PixelAt(tip, 360, 1046);
     EXPECT_LT(pill.r, 120);
 }
 

@@ -168,6 +168,28 @@ const BrokenCase kBrokenCases[] = {
      "TableWheel.json", 9, "AwardValue"},
     {"lottery rows out of place", Edit("TableWheel.json", [](json& t) { std::swap(t[0], t[1]); }), "TableWheel.json",
      2, "Id"},
+    {"wheel rows out of place", Edit("TableWheel.json", [](json& t) { Row(t, 12)["Id"] = 21; }), "TableWheel.json",
+     21, "Id"},
+    {"seven lottery rows", Edit("TableWheel.json", [](json& t) { Remove(t, 8); }), "TableWheel.json", std::nullopt,
+     "LotteryType"},
+    {"ninth wheel row", Edit("TableWheel.json", [](json& t) {
+         json row = Row(t, 16);
+         row["Id"] = 17;
+         t.push_back(row);
+     }),
+     "TableWheel.json", 17, "LotteryType"},
+    {"ninth lottery row that can be drawn", Edit("TableWheel.json", [](json& t) {
+         json row = Row(t, 1);
+         row["Id"] = 30;
+         t.push_back(row);
+     }),
+     "TableWheel.json", 30, "Weight"},
+    {"lottery award row missing", Edit("TableWheel.json", [](json& t) { Row(t, 3)["AwardValue"] = 999; }),
+     "TableWheel.json", 3, "AwardValue"},
+    {"wheel row of award type 2", Edit("TableWheel.json", [](json& t) { Row(t, 10)["AwardType"] = 2; }),
+     "TableWheel.json", 10, "AwardType"},
+    {"lottery row of award type 2", Edit("TableWheel.json", [](json& t) { Row(t, 6)["AwardType"] = 2; }),
+     "TableWheel.json", 6, "AwardType"},
     {"global key missing", Edit("TableGlobal.json", [](json& t) { ByKey(t, "fish_init_num")["Key"] = "fish"; }),
      "TableGlobal.json", std::nullopt, "Key"},
     {"global integer with a fraction", Edit("TableGlobal.json", [](json& t) { ByKey(t, "cat_mouse_num_daily")["Value"] = "2.5"; }),

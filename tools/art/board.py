@@ -62,11 +62,12 @@ def paw(x, y, scale):
 
 
 def play_area():
-    """The rug the cats wander on (6.4 x 6.4 units)."""
-    return svg(640, 640, f'''
-<rect x="8" y="8" width="624" height="624" rx="60" fill="#FFF1DC" stroke="{ORANGE_DEEP}" stroke-width="12"/>
-<rect x="40" y="40" width="560" height="560" rx="40" fill="none" stroke="#F6C89A" stroke-width="8" stroke-dasharray="24 16"/>
-{"".join(paw(x, y, 0.6) for x, y in ((160, 200), (480, 440), (200, 500), (460, 160)))}
+    """The rug the cats wander on (4.6 x 6.8 units): it fills the strip
+    between the two columns of entry buttons."""
+    return svg(460, 680, f'''
+<rect x="8" y="8" width="444" height="664" rx="56" fill="#FFF1DC" stroke="{ORANGE_DEEP}" stroke-width="12"/>
+<rect x="36" y="36" width="388" height="608" rx="36" fill="none" stroke="#F6C89A" stroke-width="8" stroke-dasharray="24 16"/>
+{"".join(paw(x, y, 0.6) for x, y in ((120, 180), (340, 420), (140, 540), (330, 150)))}
 ''')
 
 

@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 SCRIPTS = ["make_ui_art.py", "home_art.py", "panels_art.py", "cats.py", "board.py",
-           "home_layout.py", "panels_layout.py"]
+           "home_layout.py", "panels_layout.py", "wheel_screens.py"]
 INPUTS = ["resources/TableDatas"]
 
 

@@ -100,11 +100,12 @@ def deposit():
              [image(IMG + "close"), {"type": "Button", "arg": 0}]),
         node("piggy", rect(anchor=(0.5, 0), pos=(0, 250), size=(260, 220)), [image(RED + "piggy", raycast=False)]),
         node("numCard", rect(anchor=(0.5, 0), pos=(0, 440), size=(480, 120)), [image(IMG + "card", border=24)], [
-            node("unitTxt", rect(anchor=(1, 0.5), pivot=(1, 0.5), pos=(-36, 6), size=(80, 60)),
-                 [text("元", "title", color="@orangeDeep")]),
+            # The unit follows the amount, which ends where the unit begins.
+            node("unitTxt", rect(anchor=(0.5, 0.5), pivot=(0, 0.5), pos=(156, 6), size=(64, 60)),
+                 [text("元", "title", color="@orangeDeep", align="left")]),
         ]),
-        node("numTxt", rect(anchor=(0.5, 0), pos=(-30, 440), size=(360, 120)),
-             [text("+0.00", "display", color="@orangeDeep", fontSize=64, outlineWidth=0)]),
+        node("numTxt", rect(anchor=(0.5, 0), pos=(-46, 440), size=(392, 120)),
+             [text("+0.00", "display", color="@orangeDeep", fontSize=64, outlineWidth=0, align="right", wrap=False)]),
         node("hintTxt", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 530), size=(-72, 48)),
              [text("", "body", color="@brownSoft", fontSize=28)]),
         node("ruleTxt", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 580), size=(-72, 40)),
@@ -138,42 +139,51 @@ def entry(name, component, icon, caption, pos, children=()):
     ])
 
 
-def column(x_anchor, entries, top=296, step=152):
-    """Entries stacked from `top`; the ones that hide themselves (disabled in
-    this program) come last, so the shown ones stay together."""
+# The columns hug the screen edges (button centres 66 px in), so the board's
+# strip between them (x 128 to 592) is free of controls.
+COLUMN_INSET = 66
+
+
+def column(side, entries, top=300, step=144):
+    """Entries stacked from `top` at the left (0) or right (1) edge; the ones
+    that hide themselves (disabled in this program) come last, so the shown
+    ones stay together."""
     placed = []
+    x = COLUMN_INSET if side == 0 else -COLUMN_INSET
     for i, (name, component, icon, caption, *extra) in enumerate(entries):
-        e = entry(name, component, icon, caption, (0, top + i * step), *extra)
-        e["rect"]["anchor"] = [x_anchor, 0]
+        e = entry(name, component, icon, caption, (x, top + i * step), *extra)
+        e["rect"]["anchor"] = [side, 0]
         placed.append(e)
     return placed
 
 
 def fish_bar():
-    """The board's fish bar, as the board's FishBar binds it."""
+    """The board's fish bar, as the board's FishBar binds it. It is the home
+    screen's last child, so its rising "+gain" label is drawn over the
+    buttons below it."""
     return node("fishBar", rect(anchor=(0, 0), pivot=(0, 0), pos=(20, 28), size=(300, 104)),
                 [image(HOME + "money_bar", border=32), {"type": "FishBar"}], [
         node("icon", rect(anchor=(0, 0.5), pos=(48, -2), size=(72, 52)),
              [image("Board/fish", preserveAspect=True, raycast=False)]),
         node("currentNumTMP", rect(anchor=(0, 0), pivot=(0, 0), pos=(92, 10), size=(196, 48)),
-             [text("", "title", fontSize=34, align="left", wrap=False)]),
+             [text("", "title", fontSize=34, align="left", wrap=False, fit="{fish}")]),
         node("speedTMP", rect(anchor=(0, 0), pivot=(0, 0), pos=(92, 56), size=(196, 36)),
-             [text("", "small", fontSize=22, wrap=False)]),
+             [text("", "small", fontSize=22, wrap=False, fit="{fish}/秒")]),
         node("floatAnchor", rect(anchor=(0.5, 1), pos=(0, 96), size=(280, 10)), children=[
             node("floatTMP", rect(anchor=(0.5, 0.5), pos=(0, -20), size=(280, 44)),
-                 [text("", "title", fontSize=32, color="@orangeDeep", wrap=False)])]),
+                 [text("", "title", fontSize=32, color="@orangeDeep", wrap=False, fit="+{fish}")])]),
     ])
 
 
 def money_bar():
-    return node("moneyBar", rect(anchor=(1, 0), pivot=(1, 0), pos=(-20, 28), size=(260, 104)),
+    return node("moneyBar", rect(anchor=(1, 0), pivot=(1, 0), pos=(-20, 28), size=(290, 104)),
                 [image(HOME + "money_bar", border=32), {"type": "Button", "arg": 0}, {"type": "MoneyBar"}], [
         node("icon", rect(anchor=(0, 0.5), pos=(50, -2), size=(56, 70)), [image(HOME + "packet", raycast=False)]),
-        node("redPointTxt", rect(anchor=(0, 0), pivot=(0, 0), pos=(90, 10), size=(130, 48)),
-             [text("0", "title", fontSize=34, align="left", wrap=False, color="#C93A30")]),
-        node("unitTxt", rect(anchor=(0, 0), pivot=(0, 0), pos=(90, 56), size=(130, 36)),
+        node("redPointTxt", rect(anchor=(0, 0), pivot=(0, 0), pos=(90, 10), size=(150, 48)),
+             [text("0", "title", fontSize=34, align="left", wrap=False, color="#C93A30", fit="{digits:6}")]),
+        node("unitTxt", rect(anchor=(0, 0), pivot=(0, 0), pos=(90, 56), size=(152, 36)),
              [text("红包币 · 去提现", "small", fontSize=22, wrap=False)]),
-        node("plus", rect(anchor=(1, 0.5), pos=(-34, -4), size=(44, 44)), [image(HOME + "plus", raycast=False)]),
+        node("plus", rect(anchor=(1, 0.5), pos=(-28, -4), size=(44, 44)), [image(HOME + "plus", raycast=False)]),
     ])
 
 
@@ -184,7 +194,8 @@ def tool_button(name, icon, arg, x):
 
 def home():
     receive_extra = [
-        node("progress", rect(anchor=(0.5, 1), pos=(0, -10), size=(104, 22)), [
+        # Above the caption plate, never over it.
+        node("progress", rect(anchor=(0.5, 1), pos=(0, -28), size=(104, 22)), [
             image(HOME + "progress_track", border=11, raycast=False), {"type": "ProgressBar"}], [
             node("Fill", rect(size=(-6, -6)), [image(HOME + "progress_fill", border=10, raycast=False)])]),
         node("fullTxt", rect(anchor=(0.5, 0), pos=(0, -14), size=(140, 36)), [image(HOME + "label_plate", border=18,
@@ -194,9 +205,9 @@ def home():
     lucky_extra = [
         node("numBg", rect(anchor=(0, 0), pos=(16, 14), size=(40, 34)), [image(HOME + "label_plate", border=16,
                                                                                raycast=False)], [
-            node("numTxt", rect(), [text("0", "tip", fontSize=22, bold=True)])]),
+            node("numTxt", rect(), [text("0", "tip", fontSize=22, bold=True, fit="{digits:2}")])]),
     ]
-    left = column(0.1, [
+    left = column(0, [
         ("depositBtn", "RedDepositButton", "icon_deposit", "存钱罐"),
         ("signBtn", "RedSignButton", "icon_sign", "签到"),
         ("luckyWheelBtn", "RedLuckyWheelButton", "icon_wheel", "幸运转盘"),
@@ -204,12 +215,13 @@ def home():
         ("dividendBtn", "RedDividendButton", "icon_dividend", "分红"),
         ("rankBtn", "RedRankButton", "icon_rank", "排行榜"),
     ])
-    right = column(0.9, [
+    right = column(1, [
         ("receiveRPBtn", "RedReceiveRPButton", "icon_receive", "领红包", receive_extra),
         ("timeLimitBonusBtn", "RedTimeLimitBonusButton", "icon_tlb", "限时福利"),
         ("cashTaskBtn", "RedCashTaskButton", "icon_cashtask", "现金任务"),
         ("gameTaskBtn", "RedGameTaskButton", "icon_gametask", "游戏任务"),
         ("luckyRPBtn", "RedLuckyRPButton", "icon_lucky", "通关红包", lucky_extra),
+        ("drawPointBtn", "RedReceiveDrawPointButton", "icon_drawpoint", "领提现币"),
         ("goldEggBtn", "RedGoldEggButton", "icon_goldegg", "金蛋"),
         ("trialTaskBtn", "RedTrialTaskButton", "icon_trial", "试玩"),
     ])
@@ -220,14 +232,9 @@ def home():
         node("packet", rect(anchor=(0.5, 0.5), size=(110, 140)), [image(HOME + "sky_packet"), {"type": "Button", "arg": 0}])])
     bottom = [
         # The cat panels' buy button goes in here (the board's tests tap "buyBtn").
-        node("buyBtn", rect(anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(300, 120))),
+        node("buyBtn", rect(anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(380, 120))),
         node("autoMergeSlot", rect(anchor=(0, 1), pivot=(0, 1), pos=(24, -16), size=(120, 150))),
         node("multipleOutputSlot", rect(anchor=(1, 1), pivot=(1, 1), pos=(-24, -16), size=(120, 150))),
-        node("drawPointBtn", rect(anchor=(1, 1), pivot=(1, 1), pos=(-160, -160), size=(112, 112)),
-             [image(HOME + "icon_drawpoint"), {"type": "Button", "arg": 0}, {"type": "RedReceiveDrawPointButton"}], [
-            node("plate", rect(anchor=(0.5, 1), pos=(0, 8), size=(124, 38)), [image(HOME + "label_plate", border=18,
-                                                                                       raycast=False)], [
-                node("caption", rect(pos=(0, -1)), [text("领提现币", "tip", fontSize=22, bold=True)])])]),
     ]
     tools = [
         tool_button("settingsBtn", "icon_settings", 2, 24),
@@ -236,7 +243,7 @@ def home():
         node("levelSlot", rect(anchor=(1, 0), pivot=(1, 0), pos=(-20, 140), size=(240, 96))),
     ]
     root = {"name": "HomeUI", "screen": "HomeUI",
-            "children": [band, sky, fish_bar(), money_bar(), *tools, *left, *right, *bottom]}
+            "children": [band, sky, money_bar(), *tools, *left, *right, *bottom, fish_bar()]}
     write("Common", "HomeUI", root)
 
 

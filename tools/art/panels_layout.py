@@ -85,11 +85,14 @@ def row(name, caption, value_name, y, width=528, value="", value_color="@orangeD
 
 
 def fish_amount(name, y, content="", size=48):
-    """A big amount with the fish icon before it."""
-    return node("amountRow", rect((0.5, 0), (0, y), (480, 72)), [], [
-        pic("fishIcon", FISH, (-120, 0), (64, 64), anchor=(0.5, 0.5)),
-        node(name, rect((0.5, 0.5), (30, 0), (220, 72)),
-             [text(content, "title", fontSize=size, align="center", color="@orangeDeep")]),
+    """A big amount on one line with the fish icon just before it, the two
+    centred together (CentredRow); the label's rectangle is wide enough for
+    the widest abbreviated amount."""
+    return node("amountRow", rect((0.5, 0), (0, y), (528, 72)), [{"type": "CentredRow", "spacing": 16}], [
+        pic("fishIcon", FISH, (0, 0), (64, 64), anchor=(0.5, 0.5)),
+        node(name, rect((0.5, 0.5), (0, 0), (440, 72)),
+             [text(content, "title", fontSize=size, align="center", color="@orangeDeep", wrap=False,
+                   fit="+{fish}")]),
     ])
 
 
@@ -108,7 +111,7 @@ def sell_cat():
         node("icon", rect((0.5, 0), (0, 226), (200, 200)), [image("", nativeSize=True, raycast=False)],
              scale=(0.8, 0.8)),
         label("nameTMP", "", (0, 362), (480, 56), "title", fontSize=36),
-        row("priceRow", "当前价格", "priceTMP", 436),
+        row("priceRow", "出售价格", "priceTMP", 436),
         label("hint", "看视频出售可得双倍小鱼干", (0, 516), (528, 40), "small", align="center"),
         btn("sellBtn", "直接出售", 1, (-136, -84), (250, 100), "button_cream", "@orangeDeep"),
         btn("videoSellBtn", "双倍出售", 2, (136, -84), (250, 100), video=True),
@@ -138,9 +141,9 @@ def lucky_cat():
 def offline():
     return popup("OfflineUI", (600, 680), "离线收益", [
         pic("cattery", CAT + "cattery", (0, 200), (220, 200), preserveAspect=True),
-        label("timeTMP", "", (0, 340), (528, 48), "body"),
-        label("desc", "猫咪们为你赚到了", (0, 392), (528, 44), "body", color="@brownSoft"),
-        fish_amount("numTMP", 444, size=52),
+        label("timeTMP", "", (0, 326), (528, 48), "body"),
+        label("desc", "猫咪们为你赚到了", (0, 378), (528, 44), "body", color="@brownSoft"),
+        fish_amount("numTMP", 452, size=52),
         btn("receiveBtn", "直接领取", 0, (-136, -84), (250, 100), "button_cream", "@orangeDeep"),
         btn("videoBtn", "双倍领取", 1, (136, -84), (250, 100), video=True),
     ], close=False)
@@ -198,7 +201,8 @@ def rp_award():
         node("titleTMP", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 44), size=(-120, 64)),
              [text("", "title", color=gold)]),
         pic("seal", CAT + "rp_seal", (0, 190), (120, 120)),
-        node("numTMP", rect((0.5, 0), (0, 330), (480, 96)), [text("", "display", fontSize=80, color=gold, outline="@orangeDeep")]),
+        node("numTMP", rect((0.5, 0), (0, 330), (480, 96)),
+             [text("", "display", fontSize=80, color=gold, outline="@orangeDeep", wrap=False, fit="+{fish}")]),
         label("unit", "红包币", (0, 420), (480, 44), "body", color=gold),
         btn("videoBtn", "看视频领取", 2, (0, -150), face="button_gold", color="#C93A30", video=True),
         btn("receiveBtn", "开心收下", 1, (0, -150), face="button_gold", color="#C93A30"),
@@ -329,27 +333,31 @@ def cat_help():
 # --- home widgets --------------------------------------------------------
 
 def buy_cat_buttons():
-    icon = node("icon", rect((0, 0.5), (58, -10), (100, 100)), [image("", nativeSize=True, raycast=False)],
-                scale=(0.5, 0.5))
+    """380x120: the waiting cat's picture on the left, inside the button, and
+    the caption, level badge and price on the right."""
+    icon = node("icon", rect((0, 0.5), (60, 0), (100, 100)), [image("", nativeSize=True, raycast=False)],
+                scale=(0.34, 0.34))
     normal = node("normal", rect(amin=(0, 0), amax=(1, 1)), [image(IMG + "button_orange", border=48), button(1)], [
-        node("levelBadge", rect((0, 1), (124, -24), (72, 36)), [image(IMG + "button_cream", border=18, raycast=False)], [
-            node("lv", rect(amin=(0, 0), amax=(0.5, 1), pos=(4, -3)), [text("Lv", "small", fontSize=22, color="@orangeDeep", align="center")]),
-            node("levelTMP", rect(amin=(0.45, 0), amax=(1, 1), pos=(-2, -3)),
-                 [text("", "small", fontSize=24, bold=True, color="@orangeDeep", align="center")])]),
-        node("caption", rect((0.5, 0), (60, 36), (180, 40)), [text("买猫咪", "button", fontSize=32)]),
-        pic("fishIcon", FISH, (48, -34), (40, 40), anchor=(0.5, 1)),
-        node("priceTMP", rect((0.5, 1), (140, -34), (130, 40)), [text("", "button", fontSize=30, align="left")]),
+        node("caption", rect((0.5, 0), (56, 34), (240, 40)), [text("买猫咪", "button", fontSize=32)]),
+        node("levelBadge", rect((0, 1), (150, -32), (68, 34)), [image(IMG + "tip_pill", border=17, raycast=False)], [
+            node("lv", rect(amin=(0, 0), amax=(0.5, 1), pos=(5, -1)), [text("Lv", "small", fontSize=22, color="@white", align="center", wrap=False)]),
+            node("levelTMP", rect(amin=(0.45, 0), amax=(1, 1), pos=(-3, -1)),
+                 [text("", "small", fontSize=24, bold=True, color="@gold", align="center", wrap=False)])]),
+        pic("fishIcon", FISH, (204, -32), (36, 36), anchor=(0, 1)),
+        node("priceTMP", rect((0, 1), (226, -32), (140, 40), pivot=(0, 0.5)),
+             [text("", "button", fontSize=30, align="left", fit="{fish}")]),
     ])
     video = node("video", rect(amin=(0, 0), amax=(1, 1)), [image(IMG + "button_cream", border=48), button(2)], [
-        pic("videoBadge", CAT + "video_badge", (-100, -26), (40, 40), anchor=(0.5, 0.5)),
-        node("caption", rect((0.5, 0), (40, 30), (200, 40)), [text("看视频领鱼干", "button", fontSize=28, color="@orangeDeep")]),
+        pic("videoBadge", CAT + "video_badge", (-56, -26), (40, 40), anchor=(0.5, 0.5)),
+        node("caption", rect((0.5, 0), (76, 30), (220, 40)), [text("看视频领鱼干", "button", fontSize=28, color="@orangeDeep")]),
         bar("progressBar", 58, 190),
-        node("speedTMP", rect((0.5, 1), (40, -20), (200, 32)), [text("", "small", fontSize=22, align="center")]),
+        node("speedTMP", rect((0.5, 1), (60, -20), (240, 32)),
+             [text("", "small", fontSize=22, align="center", wrap=False, fit="{fish}/秒")]),
     ], active=False)
     for n in video["children"]:
         if n["name"] == "progressBar":
-            n["rect"] = rect((0.5, 0), (40, 66), (190, 28))
-    return node("BuyCatButtons", rect((0.5, 0.5), None, (300, 120)), [{"type": "BuyCatButtons"}], [normal, video, icon])
+            n["rect"] = rect((0.5, 0), (60, 66), (220, 28))
+    return node("BuyCatButtons", rect((0.5, 0.5), None, (380, 120)), [{"type": "BuyCatButtons"}], [normal, video, icon])
 
 
 def cat_level_button():
@@ -369,7 +377,7 @@ def booster_button(name, picture, caption):
                          [text(caption, "small", fontSize=22, bold=True, align="center", color="@brown",
                                outline="@white", outlineWidth=2)]),
                     node("timeBg", rect((0.5, 0), (0, 6), (110, 36)), [image(IMG + "tip_pill", border=18, raycast=False)],
-                         [node("timeTMP", None, [text("", "tip", fontSize=24)])], active=False),
+                         [node("timeTMP", None, [text("", "tip", fontSize=24, fit="{digits:2}:{digits:2}")])], active=False),
                 ])
 
 

@@ -147,14 +147,22 @@ def red_coming(rng):
 
 
 def wheel_1(rng):
-    # Ratchet ticks that slow down, as a wheel spinning out.
-    out = silence(1.6)
-    t = 0.0
-    gap = 0.035
-    while t < 1.45:
+    # A ratchet tick for every segment edge that passes the pointer, timed to
+    # the wheel screen's spin: one turn speeding up over 0.5 s (quadratic in),
+    # then about three and a half turns slowing down over 2 s (quadratic out).
+    out = silence(2.6)
+    segment, first_turn, rest_turns = 45.0, 360.0, 1215.0
+    edges = []
+    angle = segment
+    while angle <= first_turn + rest_turns:
+        if angle <= first_turn:
+            edges.append(0.5 * math.sqrt(angle / first_turn))
+        else:
+            done = (angle - first_turn) / rest_turns
+            edges.append(0.5 + 2.0 * (1 - math.sqrt(1 - done)))
+        angle += segment
+    for t in edges:
         mix(out, int(t * RATE), lottery_tick(rng), 0.7)
-        t += gap
-        gap *= 1.08
     return out
 
 

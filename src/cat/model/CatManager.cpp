@@ -74,7 +74,9 @@ CatManager::CatStoData& CatManager::Data()
 
 void CatManager::LoadData()
 {
-    if (_isLoaded) return;
+    // Another user's board is never kept (nor written) under this user's id.
+    if (_isLoaded && _userId == Core::UserManager::UserID()) return;
+    _userId = Core::UserManager::UserID();
     BuildCatTables();
     BuildTransTable();
     _isLoaded = true;

@@ -58,7 +58,11 @@ public:
     // Once per process: derives the lookup tables, loads or creates the
     // record (a new player gets cat 1 for free), applies the daily reset,
     // recounts the wild cats, saves.
+    // Loads the current user's board; again only when the user id changed.
     void LoadData();
+    bool IsLoaded() const { return _isLoaded; }
+    // Resets the boosters' daily counts when the board was last saved before today.
+    void CheckDaily();
     // Writes the record, then stamps the save time, then publishes.
     void SaveData();
     void NotifyCatEvent() const;
@@ -180,7 +184,6 @@ private:
     void BuildCatTables();
     void BuildTransTable();
     void CreateNewPlayerData();
-    void CheckDaily();
     void CheckWildCatNum();
     // The row names a level of cats a merge can yield.
     bool HasMergeResult(const Core::CatTableDataItem& row) const;

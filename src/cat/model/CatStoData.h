@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/storage/RecordCheck.h"
+
 #include "core/storage/IdMap.h"
 
 namespace Velkgame::Cat {
@@ -39,5 +41,18 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CatStoData, CatLevel, CatteryLev
                                                 TopIndex, WildCatNum, WildCatMergeCounter, MergeNum, MouseNum,
                                                 AutoMergeNum, MultipleOutputNum, CatPool, CatBuyNumDict,
                                                 CatHistoryNumDict, AwardDict, LastUpdateTicks)
+
+// Levels start at 1; ids, counters and stamps are never negative. The
+// owner holds the levels to its tables once they are loaded.
+inline std::vector<Core::FieldRange> RecordRanges(const CatStoData&)
+{
+    using Core::Count;
+    return {{"CatLevel", 1, Core::Int32Max},  {"CatteryLevel", 1, Core::Int32Max}, Count("DisplayCatId"),
+            Count("WaitingCatId"),           Count("TopIndex"),                   Count("WildCatNum"),
+            Count("WildCatMergeCounter"),    Count("MergeNum"),                   Count("MouseNum"),
+            Count("AutoMergeNum"),           Count("MultipleOutputNum"),          Count("CatPool/*"),
+            Count("CatBuyNumDict/*"),        Count("CatHistoryNumDict/*"),        Count("AwardDict/*"),
+            Core::TickStamp("LastUpdateTicks")};
+}
 
 }  // namespace Velkgame::Cat

@@ -73,6 +73,7 @@ FishManager::FishStoData& FishManager::Data()
 void FishManager::LoadData()
 {
     if (_unsaved) SaveData();
+    _userId = Core::UserManager::UserID();
     _data = Core::StorageManager::LoadLocalDefault<FishStoData>(_userId, Core::LocalStorageKeys::GoldStoKey);
     if (!_data) {
         const double initial = Core::GlobalParamManager::Instance().Fish_Init_Num();

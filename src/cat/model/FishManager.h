@@ -45,7 +45,10 @@ public:
     // fields (written with the next save, at the latest when the game goes
     // to the background or quits). Gains not yet written are saved first,
     // so a reload never drops them.
+    // Writes pending gains under the id they belong to, then loads the
+    // current user's balance.
     void LoadData();
+    bool IsLoaded() const { return _data.has_value(); }
     void SaveData();
     void NotifyEvent() const;
 

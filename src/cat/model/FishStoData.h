@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/storage/RecordCheck.h"
+
 namespace Velkgame::Cat {
 
 struct FishStoData {
@@ -13,5 +15,12 @@ struct FishStoData {
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FishStoData, Num, Acc)
+
+// Balances are never negative; the cap keeps every sum of them finite
+// (an infinite balance would be written as null and lose the record).
+inline std::vector<Core::FieldRange> RecordRanges(const FishStoData&)
+{
+    return {{"Num", 0, 1e300}, {"Acc", 0, 1e300}};
+}
 
 }  // namespace Velkgame::Cat

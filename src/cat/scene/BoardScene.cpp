@@ -10,6 +10,7 @@
 #include "cat/scene/CoinContainer.h"
 #include "cat/scene/UnitCattery.h"
 #include "cat/scene/UnitLuckyCat.h"
+#include "cat/scene/WorldLabel.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/physics2d/Collider2D.h"
@@ -23,16 +24,22 @@ constexpr int kRoomOrder = -30000;
 constexpr int kRugOrder = -29000;
 constexpr int kFixtureOrder = -28000;
 
-constexpr Engine::Vec2 kBoardCentre{0, 0.2f};
-constexpr Engine::Vec2 kPlayArea{5.4f, 5.0f};  // where cat centres may go
-constexpr Engine::Vec2 kRug{6.6f, 6.6f};
+// The home screen's controls leave the board a strip between the two
+// columns of entry buttons (design x 128 to 592) and from below the top bars
+// to above the buy button; a cat drawn anywhere in the play area stays
+// inside it, as cat centres keep 0.65 x 0.8 units from the picture's edge.
+constexpr Engine::Vec2 kBoardCentre{0, -0.05f};
+constexpr Engine::Vec2 kPlayArea{3.34f, 5.5f};  // where cat centres may go
+constexpr Engine::Vec2 kRug{4.6f, 6.8f};
 constexpr Engine::Vec2 kCatteryAt{0, 4.25f};
 constexpr Engine::Vec2 kCatterySize{1.8f, 1.6f};
-// The shop overlaps the play area's lower right corner, so a cat dragged
-// there reaches it.
-constexpr Engine::Vec2 kShopAt{2.5f, -3.35f};
-constexpr Engine::Vec2 kShopSize{1.6f, 1.4f};
+// The shop sits in the strip's lower right corner, overlapping the reach of
+// a cat dragged to the play area's edge there.
+constexpr Engine::Vec2 kShopAt{1.55f, -3.65f};
+constexpr Engine::Vec2 kShopSize{1.5f, 1.3f};
+constexpr Engine::Vec2 kShopLabelAt{0, -0.36f};
 constexpr Engine::Vec2 kLuckyCatSize{1.2f, 1.4f};
+constexpr float kWorldLabelSize = 0.3f;
 
 Engine::GameObject* Place(const char* name, Engine::Vec2 at, Engine::GameObject* parent = nullptr)
 {
@@ -75,10 +82,22 @@ void CatController::CreateBoard(Engine::Scene&)
     Engine::GameObject* shop = Place("CatShop", kShopAt);
     Picture(shop, "Board/shop", kShopSize, kFixtureOrder);
     Collider(shop, CatContainer::CatShopTag, kShopSize);
+    auto* shopLabel = Place("label", kShopAt + kShopLabelAt, shop)->AddComponent<WorldLabel>();
+    shopLabel->text = ShopLabelText;
+    shopLabel->style.fontSize = kWorldLabelSize;
+    shopLabel->style.bold = true;
+    shopLabel->style.color = {1, 1, 1, 1};
+    shopLabel->style.outlineColor = {0.42f, 0.29f, 0.23f, 1};
+    shopLabel->style.outlineWidth = 0.03f;
+    shopLabel->style.align = Engine::TextStyle::Align::Center;
+    shopLabel->sortingOrder = kFixtureOrder + 1;
 
+    // The lucky cat's place is where its feet are: the picture stands on it,
+    // so on its path above the buy button it is drawn clear of the button.
     Engine::GameObject* lucky = Place("LuckyCat", {UnitLuckyCat::_leftX, UnitLuckyCat::_y});
-    Picture(lucky, "Board/lucky_cat", kLuckyCatSize, kFixtureOrder + 1);
-    Collider(lucky, CatContainer::LuckyCatTag, kLuckyCatSize);
+    Engine::GameObject* luckyBody = Place("body", {UnitLuckyCat::_leftX, UnitLuckyCat::_y + kLuckyCatSize.y / 2}, lucky);
+    Picture(luckyBody, "Board/lucky_cat", kLuckyCatSize, kFixtureOrder + 1);
+    Collider(luckyBody, CatContainer::LuckyCatTag, kLuckyCatSize);
     lucky->AddComponent<UnitLuckyCat>();
 
     Place("CoinContainer", {0, 0})->AddComponent<CoinContainer>();

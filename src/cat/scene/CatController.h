@@ -30,6 +30,8 @@ class CatController : public Engine::Component {
 public:
     static constexpr std::string_view TAG = "[CatController]";
     static constexpr std::string_view ReleasedCatName = "0-0";
+    // The caption on the shop, so a player knows a cat dropped there is sold.
+    static constexpr const char* ShopLabelText = "出售";
 
     static CatController* Instance();
 
@@ -76,7 +78,7 @@ private:
     void AddCustomCat(int catId, Engine::Vec2 position);
     void AddCatInstantly(int catIndex, int catId, Engine::Vec2 position);
     void TryMergeCatsAutomatically();
-    void FinishMerge(UnitCat* cat2, int mergedId);
+    void FinishMerge(UnitCat* cat1, UnitCat* cat2, int mergedId);
 
     std::map<int, UnitCat*> _catDict;
     std::unique_ptr<Core::ObjectPool<UnitCat*>> _pool;

@@ -52,25 +52,24 @@ void CatController::MergeCats(UnitCat* cat1, UnitCat* cat2)
     const Engine::Vec2 aside2{p2.x + (p2.x >= p1.x ? kBump : -kBump), p2.y};
 
     // One sequence moves both: it ends silently if either cat leaves the
-    // board on the way (its unit is renewed), and otherwise cat1 goes
-    // before the merge is written through cat2.
+    // board on the way (its unit is renewed); otherwise both cats leave and
+    // the merged cat arrives in one write batch.
     Engine::Tweens::Sequence()
         .Append(Engine::Tweens::Move(cat1->gameObject(), aside1, d))
         .Join(Engine::Tweens::Move(cat2->gameObject(), aside2, d))
         .Append(Engine::Tweens::Move(cat1->gameObject(), meet, d))
         .Join(Engine::Tweens::Move(cat2->gameObject(), meet, d))
-        .OnComplete({this, [this, cat1, cat2, id] {
-                         RemoveCat(cat1);
-                         FinishMerge(cat2, id);
-                     }});
+        .OnComplete({this, [this, cat1, cat2, id] { FinishMerge(cat1, cat2, id); }});
 }
 
-void CatController::FinishMerge(UnitCat* cat2, int mergedId)
+void CatController::FinishMerge(UnitCat* cat1, UnitCat* cat2, int mergedId)
 {
     // The board, task and red-packet records change several times below;
-    // each is written once, with its final state, when the merge is done.
+    // each is written once, with its final state, all or none, when the
+    // merge is done.
     Core::StorageManager::WriteBatch batch;
     const Engine::Vec2 position = cat2->gameObject()->Position();
+    RemoveCat(cat1);
     RemoveCat(cat2);
     AddCustomCat(mergedId, position);
     if (Manager().TryLevelup(mergedId)) CatLevelUpUI::Open(mergedId);
@@ -89,6 +88,9 @@ void CatController::FinishMerge(UnitCat* cat2, int mergedId)
     Core::TaskManager& tasks = Core::TaskManager::Instance();
     tasks.UpdateTaskCounterAccumulative(Core::TaskCondTypeEnum::D_MergeCat, 1);
     tasks.UpdateTaskCounterAccumulative(Core::TaskCondTypeEnum::L_MergeCat, 1);
+    // The lottery recounts at its Init too, so a board without the economy loses nothing.
+    Core::ClientDailyCashLotteryManager& lottery = Core::ClientDataManager::DailyCashLotteryManager();
+    if (lottery.IsLoaded()) lottery.UpdateSpecialCount();
     Manager().SaveData();
 }
 

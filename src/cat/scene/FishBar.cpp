@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateLookup.h"
 #include "engine/ui/Text.h"
 #include "screens/red/BezierRainUI.h"
 
@@ -27,10 +28,7 @@ constexpr std::string_view TAG = "[FishBar]";
 
 Engine::UI::Text* Label(Engine::GameObject* bar, std::string_view path)
 {
-    Engine::GameObject* node = bar->Find(path);
-    auto* text = node ? node->GetComponent<Engine::UI::Text>() : nullptr;
-    if (!text) Core::ZLog::E(TAG, "the fish bar has no label " + std::string(path));
-    return text;
+    return Engine::UI::BindWidget<Engine::UI::Text>(*bar, path, "FishBar");
 }
 
 }  // namespace

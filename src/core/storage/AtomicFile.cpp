@@ -1,13 +1,30 @@
 #include "core/storage/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Velkgame::Core::AtomicFile {
 namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
+
+std::atomic<std::uint64_t> g_syncs{0};
+
+class RefusalCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "record file"; }
+    std::string message(int value) const override
+    {
+        switch (static_cast<Refusal>(value)) {
+        case Refusal::NotRegularFile: return "not a regular file";
+        case Refusal::TooLarge: return "larger than " + std::to_string(MaxFileBytes) + " bytes";
+        }
+        return "refused";
+    }
+};
 
 // Closes on every path out of the functions below.
 class Fd {
@@ -45,18 +62,27 @@ std::error_code WriteAll(int fd, std::string_view content)
     return {};
 }
 
-std::error_code WriteTemp(const std::filesystem::path& temp, std::string_view content)
+std::error_code DataSync(int fd, bool counted = true)
 {
-    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (counted) ++g_syncs;
+    return ::fdatasync(fd) == 0 ? std::error_code{} : LastError();
+}
+
+std::error_code SyncPath(const std::filesystem::path& path, int flags, bool counted)
+{
+    Fd fd(::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW));
     if (fd.Get() < 0) return LastError();
-    if (auto error = WriteAll(fd.Get(), content)) return error;
-    // The data must be on disk before the rename can expose it; the file's
-    // other metadata need not be.
-    if (::fdatasync(fd.Get()) != 0) return LastError();
+    if (auto error = DataSync(fd.Get(), counted)) return error;
     return fd.Close();
 }
 
 }  // namespace
+
+std::error_code make_error_code(Refusal refusal)
+{
+    static const RefusalCategory category;
+    return {static_cast<int>(refusal), category};
+}
 
 std::filesystem::path TempPathOf(const std::filesystem::path& file)
 {
@@ -65,14 +91,29 @@ std::filesystem::path TempPathOf(const std::filesystem::path& file)
     return temp;
 }
 
-std::error_code Write(const std::filesystem::path& file, std::string_view content)
+std::error_code WriteTemp(const std::filesystem::path& temp, std::string_view content, bool sync)
+{
+    // A fresh file, never one reached through a link left in its place.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return LastError();
+    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (fd.Get() < 0) return LastError();
+    if (auto error = WriteAll(fd.Get(), content)) return error;
+    // The data must be on disk before the rename can expose it; the file's
+    // other metadata need not be.
+    if (sync) {
+        if (auto error = DataSync(fd.Get())) return error;
+    }
+    return fd.Close();
+}
+
+std::error_code Write(const std::filesystem::path& file, std::string_view content, bool sync)
 {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) return error;
 
     const std::filesystem::path temp = TempPathOf(file);
-    error = WriteTemp(temp, content);
+    error = WriteTemp(temp, content, sync);
     if (!error && ::rename(temp.c_str(), file.c_str()) != 0) error = LastError();
     if (error) {
         ::unlink(temp.c_str());
@@ -83,15 +124,36 @@ std::error_code Write(const std::filesystem::path& file, std::string_view conten
     return {};
 }
 
+std::error_code SyncFile(const std::filesystem::path& file) { return SyncPath(file, O_RDONLY, true); }
+
+std::error_code SyncDirectory(const std::filesystem::path& dir) { return SyncPath(dir, O_RDONLY | O_DIRECTORY, false); }
+
+std::uint64_t SyncCount() { return g_syncs.load(); }
+
 std::optional<std::string> Read(const std::filesystem::path& file, std::error_code& error)
 {
     error.clear();
-    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so a FIFO in the record's place cannot stall the open.
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (fd.Get() < 0) {
         if (errno != ENOENT) error = LastError();
         return std::nullopt;
     }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) {
+        error = LastError();
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = Refusal::NotRegularFile;
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > MaxFileBytes) {
+        error = Refusal::TooLarge;
+        return std::nullopt;
+    }
     std::string content;
+    content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[8192];
     for (;;) {
         const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
@@ -101,6 +163,11 @@ std::optional<std::string> Read(const std::filesystem::path& file, std::error_co
             return std::nullopt;
         }
         if (got == 0) return content;
+        // A file that grows while it is read is held to the same cap.
+        if (content.size() + static_cast<std::size_t>(got) > MaxFileBytes) {
+            error = Refusal::TooLarge;
+            return std::nullopt;
+        }
         content.append(buffer, static_cast<std::size_t>(got));
     }
 }

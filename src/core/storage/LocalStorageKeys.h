@@ -12,6 +12,7 @@ struct LocalStorageKeys {
     static constexpr std::string_view CatStoKey = "Cat";
     static constexpr std::string_view TaskStoKey = "Task";
     static constexpr std::string_view FakeRankStoKey = "FakeRank";
+    static constexpr std::string_view PlayFeelStoKey = "PlayFeel";
     static constexpr std::string_view ClientCurrencyStoKey = "ClientCurrency";
     static constexpr std::string_view ClientMissionRPStoKey = "ClientMissionRP";
     static constexpr std::string_view ClientNewbeeRPStoKey = "ClientNewbeeRP";
@@ -24,6 +25,7 @@ struct LocalStorageKeys {
     static constexpr std::string_view ClientTlbDailyDrawStoKey = "ClientTlbDailyDraw";
     static constexpr std::string_view ClientTlbSignStoKey = "ClientTlbSign";
     static constexpr std::string_view ClientTlbSpecialDrawStoKey = "ClientTlbSpecialDraw";
+    static constexpr std::string_view LocalWithdrawHistoryStoKey = "LocalWithdrawHistory";
 };
 
 }  // namespace Velkgame::Core

@@ -1,53 +1,176 @@
 #include "core/storage/StorageManager.h"
 
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "core/log/ZLog.h"
 #include "core/storage/AtomicFile.h"
+#include "core/storage/LocalStorageKeys.h"
+#include "core/storage/RecordJournal.h"
 #include "core/storage/UserDirName.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/StaticState.h"
+#include "engine/Time.h"
 
 namespace Velkgame::Core {
 namespace {
 
-std::string PathText(const std::filesystem::path& path) { return path.string(); }
+using Path = std::filesystem::path;
 
-// The open write batches and the record texts they hold, by file.
-struct BatchState {
+std::string Shown(const Path& path) { return path.string(); }
+
+// Seconds of play the fish and timer records may go without a flush to the device.
+constexpr double RelaxedSyncSeconds = 5;
+
+struct StorageState {
+    // The open write batches and the record texts they hold, by file.
     int depth = 0;
-    std::map<std::filesystem::path, std::string> pending;
+    std::map<Path, std::string> pending;
+    // Records and user folders that could not be read this session: never written.
+    std::set<Path> unreadable;
+    std::set<Path> refusalLogged;
+    // User folders checked (and an interrupted batch finished) this session.
+    std::set<Path> prepared;
+    // Relaxed records written since their last flush, and when each was last flushed.
+    std::set<Path> unsynced;
+    std::map<Path, double> lastSync;
+    bool unreadNotice = false;
+    bool told = false;
 };
 
-BatchState& Batch()
+StorageState& State()
 {
-    static BatchState state;
+    static StorageState state;
     static const bool registered = [] {
-        Engine::StaticState::Register([] { state = BatchState{}; });
+        Engine::StaticState::Register([] { state = StorageState{}; });
         return true;
     }();
     (void)registered;
     return state;
 }
 
+bool IsRelaxed(const Path& path)
+{
+    const Path name = path.filename();
+    return name == LocalStorageKeys::GoldStoKey || name == LocalStorageKeys::TimerPrefKey;
+}
+
+void MarkUnreadable(const Path& path)
+{
+    State().unreadable.insert(path);
+    State().unreadNotice = true;
+}
+
+bool IsBlocked(const Path& path)
+{
+    const auto& unreadable = State().unreadable;
+    return unreadable.contains(path) || unreadable.contains(path.parent_path());
+}
+
+// Checks a user folder once per session: a link or a file in its place is
+// not followed (it could lead out of the data folder) and never written
+// through; a batch a kill interrupted is finished before anything is read.
+// False when the folder is not to be used.
+bool PrepareDirectory(const Path& dir)
+{
+    StorageState& state = State();
+    if (state.prepared.contains(dir)) return !state.unreadable.contains(dir);
+    state.prepared.insert(dir);
+    for (const Path& folder : {dir.parent_path(), dir}) {
+        std::error_code error;
+        const auto status = std::filesystem::symlink_status(folder, error);
+        if (error || !std::filesystem::exists(status)) continue;
+        if (std::filesystem::is_symlink(status) || !std::filesystem::is_directory(status)) {
+            MarkUnreadable(dir);
+            ZLog::E(StorageManager::TAG, "LoadFromLocalFile; " + Shown(folder) +
+                                             " is a link or not a folder; the records of " + Shown(dir) +
+                                             " are neither read nor written this session");
+            return false;
+        }
+    }
+    if (const std::error_code error = RecordJournal::RollForward(dir)) {
+        ZLog::E(StorageManager::TAG, "LoadFromLocalFile; cannot finish the interrupted batch in " + Shown(dir) +
+                                         ": " + error.message());
+    }
+    return true;
+}
+
+// False (logged once per record) when the record is not to be written.
+bool MayWrite(const Path& path)
+{
+    if (PrepareDirectory(path.parent_path()) && !IsBlocked(path)) return true;
+    if (State().refusalLogged.insert(path).second) {
+        ZLog::E(StorageManager::TAG, "SaveInLocalFile; " + Shown(path) +
+                                         " could not be read this session; it is not written over");
+    }
+    return false;
+}
+
+// Writes one record, flushing it unless it is a relaxed one flushed lately.
+std::error_code WriteOne(const Path& path, std::string_view text)
+{
+    StorageState& state = State();
+    const double now = Engine::Time::realtimeSinceStartup;
+    bool sync = true;
+    if (IsRelaxed(path)) {
+        const auto last = state.lastSync.find(path);
+        sync = last == state.lastSync.end() || now - last->second >= RelaxedSyncSeconds || now < last->second;
+    }
+    const std::error_code error = AtomicFile::Write(path, text, sync);
+    if (error) return error;
+    if (sync) {
+        state.unsynced.erase(path);
+        state.lastSync[path] = now;
+    } else {
+        state.unsynced.insert(path);
+    }
+    return {};
+}
+
+void LogUnwritablePath(const Path& path, const std::string& reason)
+{
+    ZLog::E(StorageManager::TAG,
+            "SaveInLocalFile; cannot write " + Shown(path) + ": " + reason + "; the record stays in memory only");
+}
+
+void CommitBatch(std::map<Path, std::string> pending)
+{
+    std::map<Path, std::map<std::string, std::string>> byDir;
+    for (auto& [path, text] : pending) {
+        if (MayWrite(path)) byDir[path.parent_path()][path.filename().string()] = std::move(text);
+    }
+    for (auto& [dir, records] : byDir) {
+        if (records.size() == 1) {
+            const Path path = dir / records.begin()->first;
+            if (const std::error_code error = WriteOne(path, records.begin()->second)) {
+                LogUnwritablePath(path, error.message());
+            }
+            continue;
+        }
+        if (const std::error_code error = RecordJournal::Commit(dir, records)) {
+            std::string keys;
+            for (const auto& [key, text] : records) keys += (keys.empty() ? "" : ", ") + key;
+            LogUnwritablePath(dir, "records " + keys + " not committed: " + error.message());
+            continue;
+        }
+        for (const auto& [key, text] : records) {
+            State().unsynced.erase(dir / key);
+            State().lastSync[dir / key] = Engine::Time::realtimeSinceStartup;
+        }
+    }
+}
+
 }  // namespace
 
-StorageManager::WriteBatch::WriteBatch() { ++Batch().depth; }
+StorageManager::WriteBatch::WriteBatch() { ++State().depth; }
 
 StorageManager::WriteBatch::~WriteBatch()
 {
-    BatchState& batch = Batch();
-    if (--batch.depth > 0) return;
-    auto pending = std::move(batch.pending);
-    batch.pending.clear();
-    for (const auto& [path, text] : pending) {
-        if (const std::error_code error = AtomicFile::Write(path, text)) {
-            ZLog::E(TAG, "SaveInLocalFile; cannot write " + PathText(path) + ": " + error.message() +
-                             "; the record stays in memory only");
-        }
-    }
+    StorageState& state = State();
+    if (--state.depth > 0) return;
+    CommitBatch(std::exchange(state.pending, {}));
 }
 
 std::filesystem::path StorageManager::UserDirectory(std::string_view userId)
@@ -60,18 +183,24 @@ std::filesystem::path StorageManager::RecordPath(std::string_view userId, std::s
     return UserDirectory(userId) / key;
 }
 
+std::string StorageManager::PathText(std::string_view userId, std::string_view key)
+{
+    return Shown(RecordPath(userId, key));
+}
+
 bool StorageManager::SaveInLocalFile(std::string_view userId, std::string_view key, std::string_view val)
 {
     if (userId.empty()) {
         ZLog::E(TAG, "SaveInLocalFile; userId==null");
         return false;
     }
-    const std::filesystem::path path = RecordPath(userId, key);
-    if (BatchState& batch = Batch(); batch.depth > 0) {
-        batch.pending[path] = std::string(val);
+    const Path path = RecordPath(userId, key);
+    if (!MayWrite(path)) return false;
+    if (StorageState& state = State(); state.depth > 0) {
+        state.pending[path] = std::string(val);
         return true;
     }
-    if (const std::error_code error = AtomicFile::Write(path, val)) {
+    if (const std::error_code error = WriteOne(path, val)) {
         LogUnwritable(userId, key, error.message());
         return false;
     }
@@ -84,13 +213,18 @@ std::optional<std::string> StorageManager::LoadFromLocalFile(std::string_view us
         ZLog::E(TAG, "LoadFromLocalFile; userId==null");
         return std::nullopt;
     }
-    const std::filesystem::path path = RecordPath(userId, key);
-    if (const auto& pending = Batch().pending; !pending.empty()) {
+    const Path path = RecordPath(userId, key);
+    if (!PrepareDirectory(path.parent_path()) || IsBlocked(path)) return std::nullopt;
+    if (const auto& pending = State().pending; !pending.empty()) {
         if (auto it = pending.find(path); it != pending.end()) return it->second;
     }
     std::error_code error;
     std::optional<std::string> text = AtomicFile::Read(path, error);
-    if (error) ZLog::E(TAG, "LoadFromLocalFile; cannot read " + PathText(path) + ": " + error.message());
+    if (error) {
+        MarkUnreadable(path);
+        ZLog::E(TAG, "LoadFromLocalFile; cannot read " + Shown(path) + ": " + error.message() +
+                         "; running on defaults, the record is not written over this session");
+    }
     return text;
 }
 
@@ -109,42 +243,71 @@ std::optional<nlohmann::json> StorageManager::LoadJson(std::string_view userId, 
 
 void StorageManager::SetAside(std::string_view userId, std::string_view key, std::string_view reason)
 {
-    const std::filesystem::path path = RecordPath(userId, key);
-    std::filesystem::path aside = path;
+    const Path path = RecordPath(userId, key);
+    Path aside = path;
     aside += ".corrupt-" + std::to_string(Engine::Clock::Now());
+    State().unreadNotice = true;
+    // The reason quotes the text it failed on; a long one would flood the log.
+    const std::string why(reason.substr(0, 200));
     std::error_code error;
     std::filesystem::rename(path, aside, error);
     if (error) {
-        ZLog::E(TAG, "LoadFromLocalFile; unreadable record " + PathText(path) + " (" + std::string(reason) +
-                         ") could not be moved aside: " + error.message() + "; loading it as absent");
+        MarkUnreadable(path);
+        ZLog::E(TAG, "LoadFromLocalFile; unreadable record " + Shown(path) + " (" + why +
+                         ") could not be moved aside: " + error.message() +
+                         "; running on defaults, the record is not written over this session");
         return;
     }
-    ZLog::E(TAG, "LoadFromLocalFile; unreadable record " + PathText(path) + " (" + std::string(reason) +
-                     ") moved to " + PathText(aside) + "; loading it as absent");
+    ZLog::E(TAG, "LoadFromLocalFile; unreadable record " + Shown(path) + " (" + why +
+                     ") moved to " + Shown(aside) + "; loading it as absent");
 }
 
 void StorageManager::LogUnwritable(std::string_view userId, std::string_view key, std::string_view reason)
 {
-    ZLog::E(TAG, "SaveInLocalFile; cannot write " + PathText(RecordPath(userId, key)) + ": " +
-                     std::string(reason) + "; the record stays in memory only");
+    LogUnwritablePath(RecordPath(userId, key), std::string(reason));
 }
 
 void StorageManager::ClearUserLocalStorage(std::string_view userId, std::string_view key)
 {
-    const std::filesystem::path path = RecordPath(userId, key);
-    Batch().pending.erase(path);
+    const Path path = RecordPath(userId, key);
+    State().pending.erase(path);
+    if (!MayWrite(path)) return;
     std::error_code error;
     std::filesystem::remove(path, error);
-    if (error) ZLog::E(TAG, "ClearUserLocalStorage; cannot delete " + PathText(path) + ": " + error.message());
+    if (error) ZLog::E(TAG, "ClearUserLocalStorage; cannot delete " + Shown(path) + ": " + error.message());
 }
 
 void StorageManager::ClearAllUserLocalStorage(std::string_view userId)
 {
-    const std::filesystem::path dir = UserDirectory(userId);
-    std::erase_if(Batch().pending, [&dir](const auto& entry) { return entry.first.parent_path() == dir; });
+    const Path dir = UserDirectory(userId);
+    std::erase_if(State().pending, [&dir](const auto& entry) { return entry.first.parent_path() == dir; });
+    if (!PrepareDirectory(dir)) {
+        ZLog::E(TAG, "ClearAllUserLocalStorage; " + Shown(dir) + " is not a folder; left as it is");
+        return;
+    }
     std::error_code error;
     std::filesystem::remove_all(dir, error);
-    if (error) ZLog::E(TAG, "ClearAllUserLocalStorage; cannot delete " + PathText(dir) + ": " + error.message());
+    if (error) ZLog::E(TAG, "ClearAllUserLocalStorage; cannot delete " + Shown(dir) + ": " + error.message());
+}
+
+bool StorageManager::TakeUnreadNotice()
+{
+    StorageState& state = State();
+    if (!state.unreadNotice || state.told) return false;
+    state.told = true;
+    return true;
+}
+
+void StorageManager::SyncPending()
+{
+    StorageState& state = State();
+    for (const Path& path : std::exchange(state.unsynced, {})) {
+        if (const std::error_code error = AtomicFile::SyncFile(path)) {
+            ZLog::E(TAG, "SyncPending; cannot flush " + Shown(path) + ": " + error.message());
+            continue;
+        }
+        state.lastSync[path] = Engine::Time::realtimeSinceStartup;
+    }
 }
 
 }  // namespace Velkgame::Core

@@ -6,8 +6,13 @@
 //
 // Nothing here throws into the frame. A save that fails is logged with the
 // path and answers false; the caller keeps its record in memory. A record
-// that cannot be read as its type is moved aside, logged, and loads as
-// absent, so the owner builds its default record.
+// whose text cannot be read as its type is moved aside, logged, and loads as
+// absent, so the owner builds its default record. A record that exists but
+// cannot be read at all (no permission, an I/O error, no regular file, too
+// large), and every record of a user folder that is a link or no folder, is
+// never written over in the session: it loads as absent, saves to it are
+// refused, and the file stays as it was. Either way the player is told once
+// (TakeUnreadNotice). Numbers are checked as records are read (RecordCheck.h).
 #pragma once
 
 #include <concepts>
@@ -19,18 +24,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/storage/RecordCheck.h"
+
 namespace Velkgame::Core {
 
 class StorageManager {
 public:
     static constexpr std::string_view TAG = "[StorageManager]";
 
-    // Collects the saves made while it lives and writes each record once,
-    // with its last text, when the outermost batch ends. One board merge
-    // saves the board record four times in a row; one write of the last text
-    // leaves the same files at a quarter of the disk syncs. Loads inside the
-    // batch see the collected texts. A save inside a batch answers true; a
-    // write that then fails is logged like any other.
+    // Collects the saves made while it lives and writes them when the
+    // outermost batch ends: each record once, with its last text, and all
+    // of them or none (RecordJournal.h), so one merge, withdrawal or claim
+    // never leaves its records out of step after a kill or power cut. Loads
+    // inside the batch see the collected texts. A save inside a batch
+    // answers true; a write that then fails is logged like any other.
     class WriteBatch {
     public:
         WriteBatch();
@@ -79,10 +86,24 @@ public:
     {
         std::optional<nlohmann::json> json = LoadJson(userId, key);
         if (!json) return std::nullopt;
+        std::string problem;
+        std::optional<T> record = FromJson<T>(std::move(*json), PathText(userId, key), problem);
+        if (!record) SetAside(userId, key, problem);
+        return record;
+    }
+
+    // A record of type T from its JSON, its numbers checked and clamped
+    // (each change logged with `where`); absent with `problem` when the JSON
+    // does not have T's shape. Also for records that come from elsewhere
+    // (an imported save).
+    template <class T>
+    static std::optional<T> FromJson(nlohmann::json json, std::string_view where, std::string& problem)
+    {
+        ClampRecordNumbers(json, RangesOf<T>(), where);
         try {
-            return json->get<T>();
+            return json.get<T>();
         } catch (const std::exception& e) {
-            SetAside(userId, key, e.what());
+            problem = e.what();
             return std::nullopt;
         }
     }
@@ -93,6 +114,15 @@ public:
     static std::filesystem::path UserDirectory(std::string_view userId);
     static std::filesystem::path RecordPath(std::string_view userId, std::string_view key);
 
+    // True once, after a record of this session could not be read: the
+    // caller tells the player that the save was not read.
+    static bool TakeUnreadNotice();
+
+    // Flushes to the device the records whose saves skipped it (the fish
+    // and timer records, whose loss costs seconds of play, are synced at
+    // most every few seconds); the suspend handlers call it after saving.
+    static void SyncPending();
+
 private:
     // The parsed record, or absent: no record, empty text, the JSON null
     // (what a null record was written as), or text that is not JSON (set
@@ -100,6 +130,7 @@ private:
     static std::optional<nlohmann::json> LoadJson(std::string_view userId, std::string_view key);
     static void SetAside(std::string_view userId, std::string_view key, std::string_view reason);
     static void LogUnwritable(std::string_view userId, std::string_view key, std::string_view reason);
+    static std::string PathText(std::string_view userId, std::string_view key);
 };
 
 }  // namespace Velkgame::Core

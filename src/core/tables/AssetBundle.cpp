@@ -2,13 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Resources.h"
-
 namespace Velkgame::Core {
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file)
+std::shared_ptr<AssetBundle> AssetBundle::Parse(const std::optional<std::string>& content)
 {
-    std::optional<std::string> content = Engine::ReadFile(file);
     if (!content) return nullptr;
     nlohmann::json parsed = nlohmann::json::parse(*content, nullptr, false);
     if (!parsed.is_object()) return nullptr;

@@ -3,7 +3,6 @@
 // resources without code changes.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +13,8 @@ namespace Velkgame::Core {
 
 class AssetBundle {
 public:
-    // Null when the file is missing or is not a bundle.
-    static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& file);
+    // Null when there is no content or it is not a bundle.
+    static std::shared_ptr<AssetBundle> Parse(const std::optional<std::string>& content);
 
     // The asset's text, or empty when the bundle has no such text asset.
     std::optional<std::string> LoadAssetText(std::string_view name) const;

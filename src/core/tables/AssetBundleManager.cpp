@@ -20,16 +20,20 @@ std::unordered_map<std::string, AssetBundleManager::AssetBundleRef>& Refs()
     return s_dictAssetBundleRefs;
 }
 
-std::filesystem::path LocalPath(const std::string& url)
+constexpr std::string_view StreamingAssets = "StreamingAssets";
+
+// A built-in bundle is read through the resource reader like every other
+// resource; any other address is a file (a download).
+std::optional<std::string> ReadBundle(const std::string& url)
 {
+    if (url.starts_with(std::string(StreamingAssets) + "/")) return Engine::Resources::Read(url);
     constexpr std::string_view scheme = "file://";
-    if (url.starts_with(scheme)) return url.substr(scheme.size());
-    return url;
+    return Engine::ReadFile(url.starts_with(scheme) ? url.substr(scheme.size()) : url);
 }
 
 }  // namespace
 
-std::filesystem::path AssetBundleManager::StreamingAssetsPath() { return Engine::Resources::Root() / "StreamingAssets"; }
+std::filesystem::path AssetBundleManager::StreamingAssetsPath() { return StreamingAssets; }
 
 std::shared_ptr<AssetBundle> AssetBundleManager::GetAssetBundle(const std::string& url)
 {
@@ -54,8 +58,8 @@ Engine::Routine AssetBundleManager::DownloadAssetBundle(std::string url, std::fu
         std::shared_ptr<AssetBundle> bundle;
     };
     auto download = std::make_shared<Download>();
-    Engine::GameLoop::Instance().RunNextFrame([download, path = LocalPath(url)] {
-        download->bundle = AssetBundle::LoadFromFile(path);
+    Engine::GameLoop::Instance().RunNextFrame([download, url] {
+        download->bundle = AssetBundle::Parse(ReadBundle(url));
         download->done = true;
     });
     while (!download->done) {
@@ -69,7 +73,7 @@ Engine::Routine AssetBundleManager::DownloadAssetBundle(std::string url, std::fu
 void AssetBundleManager::DownloadAssetBundleSync(const std::string& url)
 {
     if (Refs().contains(url)) return;
-    Refs()[url] = AssetBundleRef{AssetBundle::LoadFromFile(LocalPath(url)), url};
+    Refs()[url] = AssetBundleRef{AssetBundle::Parse(ReadBundle(url)), url};
 }
 
 void AssetBundleManager::Unload(const std::string& url, [[maybe_unused]] bool allObjects)

@@ -21,7 +21,8 @@ public:
         std::string Url;
     };
 
-    // The folder that stands for an empty bundle folder in a table configuration.
+    // The folder that stands for an empty bundle folder in a table
+    // configuration: built-in bundles, among the resources.
     static std::filesystem::path StreamingAssetsPath();
 
     static std::shared_ptr<AssetBundle> GetAssetBundle(const std::string& url);

@@ -26,6 +26,13 @@ Engine::Ref<Engine::GameObject>& Host()
 
 }  // namespace
 
+std::function<void()>& TimerExecuter::DayPassedHandler()
+{
+    static std::function<void()> s_handler;
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { s_handler = nullptr; }), true);
+    return s_handler;
+}
+
 TimerExecuter* TimerExecuter::Existing()
 {
     Engine::GameObject* host = Host().Get();
@@ -48,21 +55,21 @@ void TimerExecuter::Awake()
     Engine::GameLoop::Instance().AddSuspendHandler({this, [this] { SaveData(); }});
 }
 
-void TimerExecuter::LoadData()
+void TimerExecuter::LoadData(bool countLogin)
 {
     std::optional<TimerStorageData> stored =
         StorageManager::LoadLocalDefault<TimerStorageData>(UserManager::UserID(), LocalStorageKeys::TimerPrefKey);
     StorageData = stored.value_or(TimerStorageData{});
-    StorageData.LoginCount += 1;
+    if (countLogin) StorageData.LoginCount += 1;
     if (StorageData.LastTicks != 0) {
-        const Engine::Ticks away = Engine::Clock::Now() - StorageData.LastTicks;
-        // A clock set back would make the time away negative and eat into
-        // offline time already earned; none is added instead.
-        if (away < 0) {
+        // The last frame's time is the latest the game has seen: the game's
+        // clock never goes below it, so time away runs from it and a clock
+        // set back (or set back and forward again) adds no time twice.
+        if (Engine::Clock::RawNow() < StorageData.LastTicks) {
             ZLog::W(TAG, "LoadData; the clock is behind the last frame's time, no offline time added");
-        } else {
-            StorageData.OfflineTicks += away;
         }
+        Engine::Clock::RaiseFloor(StorageData.LastTicks);
+        StorageData.OfflineTicks += Engine::Clock::Now() - StorageData.LastTicks;
     }
     _isLoaded = true;
 }
@@ -123,14 +130,19 @@ void TimerExecuter::UpdateStorageData(float deltaTime)
     _timerSave += deltaTime;
     const Engine::Ticks frameTicks = SecondsToTicks(deltaTime);
     const Engine::Ticks now = Engine::Clock::Now();
+    Engine::Clock::RaiseFloor(now);
     StorageData.TotalTicks += frameTicks;
     StorageData.LastTicks = now;
     // Only the day of the year is compared, as the record has always done.
     const int today = Engine::DayOfYearOf(now);
     if (today != StorageData.LastDay) {
+        const bool playedAcross = StorageData.LastDay != 0;
         StorageData.TotalDays += 1;
         StorageData.LastDay = today;
         StorageData.TodayTotalTicks = 0;
+        // Midnight passed while the game ran: the daily resets are due now,
+        // not at the next start (whose check the saves after midnight skip).
+        if (playedAcross && DayPassedHandler()) DayPassedHandler()();
     }
     StorageData.TodayTotalTicks += frameTicks;
     if (_timerSave > SaveCoolDownSec) {

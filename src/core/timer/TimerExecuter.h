@@ -27,11 +27,15 @@ public:
     static TimerExecuter* Existing();
 
     // Replaces the record in memory with the current user's stored one (or a
-    // new one), counts a login and adds the time since its last frame.
-    void LoadData();
+    // new one), counts a login (unless `countLogin` is false: a change of
+    // user before the login itself) and adds the time since its last frame.
+    void LoadData(bool countLogin = true);
     // Writes the record of the current user; nothing before LoadData.
     void SaveData();
     bool IsLoaded() const { return _isLoaded; }
+    // Called by the frame in which the local day changes while the game
+    // runs; the game installs its daily checks here.
+    static std::function<void()>& DayPassedHandler();
     TimerStorageData StorageData;
 
     int AddTimeout(Engine::Callback callback, float duration, TimerTickType tickType);

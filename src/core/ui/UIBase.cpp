@@ -31,16 +31,4 @@ void UIBase::OnDestroy()
     OnUIDestroy();
 }
 
-Engine::GameObject* UIBase::Child(std::string_view path) const
-{
-    Engine::GameObject* child = gameObject()->Find(path);
-    if (!child) LogMissing(path, "child");
-    return child;
-}
-
-void UIBase::LogMissing(std::string_view path, std::string_view what) const
-{
-    ZLog::E(TAG, std::string(gameObject()->Name()) + ": template has no " + std::string(what) + " at " + std::string(path));
-}
-
 }  // namespace Velkgame::Core

@@ -14,6 +14,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ui/IButtonClickHandler.h"
+#include "engine/ui/TemplateLookup.h"
 
 namespace Velkgame::Core {
 
@@ -50,20 +51,20 @@ protected:
     void OnDestroy() final;
 
     // A child of the screen by path ("todoPanel/loginBtn"); a missing one is
-    // logged with the screen's name, so a template and its class that
-    // disagree are found at once.
-    Engine::GameObject* Child(std::string_view path) const;
+    // logged and recorded with the screen's name and template (see
+    // engine/ui/TemplateLookup.h), so a template and its class that disagree
+    // are found at once.
+    Engine::GameObject* Child(std::string_view path) const
+    {
+        return Engine::UI::BindNode(*gameObject(), path, gameObject()->Name());
+    }
     template <class T>
     T* ChildComponent(std::string_view path) const
     {
-        Engine::GameObject* child = Child(path);
-        T* component = child ? child->GetComponent<T>() : nullptr;
-        if (child && !component) LogMissing(path, "component");
-        return component;
+        return Engine::UI::BindWidget<T>(*gameObject(), path, gameObject()->Name());
     }
 
 private:
-    void LogMissing(std::string_view path, std::string_view what) const;
 
     UINameCode _uiCode = UINameCode::None;
     UIExtraParamPtr _extraParam;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/Vector.h"
@@ -42,8 +43,12 @@ struct TextStyle {
     float lineSpacing = 1.0f;
     Color outlineColor{0, 0, 0, 0};  // alpha 0: no outline
     float outlineWidth = 0;
+    // The folder of the <sprite=N> pictures ("<folder>/N"); empty: the
+    // shared inline icon sheet. A screen whose icon numbers mean its own
+    // prizes names its own.
+    std::string spriteSheet;
 
-    constexpr bool operator==(const TextStyle&) const = default;
+    bool operator==(const TextStyle&) const = default;
 };
 
 // The intersection of two rectangles; empty (w or h 0) when they are apart.

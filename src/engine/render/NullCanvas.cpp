@@ -13,9 +13,9 @@ float NullCanvas::Metrics::Advance(char32_t c, std::string_view, float fontSize,
     return Utf8::IsWide(c) ? fontSize : fontSize * 0.5f;
 }
 
-float NullCanvas::Metrics::SpriteWidth(int index, float fontSize)
+float NullCanvas::Metrics::SpriteWidth(std::string_view picture, float fontSize)
 {
-    const Vec2 size = _canvas.PictureSize(std::string(InlineSpriteSheet) + "/" + std::to_string(index));
+    const Vec2 size = _canvas.PictureSize(picture);
     return size.y > 0 ? fontSize * size.x / size.y : fontSize;
 }
 
@@ -71,7 +71,7 @@ void NullCanvas::DrawText(const TextLayout& layout, Vec2 topLeft, float alpha)
         ImageStyle style;
         style.tint.a = alpha;
         const Rect& b = sprite.box;
-        DrawPicture(std::string(InlineSpriteSheet) + "/" + std::to_string(sprite.index),
+        DrawPicture(InlineSpritePicture(layout.style, sprite.index),
                     {topLeft.x + b.x, topLeft.y + b.y, b.w, b.h}, style);
     }
 }

@@ -51,7 +51,7 @@ private:
         explicit Metrics(NullCanvas& canvas) : _canvas(canvas) {}
         float Advance(char32_t c, std::string_view utf8, float fontSize, bool bold) override;
         float LineHeight(float fontSize) override { return fontSize * 1.25f; }
-        float SpriteWidth(int index, float fontSize) override;
+        float SpriteWidth(std::string_view picture, float fontSize) override;
 
     private:
         NullCanvas& _canvas;

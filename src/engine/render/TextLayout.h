@@ -25,8 +25,15 @@
 namespace Engine {
 
 // Inline sprite N is the picture "<InlineSpriteSheet>/N" (an atlas frame
-// named by its index), drawn at the font size's height.
+// named by its index), or "<TextStyle::spriteSheet>/N" when the label names
+// a sheet, drawn at the font size's height.
 inline constexpr std::string_view InlineSpriteSheet = "atlas/icons";
+
+inline std::string InlineSpritePicture(const TextStyle& style, int index)
+{
+    return std::string(style.spriteSheet.empty() ? InlineSpriteSheet : std::string_view(style.spriteSheet)) + "/" +
+           std::to_string(index);
+}
 
 // Text in one style on one line. Coordinates here and below are design
 // pixels relative to the top left of the box given to LayoutText, with the

@@ -19,7 +19,7 @@ struct Atom {
     bool space = false, wide = false, sprite = false, newline = false;
 };
 
-std::vector<Atom> Atomise(const RichText& rich, TextMetrics& metrics)
+std::vector<Atom> Atomise(const RichText& rich, const TextStyle& style, TextMetrics& metrics)
 {
     std::vector<Atom> atoms;
     for (int s = 0; s < static_cast<int>(rich.spans.size()); ++s) {
@@ -28,7 +28,7 @@ std::vector<Atom> Atomise(const RichText& rich, TextMetrics& metrics)
             Atom atom;
             atom.span = s;
             atom.sprite = true;
-            atom.width = metrics.SpriteWidth(span.sprite, span.fontSize);
+            atom.width = metrics.SpriteWidth(InlineSpritePicture(style, span.sprite), span.fontSize);
             atoms.push_back(atom);
             continue;
         }
@@ -112,7 +112,7 @@ std::shared_ptr<const TextLayout> LayoutRichText(std::string_view richText, cons
     auto layout = std::make_shared<TextLayout>();
     layout->style = style;
     const RichText rich = ParseRichText(richText, style);
-    const std::vector<Atom> atoms = Atomise(rich, metrics);
+    const std::vector<Atom> atoms = Atomise(rich, style, metrics);
     if (atoms.empty()) return layout;
 
     const float maxWidth = style.wrap && box.x > 0 ? box.x : std::numeric_limits<float>::infinity();

@@ -19,8 +19,8 @@ public:
     // The advance of one character (`utf8` holds its bytes) in design pixels.
     virtual float Advance(char32_t c, std::string_view utf8, float fontSize, bool bold) = 0;
     virtual float LineHeight(float fontSize) = 0;
-    // The width of inline sprite `index` drawn `fontSize` high.
-    virtual float SpriteWidth(int index, float fontSize) = 0;
+    // The width of an inline sprite's picture drawn `fontSize` high.
+    virtual float SpriteWidth(std::string_view picture, float fontSize) = 0;
 };
 
 std::shared_ptr<const TextLayout> LayoutRichText(std::string_view richText, const TextStyle& style, Vec2 box,

@@ -3,15 +3,106 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/GameLoop.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlCanvas.h"
 
 namespace Engine::Sdl {
+
+namespace {
+
+void LogRenderer(LogLevel level, const std::string& line) { Log::Write(level, "[SdlBackend] " + line); }
+
+int SoftwareDriverIndex()
+{
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "software") return i;
+    }
+    return -1;
+}
+
+// GL_RENDERER of the renderer's context; "" for renderers that are not GL.
+std::string GlRendererName(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return {};
+    constexpr unsigned GlRenderer = 0x1F01;  // GL_RENDERER, without pulling in the GL headers
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+SDL_Window* OpenWindow(std::string& error)
+{
+    // Fit a portrait window on a 1080p screen with room for the task bar.
+    int height = 960;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) height = std::min(height, mode.h * 85 / 100);
+    const int width = height * DesignWidth / DesignHeight;
+    // No SDL_WINDOW_OPENGL: a GL renderer adds it; the software one must not load GL.
+    SDL_Window* window = SDL_CreateWindow("猫咪合成", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) error = std::string("cannot create the window: ") + SDL_GetError();
+    return window;
+}
+
+SDL_Renderer* SoftwareRenderer(SDL_Window* window)
+{
+    // SDL would put the window's surface on a GL texture by default, which
+    // loads GL after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, SoftwareDriverIndex(), SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+}
+
+// The window and its renderer, as RendererChoice.h decides; on a GL
+// renderer that turns out to rasterise in software, the window is made
+// again without GL.
+std::pair<SDL_Window*, SDL_Renderer*> OpenWindowAndRenderer(std::string& error)
+{
+    const RendererChoice choice = ChooseRenderer(GatherRendererFacts());
+    SDL_Window* window = OpenWindow(error);
+    if (!window) return {};
+    SDL_Renderer* renderer = nullptr;
+    if (!choice.software) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        const std::string gl = renderer ? GlRendererName(renderer) : "";
+        if (!renderer) {
+            LogRenderer(LogLevel::Warning, std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        } else if (IsSoftwareGl(gl) && GatherRendererFacts().requestedDriver.empty()) {
+            LogRenderer(LogLevel::Debug, "OpenGL is a software rasteriser (" + gl + "): drawing with SDL's software renderer");
+            SDL_DestroyRenderer(renderer);
+            SDL_DestroyWindow(window);
+            renderer = nullptr;
+            window = OpenWindow(error);
+            if (!window) return {};
+        } else {
+            SDL_RendererInfo info;
+            SDL_GetRendererInfo(renderer, &info);
+            LogRenderer(LogLevel::Debug, std::string("renderer: ") + info.name + (gl.empty() ? "" : " (" + gl + ")") + ", " +
+                                            choice.reason);
+        }
+    } else {
+        LogRenderer(LogLevel::Debug, "renderer: software, " + choice.reason);
+    }
+    if (!renderer) renderer = SoftwareRenderer(window);
+    if (!renderer) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        return {};
+    }
+    return {window, renderer};
+}
+
+}  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error)
 {
@@ -23,27 +114,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error)
                 "); on a machine without a display run with --headless";
         return nullptr;
     }
-    // Fit a portrait window on a 1080p screen with room for the task bar.
-    int height = 960;
-    SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) height = std::min(height, mode.h * 85 / 100);
-    const int width = height * DesignWidth / DesignHeight;
-    SDL_Window* window = SDL_CreateWindow("猫咪合成", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const auto [window, renderer] = OpenWindowAndRenderer(error);
     if (!window) {
-        error = std::string("cannot create the window: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return nullptr;
-    }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) {
-        Log::Write(LogLevel::Warning, std::string("[SdlBackend] no accelerated renderer (") + SDL_GetError() +
-                                          "), drawing in software");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer) {
-        error = std::string("cannot create a renderer: ") + SDL_GetError();
-        SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
@@ -59,7 +131,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error)
 }
 
 SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlCanvas> canvas)
-    : _window(window), _renderer(renderer), _canvas(std::move(canvas))
+    : _window(window), _renderer(renderer), _canvas(std::move(canvas)), _record(*_canvas)
 {
 }
 
@@ -100,6 +172,23 @@ void SdlBackend::PollEvents()
         switch (e.type) {
             case SDL_QUIT: GameLoop::Instance().RequestQuit(); break;
             case SDL_APP_WILLENTERBACKGROUND: GameLoop::Instance().NotifySuspend(); break;
+            case SDL_APP_DIDENTERBACKGROUND: _hidden = true; break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                _hidden = false;
+                _stale = true;
+                GameLoop::Instance().Notify(GameLoop::Lifecycle::Resume);
+                break;
+            case SDL_APP_TERMINATING:
+                // The system ends the process: this is the last chance to save.
+                GameLoop::Instance().NotifySuspend();
+                GameLoop::Instance().RequestQuit();
+                break;
+            case SDL_APP_LOWMEMORY:
+                _canvas->DropCaches();
+                _stale = true;
+                GameLoop::Instance().Notify(GameLoop::Lifecycle::LowMemory);
+                break;
+            case SDL_WINDOWEVENT: OnWindowEvent(e.window); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
@@ -127,8 +216,48 @@ void SdlBackend::PollEvents()
     }
 }
 
+void SdlBackend::OnWindowEvent(const SDL_WindowEvent& e)
+{
+    switch (e.event) {
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: _hidden = true; break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+            _hidden = false;
+            _stale = true;
+            break;
+        // The window's pixels were lost or its size changed: draw again.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: _stale = true; break;
+        default: break;
+    }
+}
+
+bool SdlBackend::WaitForEvent(double seconds)
+{
+    const int ms = static_cast<int>(seconds * 1000);
+    return ms > 0 && SDL_WaitEventTimeout(nullptr, ms) == 1;
+}
+
+double SdlBackend::DisplayRate() const
+{
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 void SdlBackend::Present()
 {
+    if (_hidden) return;
+    // Recorded first: when the frame would draw exactly what is on screen,
+    // rasterising and presenting it again would only burn CPU.
+    _record.Clear();
+    RenderFrame(_record);
+    if (!_stale && _record.Bytes() == _onScreen) return;
+    _onScreen = _record.Bytes();
+    _stale = false;
+    ++_presented;
     _canvas->Clear(BackgroundColor);
     _canvas->SetViewport(Viewport());
     _canvas->BeginFrame();

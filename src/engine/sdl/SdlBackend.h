@@ -1,17 +1,23 @@
 // The desktop and phone backend on SDL2: a portrait window letterboxed to
 // the 720x1280 design resolution (each frame drawn by RenderFrame through
 // an SdlCanvas), pointer input from the mouse and touches, and the app
-// lifecycle (quit, going to the background).
+// lifecycle (quit, going to the background). A frame that would look like
+// the one on screen is neither drawn nor presented, and nothing is drawn
+// while the window is hidden or the app is in the background.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Backend.h"
 #include "engine/Vector.h"
+#include "engine/render/DrawRecord.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_WindowEvent;
 
 namespace Engine::Sdl {
 
@@ -32,6 +38,14 @@ public:
     void PollEvents() override;
     void Present() override;
 
+    // Sleeps until an event arrives or `seconds` pass; whether one arrived.
+    bool WaitForEvent(double seconds);
+    // Hidden, minimised or in the background: frames are not drawn.
+    bool IsHidden() const { return _hidden; }
+    // The display's refresh rate in Hz; 0 when it does not say.
+    double DisplayRate() const;
+    int PresentedFrames() const { return _presented; }
+
     SDL_Renderer* Renderer() const { return _renderer; }
     SdlCanvas& Canvas() const { return *_canvas; }
 
@@ -40,10 +54,16 @@ private:
     // The design-space rectangle's place in the window.
     Rect Viewport() const;
     Vec2 ToDesign(float windowX, float windowY) const;
+    void OnWindowEvent(const SDL_WindowEvent& e);
 
     SDL_Window* _window;
     SDL_Renderer* _renderer;
     std::unique_ptr<SdlCanvas> _canvas;  // destroyed before the renderer
+    DrawRecord _record;
+    std::vector<std::byte> _onScreen;  // the record of the frame presented last
+    bool _stale = true;  // the window needs a frame whatever the record says
+    bool _hidden = false;
+    int _presented = 0;
 };
 
 // The platform's per-user data folder for the game ("" when unavailable).

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLayout.h"
 
@@ -21,6 +22,14 @@ void Tint(SDL_Texture* texture, Color c)
 {
     SDL_SetTextureColorMod(texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
     SDL_SetTextureAlphaMod(texture, ToByte(c.a));
+}
+
+// Opaque pixels drawn unfaded and unturned replace what is behind them, so
+// they are copied instead of blended (a turned picture has see-through corners).
+void Blend(const SdlPictures::Source& source, const ImageStyle& style)
+{
+    const bool copy = source.opaque && ToByte(style.tint.a) == 255 && style.rotation == 0;
+    SDL_SetTextureBlendMode(source.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 // Source rectangles are whole texture pixels in SDL2.
@@ -66,8 +75,17 @@ void SdlCanvas::SetViewport(const Rect& outputPixels)
     _scale = outputPixels.w / Camera::DesignWidth;
 }
 
+void SdlCanvas::DropCaches()
+{
+    _pictures.DropTextures();
+    _text->DropLabels();
+}
+
 void SdlCanvas::BeginFrame()
 {
+    const std::string& scene = SceneManager::ActiveScene().Name();
+    _pictures.BeginFrame(scene != _scene);
+    _scene = scene;
     _clips.clear();
     ApplyClip();
 }
@@ -82,7 +100,7 @@ void SdlCanvas::Clear(Color color)
 SdlCanvas::Stats SdlCanvas::GetStats() const
 {
     return {_text->Rasterisations(), _layouts.LayoutCount(), _pictures.GetStats().fileLoads,
-            _pictures.GetStats().svgRasterisations};
+            _pictures.GetStats().svgRasterisations, _pictures.TextureBytes()};
 }
 
 SDL_FRect SdlCanvas::ToPixels(const Rect& d) const
@@ -132,9 +150,9 @@ Vec2 SdlCanvas::PictureSize(std::string_view picture)
     return p ? p->size : Vec2{};
 }
 
-float SdlCanvas::Metrics::SpriteWidth(int index, float fontSize)
+float SdlCanvas::Metrics::SpriteWidth(std::string_view picture, float fontSize)
 {
-    const Vec2 size = _canvas.PictureSize(std::string(InlineSpriteSheet) + "/" + std::to_string(index));
+    const Vec2 size = _canvas.PictureSize(picture);
     return size.y > 0 ? fontSize * size.x / size.y : fontSize;
 }
 
@@ -144,6 +162,10 @@ void SdlCanvas::DrawPicture(std::string_view name, const Rect& dst, const ImageS
     if (_clipEmpty || (style.rotation == 0 && ClippedAway(dst))) return;
     const SdlPictures::Picture* picture = _pictures.Find(name);
     if (!picture) return;
+    if (picture->flat && style.rotation == 0 && style.fill != ImageStyle::Fill::Radial360) {
+        DrawFlat(*picture->flat, dst, style);
+        return;
+    }
     const SDL_FRect px = ToPixels(dst);
     if (style.borderLeft > 0 || style.borderTop > 0 || style.borderRight > 0 || style.borderBottom > 0) {
         DrawSliced(*picture, px, style);
@@ -173,13 +195,33 @@ void SdlCanvas::DrawPicture(std::string_view name, const Rect& dst, const ImageS
             return;
     }
     if (out.w <= 0 || out.h <= 0) return;
+    // A raster within a pixel of its place is put on whole pixels, so the
+    // renderer copies it instead of resampling it.
+    if (style.rotation == 0 && std::fabs(src.w - out.w) < 1 && std::fabs(src.h - out.h) < 1) {
+        out = {std::round(out.x), std::round(out.y), std::round(src.w), std::round(src.h)};
+    }
     Tint(source->texture, style.tint);
+    Blend(*source, style);
     // Rotation is about the whole rectangle's centre, also when partly filled.
     const SDL_FPoint centre{px.x + px.w / 2 - out.x, px.y + px.h / 2 - out.y};
     const SDL_Rect from = Whole(src);
     if (from.w <= 0 || from.h <= 0) return;
     SDL_RenderCopyExF(_renderer, source->texture, &from, &out, -style.rotation, &centre,
                       static_cast<SDL_RendererFlip>(Flips(style)));
+}
+
+void SdlCanvas::DrawFlat(Color colour, const Rect& dst, const ImageStyle& style)
+{
+    // Slices of one colour are one rectangle; a linear fill is a shorter one.
+    Rect out = dst;
+    const float amount = std::clamp(style.fillAmount, 0.f, 1.f);
+    if (style.fill == ImageStyle::Fill::Horizontal) out.w *= amount;
+    if (style.fill == ImageStyle::Fill::Vertical) {
+        out.y += out.h * (1 - amount);
+        out.h *= amount;
+    }
+    const Color& t = style.tint;
+    FillRect(out, {colour.r * t.r, colour.g * t.g, colour.b * t.b, colour.a * t.a});
 }
 
 void SdlCanvas::DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect& dst, const ImageStyle& style)
@@ -199,6 +241,7 @@ void SdlCanvas::DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect&
     const std::array<float, 4> dy{dst.y, dst.y + style.borderTop * _scale * fitY,
                                   dst.y + dst.h - style.borderBottom * _scale * fitY, dst.y + dst.h};
     Tint(source->texture, style.tint);
+    Blend(*source, style);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const SDL_FRect from{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
@@ -243,6 +286,7 @@ void SdlCanvas::DrawRadial(SDL_Texture* texture, const SDL_FRect& src, const SDL
     std::vector<int> indices;
     for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
     Tint(texture, {1, 1, 1, 1});  // the vertices carry the tint
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
@@ -322,7 +366,7 @@ void SdlCanvas::DrawText(const TextLayout& layout, Vec2 topLeft, float alpha)
     for (const InlineSprite& sprite : layout.sprites) {
         ImageStyle icon;
         icon.tint.a = alpha;
-        DrawPicture(std::string(InlineSpriteSheet) + "/" + std::to_string(sprite.index),
+        DrawPicture(InlineSpritePicture(layout.style, sprite.index),
                     {topLeft.x + sprite.box.x, topLeft.y + sprite.box.y, sprite.box.w, sprite.box.h}, icon);
     }
 }

@@ -24,6 +24,7 @@ public:
         int layouts = 0;             // text layouts computed
         int pictureLoads = 0;        // PNG files read, SVGs at natural size
         int svgRasterisations = 0;   // SVGs rasterised at a drawn size
+        std::size_t pictureBytes = 0;  // held by picture textures
     };
 
     // Null with `error` set when no usable font is installed.
@@ -31,8 +32,11 @@ public:
 
     // Where the 720x1280 design space lands, in output pixels.
     void SetViewport(const Rect& outputPixels);
-    // Starts a frame: no clips but the viewport.
+    // Starts a frame: no clips but the viewport. The pictures of a scene
+    // left are dropped once the next scene has drawn its first frame.
     void BeginFrame();
+    // Frees the picture and label textures (low memory); drawing makes them again.
+    void DropCaches();
     void Clear(Color color);
     Stats GetStats() const;
     const FontFile& Font() const { return _text->Font(); }
@@ -54,7 +58,7 @@ private:
             return _canvas._text->Advance(utf8, fontSize, bold);
         }
         float LineHeight(float fontSize) override { return _canvas._text->LineHeight(fontSize); }
-        float SpriteWidth(int index, float fontSize) override;
+        float SpriteWidth(std::string_view picture, float fontSize) override;
 
     private:
         SdlCanvas& _canvas;
@@ -65,6 +69,7 @@ private:
     // Whether nothing of `design` would show under the current clip.
     bool ClippedAway(const Rect& design) const;
     void ApplyClip();
+    void DrawFlat(Color colour, const Rect& dst, const ImageStyle& style);
     void DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect& dst, const ImageStyle& style);
     void DrawRadial(SDL_Texture* texture, const SDL_FRect& src, const SDL_FRect& dst, const ImageStyle& style);
 
@@ -77,6 +82,7 @@ private:
     float _scale = 1;
     std::vector<Rect> _clips;  // intersected, in design pixels, innermost last
     bool _clipEmpty = false;
+    std::string _scene;  // the active scene's name at the last frame
 };
 
 }  // namespace Engine::Sdl

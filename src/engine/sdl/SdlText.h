@@ -41,6 +41,8 @@ public:
     // The label texture; null when the text cannot be rendered (logged).
     std::optional<Label> Rasterise(const std::string& text, int pixelSize, bool bold, int outline);
     int Rasterisations() const { return _rasterisations; }
+    // Frees every label texture; labels are rasterised again when drawn.
+    void DropLabels() { _labels.Clear(); }
     const FontFile& Font() const { return _font; }
 
 private:

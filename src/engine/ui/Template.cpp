@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/StaticState.h"
+#include "engine/ui/TemplateLookup.h"
 
 namespace Engine::UI {
 
@@ -130,6 +131,7 @@ GameObject* Prefab::Instantiate(GameObject* parent) const
 {
     if (!_node) return nullptr;
     GameObject* root = Build(*_node, parent, *this, _node->name);
+    root->AddComponent<TemplateOrigin>()->resourcePath = _resourcePath;
     if (!_node->screen.empty()) {
         try {
             ComponentFactories::Create(_node->screen, *root, TemplateProps(nlohmann::json::object(), _node->screen),

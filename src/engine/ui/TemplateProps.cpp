@@ -88,6 +88,7 @@ TextStyle TemplateProps::Style(TextStyle style) const
     style.lineSpacing = Number("lineSpacing", style.lineSpacing);
     style.outlineColor = ColorValue("outline", style.outlineColor);
     style.outlineWidth = Number("outlineWidth", style.outlineWidth);
+    style.spriteSheet = String("spriteSheet", style.spriteSheet);
     if (Has("align")) {
         const std::string align = String("align");
         if (align == "left") style.align = TextStyle::Align::Left;

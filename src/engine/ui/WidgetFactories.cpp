@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CentredRow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectMask.h"
@@ -163,6 +164,10 @@ void RegisterWidgetFactories()
     });
     ComponentFactories::Register("RectMask", [](GameObject& o, const TemplateProps&, const Prefab&) {
         o.AddComponent<RectMask>();
+    });
+    ComponentFactories::Register("CentredRow", [](GameObject& o, const TemplateProps& p, const Prefab&) {
+        const float spacing = p.Number("spacing", 8);
+        o.AddComponent<CentredRow>()->spacing = spacing;
     });
     ComponentFactories::Register("CanvasGroup", [](GameObject& o, const TemplateProps& p, const Prefab&) {
         const float alpha = p.Number("alpha", 1);

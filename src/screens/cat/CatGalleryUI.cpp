@@ -13,6 +13,7 @@
 #include "screens/cat/CatGalleryGridView.h"
 #include "screens/cat/PanelSupport.h"
 #include "screens/cat/RpAwardUI.h"
+#include "screens/red/FlyingIcon.h"
 #include "tables/AwardUtils.h"
 
 namespace Velkgame::Cat {
@@ -76,10 +77,10 @@ void CatGalleryUI::OnSelectedCatChange(int catId)
     if (!td) return;
     Panels::SetText(_nameTMP, td->Name);
     Panels::SetText(_levelTMP, Core::NumberFormat::Custom(td->Lv, "00"));
-    Panels::SetText(_sellPriceTMP, "<sprite=3>" + GoldUtils::ConvertNumAbbreviation(td->SellPrice));
+    Panels::SetText(_sellPriceTMP, Core::SpriteTag(Core::FlyingIconType::fish) + GoldUtils::ConvertNumAbbreviation(td->SellPrice));
     Panels::SetText(_mouseRateTMP, std::to_string(td->MousePercentage) + "%");
     if (const auto award = Core::AwardUtils::GetAwardTableDataItem(td->UpgradeRewardId)) {
-        Panels::SetText(_unlockAwardTMP, "<sprite=0>" + Core::NumberFormat::Custom(award->AwardMax, "0"));
+        Panels::SetText(_unlockAwardTMP, Core::SpriteTag(Core::FlyingIconType::rp) + Core::NumberFormat::Custom(award->AwardMax, "0"));
     }
     if (_grid) _grid->UpdateItems(cats.GalleryCatList());
     Panels::ShowCatBody(_bigIcon, *td);

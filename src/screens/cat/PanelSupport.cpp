@@ -34,10 +34,7 @@ void ShowPicture(Engine::UI::Image* icon, std::string picture)
 
 Engine::GameObject* Node(const Engine::GameObject* root, std::string_view path)
 {
-    if (!root) return nullptr;
-    Engine::GameObject* node = root->Find(path);
-    if (!node) Core::ZLog::E(TAG, root->Name() + ": template has no child at " + std::string(path));
-    return node;
+    return root ? Engine::UI::BindNode(*root, path, root->Name()) : nullptr;
 }
 
 Engine::GameObject* MountTemplate(std::string_view templatePath, Engine::GameObject* parent)

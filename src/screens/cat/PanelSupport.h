@@ -10,6 +10,7 @@
 #include "economy/TaskEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Vector.h"
+#include "engine/ui/TemplateLookup.h"
 #include "tables/records/CatTableDataItem.h"
 
 namespace Engine::UI {
@@ -19,14 +20,14 @@ class Text;
 
 namespace Velkgame::Cat::Panels {
 
-// The node at `path` below `root`, or null (logged at error level).
+// The node at `path` below `root`, or null (logged and recorded with the
+// root's name and template, see engine/ui/TemplateLookup.h).
 Engine::GameObject* Node(const Engine::GameObject* root, std::string_view path);
 
 template <class T>
 T* Widget(const Engine::GameObject* root, std::string_view path)
 {
-    Engine::GameObject* node = Node(root, path);
-    return node ? node->GetComponent<T>() : nullptr;
+    return root ? Engine::UI::BindWidget<T>(*root, path, root->Name()) : nullptr;
 }
 
 // Instantiates a widget's template as the last child of `parent` (how the

@@ -8,6 +8,7 @@
 #include "cat/model/GoldUtils.h"
 #include "core/audio/AudioManager.h"
 #include "core/log/ZLog.h"
+#include "core/storage/StorageManager.h"
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
 #include "economy/TaskManager.h"
@@ -131,6 +132,8 @@ void RpAwardUI::ReceiveClaim(const Claim& claim)
         Core::UIManager::DestroyUI(Core::UINameCode::RpAwardUI);
         return;
     }
+    // What marks the packet taken and the red points it pays are written together.
+    Core::StorageManager::WriteBatch batch;
     switch (claim.uiType) {
     case RpAwardUIType::Lucky:
         Core::ClientDataManager::LuckyRpManager().DecreaseNum(1);

@@ -1,6 +1,7 @@
 #include "screens/cat/SellCatUI.h"
 
 #include "cat/model/CatManager.h"
+#include "cat/model/GoldUtils.h"
 #include "core/log/ZLog.h"
 #include "core/ui/UIManager.h"
 #include "engine/ui/Image.h"
@@ -37,7 +38,9 @@ void SellCatUI::OnUIOpen()
         return;
     }
     Panels::SetText(_nameTMP, td->Name);
-    Panels::SetText(_priceTMP, CatManager::Instance().GetCatPriceText(_catId));
+    // What selling pays at rate 1 (the video doubles it), not the buy price:
+    // the panel must not promise one amount and pay another.
+    Panels::SetText(_priceTMP, GoldUtils::ConvertNumAbbreviation(td->SellPrice));
     Panels::ShowCatBody(_icon, *td);
 }
 

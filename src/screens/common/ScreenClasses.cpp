@@ -16,6 +16,13 @@
 #include "screens/login/LoadingPageUI.h"
 #include "screens/home/HomeScreenClasses.h"
 #include "screens/login/LoginUI.h"
+#include "screens/rank/RankScreenClasses.h"
+#include "screens/task/TaskScreenClasses.h"
+#include "screens/tlb/TlbScreenClasses.h"
+#include "screens/wheel/WheelScreenClasses.h"
+#include "screens/withdraw/WithdrawScreenClasses.h"
+#include "screens/common/TabColors.h"
+#include "engine/ui/TemplateProps.h"
 
 namespace Velkgame::Core {
 void RegisterUIScreenClasses()
@@ -32,8 +39,23 @@ void RegisterUIScreenClasses()
     Engine::UI::ComponentFactories::Register<SimpleHelpUI>("SimpleHelpUI");
     Engine::UI::ComponentFactories::Register<SimpleTipsUI>("SimpleTipsUI");
     Engine::UI::ComponentFactories::Register<SimpleTipsItem>("SimpleTipsItem");
+    // "selected" and "other": the text colours of the selected and the other tab.
+    Engine::UI::ComponentFactories::Register(
+        "TabColors", [](Engine::GameObject& object, const Engine::UI::TemplateProps& props, const Engine::UI::Prefab&) {
+            const TabColors defaults;
+            const Engine::Color selected = props.ColorValue("selected", defaults.selected);
+            const Engine::Color other = props.ColorValue("other", defaults.other);
+            auto* colors = object.AddComponent<TabColors>();
+            colors->selected = selected;
+            colors->other = other;
+        });
     RegisterHomeScreenClasses();
+    RegisterRankScreenClasses();
+    RegisterTaskScreenClasses();
+    RegisterTlbScreenClasses();
     Cat::RegisterCatScreenClasses();
+    RegisterWheelScreenClasses();
+    RegisterWithdrawScreenClasses();
 }
 
 }  // namespace Velkgame::Core

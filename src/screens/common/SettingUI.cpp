@@ -1,6 +1,8 @@
 #include "screens/common/SettingUI.h"
 
 #include "core/audio/SettingManager.h"
+#include "core/feel/PlayFeel.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "host/SdkManager.h"
 
@@ -22,6 +24,9 @@ void SettingUI::OnUIAwake()
     _isVibrationOn = SettingManager::IsVibrateOn();
     SettingManager::SetIsVibrateOn(_isVibrationOn);
     PlaceHandle(_vibrationButtonGo, _isVibrationOn);
+    _reducedMotionButtonGo = Child("panel/reducedMotionBtn");
+    _isReducedMotion = PlayFeel::IsReducedMotion();
+    PlaceHandle(_reducedMotionButtonGo, _isReducedMotion);
 }
 
 void SettingUI::PlaceHandle(Engine::GameObject* button, bool isOn) const
@@ -30,6 +35,7 @@ void SettingUI::PlaceHandle(Engine::GameObject* button, bool isOn) const
     if (auto* handle = button->GetChild(0)->GetComponent<Engine::UI::RectTransform>()) {
         handle->SetAnchoredPosition({isOn ? -_buttonHandlerOffset : _buttonHandlerOffset, 0});
     }
+    if (auto* track = button->GetComponent<Engine::UI::Image>()) track->picture = isOn ? TrackOnPicture : TrackOffPicture;
 }
 
 void SettingUI::OnButtonClickEvent(int arg)
@@ -51,6 +57,11 @@ void SettingUI::OnButtonClickEvent(int arg)
         _isVibrationOn = !_isVibrationOn;
         SettingManager::SetIsVibrateOn(_isVibrationOn);
         PlaceHandle(_vibrationButtonGo, _isVibrationOn);
+        break;
+    case ReducedMotion:
+        _isReducedMotion = !_isReducedMotion;
+        PlayFeel::SetIsReducedMotion(_isReducedMotion);
+        PlaceHandle(_reducedMotionButtonGo, _isReducedMotion);
         break;
     case Privacy: SdkManager::ShowPrivacyPage(); break;
     case Protocol: SdkManager::ShowProtocolPage(); break;

@@ -1,5 +1,6 @@
-// The settings screen: music, sound and vibration switches (each a track
-// with a sliding handle) and the links to the agreement texts.
+// The settings screen: music, sound, vibration and reduced-motion switches
+// (each a track with a sliding handle) and the links to the agreement texts.
+// A switch reads by its track: orange with a tick while on, grey while off.
 #pragma once
 
 #include "core/ui/UIBase.h"
@@ -8,7 +9,9 @@ namespace Velkgame::Core {
 
 class SettingUI : public UIBase {
 public:
-    enum Arg { Close = 0, Music = 1, Sound = 2, Vibration = 3, Privacy = 11, Protocol = 12 };
+    enum Arg { Close = 0, Music = 1, Sound = 2, Vibration = 3, ReducedMotion = 4, Privacy = 11, Protocol = 12 };
+    static constexpr const char* TrackOnPicture = "UIs/Images/switch_track_on";
+    static constexpr const char* TrackOffPicture = "UIs/Images/switch_track_off";
 
     float _buttonHandlerOffset = 40;
 
@@ -17,20 +20,23 @@ public:
     bool IsMusicOn() const { return _isMusicOn; }
     bool IsSoundOn() const { return _isSoundOn; }
     bool IsVibrationOn() const { return _isVibrationOn; }
+    bool IsReducedMotion() const { return _isReducedMotion; }
 
 protected:
     void OnUIAwake() override;
 
 private:
-    // A switch's handle: left when on, right when off.
+    // A switch's handle (left when on, right when off) and its track.
     void PlaceHandle(Engine::GameObject* button, bool isOn) const;
 
     Engine::GameObject* _musicButtonGo = nullptr;
     Engine::GameObject* _soundButtonGo = nullptr;
     Engine::GameObject* _vibrationButtonGo = nullptr;
+    Engine::GameObject* _reducedMotionButtonGo = nullptr;
     bool _isMusicOn = true;
     bool _isSoundOn = true;
     bool _isVibrationOn = true;
+    bool _isReducedMotion = false;
 };
 
 }  // namespace Velkgame::Core

@@ -5,6 +5,7 @@
 #include "core/ui/UIManager.h"
 #include "engine/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/TemplateLookup.h"
 #include "engine/ui/Text.h"
 #include "screens/common/PrefabPool.h"
 
@@ -47,8 +48,7 @@ void SimpleTipsItem::Awake()
     _rect = gameObject()->GetComponent<Engine::UI::RectTransform>();
     _fadeGroup = gameObject()->GetComponent<Engine::UI::CanvasGroup>();
     if (!_fadeGroup) _fadeGroup = gameObject()->AddComponent<Engine::UI::CanvasGroup>();
-    Engine::GameObject* content = gameObject()->Find("content");
-    _contentTMP = content ? content->GetComponent<Engine::UI::Text>() : nullptr;
+    _contentTMP = Engine::UI::BindWidget<Engine::UI::Text>(*gameObject(), "content", "SimpleTipsItem");
 }
 
 const std::string& SimpleTipsItem::Text() const

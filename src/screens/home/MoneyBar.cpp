@@ -8,6 +8,7 @@
 #include "economy/ClientDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/StaticState.h"
+#include "engine/ui/TemplateLookup.h"
 #include "engine/ui/Text.h"
 
 namespace Velkgame::Core {
@@ -28,10 +29,7 @@ void MoneyBar::Awake()
 {
     Live() = this;
     gameObject()->SetActive(IsEnable());
-    if (Engine::GameObject* label = gameObject()->Find(RedPointTextPath)) {
-        _redPointTxt = label->GetComponent<Engine::UI::Text>();
-    }
-    if (!_redPointTxt) ZLog::E(TAG, "no label at " + std::string(RedPointTextPath));
+    _redPointTxt = Engine::UI::BindWidget<Engine::UI::Text>(*gameObject(), RedPointTextPath, "MoneyBar");
     EventManager::Subscribe<RedPointUpdateEvent>(this, EventHandler::Bind<&MoneyBar::OnRedPointUpdate>(this));
 }
 

@@ -5,6 +5,7 @@
 #include "core/events/CoreEvents.h"
 #include "economy/ClientDataManager.h"
 #include "engine/GameObject.h"
+#include "engine/ui/TemplateLookup.h"
 #include "engine/ui/Text.h"
 #include "host/SdkManager.h"
 #include "host/StatisticUtils.h"
@@ -16,7 +17,7 @@ namespace Velkgame::Core {
 
 void RedLuckyRPButton::OnButtonAwake()
 {
-    if (Engine::GameObject* label = gameObject()->Find(NumTextPath)) _numTxt = label->GetComponent<Engine::UI::Text>();
+    _numTxt = Engine::UI::BindWidget<Engine::UI::Text>(*gameObject(), NumTextPath, "RedLuckyRPButton");
     RefreshNum();
     EventManager::Subscribe<MissionRPEvent>(this, EventHandler::Bind<&RedLuckyRPButton::OnMissionRP>(this));
 }

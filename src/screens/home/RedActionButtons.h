@@ -15,8 +15,8 @@ namespace Velkgame::Core {
 
 class RedLuckyRPButton final : public RedHomeButtonBase {
 public:
-    // The count label below the button.
-    static constexpr std::string_view NumTextPath = "numTxt";
+    // The count label, on its badge.
+    static constexpr std::string_view NumTextPath = "numBg/numTxt";
 
     bool IsEnable() const override { return true; }
     void RefreshNum();

@@ -3,6 +3,7 @@
 #include "economy/ClientDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/TemplateLookup.h"
 #include "screens/common/SimpleTipsUI.h"
 
 namespace Velkgame::Core {
@@ -12,10 +13,8 @@ bool RedReceiveRPButton::IsRedPointDisplay() const { return ClientDataManager::D
 void RedReceiveRPButton::RefreshProgress()
 {
     if (!_progress) {
-        if (Engine::GameObject* bar = gameObject()->Find(ProgressPath)) {
-            _progress = bar->GetComponent<Engine::UI::ProgressBar>();
-        }
-        _fullTxtGo = gameObject()->Find(FullTextPath);
+        _progress = Engine::UI::BindWidget<Engine::UI::ProgressBar>(*gameObject(), ProgressPath, "RedReceiveRPButton");
+        _fullTxtGo = Engine::UI::BindNode(*gameObject(), FullTextPath, "RedReceiveRPButton");
     }
     if (_progress) _progress->SetValue(static_cast<float>(_currentNum) / static_cast<float>(_totalNum));
     if (_fullTxtGo) _fullTxtGo->SetActive(_currentNum >= _totalNum);

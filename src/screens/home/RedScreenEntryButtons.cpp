@@ -6,13 +6,15 @@
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
 #include "economy/TaskManager.h"
-#include "screens/home/RedFeatureState.h"
 
 namespace Velkgame::Core {
 
 void RedScreenEntryButton::OnClick() { UIManager::OpenUI(TargetUI()); }
 
-bool RedCashLotteryButton::IsRedPointDisplay() const { return RedFeatureState::IsLotteryAvaliable(); }
+bool RedCashLotteryButton::IsRedPointDisplay() const
+{
+    return ClientDataManager::DailyCashLotteryManager().IsLotteryAvaliable();
+}
 
 void RedCashLotteryButton::OnButtonAwake()
 {
@@ -21,10 +23,7 @@ void RedCashLotteryButton::OnButtonAwake()
     ListenRedPoint<Cat::CatDataChangeEvent>();
 }
 
-bool RedCashTaskButton::IsRedPointDisplay() const
-{
-    return RedFeatureState::IsTaskCanSubmit(ClientDataManager::TlbCashTaskManager());
-}
+bool RedCashTaskButton::IsRedPointDisplay() const { return ClientDataManager::TlbCashTaskManager().IsTaskCanSubmit(); }
 
 void RedCashTaskButton::OnButtonAwake() { ListenRedPoint<CashTaskVideoPointUpdateEvent>(); }
 
@@ -36,18 +35,24 @@ bool RedGameTaskButton::IsRedPointDisplay() const { return TaskManager::Instance
 
 void RedGameTaskButton::OnButtonAwake() { ListenRedPoint<GameTaskUpdateEvent>(); }
 
-bool RedLuckyWheelButton::IsRedPointDisplay() const { return RedFeatureState::IsWheelFreeNumLeft(); }
+bool RedLuckyWheelButton::IsRedPointDisplay() const
+{
+    return ClientDataManager::DailyLuckyWheelManager().IsWheelFreeNumLeft();
+}
 
 void RedLuckyWheelButton::OnButtonAwake() { ListenRedPoint<LuckyWheelUpdateEvent>(); }
 
-bool RedSignButton::IsRedPointDisplay() const
-{
-    return RedFeatureState::IsTaskCanSubmit(ClientDataManager::TlbSignManager());
-}
+bool RedSignButton::IsRedPointDisplay() const { return ClientDataManager::TlbSignManager().IsTaskCanSubmit(); }
 
 void RedSignButton::OnButtonAwake() { ListenRedPoint<SignVideoPointUpdateEvent>(); }
 
-bool RedTimeLimitBonusButton::IsRedPointDisplay() const { return RedFeatureState::IsAnyTlbTaskCanSubmit(); }
+bool RedTimeLimitBonusButton::IsRedPointDisplay() const
+{
+    return ClientDataManager::TlbCashTaskManager().IsTaskCanSubmit() ||
+           ClientDataManager::TlbDailyDrawManager().IsTaskCanSubmit() ||
+           ClientDataManager::TlbSignManager().IsTaskCanSubmit() ||
+           ClientDataManager::TlbSpecialDrawManager().IsTaskCanSubmit();
+}
 
 void RedTimeLimitBonusButton::OnButtonAwake() { ListenRedPoint<DrawPointUpdateEvent>(); }
 

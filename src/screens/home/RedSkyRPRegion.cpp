@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateLookup.h"
 #include "host/SdkManager.h"
 #include "host/StatisticUtils.h"
 
@@ -22,10 +23,7 @@ float Length(Engine::Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 void RedSkyRPRegion::OnButtonAwake()
 {
-    if (Engine::GameObject* packet = gameObject()->Find(PacketPath)) {
-        _packet = packet->GetComponent<Engine::UI::RectTransform>();
-    }
-    if (!_packet) ZLog::E(TAG, "no packet at " + std::string(PacketPath));
+    _packet = Engine::UI::BindWidget<Engine::UI::RectTransform>(*gameObject(), PacketPath, "RedSkyRPRegion");
 }
 
 void RedSkyRPRegion::Start()

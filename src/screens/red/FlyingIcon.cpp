@@ -23,6 +23,8 @@ int SpriteIndexOf(FlyingIconType type)
     return 1;
 }
 
+std::string SpriteTag(FlyingIconType type) { return "<sprite=" + std::to_string(SpriteIndexOf(type)) + ">"; }
+
 void FlyingIcon::Awake()
 {
     _rect = gameObject()->GetComponent<Engine::UI::RectTransform>();
@@ -33,7 +35,7 @@ void FlyingIcon::Awake()
 
 void FlyingIcon::SetIcon(FlyingIconType type)
 {
-    if (_label) _label->SetText("<sprite=" + std::to_string(SpriteIndexOf(type)) + ">");
+    if (_label) _label->SetText(SpriteTag(type));
 }
 
 const std::string& FlyingIcon::IconText() const

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/pool/ObjectPool.h"
@@ -26,6 +27,9 @@ enum class FlyingIconType { rp = 0, cash = 1, dp = 2, fish = 3, ball = 4, mouse 
 // every other label of the game (0 fish, 1 red packet, 2 coin, then the
 // icons appended for these layers).
 int SpriteIndexOf(FlyingIconType type);
+// The type's icon as rich text ("<sprite=N>"), for labels that show an amount
+// of that kind.
+std::string SpriteTag(FlyingIconType type);
 
 class FlyingIcon : public Engine::Component {
 public:

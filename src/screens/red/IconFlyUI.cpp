@@ -53,6 +53,11 @@ int IconFlyUI::FlyingIconCount() const { return _pool ? _pool->CountActive() : 0
 
 FlyingIcon& IconFlyUI::TakeCell(IconType iconType, Engine::Vec2 at)
 {
+    // The cattery opens this layer before the home screen opens on the same
+    // layer; flights are drawn in front of the home screen's buttons.
+    if (Engine::GameObject* layer = gameObject()->Parent()) {
+        if (gameObject()->SiblingIndex() != layer->ChildCount() - 1) gameObject()->SetSiblingIndex(layer->ChildCount() - 1);
+    }
     FlyingIcon* cell = _pool->Get();
     cell->SetScreenPos(at);
     cell->gameObject()->localScale = {1, 1};

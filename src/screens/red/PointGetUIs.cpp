@@ -6,7 +6,6 @@
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
 #include "economy/RedCurrencyUtils.h"
-#include "screens/home/RedFeatureState.h"
 #include "screens/red/DrawPointGetUI.h"
 #include "screens/red/RedPointGetUI.h"
 
@@ -34,7 +33,7 @@ void RedPointGetUI::Open(int num) { OpenWith(UINameCode::RedPointGetUI, ParamKey
 
 std::string RedPointGetUI::HintText() const
 {
-    const auto gear = RedFeatureState::WithdrawTd(ClientDataManager::TlbDailyDrawManager());
+    const auto gear = ClientDataManager::TlbDailyDrawManager().WithdrawTd();
     if (!gear) return std::string(LinkText);
     const auto needed = static_cast<float>(RedCurrencyUtils::GetExchangedRedPoint(gear->CashOutMoneyDouble));
     const float balance = ClientDataManager::CurrencyManager().RedPoint();
@@ -48,7 +47,7 @@ void DrawPointGetUI::Open(int num) { OpenWith(UINameCode::DrawPointGetUI, ParamK
 
 std::string DrawPointGetUI::HintText() const
 {
-    const auto gear = RedFeatureState::WithdrawTd(ClientDataManager::TlbDailyDrawManager());
+    const auto gear = ClientDataManager::TlbDailyDrawManager().WithdrawTd();
     const int balance = ClientDataManager::CurrencyManager().DrawPoint();
     if (!gear || balance >= gear->CashOutCoin) return std::string(LinkText);
     return "还差" + std::to_string(gear->CashOutCoin - balance) + "提现币可提现";

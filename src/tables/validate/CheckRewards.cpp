@@ -59,6 +59,12 @@ void CheckSegments(const TableSet& set, int lotteryType, std::vector<TableIssue>
     if (lotteryType == LuckyWheel && rows.size() > SegmentsPerScreen) {
         Report(issues, file, rows[SegmentsPerScreen]->Id, "LotteryType", "the lucky wheel has only 8 segments");
     }
+    // A lottery row past the eighth has no cell for the cursor to stop on.
+    for (std::size_t k = SegmentsPerScreen; lotteryType == CashLottery && k < rows.size(); ++k) {
+        if (rows[k]->Weight > 0) {
+            Report(issues, file, rows[k]->Id, "Weight", "the cash lottery has only 8 cells; this row could be drawn");
+        }
+    }
     for (std::size_t k = 0; k < rows.size() && k < SegmentsPerScreen; ++k) {
         int id = rows[k]->Id;
         bool placed = lotteryType == CashLottery ? id == static_cast<int>(k) + 1
@@ -80,6 +86,7 @@ void CheckWheel(const TableSet& set, std::vector<TableIssue>& issues)
         }
         if (row.Weight < 0) Report(issues, file, row.Id, "Weight", "must not be negative");
         if (row.AwardType < 1 || row.AwardType > 4) Report(issues, file, row.Id, "AwardType", "must be 1 to 4");
+        if (row.AwardType == 2) Report(issues, file, row.Id, "AwardType", "2 is paid by nothing; use 1, 3 or 4");
         if (row.AwardType == 1 && set.awards.present && !set.awards.Find(row.AwardValue)) {
             Report(issues, file, row.Id, "AwardValue", "no award row " + std::to_string(row.AwardValue));
         }

@@ -1,0 +1,49 @@
+#include "BootToHome.h"
+
+#include <string>
+#include <unistd.h>
+
+#include "flow/GameScenes.h"
+#include "core/ui/UIManager.h"
+#include "engine/Application.h"
+#include "engine/Backend.h"
+#include "engine/GameLoop.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/StaticState.h"
+
+namespace Bench {
+
+int BootToHome()
+{
+    Engine::StaticState::ResetAll();
+    static Engine::NullBackend backend;
+    Engine::GameLoop::Instance().SetBackend(&backend);
+    Velkgame::Core::GameScenes::Register();
+    Velkgame::Core::GameScenes::LoadFirstScene();
+    int frames = 0;
+    while (!Velkgame::Core::UIManager::IsUIOpen(Velkgame::Core::UINameCode::HomeUI) && frames < 600) {
+        Engine::GameLoop::Instance().Step(1.0 / 60);
+        ++frames;
+    }
+    return frames;
+}
+
+BenchData::BenchData(const char* name)
+    : _dir(std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid())))
+{
+    Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
+    Engine::Resources::SetRoot(CATMERGE_RESOURCES_DIR);
+    Engine::Application::persistentDataPath = _dir;
+    std::filesystem::remove_all(_dir);
+}
+
+BenchData::~BenchData()
+{
+    Engine::StaticState::ResetAll();
+    Engine::Log::SetSink({});
+    std::error_code ec;
+    std::filesystem::remove_all(_dir, ec);
+}
+
+}  // namespace Bench

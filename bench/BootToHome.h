@@ -1,0 +1,27 @@
+// The start-up the benchmarks share: from a clean process state, headless,
+// on the real resources, to the home screen open.
+#pragma once
+
+#include <filesystem>
+
+namespace Bench {
+
+// Steps 1/60 s frames until the home screen is open; the frame count (600
+// or more: it never opened). The data folder and resources must be set.
+int BootToHome();
+
+// A data folder of its own for the process, removed when it goes; the log
+// stays quiet while it lives.
+class BenchData {
+public:
+    explicit BenchData(const char* name);
+    ~BenchData();
+    BenchData(const BenchData&) = delete;
+    BenchData& operator=(const BenchData&) = delete;
+    const std::filesystem::path& Dir() const { return _dir; }
+
+private:
+    std::filesystem::path _dir;
+};
+
+}  // namespace Bench

@@ -1,0 +1,87 @@
+// Software rendering of the real home screen at 720x1280: the game booted
+// from the resources to the home screen, and each timed frame drawn from
+// its tree by the SDL software renderer, as the window would draw it
+// (the game steps one 1/60 s frame between draws, untimed, so the idle
+// loops move). Also with the offline popup open over it, and both at the
+// window's default size. The counters:
+// the pictures' texture bytes, and rasterisations during the timed frames
+// (0: the cache holds the screen).
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "BootToHome.h"
+#include "core/ui/UIManager.h"
+#include "engine/GameLoop.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlHandles.h"
+
+namespace {
+
+using Velkgame::Core::UIManager;
+using Velkgame::Core::UINameCode;
+
+void Steps(int frames)
+{
+    for (int i = 0; i < frames; ++i) Engine::GameLoop::Instance().Step(1.0 / 60);
+}
+
+// `width`: the output's width in pixels (720: the design size; 540: the
+// window's default on a 1080p desktop), letterboxed like the window.
+void RenderHome(benchmark::State& state, UINameCode popup, int width)
+{
+    const Bench::BenchData data("catmerge-bench-home-render");
+    if (Bench::BootToHome() >= 600) {
+        state.SkipWithError("the home screen never opened");
+        return;
+    }
+    Steps(120);  // the new player's red packet pops up: the home screen is measured without it
+    UIManager::CloseUI(UINameCode::NewbeeRPUI);
+    if (popup != UINameCode::None) UIManager::OpenUI(popup);
+    Steps(60);
+    if (popup != UINameCode::None && !UIManager::IsUIOpen(popup)) {
+        state.SkipWithError("the popup did not open");
+        return;
+    }
+    const int height = width * Engine::Sdl::DesignHeight / Engine::Sdl::DesignWidth;
+    Engine::Sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    Engine::Sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    std::string error;
+    std::unique_ptr<Engine::Sdl::SdlCanvas> canvas = Engine::Sdl::SdlCanvas::Create(renderer.get(), error);
+    if (!canvas) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    canvas->SetViewport({0, 0, static_cast<float>(width), static_cast<float>(height)});
+    const auto frame = [&] {
+        canvas->Clear(Engine::Sdl::BackgroundColor);
+        canvas->BeginFrame();
+        Engine::RenderFrame(*canvas);
+        SDL_RenderFlush(renderer.get());
+    };
+    frame();  // the first frame loads and rasterises
+    const auto before = canvas->GetStats();
+    for (auto _ : state) {
+        frame();
+        state.PauseTiming();
+        Steps(1);
+        state.ResumeTiming();
+    }
+    const auto after = canvas->GetStats();
+    state.counters["pictureMB"] = static_cast<double>(after.pictureBytes) / (1 << 20);
+    state.counters["rasterisations"] = (after.svgRasterisations - before.svgRasterisations) +
+                                       (after.textRasterisations - before.textRasterisations);
+    canvas.reset();
+}
+
+BENCHMARK_CAPTURE(RenderHome, home, UINameCode::None, 720)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, offline_popup, UINameCode::OfflineUI, 720)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, home_540, UINameCode::None, 540)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, offline_popup_540, UINameCode::OfflineUI, 540)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,74 @@
+// Fuzzes the record reader: the first byte of an input picks a record type,
+// the rest is stored as that record's file and loaded through the storage,
+// with its numbers checked. A damaged record must load clamped, set aside or
+// absent, never crash or reach undefined behaviour.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "cat/model/CatStoData.h"
+#include "cat/model/FishStoData.h"
+#include "core/audio/SettingStoData.h"
+#include "core/storage/StorageManager.h"
+#include "core/timer/TimerStorageData.h"
+#include "economy/ClientAccumulationData.h"
+#include "economy/ClientCurrencyInfo.h"
+#include "economy/ClientDividendManager.h"
+#include "economy/ClientTlbTaskInfo.h"
+#include "economy/TaskStoData.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/StaticState.h"
+
+using namespace Velkgame;
+using Core::StorageManager;
+
+namespace {
+
+template <class T>
+void Load(const std::string& text)
+{
+    const std::filesystem::path path = StorageManager::RecordPath("user1", "Record");
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    if (auto record = StorageManager::LoadLocalDefault<T>("user1", "Record")) {
+        StorageManager::SaveLocalDefault("user1", "Record", *record);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
+    const auto dataDir = std::filesystem::temp_directory_path() / ("catmerge-fuzz-records-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dataDir);
+    Engine::Application::persistentDataPath = dataDir;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) return 0;
+    // Each input starts from a clean session (no record marked unreadable).
+    Engine::StaticState::ResetAll();
+    std::filesystem::remove_all(StorageManager::UserDirectory("user1"));
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    switch (data[0] % 11) {
+    case 0: Load<Core::TimerStorageData>(text); break;
+    case 1: Load<Core::SettingStoData>(text); break;
+    case 2: Load<Cat::FishStoData>(text); break;
+    case 3: Load<Cat::CatStoData>(text); break;
+    case 4: Load<Core::TaskStoData>(text); break;
+    case 5: Load<Core::ClientCurrencyInfo>(text); break;
+    case 6: Load<Core::ClientAccumulationData>(text); break;
+    case 7: Load<Core::ClientDailyLuckyWheelStoData>(text); break;
+    case 8: Load<Core::ClientDividendInfo>(text); break;
+    case 9: Load<Core::ClientTlbTaskInfo>(text); break;
+    default: Load<Core::ClientTlbSignTaskInfo>(text); break;
+    }
+    return 0;
+}

@@ -1,0 +1,60 @@
+#include "core/feel/PlayFeel.h"
+
+#include <optional>
+#include <string>
+
+#include "core/feel/PlayFeelStoData.h"
+#include "core/storage/LocalStorageKeys.h"
+#include "core/storage/StorageManager.h"
+#include "engine/StaticState.h"
+#include "host/UserManager.h"
+
+namespace Velkgame::Core {
+namespace {
+
+struct FeelState {
+    std::string userId;
+    std::optional<PlayFeelStoData> data;
+};
+
+FeelState& State()
+{
+    static FeelState state;
+    [[maybe_unused]] static const bool registered =
+        (Engine::StaticState::Register([] { state = FeelState{}; }), true);
+    return state;
+}
+
+// The current user's record, loaded when first asked for that user.
+PlayFeelStoData& Data()
+{
+    FeelState& state = State();
+    const std::string userId = UserManager::UserID();
+    if (!state.data || state.userId != userId) {
+        state.userId = userId;
+        state.data = StorageManager::LoadLocalDefault<PlayFeelStoData>(userId, LocalStorageKeys::PlayFeelStoKey).value_or(PlayFeelStoData{});
+    }
+    return *state.data;
+}
+
+void Save() { StorageManager::SaveLocalDefault(State().userId, LocalStorageKeys::PlayFeelStoKey, *State().data); }
+
+template <bool PlayFeelStoData::*Flag>
+void Set(bool value)
+{
+    PlayFeelStoData& data = Data();
+    if (data.*Flag == value) return;
+    data.*Flag = value;
+    Save();
+}
+
+}  // namespace
+
+bool PlayFeel::IsReducedMotion() { return Data().IsReducedMotion; }
+void PlayFeel::SetIsReducedMotion(bool value) { Set<&PlayFeelStoData::IsReducedMotion>(value); }
+bool PlayFeel::IsBuyGuideDone() { return Data().IsBuyGuideDone; }
+void PlayFeel::SetBuyGuideDone() { Set<&PlayFeelStoData::IsBuyGuideDone>(true); }
+bool PlayFeel::IsMergeGuideDone() { return Data().IsMergeGuideDone; }
+void PlayFeel::SetMergeGuideDone() { Set<&PlayFeelStoData::IsMergeGuideDone>(true); }
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,24 @@
+// The "reduced motion" switch and the first-play guide's stored flags of the
+// current user. The record is read on first use and again when the user
+// changes (a logout and a new login); every change is saved at once.
+#pragma once
+
+#include <string_view>
+
+namespace Velkgame::Core {
+
+class PlayFeel {
+public:
+    static constexpr std::string_view TAG = "[PlayFeel]";
+
+    // True when the player asked for instant changes instead of animations.
+    static bool IsReducedMotion();
+    static void SetIsReducedMotion(bool value);
+
+    static bool IsBuyGuideDone();
+    static void SetBuyGuideDone();
+    static bool IsMergeGuideDone();
+    static void SetMergeGuideDone();
+};
+
+}  // namespace Velkgame::Core

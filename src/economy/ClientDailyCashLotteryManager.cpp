@@ -1,0 +1,49 @@
+#include "economy/ClientDailyCashLotteryManager.h"
+
+#include <algorithm>
+
+#include "cat/model/CatManager.h"
+#include "core/events/CoreEvents.h"
+#include "host/SdkManager.h"
+#include "tables/AwardUtils.h"
+#include "tables/GlobalParamManager.h"
+
+namespace Velkgame::Core {
+namespace {
+
+int MergesPerDraw() { return GlobalParamManager::Instance().Cash_Lottery_Cat_Merge_Num(); }
+
+}  // namespace
+
+void ClientDailyCashLotteryManager::UpdateSpecialCount()
+{
+    // The interval is positive: the global parameters refuse to load otherwise.
+    Data().Limit = Cat::CatManager::Instance().MergeNum() / MergesPerDraw();
+}
+
+int ClientDailyCashLotteryManager::LeftMergeNum() const
+{
+    const int every = MergesPerDraw();
+    const int merges = Cat::CatManager::Instance().MergeNum();
+    return merges % every == 0 ? every : every * (merges / every + 1) - merges;
+}
+
+const WheelRows::List& ClientDailyCashLotteryManager::LotteryTableList()
+{
+    // Kept once there are rows: a look before the tables loaded keeps nothing.
+    if (_lotteryTableList.empty()) _lotteryTableList = WheelRows::OfType(WheelRows::CashLotteryType);
+    return _lotteryTableList;
+}
+
+void ClientDailyCashLotteryManager::RequestAward(const WheelTableDataItem& td)
+{
+    ClientAccumulationData& data = Data();
+    data.Num = std::clamp(data.Num + 1, 0, std::max(data.Limit, 0));
+    data.UpdateLastTicks();
+    CashLotteryUpdateEvent::NotifyEvent();
+    SaveLocally();
+    if (td.AwardType != 1) return;
+    SdkManager::FakeRequestRedPoint(static_cast<float>(AwardUtils::GetAwardRandomValue(td.AwardValue)));
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,38 @@
+// The stored fake leaderboard: the level board and the money board, first
+// place first, and when they were generated. The keys are the field names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Velkgame::Core {
+
+struct FakeRankLevelItemStoData {
+    std::int32_t Rank = 0;  // 1-based place
+    std::string Name;
+    std::int32_t Level = 0;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FakeRankLevelItemStoData, Rank, Name, Level)
+
+struct FakeRankMoneyItemStoData {
+    std::int32_t Rank = 0;
+    std::string Name;
+    float Money = 0;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FakeRankMoneyItemStoData, Rank, Name, Money)
+
+struct FakeRankStoData {
+    std::vector<FakeRankLevelItemStoData> FakeLevelList;
+    std::vector<FakeRankMoneyItemStoData> FakeMoneyList;
+    // Local time of the last generation; 0 = never generated.
+    std::int64_t LastUpdateTicks = 0;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FakeRankStoData, FakeLevelList, FakeMoneyList, LastUpdateTicks)
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,55 @@
+#include "host/LocalWithdrawHistory.h"
+
+#include <cstdio>
+
+#include "core/storage/StorageManager.h"
+#include "engine/Clock.h"
+#include "host/UserManager.h"
+
+namespace Velkgame::Core {
+namespace {
+
+// "2026-12-24 09:30:05", the way the withdrawal server writes its times.
+std::string TimeText(Engine::Ticks ticks)
+{
+    const Engine::LocalDateTime t = Engine::FromTicks(ticks);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    return text;
+}
+
+}  // namespace
+
+void LocalWithdrawHistory::Append(const WithdrawTableDataItem& td)
+{
+    const std::string userId = UserManager::UserID();
+    LocalWithdrawHistoryStoData data =
+        StorageManager::LoadLocalDefault<LocalWithdrawHistoryStoData>(userId, LocalStorageKeys::LocalWithdrawHistoryStoKey).value_or(LocalWithdrawHistoryStoData{});
+    CashOutDetail detail;
+    detail.id = static_cast<std::int64_t>(data.list.size()) + 1;
+    detail.userId = userId;
+    detail.cashOutSettingId = td.Id;
+    detail.cashOutType = td.CashOutType;
+    detail.cashOutMoney = td.CashOutMoney;
+    detail.cashOutCoin = td.CashOutCoin;
+    detail.cashOutStatus = StatusPaid;
+    detail.createTime = TimeText(Engine::Clock::Now());
+    detail.updateTime = detail.createTime;
+    data.cashOutMoneySucc += td.CashOutMoney;
+    data.list.insert(data.list.begin(), std::move(detail));
+    StorageManager::SaveLocalDefault(userId, LocalStorageKeys::LocalWithdrawHistoryStoKey, data);
+}
+
+CashOutRecordListApiBean LocalWithdrawHistory::Load()
+{
+    std::optional<LocalWithdrawHistoryStoData> data =
+        StorageManager::LoadLocalDefault<LocalWithdrawHistoryStoData>(UserManager::UserID(), LocalStorageKeys::LocalWithdrawHistoryStoKey);
+    CashOutRecordListApiBean history;
+    history.list.emplace();
+    if (!data) return history;
+    history.cashOutMoneySucc = data->cashOutMoneySucc;
+    history.list = std::move(data->list);
+    return history;
+}
+
+}  // namespace Velkgame::Core

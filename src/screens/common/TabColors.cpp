@@ -1,0 +1,13 @@
+#include "screens/common/TabColors.h"
+
+#include "engine/ui/Text.h"
+
+namespace Velkgame::Core {
+
+void TabColors::Apply(Engine::UI::Text* selectedLabel, Engine::UI::Text* otherLabel) const
+{
+    if (selectedLabel) selectedLabel->style.color = selected;
+    if (otherLabel) otherLabel->style.color = other;
+}
+
+}  // namespace Velkgame::Core

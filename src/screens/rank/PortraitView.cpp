@@ -1,0 +1,34 @@
+#include "screens/rank/PortraitView.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "host/UserPortraitManager.h"
+
+namespace Velkgame::Core {
+
+void PortraitView::Show(std::string_view url)
+{
+    _url = url;
+    if (!image) return;
+    image->gameObject()->SetActive(!_url.empty());
+    if (_url.empty()) return;
+    if (UserPortraitManager::GetPortrait(_url)) {
+        TakeCached();
+    } else {
+        UserPortraitManager::Download(_url);
+    }
+}
+
+void PortraitView::OnDownloaded(std::string_view url)
+{
+    if (!_url.empty() && url == _url) TakeCached();
+}
+
+void PortraitView::TakeCached()
+{
+    // Named by its address. The renderer reads pictures from the resources
+    // only, so a fetched portrait is not drawn yet; local mode has none.
+    if (image && UserPortraitManager::GetPortrait(_url)) image->picture = _url;
+}
+
+}  // namespace Velkgame::Core

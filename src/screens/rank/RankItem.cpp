@@ -1,0 +1,147 @@
+#include "screens/rank/RankItem.h"
+
+#include "core/events/EventManager.h"
+#include "core/events/PortraitEvents.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Text.h"
+#include "host/UserManager.h"
+#include "screens/cat/PanelSupport.h"
+
+namespace Velkgame::Core {
+namespace {
+
+// An optional child's component: absent without a log line.
+template <class T>
+T* Optional(const Engine::GameObject* root, std::string_view path)
+{
+    Engine::GameObject* node = root->Find(path);
+    return node ? node->GetComponent<T>() : nullptr;
+}
+
+std::string_view DownloadedUrl(EventBase& e)
+{
+    auto* downloaded = dynamic_cast<PortraitDownloadedEvent*>(&e);
+    return downloaded ? std::string_view(downloaded->Url()) : std::string_view();
+}
+
+}  // namespace
+
+void RankItem::Awake()
+{
+    _nameTxt = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "nameTxt");
+    _valueTxt = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "valueTxt");
+    _rankTxt = Optional<Engine::UI::Text>(gameObject(), "rankTxt");
+    _portrait.image = Optional<Engine::UI::Image>(gameObject(), "portrait");
+}
+
+void RankItem::OnEnable()
+{
+    EventManager::Subscribe<PortraitDownloadedEvent>(EventHandler::Bind<&RankItem::OnPortraitDownloaded>(this));
+}
+
+void RankItem::OnDisable()
+{
+    EventManager::UnSubscribe<PortraitDownloadedEvent>(EventHandler::Bind<&RankItem::OnPortraitDownloaded>(this));
+}
+
+void RankItem::InitData(const std::string& name, const std::string& valueStr, const std::string& portraitUrl,
+                        const std::string& rank)
+{
+    Cat::Panels::SetText(_nameTxt, name);
+    Cat::Panels::SetText(_valueTxt, valueStr);
+    Cat::Panels::SetText(_rankTxt, rank);
+    _portrait.Show(portraitUrl);
+}
+
+void RankItem::OnPortraitDownloaded(EventBase& e) { _portrait.OnDownloaded(DownloadedUrl(e)); }
+
+void RankScrollViewCell::Awake()
+{
+    _rankTxt = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "rankTxt");
+    _nameTxt = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "nameTxt");
+    _moneyTxt = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "moneyTxt");
+    _portrait.image = Optional<Engine::UI::Image>(gameObject(), "portrait");
+    EventManager::Subscribe<PortraitDownloadedEvent>(
+        EventHandler::Bind<&RankScrollViewCell::OnPortraitDownloaded>(this));
+}
+
+void RankScrollViewCell::OnDestroy()
+{
+    EventManager::UnSubscribe<PortraitDownloadedEvent>(
+        EventHandler::Bind<&RankScrollViewCell::OnPortraitDownloaded>(this));
+}
+
+void RankScrollViewCell::UpdateContent(const RankItemData& data)
+{
+    _data = data;
+    Cat::Panels::SetText(_rankTxt, data.Rank);
+    Cat::Panels::SetText(_nameTxt, data.Name);
+    Cat::Panels::SetText(_moneyTxt, data.Value);
+    _portrait.Show(data.Url);
+}
+
+void RankScrollViewCell::OnPortraitDownloaded(EventBase& e) { _portrait.OnDownloaded(DownloadedUrl(e)); }
+
+void RankScrollView::Awake() { List(); }
+
+Engine::UI::ScrollList* RankScrollView::List()
+{
+    // Found on first use, so the screen may fill the list before this awakes.
+    if (_list) return _list;
+    _list = gameObject()->GetComponent<Engine::UI::ScrollList>();
+    if (!_list) return nullptr;
+    _list->bindCell = [this](Engine::GameObject* cell, int index) {
+        auto* view = cell->GetComponent<RankScrollViewCell>();
+        if (view && index >= 0 && index < ItemCount()) view->UpdateContent(*_items[static_cast<std::size_t>(index)]);
+    };
+    return _list;
+}
+
+void RankScrollView::UpdateItems(const std::vector<RankItemData*>& items)
+{
+    _items = items;
+    if (Engine::UI::ScrollList* list = List()) list->SetItemCount(ItemCount());
+}
+
+RankScrollViewCell* RankScrollView::CellAt(int index) const
+{
+    Engine::GameObject* cell = _list ? _list->CellAt(index) : nullptr;
+    return cell ? cell->GetComponent<RankScrollViewCell>() : nullptr;
+}
+
+void PortraitDisplayKit::Awake()
+{
+    _image = gameObject()->GetComponent<Engine::UI::Image>();
+    EventManager::Subscribe<PortraitDownloadedEvent>(
+        EventHandler::Bind<&PortraitDisplayKit::OnPortraitDownloaded>(this));
+}
+
+void PortraitDisplayKit::OnDestroy()
+{
+    EventManager::UnSubscribe<PortraitDownloadedEvent>(
+        EventHandler::Bind<&PortraitDisplayKit::OnPortraitDownloaded>(this));
+}
+
+void PortraitDisplayKit::OnEnable()
+{
+    if (_shownOnce) return;
+    _shownOnce = true;
+    TakeUserPortrait();
+}
+
+void PortraitDisplayKit::OnPortraitDownloaded(EventBase& e)
+{
+    const std::string url = UserManager::UserPortraitUrl();
+    if (!url.empty() && DownloadedUrl(e) == url) TakeUserPortrait();
+}
+
+void PortraitDisplayKit::TakeUserPortrait()
+{
+    // Without a portrait the image keeps the layout's picture.
+    if (!_image) return;
+    if (auto portrait = UserManager::UserPortrait()) _image->picture = portrait->url;
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,16 @@
+// One row of a leaderboard as the rank screen shows it: all texts, taken
+// from a pool and given back to it when the boards are rebuilt.
+#pragma once
+
+#include <string>
+
+namespace Velkgame::Core {
+
+struct RankItemData {
+    std::string Rank;
+    std::string Name;
+    std::string Value;
+    std::string Url;  // portrait address; "" for none
+};
+
+}  // namespace Velkgame::Core

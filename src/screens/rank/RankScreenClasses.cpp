@@ -1,0 +1,18 @@
+#include "screens/rank/RankScreenClasses.h"
+
+#include "engine/ui/Template.h"
+#include "screens/rank/RankItem.h"
+#include "screens/rank/RankUI.h"
+
+namespace Velkgame::Core {
+
+void RegisterRankScreenClasses()
+{
+    Engine::UI::ComponentFactories::Register<RankUI>("RankUI");
+    Engine::UI::ComponentFactories::Register<RankItem>("RankItem");
+    Engine::UI::ComponentFactories::Register<RankScrollView>("RankScrollView");
+    Engine::UI::ComponentFactories::Register<RankScrollViewCell>("RankScrollViewCell");
+    Engine::UI::ComponentFactories::Register<PortraitDisplayKit>("PortraitDisplayKit");
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,63 @@
+// The rank screen: one of the two fake leaderboards (cat level or money).
+// The first three places stand on the podium, the rest scroll in a
+// recycling list, and a last row stands for the player. Rows are pooled
+// texts rebuilt whenever the board shown changes.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "core/ui/UIBase.h"
+#include "screens/rank/RankItemData.h"
+
+namespace Engine::UI {
+class Text;
+}
+
+namespace Velkgame::Core {
+
+class RankItem;
+class RankScrollView;
+class TabColors;
+
+class RankUI final : public UIBase {
+public:
+    static constexpr std::string_view TAG = "[RankUI]";
+
+    enum class RankDisplayType { Mission = 0, Withdraw = 1 };
+    enum Arg { Close = 0, ShowMission = 1, ShowWithdraw = 2 };
+
+    void OnButtonClickEvent(int arg) override;
+
+    void RegenerateRankItemDatas();
+    void ReleaseRankItemDatas();
+    void UpdateItems();
+
+    RankDisplayType RankType() const { return _rankType; }
+    const std::vector<RankItemData*>* Top3() const { return _top3RankItemDatas; }
+    const std::vector<RankItemData*>* Others() const { return _otherRankItemDatas; }
+
+protected:
+    void OnUIAwake() override;
+    void OnUIStart() override { UpdateItems(); }
+    void OnUIDestroy() override { ReleaseRankItemDatas(); }
+
+private:
+    static RankItemData* NewRow(int rank, std::string name, std::string value);
+
+    Engine::UI::Text* _missionLabel = nullptr;
+    Engine::UI::Text* _withdrawLabel = nullptr;
+    TabColors* _toggleColors = nullptr;
+    Engine::GameObject* _missionOn = nullptr;
+    Engine::GameObject* _withdrawOn = nullptr;
+    std::array<RankItem*, 3> _top3Items{};
+    RankScrollView* _scrollView = nullptr;
+    RankItem* _selfItem = nullptr;
+
+    std::vector<RankItemData*>* _top3RankItemDatas = nullptr;
+    std::vector<RankItemData*>* _otherRankItemDatas = nullptr;
+    RankDisplayType _rankType = RankDisplayType::Mission;
+};
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,80 @@
+#include "screens/task/GameTaskUI.h"
+
+#include <string>
+
+#include "core/events/CoreEvents.h"
+#include "core/events/EventManager.h"
+#include "core/log/ZLog.h"
+#include "economy/TaskManager.h"
+#include "engine/ui/Text.h"
+#include "screens/cat/PanelSupport.h"
+#include "screens/common/TabColors.h"
+
+namespace Velkgame::Core {
+
+void GameTaskUI::OnUIAwake()
+{
+    RedUIBase::OnUIAwake();
+    _dailyLabel = ChildComponent<Engine::UI::Text>("panel/tabs/dailyTab/label");
+    _achievementLabel = ChildComponent<Engine::UI::Text>("panel/tabs/achievementTab/label");
+    _dailyOn = Child("panel/tabs/dailyTab/on");
+    _achievementOn = Child("panel/tabs/achievementTab/on");
+    _dailyRedPoint = Child("panel/tabs/dailyTab/RedPoint");
+    _achievementRedPoint = Child("panel/tabs/achievementTab/RedPoint");
+    _toggleColors = ChildComponent<TabColors>("panel/tabs");
+    _scrollView = ChildComponent<GameTaskScrollView>("panel/list");
+    EventManager::Subscribe<GameTaskUpdateEvent>(EventHandler::Bind<&GameTaskUI::OnGameTaskUpdate>(this));
+    Refresh();
+}
+
+void GameTaskUI::OnUIDestroy()
+{
+    EventManager::UnSubscribe<GameTaskUpdateEvent>(EventHandler::Bind<&GameTaskUI::OnGameTaskUpdate>(this));
+}
+
+void GameTaskUI::Refresh()
+{
+    TaskManager& tasks = TaskManager::Instance();
+    _itemDatas.clear();
+    for (int id : tasks.GetTaskIdList(_displayType)) {
+        if (auto row = tasks.GetTaskTableDataItem(id)) {
+            _itemDatas.push_back(std::move(row));
+        } else {
+            ZLog::E(TAG, "RegenerateItemList; 空表; taskId=" + std::to_string(id));
+        }
+    }
+    const bool daily = _displayType == TaskMainTypeEnum::Game_Daily;
+    if (_toggleColors) {
+        if (daily) {
+            _toggleColors->Apply(_dailyLabel, _achievementLabel);
+        } else {
+            _toggleColors->Apply(_achievementLabel, _dailyLabel);
+        }
+    }
+    Cat::Panels::SetShown(_dailyOn, daily);
+    Cat::Panels::SetShown(_achievementOn, !daily);
+    if (_scrollView) _scrollView->UpdateItems(_itemDatas);
+    Cat::Panels::SetShown(_dailyRedPoint, tasks.HasTaskWaitForSubmit(static_cast<int>(TaskMainTypeEnum::Game_Daily)));
+    Cat::Panels::SetShown(_achievementRedPoint,
+                          tasks.HasTaskWaitForSubmit(static_cast<int>(TaskMainTypeEnum::Game_Achievement)));
+}
+
+void GameTaskUI::Select(TaskMainTypeEnum type)
+{
+    if (type == _displayType) return;
+    _displayType = type;
+    Refresh();
+}
+
+void GameTaskUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    switch (arg) {
+    case Close: DestroySelf(); break;
+    case ShowDaily: Select(TaskMainTypeEnum::Game_Daily); break;
+    case ShowAchievement: Select(TaskMainTypeEnum::Game_Achievement); break;
+    default: break;
+    }
+}
+
+}  // namespace Velkgame::Core

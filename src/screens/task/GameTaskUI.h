@@ -1,0 +1,56 @@
+// The game-task screen: the daily and the achievement tasks in two tabs
+// (the selected tab's text in its colour, a red dot on a tab with a task to
+// claim), listed waiting first, then in progress, then done, and refreshed
+// on every task change.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/events/EventBase.h"
+#include "economy/TaskEnums.h"
+#include "screens/red/RedUIBase.h"
+#include "screens/task/GameTaskScrollView.h"
+
+namespace Engine::UI {
+class Text;
+}
+
+namespace Velkgame::Core {
+
+class TabColors;
+
+class GameTaskUI final : public RedUIBase {
+public:
+    static constexpr std::string_view TAG = "[GameTaskUI]";
+    enum Arg { Close = 0, ShowDaily = 1, ShowAchievement = 2 };
+
+    void OnButtonClickEvent(int arg) override;
+    void Refresh();
+
+    TaskMainTypeEnum DisplayType() const { return _displayType; }
+    const std::vector<TaskRow>& ItemDatas() const { return _itemDatas; }
+    GameTaskScrollView* ScrollView() const { return _scrollView; }
+
+protected:
+    void OnUIAwake() override;
+    void OnUIDestroy() override;
+
+private:
+    void OnGameTaskUpdate(EventBase&) { Refresh(); }
+    void Select(TaskMainTypeEnum type);
+
+    Engine::UI::Text* _dailyLabel = nullptr;
+    Engine::UI::Text* _achievementLabel = nullptr;
+    Engine::GameObject* _dailyOn = nullptr;
+    Engine::GameObject* _achievementOn = nullptr;
+    Engine::GameObject* _dailyRedPoint = nullptr;
+    Engine::GameObject* _achievementRedPoint = nullptr;
+    TabColors* _toggleColors = nullptr;
+    GameTaskScrollView* _scrollView = nullptr;
+
+    TaskMainTypeEnum _displayType = TaskMainTypeEnum::Game_Daily;
+    std::vector<TaskRow> _itemDatas;
+};
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,79 @@
+#include "screens/tlb/CashTaskUI.h"
+
+#include <string>
+
+#include "core/events/CashTaskVideoPointUpdateEvent.h"
+#include "core/events/DayChangeEvent.h"
+#include "core/events/EventManager.h"
+#include "economy/ClientDataManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "host/SdkManager.h"
+#include "host/StatisticUtils.h"
+#include "screens/cat/PanelSupport.h"
+
+namespace Velkgame::Core {
+
+using Cat::Panels::SetShown;
+using Cat::Panels::SetText;
+
+void CashTaskUI::OnUIAwake()
+{
+    RedUIBase::OnUIAwake();
+    _progressTxt = ChildComponent<Engine::UI::Text>("panel/step1/progressTxt");
+    _awardTxt = ChildComponent<Engine::UI::Text>("panel/step2/awardTxt");
+    _doingBtn = Child("panel/step1/doingBtn");
+    _doneBtn = Child("panel/step1/doneBtn");
+    _withdrawBtn = Child("panel/step2/withdrawBtn");
+    _step1Mask = Child("panel/step1/mask");
+    _step2Mask = Child("panel/step2/mask");
+}
+
+void CashTaskUI::OnUIEnable()
+{
+    EventManager::Subscribe<CashTaskVideoPointUpdateEvent>(EventHandler::Bind<&CashTaskUI::OnCashTaskUpdate>(this));
+    EventManager::Subscribe<DayChangeEvent>(EventHandler::Bind<&CashTaskUI::OnDayChange>(this));
+}
+
+void CashTaskUI::OnUIDisable()
+{
+    EventManager::UnSubscribe<CashTaskVideoPointUpdateEvent>(
+        EventHandler::Bind<&CashTaskUI::OnCashTaskUpdate>(this));
+    EventManager::UnSubscribe<DayChangeEvent>(EventHandler::Bind<&CashTaskUI::OnDayChange>(this));
+}
+
+void CashTaskUI::Refresh()
+{
+    const ClientTlbCashTaskManager& task = ClientDataManager::TlbCashTaskManager();
+    if (task.IsAllFinished()) {
+        // Destroyed directly: at the first open the UI manager registers the
+        // screen only after OnUIOpen, so asking it to destroy would miss.
+        Engine::GameObject::Destroy(gameObject());
+        return;
+    }
+    SetText(_progressTxt, "<color=#E05F4A>" + std::to_string(task.TaskCondValueCurrent()) + "</color>/" +
+                              std::to_string(task.TaskCondValueMax()));
+    const auto gear = task.WithdrawTd();
+    SetText(_awardTxt, Cat::Panels::PlainNumber(gear ? gear->CashOutMoneyDouble : 0.0f) + "元");
+    const bool received = task.IsAwardReceived();
+    const bool canSubmit = !received && task.IsTaskCanSubmit();
+    const bool collecting = !received && !canSubmit;
+    SetShown(_step1Mask, !collecting);
+    SetShown(_step2Mask, !canSubmit);
+    SetShown(_doingBtn, collecting);
+    SetShown(_doneBtn, canSubmit);
+    SetShown(_withdrawBtn, !received);
+}
+
+void CashTaskUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    switch (arg) {
+    case Close: DestroySelf(); break;
+    case Video: SdkManager::PlayCashTaskVideoAd(StatisticUtils::VideoLocation::CashTaskUI); break;
+    case Withdraw: ClientDataManager::TlbCashTaskManager().RequestSubmitTask(); break;
+    default: break;
+    }
+}
+
+}  // namespace Velkgame::Core

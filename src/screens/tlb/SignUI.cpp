@@ -1,0 +1,119 @@
+#include "screens/tlb/SignUI.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/events/CoreEvents.h"
+#include "core/events/DayChangeEvent.h"
+#include "core/events/EventManager.h"
+#include "core/log/ZLog.h"
+#include "economy/ClientDataManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Text.h"
+#include "host/SdkManager.h"
+#include "host/StatisticUtils.h"
+#include "screens/cat/PanelSupport.h"
+#include "screens/common/SimpleTipsUI.h"
+
+namespace Velkgame::Core {
+
+using Cat::Panels::SetShown;
+using Cat::Panels::SetText;
+
+void SignUIItem::Awake()
+{
+    using Cat::Panels::Node;
+    _bgNormal = Node(gameObject(), "bgNormal");
+    _bgCurrent = Node(gameObject(), "bgCurrent");
+    _iconOff = Node(gameObject(), "iconOff");
+    _iconOn = gameObject()->Find("iconOn");
+    _receiveMask = Node(gameObject(), "receiveMask");
+    _amountTxt = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "amountTxt");
+    _dayTxt = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "dayTxt");
+}
+
+void SignUIItem::InitData(const WithdrawTableDataItem& td, int todayTaskId, int day)
+{
+    const bool today = td.Id == todayTaskId;
+    const bool earlier = td.Id < todayTaskId;
+    const bool received = ClientDataManager::TlbSignManager().IsAwardReceived();
+    SetShown(_bgCurrent, today);
+    SetShown(_bgNormal, !today);
+    SetShown(_receiveMask, earlier || (today && received));
+    SetText(_amountTxt, Cat::Panels::PlainNumber(td.CashOutMoneyDouble) + "元");
+    SetText(_dayTxt, "第" + std::to_string(day) + "天");
+    if (_iconOn) {
+        const bool on = earlier || (today && received);
+        SetShown(_iconOn, on);
+        SetShown(_iconOff, !on);
+    } else {
+        SetShown(_iconOff, true);
+    }
+}
+
+void SignUI::OnUIAwake()
+{
+    RedUIBase::OnUIAwake();
+    for (int i = 0; i < DayCount; ++i) {
+        _cells[static_cast<std::size_t>(i)] = ChildComponent<SignUIItem>("panel/days/day" + std::to_string(i + 1));
+    }
+    _progressTxt = ChildComponent<Engine::UI::Text>("panel/progressTxt");
+    _progressBar = ChildComponent<Engine::UI::ProgressBar>("panel/progressBar");
+    _withdrawBtn = Child("panel/withdrawBtn");
+    _videoBtn = Child("panel/videoBtn");
+    _doneBtn = Child("panel/doneBtn");
+    EventManager::Subscribe<SignVideoPointUpdateEvent>(EventHandler::Bind<&SignUI::OnSignUpdate>(this));
+    EventManager::Subscribe<DayChangeEvent>(EventHandler::Bind<&SignUI::OnDayChange>(this));
+}
+
+void SignUI::OnUIDestroy()
+{
+    EventManager::UnSubscribe<SignVideoPointUpdateEvent>(EventHandler::Bind<&SignUI::OnSignUpdate>(this));
+    EventManager::UnSubscribe<DayChangeEvent>(EventHandler::Bind<&SignUI::OnDayChange>(this));
+}
+
+void SignUI::Refresh()
+{
+    const ClientTlbSignManager& sign = ClientDataManager::TlbSignManager();
+    const bool received = sign.IsAwardReceived();
+    const bool canSubmit = sign.IsTaskCanSubmit();
+    SetShown(_doneBtn, received);
+    SetShown(_withdrawBtn, !received && canSubmit);
+    SetShown(_videoBtn, !received && !canSubmit);
+
+    const auto& gears = sign.WithdrawTableDataList();
+    if (static_cast<int>(gears.size()) < DayCount) {
+        ZLog::E(TAG, "sign gears: " + std::to_string(gears.size()) + " of " + std::to_string(DayCount));
+    }
+    const int todayId = sign.WithdrawId();
+    for (int i = 0; i < DayCount; ++i) {
+        SignUIItem* cell = _cells[static_cast<std::size_t>(i)];
+        if (!cell) continue;
+        const bool hasGear = i < static_cast<int>(gears.size());
+        cell->gameObject()->SetActive(hasGear);
+        if (hasGear) cell->InitData(*gears[static_cast<std::size_t>(i)], todayId, i + 1);
+    }
+
+    const int target = sign.TaskCondValueMax();
+    const int current = received ? target : sign.TaskCondValueCurrent();
+    if (_progressBar) {
+        const float value = target > 0 ? static_cast<float>(current) / static_cast<float>(target) : 1.0f;
+        _progressBar->SetValue(received ? 1.0f : std::clamp(value, 0.0f, 1.0f));
+    }
+    SetText(_progressTxt, "(" + std::to_string(current) + "/" + std::to_string(target) + ")");
+}
+
+void SignUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    switch (arg) {
+    case Close: DestroySelf(); break;
+    case Withdraw: ClientDataManager::TlbSignManager().RequestSubmitTask(); break;
+    case Video: SdkManager::PlaySignVideoAd(StatisticUtils::VideoLocation::SignUI); break;
+    case Done: SimpleTipsUI::TipMessage("今日已签到"); break;
+    default: break;
+    }
+}
+
+}  // namespace Velkgame::Core

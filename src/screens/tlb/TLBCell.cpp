@@ -1,0 +1,76 @@
+#include "screens/tlb/TLBCell.h"
+
+#include <string>
+
+#include "core/audio/AudioManager.h"
+#include "core/log/ZLog.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "screens/cat/PanelSupport.h"
+#include "screens/tlb/TLBCellData.h"
+
+namespace Velkgame::Core {
+
+using Cat::Panels::SetShown;
+using Cat::Panels::SetText;
+
+void TLBCell::Awake()
+{
+    using Cat::Panels::Node;
+    using Cat::Panels::Widget;
+    _desTxt = Widget<Engine::UI::Text>(gameObject(), "desTxt");
+    _nameTxt = Widget<Engine::UI::Text>(gameObject(), "nameTxt");
+    _moneyTxt = Widget<Engine::UI::Text>(gameObject(), "moneyTxt");
+    _progressTxt = Widget<Engine::UI::Text>(gameObject(), "progressTxt");
+    _receivedMask = Node(gameObject(), "receivedMask");
+    _doingBtn = Node(gameObject(), "doingBtn");
+    _waitBtn = Node(gameObject(), "waitBtn");
+    _doneBtn = Node(gameObject(), "doneBtn");
+}
+
+TLBCellData* TLBCell::CellData()
+{
+    if (!_cellData) {
+        _cellData = gameObject()->GetComponent<TLBCellData>();
+        if (_cellData) _cellData->Cell = this;
+    }
+    return _cellData;
+}
+
+void TLBCell::InitData()
+{
+    TLBCellData* data = CellData();
+    if (!data) {
+        ZLog::E(TAG, "限时任务项没有挂数据; 隐藏之");
+        gameObject()->SetActive(false);
+        return;
+    }
+    SetText(_desTxt, data->TaskDes());
+    SetText(_nameTxt, data->TaskName());
+    SetText(_moneyTxt, data->TaskAwardDes());
+    SetText(_progressTxt, std::to_string(data->GetCurrentTaskCounter()) + "/" + std::to_string(data->CondValue()));
+    for (Engine::GameObject* view : {_receivedMask, _doingBtn, _waitBtn, _doneBtn}) SetShown(view, false);
+    const TaskStateEnum state = data->GetCurrentTaskState();
+    // A cell hidden as done shows again when a new day reopens its track.
+    gameObject()->SetActive(state != TaskStateEnum::Done);
+    switch (state) {
+    case TaskStateEnum::Doing: SetShown(_doingBtn, true); break;
+    case TaskStateEnum::Wait: SetShown(_waitBtn, true); break;
+    case TaskStateEnum::Done: break;
+    case TaskStateEnum::Todo: ZLog::E(TAG, "不可能存在没接的任务"); break;
+    }
+}
+
+void TLBCell::OnButtonClickEvent(int arg)
+{
+    AudioManager::PlaySound(AudioSoundCode::click_1);
+    TLBCellData* data = CellData();
+    if (!data) return;
+    switch (arg) {
+    case Submit: data->RequestSubmitWaitedTask(); break;
+    case Doing: data->JumpDoing(); break;
+    default: break;
+    }
+}
+
+}  // namespace Velkgame::Core

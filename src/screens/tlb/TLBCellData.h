@@ -1,0 +1,82 @@
+// The adapters between a bonus track and its task cell on the bonus screen:
+// the task's name, description, reward, counter and state, the submit and
+// the "go and do it" jump. Each adapter sits on its cell's object, listens
+// to its track's refresh event (and to the day change) and then refills
+// the cell.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/events/DayChangeEvent.h"
+#include "core/events/EventManager.h"
+#include "economy/TaskEnums.h"
+#include "engine/Component.h"
+#include "screens/cat/PanelSupport.h"
+
+namespace Velkgame::Core {
+
+class TLBCell;
+
+class TLBCellData : public Engine::Component {
+public:
+    TLBCell* Cell = nullptr;
+
+    virtual std::string TaskName() const { return ""; }
+    virtual std::string TaskDes() const { return ""; }
+    virtual std::string TaskAwardDes() const { return ""; }
+    virtual int CondValue() const { return 0; }
+    virtual int GetCurrentTaskCounter() const = 0;
+    virtual TaskStateEnum GetCurrentTaskState() const = 0;
+    virtual void RequestSubmitWaitedTask() = 0;
+    virtual void JumpDoing() = 0;
+
+protected:
+    // The cell shows the adapter's values again.
+    void RefreshCell();
+};
+
+// What the four adapters share, for a track of type TTrack refreshed by TEvent.
+template <class TTrack, class TEvent>
+class TLBTrackCellData : public TLBCellData {
+public:
+    std::string TaskAwardDes() const override
+    {
+        const auto gear = Track().WithdrawTd();
+        return Cat::Panels::PlainNumber(gear ? gear->CashOutMoneyDouble : 0.0f) + "元";
+    }
+    int CondValue() const override { return Track().TaskCondValueMax(); }
+    int GetCurrentTaskCounter() const override { return Track().TaskCondValueCurrent(); }
+    TaskStateEnum GetCurrentTaskState() const override
+    {
+        if (Track().IsAwardReceived()) return TaskStateEnum::Done;
+        return Track().IsTaskCanSubmit() ? TaskStateEnum::Wait : TaskStateEnum::Doing;
+    }
+    void RequestSubmitWaitedTask() override { Track().RequestSubmitTask(); }
+
+protected:
+    virtual TTrack& Track() const = 0;
+    // "{0}" of a description is the points the current gear asks for.
+    std::string Describe(std::string_view before, std::string_view after) const
+    {
+        return std::string(before) + std::to_string(CondValue()) + std::string(after);
+    }
+
+    void Awake() override
+    {
+        EventManager::Subscribe<TEvent>(EventHandler::Bind<&TLBTrackCellData::OnRefresh>(this));
+        EventManager::Subscribe<DayChangeEvent>(EventHandler::Bind<&TLBTrackCellData::OnDayChange>(this));
+    }
+    void OnDestroy() override
+    {
+        EventManager::UnSubscribe<TEvent>(EventHandler::Bind<&TLBTrackCellData::OnRefresh>(this));
+        EventManager::UnSubscribe<DayChangeEvent>(EventHandler::Bind<&TLBTrackCellData::OnDayChange>(this));
+    }
+
+private:
+    // The bus takes one event class per handler.
+    void OnRefresh(EventBase&) { RefreshCell(); }
+    void OnDayChange(EventBase&) { RefreshCell(); }
+};
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,38 @@
+#include "screens/tlb/TLBCellDatas.h"
+
+#include "economy/ClientDataManager.h"
+#include "host/SdkManager.h"
+#include "host/StatisticUtils.h"
+#include "screens/tlb/TLBCell.h"
+
+namespace Velkgame::Core {
+
+using Location = StatisticUtils::VideoLocation;
+
+void TLBCellData::RefreshCell()
+{
+    if (Cell) Cell->InitData();
+}
+
+ClientTlbCashTaskManager& CashTaskTLBCellData::Track() const { return ClientDataManager::TlbCashTaskManager(); }
+void CashTaskTLBCellData::JumpDoing() { SdkManager::PlayCashTaskVideoAd(Location::CashTaskTLB); }
+
+ClientTlbDailyDrawManager& DailyDrawTLBCellData::Track() const { return ClientDataManager::TlbDailyDrawManager(); }
+void DailyDrawTLBCellData::JumpDoing() { SdkManager::PlayDrawPointVideoAd(Location::DPDailyTLB); }
+
+ClientTlbSignManager& SignTLBCellData::Track() const { return ClientDataManager::TlbSignManager(); }
+void SignTLBCellData::JumpDoing() { SdkManager::PlaySignVideoAd(Location::SignTLB); }
+
+ClientTlbSpecialDrawManager& SpecialDrawTLBCellData::Track() const
+{
+    return ClientDataManager::TlbSpecialDrawManager();
+}
+void SpecialDrawTLBCellData::JumpDoing() { SdkManager::PlayDrawPointVideoAd(Location::DPSpecialTLB); }
+
+TaskStateEnum SpecialDrawTLBCellData::GetCurrentTaskState() const
+{
+    if (Track().SpecialWithdrawDailyLeftNum() <= 0) return TaskStateEnum::Done;
+    return TLBTrackCellData::GetCurrentTaskState();
+}
+
+}  // namespace Velkgame::Core

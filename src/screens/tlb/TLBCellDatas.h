@@ -1,0 +1,54 @@
+// The four bonus tracks' adapters: cash task, daily draw, sign and special
+// draw, with their names, descriptions, jumps and refresh events.
+#pragma once
+
+#include "core/events/CashTaskVideoPointUpdateEvent.h"
+#include "core/events/CoreEvents.h"
+#include "economy/ClientTlbManagers.h"
+#include "screens/tlb/TLBCellData.h"
+
+namespace Velkgame::Core {
+
+class CashTaskTLBCellData final : public TLBTrackCellData<ClientTlbCashTaskManager, CashTaskVideoPointUpdateEvent> {
+public:
+    std::string TaskName() const override { return "现金任务"; }
+    std::string TaskDes() const override { return Describe("观看", "个现金视频"); }
+    void JumpDoing() override;
+
+protected:
+    ClientTlbCashTaskManager& Track() const override;
+};
+
+class DailyDrawTLBCellData final : public TLBTrackCellData<ClientTlbDailyDrawManager, DrawPointUpdateEvent> {
+public:
+    std::string TaskName() const override { return "每日提现"; }
+    std::string TaskDes() const override { return Describe("获得", "个提现币"); }
+    void JumpDoing() override;
+
+protected:
+    ClientTlbDailyDrawManager& Track() const override;
+};
+
+class SignTLBCellData final : public TLBTrackCellData<ClientTlbSignManager, SignVideoPointUpdateEvent> {
+public:
+    std::string TaskName() const override { return "签到任务"; }
+    std::string TaskDes() const override { return Describe("观看", "个签到视频"); }
+    void JumpDoing() override;
+
+protected:
+    ClientTlbSignManager& Track() const override;
+};
+
+class SpecialDrawTLBCellData final : public TLBTrackCellData<ClientTlbSpecialDrawManager, DrawPointUpdateEvent> {
+public:
+    std::string TaskName() const override { return "专属提现"; }
+    std::string TaskDes() const override { return Describe("获得", "个提现币"); }
+    // Also done when today's VIP allowance of special withdrawals is used up.
+    TaskStateEnum GetCurrentTaskState() const override;
+    void JumpDoing() override;
+
+protected:
+    ClientTlbSpecialDrawManager& Track() const override;
+};
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,67 @@
+#include "screens/tlb/TimeLimitBonusUI.h"
+
+#include <cstdio>
+
+#include "core/events/DayChangeEvent.h"
+#include "core/events/EventManager.h"
+#include "core/format/NumberFormat.h"
+#include "economy/ClientDataManager.h"
+#include "engine/Time.h"
+#include "engine/ui/Text.h"
+#include "screens/cat/PanelSupport.h"
+
+namespace Velkgame::Core {
+
+std::string TimeLimitBonusUI::CountdownText(Engine::Ticks now)
+{
+    const Engine::Ticks left = Engine::MidnightOf(now) + Engine::TicksPerDay - now;
+    const long long seconds = left / Engine::TicksPerSecond;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
+void TimeLimitBonusUI::OnUIAwake()
+{
+    RedUIBase::OnUIAwake();
+    _countdownTxt = ChildComponent<Engine::UI::Text>("panel/countdownTxt");
+    _dailyTotalTxt = ChildComponent<Engine::UI::Text>("panel/totalCard/dailyTotalTxt");
+    _finger = Child("panel/finger");
+    EventManager::Subscribe<DayChangeEvent>(EventHandler::Bind<&TimeLimitBonusUI::OnDayChange>(this));
+}
+
+void TimeLimitBonusUI::OnUIDestroy()
+{
+    EventManager::UnSubscribe<DayChangeEvent>(EventHandler::Bind<&TimeLimitBonusUI::OnDayChange>(this));
+}
+
+void TimeLimitBonusUI::Refresh()
+{
+    Cat::Panels::SetText(_dailyTotalTxt,
+                         NumberFormat::Fixed(ClientDataManager::CurrencyManager().WithdrawMoneyDailyTotal(), 2));
+    RefreshCountdown();
+    // The first normal gear not yet withdrawn: point at the daily draw.
+    Cat::Panels::SetShown(_finger, ClientDataManager::TlbDailyDrawManager().Progress() == 1);
+}
+
+void TimeLimitBonusUI::RefreshCountdown()
+{
+    Cat::Panels::SetText(_countdownTxt, CountdownText(Engine::Clock::Now()));
+}
+
+void TimeLimitBonusUI::Update()
+{
+    _timer += static_cast<float>(Engine::Time::deltaTime);
+    if (_timer > 1.0f) {
+        RefreshCountdown();
+        _timer = 0;
+    }
+}
+
+void TimeLimitBonusUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    if (arg == Close) DestroySelf();
+}
+
+}  // namespace Velkgame::Core

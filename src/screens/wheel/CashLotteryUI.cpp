@@ -1,0 +1,174 @@
+#include "screens/wheel/CashLotteryUI.h"
+
+#include <memory>
+#include <string>
+
+#include "core/audio/AudioManager.h"
+#include "core/log/ZLog.h"
+#include "economy/ClientDataManager.h"
+#include "engine/Random.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "host/StatisticUtils.h"
+#include "screens/cat/PanelSupport.h"
+#include "screens/common/SimpleTipsUI.h"
+#include "screens/wheel/CashLotteryUIUpCell.h"
+#include "screens/wheel/LotteryCursorPath.h"
+
+namespace Velkgame::Core {
+namespace {
+
+constexpr double BlinkSeconds = 0.2;
+constexpr int Blinks = 4;
+
+Engine::UI::RectTransform* RectOf(Engine::GameObject* object)
+{
+    return object ? object->GetComponent<Engine::UI::RectTransform>() : nullptr;
+}
+
+std::size_t CellOf(int cursor)
+{
+    constexpr int n = CashLotteryUI::CellCount;
+    return static_cast<std::size_t>((cursor % n + n) % n);
+}
+
+}  // namespace
+
+void CashLotteryUI::OnUIAwake()
+{
+    RedUIBase::OnUIAwake();
+    _cursor = Child("panel/board/cursor");
+    _leftNumTMP = ChildComponent<Engine::UI::Text>("panel/board/drawBtn/leftNumTMP");
+    _mergeLeftTMP = ChildComponent<Engine::UI::Text>("panel/mergeLeftTMP");
+    _closeBtn = Child("panel/closeBtn");
+    for (int i = 0; i < CellCount; ++i) {
+        Engine::GameObject* cell = Child("panel/board/cell" + std::to_string(i));
+        _cellObjects[static_cast<std::size_t>(i)] = cell;
+        _upCells[static_cast<std::size_t>(i)] = cell ? cell->GetComponent<CashLotteryUIUpCell>() : nullptr;
+    }
+}
+
+void CashLotteryUI::OnUIOpen()
+{
+    if (_isInAnimation) return;  // opened again from a task jump mid-draw
+    auto& lottery = ClientDataManager::DailyCashLotteryManager();
+    const WheelRows::List& rows = lottery.LotteryTableList();
+    for (std::size_t i = 0; i < _upCells.size() && i < rows.size(); ++i) {
+        if (_upCells[i]) _upCells[i]->Init(*rows[i]);
+    }
+    // A table with fewer rows leaves the rest of the board empty.
+    for (std::size_t i = rows.size(); i < _cellObjects.size(); ++i) Cat::Panels::SetShown(_cellObjects[i], false);
+    Cat::Panels::SetShown(_cursor, false);
+    Cat::Panels::SetText(_mergeLeftTMP, "再合成<color=#fe4441>" + std::to_string(lottery.LeftMergeNum()) +
+                                            "次</color>猫咪可获得<color=#fe4441>1次</color>抽奖机会");
+    RefreshLeftNum();
+    Cat::Panels::SetShown(_closeBtn, true);
+}
+
+void CashLotteryUI::OnUIDestroy()
+{
+    // Closed by code mid-draw (a log-out, a jump): the draw is still paid.
+    _prize.Settle();
+}
+
+void CashLotteryUI::RefreshLeftNum()
+{
+    const int left = ClientDataManager::DailyCashLotteryManager().LeftNum();
+    Cat::Panels::SetText(_leftNumTMP, "剩余：" + std::to_string(left));
+}
+
+void CashLotteryUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    switch (arg) {
+    case Close: DestroySelf(); break;
+    case Draw:
+        if (_isInAnimation) break;
+        if (ClientDataManager::DailyCashLotteryManager().IsLotteryAvaliable()) {
+            gameObject()->StartRoutine(StartLottery());
+        } else {
+            SimpleTipsUI::TipMessage("剩余次数不足");
+        }
+        break;
+    default: break;
+    }
+}
+
+// The cell under the cursor shows the cursor in place of its background;
+// the cell it leaves gets its background back. While the cursor is hidden
+// (before a draw, during a blink) the cell keeps its background.
+void CashLotteryUI::SetCursorIndex(int v)
+{
+    const bool cursorShown = _cursor && _cursor->ActiveSelf();
+    if (CashLotteryUIUpCell* old = _upCells[CellOf(_cursorIndex)]) old->SetBackgroundShown(true);
+    if (CashLotteryUIUpCell* cell = _upCells[CellOf(v)]) cell->SetBackgroundShown(!cursorShown);
+    _cursorIndex = v;
+    auto* cursorRect = RectOf(_cursor);
+    auto* cellRect = RectOf(_cellObjects[CellOf(v)]);
+    if (cursorRect && cellRect) cursorRect->SetAnchoredPosition(cellRect->anchoredPosition());
+}
+
+Engine::Routine CashLotteryUI::StartLottery()
+{
+    _isInAnimation = true;
+    Cat::Panels::SetShown(_closeBtn, false);
+    const std::shared_ptr<const WheelTableDataItem> r = ClientDataManager::DailyCashLotteryManager().Roll();
+    if (!r) {
+        ZLog::E(TAG, "StartLottery; 空表");
+        EndDraw();
+        co_return;
+    }
+    const int targetCell = r->Id - 1;
+    // A row without a cell would send the cursor round for ever.
+    if (targetCell < 0 || targetCell >= CellCount) {
+        ZLog::E(TAG, "StartLottery; no cell for lottery row " + std::to_string(r->Id));
+        EndDraw();
+        co_return;
+    }
+    _prize.Arm(this, [r] { PayRow(*r); });
+
+    int c = Engine::Random::Range(0, CellCount + 1);
+    Cat::Panels::SetShown(_cursor, true);
+    SetCursorIndex(c);
+    co_await Engine::WaitSeconds(BlinkSeconds);
+    for (int blink = 1; blink <= Blinks; ++blink) {
+        Cat::Panels::SetShown(_cursor, false);
+        co_await Engine::WaitSeconds(BlinkSeconds);
+        Cat::Panels::SetShown(_cursor, true);
+        if (blink < Blinks) co_await Engine::WaitSeconds(BlinkSeconds);
+    }
+
+    const int speedUp = Engine::Random::Range(4, 8);
+    const int race = Engine::Random::Range(16, 24);
+    for (const LotteryCursorStep& step : BuildLotteryCursorPath(c, targetCell, speedUp, race)) {
+        co_await Engine::WaitSeconds(step.wait);
+        AudioManager::PlaySound(AudioSoundCode::lottery_tick);
+        SetCursorIndex(step.cursor);
+    }
+    co_await Engine::WaitSeconds(1);
+
+    // Paid here unless the game went to the background mid-draw and paid then.
+    _prize.Settle();
+    EndDraw();
+}
+
+void CashLotteryUI::EndDraw()
+{
+    Cat::Panels::SetShown(_closeBtn, true);
+    RefreshLeftNum();
+    _isInAnimation = false;
+}
+
+void CashLotteryUI::PayRow(const WheelTableDataItem& td)
+{
+    auto& lottery = ClientDataManager::DailyCashLotteryManager();
+    if (!lottery.IsLoaded()) {
+        ZLog::W(TAG, "draw of lottery row " + std::to_string(td.Id) + " dropped: economy not loaded");
+        return;
+    }
+    lottery.RequestAward(td);
+    Cat::Panels::CountTasks(TaskCondTypeEnum::D_CashLottery, TaskCondTypeEnum::L_CashLottery);
+    StatisticUtils::ReportCashLottery();
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,54 @@
+#include "screens/wheel/CashLotteryUIUpCell.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "screens/cat/PanelSupport.h"
+
+namespace Velkgame::Core {
+namespace {
+
+// The other view's icon for a row's AwardType.
+int OtherIconIndex(int awardType)
+{
+    switch (awardType) {
+    case 2: return 2;
+    case 4: return 3;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void CashLotteryUIUpCell::Awake()
+{
+    _moneyView = Cat::Panels::Node(gameObject(), "moneyView");
+    _otherView = Cat::Panels::Node(gameObject(), "otherView");
+    _moneyDesTMP = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "moneyView/moneyDesTMP");
+    _otherDesTMP = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "otherView/otherDesTMP");
+    _otherIconTMP = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "otherView/otherIconTMP");
+}
+
+void CashLotteryUIUpCell::Init(const WheelTableDataItem& td)
+{
+    const bool money = td.AwardType == 3;
+    SetBackgroundShown(true);  // no cursor on the cell yet
+    Cat::Panels::SetShown(_moneyView, money);
+    Cat::Panels::SetShown(_otherView, !money);
+    if (money) {
+        Cat::Panels::SetText(_moneyDesTMP, td.Des2);
+    } else {
+        Cat::Panels::SetText(_otherDesTMP, td.Des2);
+        Cat::Panels::SetText(_otherIconTMP, "<sprite=" + std::to_string(OtherIconIndex(td.AwardType)) + ">");
+    }
+}
+
+void CashLotteryUIUpCell::SetBackgroundShown(bool shown)
+{
+    for (Engine::GameObject* view : {_moneyView, _otherView}) {
+        if (view && view->ChildCount() > 0) view->GetChild(0)->SetActive(shown);
+    }
+}
+
+}  // namespace Velkgame::Core

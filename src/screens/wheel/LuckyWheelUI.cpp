@@ -1,0 +1,197 @@
+#include "screens/wheel/LuckyWheelUI.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "cat/model/CatManager.h"
+#include "cat/model/FishManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/log/ZLog.h"
+#include "economy/ClientDataManager.h"
+#include "engine/Random.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "host/SdkManager.h"
+#include "host/StatisticUtils.h"
+#include "screens/cat/BoardBridge.h"
+#include "screens/cat/PanelSupport.h"
+#include "screens/common/SimpleTipsUI.h"
+#include "screens/wheel/LucyWheelCell.h"
+#include "tables/GlobalParamManager.h"
+
+namespace Velkgame::Core {
+namespace {
+
+constexpr std::string_view WheelPath = "panel/wheelArea/wheel";
+constexpr std::string_view TargetPath = "panel/wheelArea/targetRegion";
+constexpr std::string_view CellsPath = "panel/wheelArea/cells/cell";
+constexpr int MaxJitter = 20;
+
+Engine::UI::RectTransform* RectOf(Engine::GameObject* object)
+{
+    return object ? object->GetComponent<Engine::UI::RectTransform>() : nullptr;
+}
+
+}  // namespace
+
+void LuckyWheelUI::OnUIAwake()
+{
+    RedUIBase::OnUIAwake();
+    _wheel = Child(WheelPath);
+    _targetRegion = Child(TargetPath);
+    _leftNumTMP = ChildComponent<Engine::UI::Text>("panel/leftPlate/leftNumTMP");
+    _freeBtn = Child("panel/freeBtn");
+    _videoBtn = Child("panel/videoBtn");
+    _noneBtn = Child("panel/noneBtn");
+    _closeBtn = Child("panel/closeBtn");
+    for (int k = 0; k < CellCount; ++k) {
+        _cellObjects[static_cast<std::size_t>(k)] = Child(std::string(CellsPath) + std::to_string(k));
+        if (Engine::GameObject* cell = _cellObjects[static_cast<std::size_t>(k)]) {
+            _cells[static_cast<std::size_t>(k)] = cell->GetComponent<LucyWheelCell>();
+        }
+    }
+    if (auto* first = RectOf(_cellObjects[0])) {
+        const Engine::Vec2 p = first->anchoredPosition();
+        _cellRadius = std::sqrt(p.x * p.x + p.y * p.y);
+    }
+}
+
+void LuckyWheelUI::OnUIOpen()
+{
+    if (IsSpinning()) return;  // opened again from a task jump mid-spin
+    if (_wheel) _wheel->localRotation = 0;
+    if (_targetRegion) _targetRegion->localRotation = 0;
+    RefreshLeftAndButtons();
+    const WheelRows::List& rows = ClientDataManager::DailyLuckyWheelManager().WheelTableList();
+    for (std::size_t k = 0; k < rows.size() && k < _cells.size(); ++k) {
+        if (_cells[k]) _cells[k]->Init(*rows[k]);
+    }
+    // A table with fewer rows leaves the rest of the wheel blank.
+    for (std::size_t k = rows.size(); k < _cellObjects.size(); ++k) Cat::Panels::SetShown(_cellObjects[k], false);
+}
+
+void LuckyWheelUI::OnUIDestroy()
+{
+    // Closed by code mid-spin (a log-out, a jump): the spin is still paid.
+    _prize.Settle();
+}
+
+void LuckyWheelUI::Update()
+{
+    // The cells ride round the hub with the wheel, upright.
+    const float rotation = _wheel ? _wheel->localRotation : 0;
+    for (int k = 0; k < CellCount; ++k) {
+        auto* rect = RectOf(_cellObjects[static_cast<std::size_t>(k)]);
+        if (!rect) continue;
+        const float radians = SegmentAngle(k, rotation) * std::numbers::pi_v<float> / 180;
+        rect->SetAnchoredPosition({-_cellRadius * std::sin(radians), -_cellRadius * std::cos(radians)});
+    }
+}
+
+void LuckyWheelUI::RefreshLeftAndButtons()
+{
+    const auto& wheel = ClientDataManager::DailyLuckyWheelManager();
+    Cat::Panels::SetText(_leftNumTMP, std::to_string(wheel.LeftNum()));
+    const bool free = wheel.IsWheelFreeNumLeft();
+    const bool video = !free && wheel.IsWheelVideoNumLeft();
+    Cat::Panels::SetShown(_freeBtn, free);
+    Cat::Panels::SetShown(_videoBtn, video);
+    Cat::Panels::SetShown(_noneBtn, !free && !video);
+    Cat::Panels::SetShown(_closeBtn, true);
+}
+
+void LuckyWheelUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    switch (arg) {
+    case Close: DestroySelf(); break;
+    case FreeSpin:
+        StartRotateWheel();
+        StatisticUtils::ReportLuckyWheel(false);
+        break;
+    case VideoSpin:
+        // A video that ends after this screen is gone spins nothing.
+        SdkManager::PlayNormalVideoAd(StatisticUtils::VideoLocation::NormalLuckyWheel,
+                                      {this, [this] { StartRotateWheel(); }});
+        StatisticUtils::ReportLuckyWheel(true);
+        break;
+    case NoSpinLeft: SimpleTipsUI::TipMessage("今日剩余抽奖次数不足，请明日再来~"); break;
+    default: break;
+    }
+}
+
+void LuckyWheelUI::StartRotateWheel()
+{
+    auto& wheelManager = ClientDataManager::DailyLuckyWheelManager();
+    // One spin at a time, and only while spins are left: a second video
+    // answer or a late tap must not spin (and pay) again.
+    if (IsSpinning()) {
+        ZLog::W(TAG, "StartRotateWheel; a spin is running");
+        return;
+    }
+    if (!wheelManager.IsWheelVideoNumLeft()) {
+        ZLog::W(TAG, "StartRotateWheel; no spin left today");
+        return;
+    }
+    _targetTd = wheelManager.Roll();
+    if (!_targetTd) {
+        ZLog::E(TAG, "StartRotateWheel; 空表");
+        return;
+    }
+    const int jitter = Engine::Random::Range(-MaxJitter, MaxJitter + 1);
+    if (_targetRegion) {
+        _targetRegion->localRotation = static_cast<float>(jitter - 1080);
+        _targetRegion->SetActive(false);
+    }
+    for (Engine::GameObject* button : {_freeBtn, _videoBtn, _noneBtn, _closeBtn}) Cat::Panels::SetShown(button, false);
+
+    const std::shared_ptr<const WheelTableDataItem> td = _targetTd;
+    const Engine::Vec2 rainFrom = Cat::Panels::ScreenCentre(_wheel ? _wheel : gameObject());
+    _prize.Arm(this, [td, rainFrom] { PayRow(*td, rainFrom); });
+    _spinning = true;
+
+    if (!_wheel) {
+        OnWheelTweenComplete();
+        return;
+    }
+    auto sequence = Engine::Tweens::Sequence();
+    sequence.Append(Engine::Tweens::Rotate(_wheel, -360, 0.5).SetEase(Engine::Ease::InQuad))
+        .Append(Engine::Tweens::Rotate(_wheel, SpinTarget(td->Id, jitter), 2).SetEase(Engine::Ease::OutQuad))
+        .AppendCallback({this, [this] { Cat::Panels::SetShown(_targetRegion, true); }})
+        .AppendInterval(1)
+        .SetTarget(_wheel)
+        .OnComplete({this, [this] { OnWheelTweenComplete(); }});
+    AudioManager::PlaySound(AudioSoundCode::wheel_1);
+}
+
+void LuckyWheelUI::OnWheelTweenComplete()
+{
+    Cat::Panels::SetShown(_targetRegion, true);
+    _spinning = false;
+    if (!_targetTd) return;
+    // Paid here unless the game went to the background mid-spin and paid then.
+    _prize.Settle();
+    RefreshLeftAndButtons();
+}
+
+void LuckyWheelUI::PayRow(const WheelTableDataItem& td, Engine::Vec2 rainFrom)
+{
+    auto& wheel = ClientDataManager::DailyLuckyWheelManager();
+    if (!wheel.IsLoaded()) {
+        ZLog::W(TAG, "spin of wheel row " + std::to_string(td.Id) + " dropped: economy not loaded");
+        return;
+    }
+    wheel.IncreaseNum();
+    wheel.RequestAward(td);
+    if (td.AwardType == 4) {
+        const double fish = Cat::CatManager::Instance().WaitingCatPrice() *
+                            static_cast<double>(GlobalParamManager::Instance().Cat_Buy_Video_Rate());
+        Cat::FishManager::Instance().IncreaseNum(fish);
+        Cat::BoardBridge::FishRain(rainFrom, fish);
+    }
+    Cat::Panels::CountTasks(TaskCondTypeEnum::D_LuckyWheel, TaskCondTypeEnum::L_LuckyWheel);
+}
+
+}  // namespace Velkgame::Core

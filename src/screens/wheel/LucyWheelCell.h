@@ -1,0 +1,28 @@
+// One prize segment of the lucky wheel: the prize's inline icon and its
+// text. The cell does not turn with the wheel: the wheel screen moves it
+// round the hub with the wheel, upright, so its text stays readable.
+#pragma once
+
+#include "engine/Component.h"
+#include "tables/records/WheelTableDataItem.h"
+
+namespace Engine::UI {
+class Text;
+}
+
+namespace Velkgame::Core {
+
+class LucyWheelCell final : public Engine::Component {
+public:
+    // The icon label shows "<sprite={AwardType - 1}>", the text label Des.
+    void Init(const WheelTableDataItem& td);
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::UI::Text* _iconTMP = nullptr;
+    Engine::UI::Text* _desTMP = nullptr;
+};
+
+}  // namespace Velkgame::Core

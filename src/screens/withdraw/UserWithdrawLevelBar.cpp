@@ -1,0 +1,44 @@
+#include "screens/withdraw/UserWithdrawLevelBar.h"
+
+#include <string>
+
+#include "core/audio/AudioManager.h"
+#include "core/events/CoreEvents.h"
+#include "core/log/ZLog.h"
+#include "economy/ClientDataManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Text.h"
+#include "host/SdkManager.h"
+#include "host/StatisticUtils.h"
+
+namespace Velkgame::Core {
+
+void UserWithdrawLevelBar::Awake()
+{
+    if (Engine::GameObject* bar = gameObject()->Find("progress")) _progress = bar->GetComponent<Engine::UI::ProgressBar>();
+    if (Engine::GameObject* label = gameObject()->Find("levelTxt")) _levelTxt = label->GetComponent<Engine::UI::Text>();
+    if (!_progress || !_levelTxt) ZLog::E(TAG, gameObject()->Name() + ": the bar needs progress and levelTxt");
+    EventManager::Subscribe<UserVipUpdateEvent>(EventHandler::Bind<&UserWithdrawLevelBar::OnVipUpdate>(this));
+    Refresh();
+}
+
+void UserWithdrawLevelBar::OnDestroy()
+{
+    EventManager::UnSubscribe<UserVipUpdateEvent>(EventHandler::Bind<&UserWithdrawLevelBar::OnVipUpdate>(this));
+}
+
+void UserWithdrawLevelBar::Refresh()
+{
+    ClientCurrencyManager& currency = ClientDataManager::CurrencyManager();
+    if (_levelTxt) _levelTxt->SetText(std::to_string(currency.VipLevel()));
+    if (_progress) _progress->SetValue(currency.GetCurrentVipProgress());
+}
+
+void UserWithdrawLevelBar::OnButtonClickEvent(int arg)
+{
+    AudioManager::PlaySound(AudioSoundCode::click_1);
+    if (arg == VipVideo) SdkManager::PlayNormalVideoAd(StatisticUtils::VideoLocation::NormalUserVipBar);
+}
+
+}  // namespace Velkgame::Core

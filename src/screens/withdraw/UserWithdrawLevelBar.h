@@ -1,0 +1,38 @@
+// The VIP bar of the withdraw screen: the VIP level and the progress inside
+// it, refreshed on every VIP change; its button plays a reward video, and
+// every video raises the VIP experience.
+#pragma once
+
+#include <string_view>
+
+#include "core/events/EventBase.h"
+#include "engine/Component.h"
+#include "engine/ui/IButtonClickHandler.h"
+
+namespace Engine::UI {
+class ProgressBar;
+class Text;
+}  // namespace Engine::UI
+
+namespace Velkgame::Core {
+
+class UserWithdrawLevelBar final : public Engine::Component, public Engine::UI::IButtonClickHandler {
+public:
+    static constexpr std::string_view TAG = "[UserWithdrawLevelBar]";
+    enum Arg { VipVideo = 0 };
+
+    void OnButtonClickEvent(int arg) override;
+    void Refresh();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnVipUpdate(EventBase&) { Refresh(); }
+
+    Engine::UI::ProgressBar* _progress = nullptr;
+    Engine::UI::Text* _levelTxt = nullptr;
+};
+
+}  // namespace Velkgame::Core

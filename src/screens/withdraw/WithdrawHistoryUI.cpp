@@ -1,0 +1,115 @@
+#include "screens/withdraw/WithdrawHistoryUI.h"
+
+#include <string>
+
+#include "core/format/NumberFormat.h"
+#include "core/log/ZLog.h"
+#include "engine/GameObject.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Text.h"
+#include "host/SdkManager.h"
+#include "host/UserManager.h"
+
+namespace Velkgame::Core {
+namespace {
+
+Engine::UI::Text* LabelAt(Engine::GameObject* root, std::string_view path)
+{
+    Engine::GameObject* child = root->Find(path);
+    return child ? child->GetComponent<Engine::UI::Text>() : nullptr;
+}
+
+}  // namespace
+
+std::string_view WithdrawHistoryScrollViewCell::StatusText(int cashOutStatus)
+{
+    if (cashOutStatus < 0 || cashOutStatus >= static_cast<int>(StatusTexts.size())) return "";
+    return StatusTexts[static_cast<std::size_t>(cashOutStatus)];
+}
+
+void WithdrawHistoryScrollViewCell::Awake()
+{
+    _amountTxt = LabelAt(gameObject(), "amountTxt");
+    _dateTxt = LabelAt(gameObject(), "dateTxt");
+    _statusTxt = LabelAt(gameObject(), "statusTxt");
+    if (!_amountTxt || !_dateTxt || !_statusTxt) {
+        ZLog::E(WithdrawHistoryUI::TAG, gameObject()->Name() + ": the cell needs amountTxt, dateTxt and statusTxt");
+    }
+}
+
+void WithdrawHistoryScrollViewCell::Show(const CashOutDetail& detail)
+{
+    if (_amountTxt) {
+        _amountTxt->SetText("提现金额：" + NumberFormat::General(static_cast<float>(detail.cashOutMoney) / 100.f, 7) + "元");
+    }
+    if (_dateTxt) _dateTxt->SetText(detail.updateTime);
+    if (_statusTxt) _statusTxt->SetText(std::string(StatusText(detail.cashOutStatus)));
+}
+
+void WithdrawHistoryScrollView::Awake()
+{
+    _list = gameObject()->GetComponent<Engine::UI::ScrollList>();
+    if (!_list) {
+        ZLog::E(WithdrawHistoryUI::TAG, gameObject()->Name() + ": no ScrollList on the list node");
+        return;
+    }
+    _list->bindCell = [this](Engine::GameObject* cell, int index) {
+        auto* view = cell->GetComponent<WithdrawHistoryScrollViewCell>();
+        if (view && index >= 0 && index < ItemCount()) view->Show(_rows[static_cast<std::size_t>(index)]);
+    };
+}
+
+void WithdrawHistoryScrollView::UpdateItems(const std::vector<CashOutDetail>& rows)
+{
+    _rows = rows;
+    if (_list) _list->SetItemCount(ItemCount());
+}
+
+WithdrawHistoryScrollViewCell* WithdrawHistoryScrollView::CellAt(int index) const
+{
+    Engine::GameObject* cell = _list ? _list->CellAt(index) : nullptr;
+    return cell ? cell->GetComponent<WithdrawHistoryScrollViewCell>() : nullptr;
+}
+
+void WithdrawHistoryUI::OnUIAwake()
+{
+    RedUIBase::OnUIAwake();
+    _list = ChildComponent<WithdrawHistoryScrollView>("panel/list");
+    _emptyHint = Child("panel/emptyHint");
+    EventManager::Subscribe<UserManager::ServerWithdrawHistoryRespEvent>(
+        EventHandler::Bind<&WithdrawHistoryUI::OnHistoryResp>(this));
+}
+
+void WithdrawHistoryUI::OnUIDestroy()
+{
+    EventManager::UnSubscribe<UserManager::ServerWithdrawHistoryRespEvent>(
+        EventHandler::Bind<&WithdrawHistoryUI::OnHistoryResp>(this));
+}
+
+void WithdrawHistoryUI::OnUIOpen()
+{
+    Fill();
+    SdkManager::RequestRecordList();
+}
+
+void WithdrawHistoryUI::Fill()
+{
+    const std::vector<CashOutDetail>* history = UserManager::HistoryWithdrwawList();
+    if (!history) {
+        // The list keeps what it had.
+        if (_emptyHint) _emptyHint->SetActive(true);
+        return;
+    }
+    if (_list) _list->UpdateItems(*history);
+    if (_emptyHint) _emptyHint->SetActive(history->empty());
+}
+
+bool WithdrawHistoryUI::IsEmptyHintShown() const { return _emptyHint && _emptyHint->ActiveSelf(); }
+
+void WithdrawHistoryUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    if (arg == Close) DestroySelf();
+}
+
+}  // namespace Velkgame::Core

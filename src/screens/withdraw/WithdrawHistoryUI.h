@@ -1,0 +1,80 @@
+// The withdraw-history screen: the player's withdrawal requests in a
+// recycling list (amount, date, state), or a hint when there are none. It
+// shows the history UserManager holds, asks for a new one on opening, and
+// refills when one arrives.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "core/events/EventBase.h"
+#include "engine/Component.h"
+#include "host/WithdrawHistoryRecords.h"
+#include "screens/red/RedUIBase.h"
+
+namespace Engine::UI {
+class ScrollList;
+class Text;
+}  // namespace Engine::UI
+
+namespace Velkgame::Core {
+
+class WithdrawHistoryScrollViewCell final : public Engine::Component {
+public:
+    // The state texts by cashOutStatus.
+    static constexpr std::array<std::string_view, 9> StatusTexts{
+        "",         "<color=#E05F4A>审批中", "审批通过", "审批驳回", "<color=#E05F4A>打款中",
+        "打款成功", "打款失败",              "<color=#E05F4A>售后处理中", "售后处理成功"};
+    // The text of a state; empty outside 0 to 8.
+    static std::string_view StatusText(int cashOutStatus);
+
+    void Show(const CashOutDetail& detail);
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::UI::Text* _amountTxt = nullptr;
+    Engine::UI::Text* _dateTxt = nullptr;
+    Engine::UI::Text* _statusTxt = nullptr;
+};
+
+class WithdrawHistoryScrollView final : public Engine::Component {
+public:
+    void UpdateItems(const std::vector<CashOutDetail>& rows);
+    int ItemCount() const { return static_cast<int>(_rows.size()); }
+    WithdrawHistoryScrollViewCell* CellAt(int index) const;
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::UI::ScrollList* _list = nullptr;
+    std::vector<CashOutDetail> _rows;
+};
+
+class WithdrawHistoryUI final : public RedUIBase {
+public:
+    static constexpr std::string_view TAG = "[WithdrawHistoryUI]";
+    enum Arg { Close = 0 };
+
+    WithdrawHistoryScrollView* List() const { return _list; }
+    bool IsEmptyHintShown() const;
+
+    void OnButtonClickEvent(int arg) override;
+
+protected:
+    void OnUIAwake() override;
+    void OnUIOpen() override;
+    void OnUIDestroy() override;
+
+private:
+    void Fill();
+    void OnHistoryResp(EventBase&) { Fill(); }
+
+    WithdrawHistoryScrollView* _list = nullptr;
+    Engine::GameObject* _emptyHint = nullptr;
+};
+
+}  // namespace Velkgame::Core

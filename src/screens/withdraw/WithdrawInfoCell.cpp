@@ -1,0 +1,111 @@
+#include "screens/withdraw/WithdrawInfoCell.h"
+
+#include <string>
+
+#include "core/format/NumberFormat.h"
+#include "core/log/ZLog.h"
+#include "economy/ClientDataManager.h"
+#include "economy/RedCurrencyUtils.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "screens/withdraw/WithdrawInfoUI.h"
+
+namespace Velkgame::Core {
+namespace {
+
+template <class T>
+T* ComponentAt(Engine::GameObject* root, std::string_view path)
+{
+    Engine::GameObject* child = root->Find(path);
+    return child ? child->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void WithdrawInfoCell::Awake()
+{
+    _toggle = gameObject()->GetComponent<Engine::UI::Toggle>();
+    _amountTxt = ComponentAt<Engine::UI::Text>(gameObject(), "amountTxt");
+    _badge = gameObject()->Find("badge");
+    _leftTxt = ComponentAt<Engine::UI::Text>(gameObject(), "badge/leftTxt");
+    _mask = gameObject()->Find("mask");
+    _extraTxt = ComponentAt<Engine::UI::Text>(gameObject(), "extraTxt");
+    if (!_toggle || !_amountTxt || !_badge || !_leftTxt) {
+        ZLog::E(TAG, gameObject()->Name() + ": the cell needs a Toggle, amountTxt, badge and badge/leftTxt");
+    }
+    if (_toggle) _toggle->onValueChanged = [this](bool on) { OnToggle(on); };
+}
+
+void WithdrawInfoCell::Start()
+{
+    if (_toggle && _screen) _toggle->SetIsOn(_screen->SelectedCell() == this);
+}
+
+void WithdrawInfoCell::InitData(int withdrawId, WithdrawInfoUI* screen)
+{
+    _withdrawId = withdrawId;
+    _screen = screen;
+    const auto td = RedCurrencyUtils::GetWithdrawTableDataItem(withdrawId);
+    if (!td) {
+        ZLog::E(TAG, "InitData; 空表; withdrawId=" + std::to_string(withdrawId));
+        gameObject()->SetActive(false);
+        return;
+    }
+    gameObject()->SetActive(true);
+    if (_toggle) _toggle->joinGroup = true;
+    if (_amountTxt) _amountTxt->SetText(NumberFormat::General(td->CashOutMoneyDouble, 7));
+
+    bool selectable = false;
+    if (td->CashOutType == static_cast<int>(ClientWithdrawType::Speical)) {
+        const int left = ClientDataManager::TlbSpecialDrawManager().SpecialWithdrawDailyLeftNum();
+        if (_leftTxt) _leftTxt->SetText("剩余" + std::to_string(left) + "次");
+        selectable = left > 0;
+        SetMaskShown(left <= 0);
+        SetBadgeShown(false);
+        if (_extraTxt) {
+            _extraTxt->SetText("额外提现次数+" +
+                               std::to_string(ClientDataManager::CurrencyManager().SpecialWithdrawDailyLimit()));
+        }
+    } else {
+        const ClientTlbDailyDrawManager& daily = ClientDataManager::TlbDailyDrawManager();
+        const int left = daily.GetNormalWithdrawGearLeftNum(td->Gear);
+        if (_leftTxt) _leftTxt->SetText("剩余" + std::to_string(left) + "次");
+        const auto current = daily.WithdrawTd();
+        const int currentGear = current ? current->Gear : 0;
+        if (td->Gear < currentGear) {
+            SetMaskShown(true);
+            SetBadgeShown(false);
+        } else if (td->Gear == currentGear) {
+            selectable = left > 0;
+            if (screen) screen->SetSelectedCell(this);
+            SetMaskShown(false);
+            SetBadgeShown(true);
+        } else {
+            selectable = left > 0;
+            SetMaskShown(false);
+            SetBadgeShown(false);
+        }
+    }
+    if (_toggle) _toggle->interactable = selectable;
+}
+
+bool WithdrawInfoCell::IsSelectable() const { return _toggle && _toggle->interactable; }
+
+void WithdrawInfoCell::OnToggle(bool on)
+{
+    if (on && _screen) _screen->SetSelectedCell(this);
+    SetBadgeShown(on);
+}
+
+void WithdrawInfoCell::SetBadgeShown(bool shown) const
+{
+    if (_badge) _badge->SetActive(shown);
+}
+
+void WithdrawInfoCell::SetMaskShown(bool shown) const
+{
+    if (_mask) _mask->SetActive(shown);
+}
+
+}  // namespace Velkgame::Core

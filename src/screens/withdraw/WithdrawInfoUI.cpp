@@ -1,0 +1,205 @@
+#include "screens/withdraw/WithdrawInfoUI.h"
+
+#include <string>
+
+#include "core/events/CoreEvents.h"
+#include "core/format/NumberFormat.h"
+#include "core/log/ZLog.h"
+#include "core/ui/UIManager.h"
+#include "economy/ClientDataManager.h"
+#include "economy/RedCurrencyUtils.h"
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Template.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "host/SdkManager.h"
+#include "host/StatisticUtils.h"
+#include "screens/common/SimpleHelpUI.h"
+#include "screens/common/SimpleTipsUI.h"
+#include "screens/withdraw/WithdrawInfoCell.h"
+
+namespace Velkgame::Core {
+namespace {
+
+void SetShown(Engine::GameObject* object, bool shown)
+{
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void WithdrawInfoUI::OnUIAwake()
+{
+    RedUIBase::OnUIAwake();
+    _redPointTxt = ChildComponent<Engine::UI::Text>("balance/redPointTxt");
+    _moneyTxt = ChildComponent<Engine::UI::Text>("balance/moneyTxt");
+    _drawPointTxt = ChildComponent<Engine::UI::Text>("balance/drawCard/drawPointTxt");
+    _costTxt = ChildComponent<Engine::UI::Text>("gears/costTxt");
+    _normalContainer = Child("gears/normalCells");
+    _specialCell = ChildComponent<WithdrawInfoCell>("gears/specialCell");
+    _withdrawBtn = Child("actions/withdrawBtn");
+    _drawPointVideoBtn = Child("actions/drawPointVideoBtn");
+    _vipUpgradeBtn = Child("actions/vipUpgradeBtn");
+    EventManager::Subscribe<RedPointUpdateEvent>(EventHandler::Bind<&WithdrawInfoUI::OnRedPointUpdate>(this));
+    EventManager::Subscribe<DrawPointUpdateEvent>(EventHandler::Bind<&WithdrawInfoUI::OnDrawPointUpdate>(this));
+    EventManager::Subscribe<UserVipUpdateEvent>(EventHandler::Bind<&WithdrawInfoUI::OnVipUpdate>(this));
+}
+
+void WithdrawInfoUI::OnUIDestroy()
+{
+    EventManager::UnSubscribe<RedPointUpdateEvent>(EventHandler::Bind<&WithdrawInfoUI::OnRedPointUpdate>(this));
+    EventManager::UnSubscribe<DrawPointUpdateEvent>(EventHandler::Bind<&WithdrawInfoUI::OnDrawPointUpdate>(this));
+    EventManager::UnSubscribe<UserVipUpdateEvent>(EventHandler::Bind<&WithdrawInfoUI::OnVipUpdate>(this));
+}
+
+void WithdrawInfoUI::Refresh()
+{
+    InitNormalCells();
+    InitSpecialCell();
+    UpdateDrawPoint();
+    UpdateRedPoint();
+}
+
+void WithdrawInfoUI::InitNormalCells()
+{
+    std::vector<int> ids;
+    for (const auto& [gear, id] : ClientDataManager::TlbDailyDrawManager().NormalWithdrawGearIdDict()) ids.push_back(id);
+    while (_normalCells.size() < ids.size()) {
+        WithdrawInfoCell* cell = AddNormalCell();
+        if (!cell) break;
+        _normalCells.push_back(cell);
+    }
+    for (std::size_t i = 0; i < _normalCells.size(); ++i) {
+        if (i < ids.size()) {
+            _normalCells[i]->InitData(ids[i], this);
+        } else {
+            _normalCells[i]->gameObject()->SetActive(false);
+        }
+    }
+}
+
+WithdrawInfoCell* WithdrawInfoUI::AddNormalCell()
+{
+    const auto* prefabs = _normalContainer ? _normalContainer->GetComponent<Engine::UI::Prefabs>() : nullptr;
+    Engine::GameObject* object = prefabs ? prefabs->Instantiate(NormalCellPrefab, _normalContainer) : nullptr;
+    auto* cell = object ? object->GetComponent<WithdrawInfoCell>() : nullptr;
+    if (!cell) {
+        ZLog::E(TAG, "gears/normalCells has no prefab \"cell\" with a WithdrawInfoCell");
+        return nullptr;
+    }
+    // Rows of CellsPerRow from the container's top left corner.
+    if (auto* rect = object->GetComponent<Engine::UI::RectTransform>()) {
+        const int index = static_cast<int>(_normalCells.size());
+        const Engine::Vec2 size = rect->layout.sizeDelta;
+        rect->SetAnchoredPosition({static_cast<float>(index % CellsPerRow) * (size.x + CellGap),
+                                   static_cast<float>(index / CellsPerRow) * (size.y + CellGap)});
+    }
+    return cell;
+}
+
+void WithdrawInfoUI::InitSpecialCell()
+{
+    if (_specialCell) _specialCell->InitData(ClientDataManager::TlbSpecialDrawManager().WithdrawId(), this);
+}
+
+void WithdrawInfoUI::UpdateDrawPoint()
+{
+    if (_drawPointTxt) _drawPointTxt->SetText(std::to_string(ClientDataManager::CurrencyManager().DrawPoint()));
+}
+
+void WithdrawInfoUI::UpdateRedPoint()
+{
+    const float redPoint = ClientDataManager::CurrencyManager().RedPoint();
+    if (_redPointTxt) _redPointTxt->SetText(NumberFormat::Custom(redPoint, "0"));
+    if (_moneyTxt) {
+        _moneyTxt->SetText("约可兑换" + NumberFormat::General(RedCurrencyUtils::GetExchangeRMB(redPoint), 7) + "元");
+    }
+    UpdateButtonsState();
+}
+
+void WithdrawInfoUI::OnRedPointUpdate(EventBase&) { UpdateRedPoint(); }
+
+void WithdrawInfoUI::OnDrawPointUpdate(EventBase&)
+{
+    UpdateDrawPoint();
+    // Every cell again, not only the chosen one: a withdrawal moves the
+    // tracks on, and the next gear must show (and be chosen) at once. A
+    // choice the player made that is still open stays.
+    WithdrawInfoCell* chosen = _selectedCell;
+    InitNormalCells();
+    InitSpecialCell();
+    if (chosen && chosen->IsSelectable() && chosen->gameObject()->ActiveSelf()) SetSelectedCell(chosen);
+    if (_selectedCell && _selectedCell->Toggle()) _selectedCell->Toggle()->SetIsOn(true);
+    UpdateButtonsState();
+}
+
+void WithdrawInfoUI::SetSelectedCell(WithdrawInfoCell* cell)
+{
+    _selectedCell = cell;
+    if (cell && _costTxt) {
+        const auto td = RedCurrencyUtils::GetWithdrawTableDataItem(cell->WithdrawId());
+        _costTxt->SetText(td ? std::to_string(td->CashOutCoin) : "");
+    }
+    UpdateButtonsState();
+}
+
+void WithdrawInfoUI::UpdateButtonsState()
+{
+    bool withdraw = false, vipUpgrade = false, drawPointVideo = false;
+    if (_selectedCell) {
+        const auto td = RedCurrencyUtils::GetWithdrawTableDataItem(_selectedCell->WithdrawId());
+        if (!td) {
+            ZLog::E(TAG, "UpdateButtonsState; selectedCell空表; id=" + std::to_string(_selectedCell->WithdrawId()));
+        } else {
+            const auto special = ClientDataManager::TlbSpecialDrawManager().WithdrawTd();
+            ClientCurrencyManager& currency = ClientDataManager::CurrencyManager();
+            if (td->CashOutType == static_cast<int>(ClientWithdrawType::Speical) && special &&
+                currency.SpecialWithdrawDailyLimit() < special->CashOutTypeNode) {
+                vipUpgrade = true;
+            } else if (currency.DrawPoint() < td->CashOutCoin) {
+                drawPointVideo = true;
+            } else {
+                withdraw = true;
+            }
+        }
+    }
+    SetShown(_withdrawBtn, withdraw);
+    SetShown(_vipUpgradeBtn, vipUpgrade);
+    SetShown(_drawPointVideoBtn, drawPointVideo);
+}
+
+void WithdrawInfoUI::WithdrawSelected()
+{
+    const auto td = _selectedCell ? RedCurrencyUtils::GetWithdrawTableDataItem(_selectedCell->WithdrawId()) : nullptr;
+    if (!td) return;
+    if (td->CashOutType == static_cast<int>(ClientWithdrawType::Speical)) {
+        ClientDataManager::TlbSpecialDrawManager().RequestSubmitTask();
+    } else if (td->CashOutType == static_cast<int>(ClientWithdrawType::Normal)) {
+        ClientTlbDailyDrawManager& daily = ClientDataManager::TlbDailyDrawManager();
+        const auto current = daily.WithdrawTd();
+        if (current && current->Gear < td->Gear) {
+            SimpleTipsUI::TipMessage("请先完成前一档提现");
+            return;
+        }
+        daily.RequestSubmitTask();
+    }
+}
+
+void WithdrawInfoUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    switch (arg) {
+    case Close: DestroySelf(); break;
+    case HelpLevel: SimpleHelpUI::OpenHelpPanel(SimpleHelpUI::HelpIdEnum::WithdrawLevel); break;
+    case HelpSpecial: SimpleHelpUI::OpenHelpPanel(SimpleHelpUI::HelpIdEnum::WithdrawSpeical); break;
+    case History: UIManager::OpenUI(UINameCode::WithdrawHistoryUI); break;
+    case Withdraw: WithdrawSelected(); break;
+    // The VIP rises with every reward video: the same video as the VIP bar's.
+    case VipUpgradeVideo: SdkManager::PlayNormalVideoAd(StatisticUtils::VideoLocation::NormalUserVipBar); break;
+    case DrawPointVideo: SdkManager::PlayDrawPointVideoAd(StatisticUtils::VideoLocation::DPWithdrawInfo); break;
+    default: break;
+    }
+}
+
+}  // namespace Velkgame::Core

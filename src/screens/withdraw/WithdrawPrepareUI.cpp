@@ -1,0 +1,113 @@
+#include "screens/withdraw/WithdrawPrepareUI.h"
+
+#include <string>
+
+#include "core/format/NumberFormat.h"
+#include "core/log/ZLog.h"
+#include "core/ui/UIManager.h"
+#include "economy/ClientDataManager.h"
+#include "economy/RedCurrencyUtils.h"
+#include "engine/ui/Text.h"
+#include "host/SdkManager.h"
+#include "screens/common/SimpleTipsUI.h"
+
+namespace Velkgame::Core {
+namespace {
+
+std::shared_ptr<const WithdrawTableDataItem> CurrentGearOf(ClientWithdrawType withdrawType)
+{
+    switch (withdrawType) {
+    case ClientWithdrawType::Speical: return ClientDataManager::TlbSpecialDrawManager().WithdrawTd();
+    case ClientWithdrawType::Normal: return ClientDataManager::TlbDailyDrawManager().WithdrawTd();
+    case ClientWithdrawType::Sign: return ClientDataManager::TlbSignManager().WithdrawTd();
+    case ClientWithdrawType::CashTask: return ClientDataManager::TlbCashTaskManager().WithdrawTd();
+    default: return nullptr;
+    }
+}
+
+// The bonus track's counter for the tracks paid in their own coins.
+int TaskCoinsOf(ClientWithdrawType withdrawType)
+{
+    if (withdrawType == ClientWithdrawType::Sign) return ClientDataManager::TlbSignManager().TaskCondValueCurrent();
+    return ClientDataManager::TlbCashTaskManager().TaskCondValueCurrent();
+}
+
+// Empty when the balances cover the gear, else the tip to show.
+bool BalanceCovers(const WithdrawTableDataItem& td)
+{
+    const auto type = static_cast<ClientWithdrawType>(td.CashOutType);
+    switch (type) {
+    case ClientWithdrawType::Speical:
+    case ClientWithdrawType::Normal: {
+        const ClientCurrencyManager& currency = ClientDataManager::CurrencyManager();
+        if (!currency.HasRedPoint(td)) {
+            SimpleTipsUI::TipMessage("账户红包币不足");
+            return false;
+        }
+        if (!currency.HasDrawPoint(td)) {
+            SimpleTipsUI::TipMessage("账户提现币不足");
+            return false;
+        }
+        return true;
+    }
+    case ClientWithdrawType::Sign:
+    case ClientWithdrawType::CashTask: {
+        const int current = TaskCoinsOf(type);
+        if (current >= td.CashOutCoin) return true;
+        SimpleTipsUI::TipMessage("未达成提现条件");
+        ZLog::D(WithdrawPrepareUI::TAG, "未满足提现条件,无法打开提现页面; withdrawType=" + std::to_string(td.CashOutType) +
+                                            ", neededNum=" + std::to_string(td.CashOutCoin) +
+                                            ", currentNum=" + std::to_string(current));
+        return false;
+    }
+    default: return true;
+    }
+}
+
+}  // namespace
+
+void WithdrawPrepareUI::Open(ClientWithdrawType withdrawType) { Open(CurrentGearOf(withdrawType)); }
+
+void WithdrawPrepareUI::Open(const std::shared_ptr<const WithdrawTableDataItem>& td)
+{
+    if (!td) {
+        ZLog::E(TAG, "td==null");
+        return;
+    }
+    if (!BalanceCovers(*td)) return;
+    UIExtraParamPtr param = UIExtraParam::GetInstance();
+    param->PutExtra(std::string(WithdrawIdKey), td->Id);
+    UIManager::OpenUI(UINameCode::WithdrawPrepareUI, std::move(param));
+}
+
+void WithdrawPrepareUI::OnUIAwake()
+{
+    RedUIBase::OnUIAwake();
+    _amountTxt = ChildComponent<Engine::UI::Text>("panel/amountCard/amountTxt");
+}
+
+void WithdrawPrepareUI::OnUIOpen()
+{
+    _withdrawTableItemId = ExtraParam().GetExtra<int>(std::string(WithdrawIdKey));
+    _requested = false;
+    ZLog::D(TAG, "提现表格Id = " + std::to_string(_withdrawTableItemId));
+    const auto td = RedCurrencyUtils::GetWithdrawTableDataItem(_withdrawTableItemId);
+    if (_amountTxt) _amountTxt->SetText(td ? NumberFormat::General(td->CashOutMoneyDouble, 7) : "");
+}
+
+void WithdrawPrepareUI::OnButtonClickEvent(int arg)
+{
+    UIBase::OnButtonClickEvent(arg);
+    if (arg == Close) {
+        DestroySelf();
+        return;
+    }
+    if (arg != Confirm || _requested) return;
+    // One request per opening: a second press before the screen is gone
+    // must not ask for the same gear again.
+    _requested = true;
+    SdkManager::RequestWithdraw(_withdrawTableItemId);
+    DestroySelf();
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,37 @@
+// The label check over screen templates: every one-line label fits its
+// rectangle with the font the game ships, at the widest text it can take,
+// and its text does not overlap a label beside it.
+//
+// A label is one line when its style does not wrap or when the template
+// gives it a "fit" pattern: the shape of the texts the code writes into it,
+// with placeholders for the game's number formats:
+//   {fish}      every text GoldUtils::ConvertNumAbbreviation writes
+//   {digits:N}  up to N digits
+// ("+{fish}" for a gain, "{digits:2}:{digits:2}" for a countdown). Without a
+// pattern the label's own text is measured. The widest candidate counts.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Canvas;
+}
+
+namespace TemplateChecks {
+
+struct LabelFinding {
+    std::string templatePath;  // "UIs/Cat/OfflineUI"
+    std::string node;  // "OfflineUI/panel/amountRow/numTMP"
+    std::string problem;
+};
+
+// The texts a pattern stands for (the pattern itself when it has none).
+std::vector<std::string> Candidates(const std::string& pattern);
+
+// Checks every template under <resources>/UIs (the theme loaded from the
+// same folder); `canvas` measures the text.
+std::vector<LabelFinding> CheckLabels(const std::filesystem::path& resources, Engine::Canvas& canvas);
+
+}  // namespace TemplateChecks
