@@ -21,6 +21,7 @@
 #include "economy/EconomyScreens.h"
 #include "economy/TaskEnums.h"
 #include "engine/Clock.h"
+#include "host/HostScreens.h"
 #include "host/SdkManager.h"
 #include "tables/records/WithdrawTableDataItem.h"
 
@@ -117,7 +118,7 @@ public:
     {
         const auto gear = WithdrawTd();
         if (!gear || Num() < gear->CashOutCoin) {
-            EconomyScreens::TipMessage("账户提现币不足");
+            HostScreens::TipMessage("账户提现币不足");
             return;
         }
         EconomyScreens::OpenWithdrawPrepareUI(WithdrawType());

@@ -1,14 +1,26 @@
 #include "economy/EconomyScreens.h"
 
 #include <string>
+#include <utility>
 
+#include "core/log/ZLog.h"
 #include "core/ui/UIManager.h"
-#include "screens/common/SimpleTipsUI.h"
+#include "engine/StaticState.h"
 #include "screens/red/DrawPointGetUI.h"
 #include "screens/red/RedPointGetUI.h"
-#include "screens/withdraw/WithdrawPrepareUI.h"
 
 namespace Velkgame::Core {
+namespace {
+
+EconomyScreens::WithdrawPrepareOpener& Opener()
+{
+    static EconomyScreens::WithdrawPrepareOpener opener;
+    [[maybe_unused]] static const bool registered =
+        (Engine::StaticState::Register([] { Opener() = nullptr; }), true);
+    return opener;
+}
+
+}  // namespace
 
 void EconomyScreens::OpenRedPointGetUI(int num) { RedPointGetUI::Open(num); }
 
@@ -22,9 +34,17 @@ void EconomyScreens::OpenLuckyWheelUI() { UIManager::OpenUI(UINameCode::LuckyWhe
 
 void EconomyScreens::OpenCashLotteryUI() { UIManager::OpenUI(UINameCode::CashLotteryUI); }
 
-void EconomyScreens::OpenWithdrawPrepareUI(ClientWithdrawType withdrawType) { WithdrawPrepareUI::Open(withdrawType); }
+void EconomyScreens::OpenWithdrawPrepareUI(ClientWithdrawType withdrawType)
+{
+    if (const WithdrawPrepareOpener& opener = Opener()) {
+        opener(withdrawType);
+        return;
+    }
+    ZLog::E(TAG, "OpenWithdrawPrepareUI; no opener installed; withdrawType=" +
+                     std::to_string(static_cast<int>(withdrawType)));
+}
 
-void EconomyScreens::TipMessage(std::string_view text) { SimpleTipsUI::TipMessage(std::string(text)); }
+void EconomyScreens::SetWithdrawPrepareOpener(WithdrawPrepareOpener opener) { Opener() = std::move(opener); }
 
 void EconomyScreens::CloseGameTaskUI() { UIManager::DestroyUI(UINameCode::GameTaskUI); }
 

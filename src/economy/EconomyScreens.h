@@ -1,11 +1,12 @@
 // The screens the economy opens or closes, through the UI manager: the
 // reward popups it announces grants with, the booster panels, the wheel and
-// the lottery, the withdraw preparation screen of a bonus track, the
-// floating tip, and the game-task screen it closes after a jump elsewhere.
+// the lottery, and the game-task screen it closes after a jump elsewhere.
 // The economy names screens only here, so its model code stays free of
-// screen classes.
+// screen classes. The withdraw preparation screen of a bonus track is
+// reached through an opener the composition root installs.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "economy/ClientWithdrawType.h"
@@ -24,9 +25,11 @@ public:
     static void OpenMultipleOutputPanel();
     static void OpenLuckyWheelUI();
     static void OpenCashLotteryUI();
-    // WithdrawPrepareUI.Open for the current gear of the track of that kind.
+    using WithdrawPrepareOpener = std::function<void(ClientWithdrawType)>;
+    // WithdrawPrepareUI.Open for the current gear of the track of that kind;
+    // logged and skipped while no opener is installed.
     static void OpenWithdrawPrepareUI(ClientWithdrawType withdrawType);
-    static void TipMessage(std::string_view text);
+    static void SetWithdrawPrepareOpener(WithdrawPrepareOpener opener);
     // Closes the game-task screen after a jump that leads elsewhere.
     static void CloseGameTaskUI();
 };

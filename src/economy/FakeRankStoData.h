@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/storage/RecordCheck.h"
+
 namespace Velkgame::Core {
 
 struct FakeRankLevelItemStoData {
@@ -34,5 +36,13 @@ struct FakeRankStoData {
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FakeRankStoData, FakeLevelList, FakeMoneyList, LastUpdateTicks)
+
+// The generation stamp is a 64-bit tick count: without its range the read
+// check would clamp it to 32 bits and every load would look like a new day.
+inline std::vector<FieldRange> RecordRanges(const FakeRankStoData&)
+{
+    return {TickStamp("LastUpdateTicks"),   Count("FakeLevelList/*/Rank"), Count("FakeLevelList/*/Level"),
+            Count("FakeMoneyList/*/Rank"), {"FakeMoneyList/*/Money", 0, FloatMax}};
+}
 
 }  // namespace Velkgame::Core

@@ -2,7 +2,9 @@
 
 #include "cat/model/CatManager.h"
 #include "cat/model/CatTaskCounters.h"
+#include "economy/EconomyScreens.h"
 #include "economy/TaskManager.h"
+#include "screens/withdraw/WithdrawPrepareUI.h"
 
 namespace Velkgame::Core {
 
@@ -16,6 +18,9 @@ void GameWiring::Install()
     Cat::CatTaskCounters::SetReferenceRefresher([](Cat::CatTaskReference condType) {
         TaskManager::Instance().UpdateTaskCounterReference(static_cast<TaskCondTypeEnum>(condType));
     });
+    // A bonus track's submit step opens the withdraw confirmation.
+    EconomyScreens::SetWithdrawPrepareOpener(
+        [](ClientWithdrawType withdrawType) { WithdrawPrepareUI::Open(withdrawType); });
 }
 
 }  // namespace Velkgame::Core

@@ -1,5 +1,6 @@
 // Connects the seams through which lower layers tell higher ones about
-// changes (the board model's levels to the game tasks), so no layer includes
+// changes (the board model's levels to the game tasks) or open their
+// screens (a bonus track's withdraw confirmation), so no layer includes
 // the ones above it. Installed once per login, before the managers load.
 #pragma once
 

@@ -8,6 +8,7 @@
 #include "cat/model/FishManager.h"
 #include "flow/GameScenes.h"
 #include "flow/GameWiring.h"
+#include "core/events/DayChangeEvent.h"
 #include "core/log/ZLog.h"
 #include "core/tables/TableManager.h"
 #include "core/storage/StorageManager.h"
@@ -15,7 +16,6 @@
 #include "core/timer/TimerManager.h"
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
-#include "economy/InPlayDayChange.h"
 #include "economy/RankManager.h"
 #include "economy/TaskManager.h"
 #include "engine/GameLoop.h"
@@ -54,7 +54,6 @@ Engine::Routine LoadSequence::LoadGameInstantly()
     TaskManager::Instance().LoadData();
     TaskManager::Instance().UpdateTaskCounterAccumulative(TaskCondTypeEnum::D_Login, 1);
     ClientDataManager::InitData();
-    InPlayDayChange::Start();
 
     // The scene "game" replaces the first scene; persistent objects stay.
     std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneManager::LoadSceneAsync(GameScenes::Game);
@@ -79,17 +78,21 @@ void LoadSequence::SaveUserRecords()
 void LoadSequence::RunDailyChecks()
 {
     ZLog::D("[LoadSequence]", "RunDailyChecks; the local day changed during play");
-    StorageManager::WriteBatch batch;
-    if (Cat::CatManager::Instance().IsLoaded()) {
-        Cat::CatManager::Instance().CheckDaily();
-        Cat::CatManager::Instance().SaveData();
+    {
+        StorageManager::WriteBatch batch;
+        if (Cat::CatManager::Instance().IsLoaded()) {
+            Cat::CatManager::Instance().CheckDaily();
+            Cat::CatManager::Instance().SaveData();
+        }
+        if (TaskManager::Instance().IsLoaded()) {
+            TaskManager::Instance().DailyCheck();
+            TaskManager::Instance().SaveData();
+        }
+        ClientDataManager::CheckDailyChanges();
+        if (RankManager::Instance().IsLoaded()) RankManager::Instance().DailyCheckFakeRankList();
     }
-    if (TaskManager::Instance().IsLoaded()) {
-        TaskManager::Instance().DailyCheck();
-        TaskManager::Instance().SaveData();
-    }
-    ClientDataManager::CheckDailyChanges();
-    if (RankManager::Instance().IsLoaded()) RankManager::Instance().DailyCheckFakeRankList();
+    // The open screens show the new day's state, once its records are written.
+    DayChangeEvent::NotifyEvent();
 }
 
 void LoadSequence::ReloadUserRecords()

@@ -10,17 +10,24 @@
 namespace Velkgame::Core {
 namespace {
 
-// The currency account, or null (logged) while no account is loaded.
-ClientCurrencyManager* LoadedCurrency(std::string_view operation)
+// The manager, or null (logged) while no account is loaded.
+template <class TManager>
+TManager* Loaded(TManager& manager, std::string_view operation)
 {
-    ClientCurrencyManager& currency = ClientDataManager::CurrencyManager();
-    if (currency.IsLoaded()) return &currency;
+    if (manager.IsLoaded()) return &manager;
     ZLog::E(HostEconomy::TAG, std::string(operation) + "; no account loaded, skipped");
     return nullptr;
 }
 
+ClientCurrencyManager* LoadedCurrency(std::string_view operation)
+{
+    return Loaded(ClientDataManager::CurrencyManager(), operation);
+}
+
 // Runs `step` on the bonus track that owns gears of `cashOutType`; false
-// when no track owns that type.
+// when no track owns that type. (economy/TlbTrackOf.h is the same for the
+// layers above the economy; the bridge sits below it and reaches the
+// managers only through ClientDataManager.)
 template <class TStep>
 bool WithOwningTrack(int cashOutType, TStep&& step)
 {
@@ -31,15 +38,6 @@ bool WithOwningTrack(int cashOutType, TStep&& step)
     case ClientWithdrawType::CashTask: step(ClientDataManager::TlbCashTaskManager()); return true;
     default: return false;
     }
-}
-
-// The track's record, or null (logged) while no account is loaded.
-template <class TTrack>
-TTrack* LoadedTrack(TTrack& track, std::string_view operation)
-{
-    if (track.IsLoaded()) return &track;
-    ZLog::E(HostEconomy::TAG, std::string(operation) + "; no account loaded, skipped");
-    return nullptr;
 }
 
 }  // namespace
@@ -80,14 +78,14 @@ void HostEconomy::IncreaseRedPointAndAnnounce(float num)
 
 void HostEconomy::SignVideoStep()
 {
-    if (auto* sign = LoadedTrack(ClientDataManager::TlbSignManager(), "SignVideoStep")) {
+    if (auto* sign = Loaded(ClientDataManager::TlbSignManager(), "SignVideoStep")) {
         sign->LocalUpdateTaskCondValueCounter(1);
     }
 }
 
 void HostEconomy::CashTaskVideoStep()
 {
-    if (auto* cashTask = LoadedTrack(ClientDataManager::TlbCashTaskManager(), "CashTaskVideoStep")) {
+    if (auto* cashTask = Loaded(ClientDataManager::TlbCashTaskManager(), "CashTaskVideoStep")) {
         cashTask->LocalUpdateTaskCondValueCounter(1);
     }
 }
@@ -109,7 +107,7 @@ bool HostEconomy::CanTrackWithdraw(const WithdrawTableDataItem& td)
 bool HostEconomy::TrackWithdrawStep(const WithdrawTableDataItem& td)
 {
     return WithOwningTrack(td.CashOutType, [&](auto& track) {
-        if (LoadedTrack(track, "LocalOnRequestWithdraw")) track.LocalOnRequestWithdraw(td);
+        if (Loaded(track, "LocalOnRequestWithdraw")) track.LocalOnRequestWithdraw(td);
     });
 }
 

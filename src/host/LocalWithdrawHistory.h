@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/storage/LocalStorageKeys.h"
+#include "core/storage/RecordCheck.h"
 #include "host/WithdrawHistoryRecords.h"
 #include "tables/records/WithdrawTableDataItem.h"
 
@@ -25,6 +26,14 @@ struct LocalWithdrawHistoryStoData {
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LocalWithdrawHistoryStoData, cashOutMoneySucc, list)
+
+// The request ids are 64-bit; the amounts and coins counts.
+inline std::vector<FieldRange> RecordRanges(const LocalWithdrawHistoryStoData&)
+{
+    return {Count("cashOutMoneySucc"),           {"list/*/id", 0, TicksMax},        {"list/*/cashOutSettingId", 0, TicksMax},
+            Count("list/*/cashOutType"),         Count("list/*/cashOutMoney"),     Count("list/*/cashOutCoin"),
+            {"list/*/cashOutStatus", 1, 8}};
+}
 
 class LocalWithdrawHistory {
 public:

@@ -234,3 +234,28 @@ TEST_F(GameTaskScreenTest, AVideoTaskJumpKeepsTheScreenAndOthersCloseIt)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Velkgame::Core;
+
+TEST(GameTaskDayTest, MidnightDuringPlayResetsTheDailyTasksOnTheOpenScreen)
+{
+    Harness::GameHarness game(Harness::GameHarness::Options{.startTicks = Engine::ToTicks({2026, 12, 22, 23, 59, 50})});
+    Harness::BootToHome(game);
+    UIManager::OpenUI(UINameCode::GameTaskUI);
+    auto* ui = Harness::WaitForScreen<GameTaskUI>(game, UINameCode::GameTaskUI);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(TaskManager::Instance().GetTaskState(LoginTask), TaskStateEnum::Wait);
+    ASSERT_TRUE(game.FindNode("GameTaskUI/panel/tabs/dailyTab/RedPoint")->ActiveSelf());
+
+    game.Clock().Set(Engine::ToTicks({2026, 12, 23, 0, 0, 1}));
+    Harness::StepSeconds(game, 0.5);
+    // Today's login task starts again from 0 (this run's login was yesterday's).
+    EXPECT_EQ(TaskManager::Instance().GetTaskState(LoginTask), TaskStateEnum::Doing);
+    EXPECT_FALSE(game.FindNode("GameTaskUI/panel/tabs/dailyTab/RedPoint")->ActiveSelf());
+    ASSERT_FALSE(ui->ItemDatas().empty());
+    EXPECT_EQ(TaskManager::Instance().GetTaskState(ui->ItemDatas().front()->Id), TaskStateEnum::Doing);
+}
+
+}  // namespace

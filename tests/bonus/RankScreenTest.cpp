@@ -108,3 +108,44 @@ TEST_F(RankScreenTest, ABoardOfTwoLeavesTheThirdPlaceBlank)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Velkgame::Core;
+
+TEST(RankBoardDaysTest, ANewDayRegeneratesTheBoardsOnceAndASecondLoadTheSameDayKeepsThem)
+{
+    const Harness::KeptDataDir dir;
+    std::string first;
+    {
+        Harness::GameHarness morning(dir.At(Engine::ToTicks({2026, 12, 22, 9, 0, 0})));
+        Harness::BootToHome(morning);
+        first = *morning.ReadRecord("FakeRank");
+        EXPECT_EQ(nlohmann::json::parse(first)["FakeLevelList"].size(), 50u) << "the name table has 60 rows";
+        // Stamped at the first load (the clock runs on during the boot's frames).
+        const auto stamp = nlohmann::json::parse(first)["LastUpdateTicks"].get<std::int64_t>();
+        EXPECT_GE(stamp, Engine::ToTicks({2026, 12, 22, 9, 0, 0}));
+        EXPECT_LT(stamp, Engine::ToTicks({2026, 12, 22, 9, 1, 0}));
+    }
+    {
+        Harness::GameHarness evening(dir.At(Engine::ToTicks({2026, 12, 22, 21, 0, 0})));
+        Harness::BootToHome(evening);
+        const std::string kept = *evening.ReadRecord("FakeRank");
+        EXPECT_TRUE(kept == first) << "a second load the same day keeps the boards and their stamp";
+    }
+    Harness::GameHarness nextDay(dir.At(Engine::ToTicks({2026, 12, 23, 9, 0, 0})));
+    Harness::BootToHome(nextDay);
+    const std::string regenerated = *nextDay.ReadRecord("FakeRank");
+    EXPECT_TRUE(regenerated != first);
+    // Midnight while the game runs regenerates them once more, and the open screen shows it.
+    UIManager::OpenUI(UINameCode::RankUI);
+    ASSERT_NE(Harness::WaitForScreen<RankUI>(nextDay, UINameCode::RankUI), nullptr);
+    nextDay.Clock().Set(Engine::ToTicks({2026, 12, 24, 0, 0, 1}));
+    Harness::StepSeconds(nextDay, 1.5);
+    const auto after = nlohmann::json::parse(*nextDay.ReadRecord("FakeRank"));
+    EXPECT_TRUE(after.dump() != regenerated);
+    auto* name = nextDay.FindNode("RankUI/panel/podium/first/nameTxt")->GetComponent<Engine::UI::Text>();
+    EXPECT_EQ(name->text(), after["FakeLevelList"][0]["Name"].get<std::string>());
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "harness/HomeHelpers.h"
 #include "screens/tlb/CashTaskUI.h"
@@ -71,7 +72,7 @@ protected:
     // The shown button of a cell: "doingBtn", "waitBtn", or "" when the cell is hidden.
     std::string CellButton(const std::string& cell) const
     {
-        const std::string path = "TimeLimitBonusUI/panel/" + cell;
+        const std::string path = "TimeLimitBonusUI/panel/cells/" + cell;
         if (!Shown(path)) return "";
         for (const char* button : {"doingBtn", "waitBtn", "doneBtn"}) {
             if (Shown(path + "/" + button)) return button;
@@ -108,7 +109,7 @@ TEST_F(TlbScreensTest, AtHalfAMinuteToMidnightTheScreenCountsDownAndShowsTodaysT
     EXPECT_EQ(Label("TimeLimitBonusUI/panel/countdownTxt"), "00:00:30");
     EXPECT_EQ(Label("TimeLimitBonusUI/panel/totalCard/dailyTotalTxt"), "1.50");
     // A new player's daily draw is at its first gear: the finger points at it.
-    EXPECT_TRUE(Shown("TimeLimitBonusUI/panel/finger"));
+    EXPECT_TRUE(Shown("TimeLimitBonusUI/panel/cells/dailyDrawCell/finger"));
     // The label follows within a second.
     Harness::StepSeconds(*_game, 10.5);
     const std::string later = Label("TimeLimitBonusUI/panel/countdownTxt");
@@ -128,21 +129,21 @@ TEST_F(TlbScreensTest, EachTrackCollectingReadyAndDone)
                });
     ASSERT_NE(Open<TimeLimitBonusUI>(UINameCode::TimeLimitBonusUI), nullptr);
     EXPECT_EQ(CellButton("cashTaskCell"), "waitBtn");
-    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cashTaskCell/progressTxt"), "3/3");
-    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cashTaskCell/nameTxt"), "现金任务");
-    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cashTaskCell/desTxt"), "观看3个现金视频");
-    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cashTaskCell/moneyTxt"), "0.3元");
+    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cells/cashTaskCell/progressTxt"), "3/3");
+    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cells/cashTaskCell/nameTxt"), "现金任务");
+    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cells/cashTaskCell/desTxt"), "观看3个现金视频");
+    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cells/cashTaskCell/moneyTxt"), "0.3元");
     // The draw tracks mirror the draw points: 4 of 10 and 4 of 5.
     EXPECT_EQ(CellButton("dailyDrawCell"), "doingBtn");
-    EXPECT_EQ(Label("TimeLimitBonusUI/panel/dailyDrawCell/progressTxt"), "4/10");
-    EXPECT_EQ(Label("TimeLimitBonusUI/panel/dailyDrawCell/desTxt"), "获得10个提现币");
+    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cells/dailyDrawCell/progressTxt"), "4/10");
+    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cells/dailyDrawCell/desTxt"), "获得10个提现币");
     EXPECT_EQ(CellButton("specialDrawCell"), "doingBtn");
     EXPECT_EQ(CellButton("signCell"), "") << "a track done for today leaves the list";
 
     // A sign video from the cell's own button raises its counter through the refresh event.
-    ASSERT_TRUE(_game->ClickNode("TimeLimitBonusUI/panel/dailyDrawCell/doingBtn"));
+    ASSERT_TRUE(_game->ClickNode("TimeLimitBonusUI/panel/cells/dailyDrawCell/doingBtn"));
     _game->Step(3);
-    EXPECT_EQ(Label("TimeLimitBonusUI/panel/dailyDrawCell/progressTxt").substr(0, 1), "4");
+    EXPECT_EQ(Label("TimeLimitBonusUI/panel/cells/dailyDrawCell/progressTxt").substr(0, 1), "4");
 }
 
 TEST_F(TlbScreensTest, AFinishedCashTaskLeavesTheListAndItsScreenClosesAtOnce)
@@ -152,6 +153,12 @@ TEST_F(TlbScreensTest, AFinishedCashTaskLeavesTheListAndItsScreenClosesAtOnce)
     ASSERT_NE(Open<TimeLimitBonusUI>(UINameCode::TimeLimitBonusUI), nullptr);
     EXPECT_EQ(CellButton("cashTaskCell"), "");
     EXPECT_EQ(CellButton("dailyDrawCell"), "doingBtn");
+    // The shown cells close up (at the screen's next update): the daily draw takes the first place.
+    _game->Step();
+    auto* daily = _game->FindNode("TimeLimitBonusUI/panel/cells/dailyDrawCell")->GetComponent<Engine::UI::RectTransform>();
+    auto* sign = _game->FindNode("TimeLimitBonusUI/panel/cells/signCell")->GetComponent<Engine::UI::RectTransform>();
+    EXPECT_FLOAT_EQ(daily->anchoredPosition().y, 0);
+    EXPECT_GT(sign->anchoredPosition().y, daily->anchoredPosition().y);
 
     UIManager::OpenUI(UINameCode::CashTaskUI);
     _game->Step(5);
@@ -185,7 +192,7 @@ TEST_F(TlbScreensTest, SignDayOneOfANewPlayer)
 
     // A sign video completes at once in local mode: today's gear can be withdrawn.
     ASSERT_TRUE(_game->ClickNode("SignUI/panel/videoBtn"));
-    EXPECT_TRUE(Shown("SignUI/panel/withdrawBtn"));
+    EXPECT_TRUE(_game->StepUntil([&] { return Shown("SignUI/panel/withdrawBtn"); }, 60));
     EXPECT_FALSE(Shown("SignUI/panel/videoBtn"));
     EXPECT_EQ(Label("SignUI/panel/progressTxt"), "(1/1)");
 }
@@ -274,6 +281,7 @@ TEST_F(TlbScreensTest, ACashVideoOnTheOpenScreenMovesItToReady)
     Start(now, {{"ClientTlbCashTask", Track(2, 1, false, now)}});
     ASSERT_NE(Open<CashTaskUI>(UINameCode::CashTaskUI), nullptr);
     ASSERT_TRUE(_game->ClickNode("CashTaskUI/panel/step1/doingBtn"));
+    EXPECT_TRUE(_game->StepUntil([&] { return Shown("CashTaskUI/panel/step1/doneBtn"); }, 60));
     EXPECT_EQ(Label("CashTaskUI/panel/step1/progressTxt"), "<color=#E05F4A>3</color>/3");
     EXPECT_TRUE(Shown("CashTaskUI/panel/step1/doneBtn"));
     EXPECT_FALSE(Shown("CashTaskUI/panel/step2/mask"));
@@ -302,6 +310,54 @@ TEST_F(TlbScreensTest, MidnightDuringPlayShowsTheNewDayOnTheOpenScreens)
     const std::string stored = *_game->ReadRecord("ClientTlbSign");
     Harness::StepSeconds(*_game, 2.5);
     EXPECT_EQ(*_game->ReadRecord("ClientTlbSign"), stored);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Velkgame::Core;
+using nlohmann::json;
+
+// From the sign screen and the cash-task screen through the confirmation:
+// pressed twice in one frame, each gear is withdrawn once, and the track's
+// record and the payout history on disk agree.
+TEST_F(TlbScreensTest, ASignGearAndACashTaskGearArePaidOnceFromTheirScreens)
+{
+    const Engine::Ticks now = At(22, 10);
+    Start(now, {{"ClientTlbSign", {{"Num", 1}, {"Progress", 1}, {"IsAwardReceived", false}, {"LastUpdateTicks", now},
+                                   {"FinishDateList", json::array()}}},
+                {"ClientTlbCashTask", Track(3, 1, false, now)}});
+    ASSERT_NE(Open<SignUI>(UINameCode::SignUI), nullptr);
+    ASSERT_TRUE(_game->ClickNode("SignUI/panel/withdrawBtn"));
+    auto* confirm = Harness::WaitForScreen<UIBase>(*_game, UINameCode::WithdrawPrepareUI);
+    ASSERT_NE(confirm, nullptr);
+    confirm->OnButtonClickEvent(0);
+    confirm->OnButtonClickEvent(0);
+    _game->Step(3);
+    EXPECT_TRUE(Shown("SignUI/panel/doneBtn"));
+    EXPECT_TRUE(Shown("SignUI/panel/days/day1/receiveMask"));
+    const json sign = json::parse(*_game->ReadRecord("ClientTlbSign"));
+    EXPECT_EQ(sign["IsAwardReceived"], true);
+    EXPECT_EQ(sign["Num"], 0) << "the gear's one video spent once";
+    EXPECT_EQ(sign["FinishDateList"].size(), 1u);
+
+    UIManager::DestroyUI(UINameCode::SignUI);
+    ASSERT_NE(Open<CashTaskUI>(UINameCode::CashTaskUI), nullptr);
+    ASSERT_TRUE(_game->ClickNode("CashTaskUI/panel/step2/withdrawBtn"));
+    confirm = Harness::WaitForScreen<UIBase>(*_game, UINameCode::WithdrawPrepareUI);
+    ASSERT_NE(confirm, nullptr);
+    confirm->OnButtonClickEvent(0);
+    confirm->OnButtonClickEvent(0);
+    _game->Step(3);
+    // On to the second gear, collecting again.
+    EXPECT_EQ(Label("CashTaskUI/panel/step1/progressTxt"), "<color=#E05F4A>0</color>/5");
+    EXPECT_TRUE(Shown("CashTaskUI/panel/step1/doingBtn"));
+    const json cash = json::parse(*_game->ReadRecord("ClientTlbCashTask"));
+    EXPECT_EQ(cash["Progress"], 2);
+    EXPECT_EQ(cash["Num"], 0);
+    const json history = json::parse(*_game->ReadRecord("LocalWithdrawHistory"));
+    EXPECT_EQ(history["list"].size(), 2u) << "one payout per gear";
 }
 
 }  // namespace

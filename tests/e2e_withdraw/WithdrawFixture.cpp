@@ -4,6 +4,7 @@
 
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
+#include "economy/TlbTrackOf.h"
 #include "host/SdkManager.h"
 #include "host/StatisticUtils.h"
 #include "screens/red/PointGetUIBase.h"
@@ -25,36 +26,18 @@ int CountingHost::Count(std::string_view methodName) const
     return static_cast<int>(std::count(_calls.begin(), _calls.end(), methodName));
 }
 
-namespace {
-
-template <class TTrack>
-TrackState Read(const TTrack& track)
-{
-    return {track.Progress(), track.Num(), track.IsAwardReceived(), track.WithdrawId()};
-}
-
-}  // namespace
-
 TrackState StateOf(ClientWithdrawType type)
 {
-    switch (type) {
-    case ClientWithdrawType::Speical: return Read(ClientDataManager::TlbSpecialDrawManager());
-    case ClientWithdrawType::Normal: return Read(ClientDataManager::TlbDailyDrawManager());
-    case ClientWithdrawType::Sign: return Read(ClientDataManager::TlbSignManager());
-    case ClientWithdrawType::CashTask: return Read(ClientDataManager::TlbCashTaskManager());
-    default: return {};
-    }
+    TrackState state;
+    VisitTlbTrack(type, [&](const auto& track) {
+        state = {track.Progress(), track.Num(), track.IsAwardReceived(), track.WithdrawId()};
+    });
+    return state;
 }
 
 void RequestSubmit(ClientWithdrawType type)
 {
-    switch (type) {
-    case ClientWithdrawType::Speical: ClientDataManager::TlbSpecialDrawManager().RequestSubmitTask(); break;
-    case ClientWithdrawType::Normal: ClientDataManager::TlbDailyDrawManager().RequestSubmitTask(); break;
-    case ClientWithdrawType::Sign: ClientDataManager::TlbSignManager().RequestSubmitTask(); break;
-    case ClientWithdrawType::CashTask: ClientDataManager::TlbCashTaskManager().RequestSubmitTask(); break;
-    default: break;
-    }
+    VisitTlbTrack(type, [](auto& track) { track.RequestSubmitTask(); });
 }
 
 nlohmann::json Currency(float redPoint, int drawPoint, int vipLevel)

@@ -136,6 +136,23 @@ TEST_F(WithdrawScreensTest, TheDrawPointVideoButtonRaisesTheBalanceUntilWithdraw
     EXPECT_EQ(Action(game), "withdraw");
 }
 
+TEST_F(WithdrawScreensTest, TheVipVideoRaisesTheBarAndKeepsThePlayersChoice)
+{
+    WithdrawInfoUI* screen = OpenFromMoneyBar(game, Currency(3000, 10));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.ClickNode("WithdrawInfoUI/gears/specialCell"));
+    game.Step(2);
+    ASSERT_EQ(screen->SelectedCell(), screen->SpecialCell());
+    ASSERT_TRUE(game.ClickNode("WithdrawInfoUI/vipBar/videoBtn"));
+    game.Step(3);
+    EXPECT_EQ(ClientDataManager::CurrencyManager().VipExp(), 10);
+    EXPECT_TRUE(game.Log().Contains("普通-用户vip等级条"));
+    EXPECT_EQ(screen->SelectedCell(), screen->SpecialCell());
+    EXPECT_TRUE(screen->SpecialCell()->Toggle()->isOn());
+    EXPECT_FALSE(screen->NormalCells()[0]->Toggle()->isOn());
+    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/gears/costTxt"), "5");
+}
+
 TEST_F(WithdrawScreensTest, ALaterGearCanBeChosenButIsRefusedUntilTheOneBeforeIsDone)
 {
     WithdrawInfoUI* screen = OpenFromMoneyBar(game, Currency(20000, 100));

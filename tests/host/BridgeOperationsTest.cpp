@@ -159,6 +159,25 @@ TEST_F(BridgeOperationsTest, ALocalWithdrawalOfANormalGearSpendsAdvancesAndRepor
     EXPECT_EQ((*ReadRecord("ClientTlbDailyDraw"))["Progress"], 2);
 }
 
+TEST_F(BridgeOperationsTest, RepeatedCashOutAnswersNeverSpendAgain)
+{
+    LoginEconomy();
+    auto& currency = ClientDataManager::CurrencyManager();
+    currency.LocalIncreaseRedPoint(4500.f, true);
+    currency.OnSyncServerDrawPoint(25, 0);
+    SdkManager::RequestWithdraw(201);
+    _host.calls.clear();
+    for (int i = 0; i < 2; ++i) Deliver("OnApplyCashOut", R"({"code":200,"msg":"ok"})");
+    EXPECT_FLOAT_EQ(currency.RedPoint(), 1500.f);
+    EXPECT_EQ(currency.DrawPoint(), 15);
+    EXPECT_EQ(ClientDataManager::TlbDailyDrawManager().Progress(), 2);
+    EXPECT_TRUE(_host.CallsTo("buriedEvent").empty()) << "no gear awaits an answer";
+    EXPECT_EQ(_host.CallsTo("getAccountInfo").size(), 2u);
+    EXPECT_TRUE(SdkManager::IsWithdrawHistoryChanged());
+    const nlohmann::json history = *ReadRecord("LocalWithdrawHistory");
+    EXPECT_EQ(history["list"].size(), 1u);
+}
+
 TEST_F(BridgeOperationsTest, ALocalWithdrawalTheTrackWouldNotPayChangesNothing)
 {
     LoginEconomy();

@@ -220,6 +220,12 @@ const BrokenCase kBrokenCases[] = {
      "TableWithdraw.json", std::nullopt, "CashOutType"},
     {"not withdrawable type", Edit("TableWithdraw.json", [](json& t) { Row(t, 601)["CashOutType"] = 3; }),
      "TableWithdraw.json", 601, "CashOutType"},
+    {"sign days out of Id order", Edit("TableWithdraw.json", [](json& t) {
+         Row(t, 503)["Id"] = 599;
+     }), "TableWithdraw.json", 504, "Id"},
+    {"a track without gears", Edit("TableWithdraw.json", [](json& t) {
+         for (int id = 601; id <= 605; ++id) Remove(t, id);
+     }), "TableWithdraw.json", std::nullopt, "CashOutType"},
     // Texts.
     {"rank range of one element", Edit("TableFakeRankName.json", [](json& t) { Row(t, 3)["Money"] = json::array({5}); }),
      "TableFakeRankName.json", 3, "Money"},

@@ -156,8 +156,9 @@ def task_cell():
         label("iconTxt", "", rect((0, 0.5), (68, -14), (92, 80)), "title", fontSize=56),
         label("moneyTxt", "", rect((0, 0.5), (68, 46), (120, 36)), "small", fontSize=24, bold=True, align="center",
               wrap=False, color=PACKET_RED),
-        label("desTxt", "", rect((0, 0), (136, 24), (270, 60), pivot=(0, 0)), "body", fontSize=28, align="left",
-              color="@brown"),
+        # Two lines at most: the longest achievement texts wrap once.
+        label("desTxt", "", rect((0, 0), (136, 18), (270, 70), pivot=(0, 0)), "body", fontSize=26, align="left",
+              color="@brown", lineSpacing=1.05),
         node("progress", rect((0, 0), (136, 96), (270, 26), pivot=(0, 0)), [image(IMG + "bar_track", border=13,
                                                                                 raycast=False)], [
             node("fill", rect(size=(-8, -8)), [image(IMG + "white", color="@orange", fill="horizontal", fillAmount=0,
@@ -187,7 +188,7 @@ def game_task():
 
 # --- bonus tracks -----------------------------------------------------------
 
-def tlb_cell(name, adapter, y):
+def tlb_cell(name, adapter, y, extra=()):
     """A track's task cell: name and description, reward, progress, and its buttons."""
     return node(name, rect((0.5, 0), (0, y), (576, 150), pivot=(0.5, 0)),
                 [image(IMG + "card", border=24, raycast=False), {"type": "TLBCell"}, {"type": adapter}], [
@@ -206,7 +207,11 @@ def tlb_cell(name, adapter, y):
         btn("doneBtn", "已完成", None, rect((1, 1), (-96, -44), (150, 68)), face=IMG + "button_cream",
             color="@brownSoft", size=28, active=False),
         node("receivedMask", None, [image(IMG + "white", color="#FFFDF8A0", raycast=False)], active=False),
+        *extra,
     ])
+
+
+TLB_CELL_STRIDE = 166
 
 
 def time_limit_bonus():
@@ -227,9 +232,12 @@ def time_limit_bonus():
                   fontSize=40, align="right", wrap=False, color=PACKET_RED),
             label("unit", "元", rect((1, 0.5), (-28, 0), (44, 48), pivot=(1, 0.5)), "body", align="right"),
         ]),
-        *[tlb_cell(name, adapter, 330 + i * 166) for i, (name, adapter) in enumerate(cells)],
-        # Points at the daily draw's button while the first normal gear is ahead.
-        pic("finger", BONUS + "finger", rect((1, 0), (-60, 330 + 166 + 112), (80, 88))),
+        # The screen stacks the shown cells from the top, so a finished track leaves no gap.
+        node("cells", rect((0.5, 0), (0, 330), (576, 4 * TLB_CELL_STRIDE), pivot=(0.5, 0)), children=[
+            tlb_cell(name, adapter, i * TLB_CELL_STRIDE,
+                     # Points at the daily draw's button while the first normal gear is ahead.
+                     [pic("finger", BONUS + "finger", rect((1, 1), (-36, -20), (80, 88)))] if i == 1 else [])
+            for i, (name, adapter) in enumerate(cells)]),
         close_btn(),
     ]
     write("Red", "TimeLimitBonusUI", screen("TimeLimitBonusUI", (648, 1040), children))

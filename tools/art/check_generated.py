@@ -15,7 +15,8 @@ import sys
 import tempfile
 
 SCRIPTS = ["make_ui_art.py", "home_art.py", "panels_art.py", "cats.py", "board.py",
-           "home_layout.py", "panels_layout.py", "wheel_screens.py"]
+           "home_layout.py", "panels_layout.py", "wheel_screens.py", "withdraw_art.py", "withdraw_layout.py",
+           "bonus_art.py", "bonus_layout.py"]
 INPUTS = ["resources/TableDatas"]
 
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/events/DayChangeEvent.h"
+#include "core/events/EventManager.h"
 #include "core/format/NumberFormat.h"
 #include "core/log/ZLog.h"
 #include "core/pool/CollectionPool.h"
@@ -30,7 +32,14 @@ void RankUI::OnUIAwake()
     for (std::size_t i = 0; i < PodiumPaths.size(); ++i) _top3Items[i] = ChildComponent<RankItem>(PodiumPaths[i]);
     _scrollView = ChildComponent<RankScrollView>("panel/list");
     _selfItem = ChildComponent<RankItem>("panel/self");
+    EventManager::Subscribe<DayChangeEvent>(EventHandler::Bind<&RankUI::OnDayChange>(this));
     RegenerateRankItemDatas();
+}
+
+void RankUI::OnUIDestroy()
+{
+    EventManager::UnSubscribe<DayChangeEvent>(EventHandler::Bind<&RankUI::OnDayChange>(this));
+    ReleaseRankItemDatas();
 }
 
 RankItemData* RankUI::NewRow(int rank, std::string name, std::string value)

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/events/EventBase.h"
 #include "core/ui/UIBase.h"
 #include "screens/rank/RankItemData.h"
 
@@ -41,9 +42,12 @@ public:
 protected:
     void OnUIAwake() override;
     void OnUIStart() override { UpdateItems(); }
-    void OnUIDestroy() override { ReleaseRankItemDatas(); }
+    void OnUIDestroy() override;
 
 private:
+    // A new day's boards, generated at midnight during play.
+    void OnDayChange(EventBase&) { UpdateItems(); }
+
     static RankItemData* NewRow(int rank, std::string name, std::string value);
 
     Engine::UI::Text* _missionLabel = nullptr;

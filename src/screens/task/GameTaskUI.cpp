@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/events/CoreEvents.h"
+#include "core/events/DayChangeEvent.h"
 #include "core/events/EventManager.h"
 #include "core/log/ZLog.h"
 #include "economy/TaskManager.h"
@@ -24,12 +25,14 @@ void GameTaskUI::OnUIAwake()
     _toggleColors = ChildComponent<TabColors>("panel/tabs");
     _scrollView = ChildComponent<GameTaskScrollView>("panel/list");
     EventManager::Subscribe<GameTaskUpdateEvent>(EventHandler::Bind<&GameTaskUI::OnGameTaskUpdate>(this));
+    EventManager::Subscribe<DayChangeEvent>(EventHandler::Bind<&GameTaskUI::OnDayChange>(this));
     Refresh();
 }
 
 void GameTaskUI::OnUIDestroy()
 {
     EventManager::UnSubscribe<GameTaskUpdateEvent>(EventHandler::Bind<&GameTaskUI::OnGameTaskUpdate>(this));
+    EventManager::UnSubscribe<DayChangeEvent>(EventHandler::Bind<&GameTaskUI::OnDayChange>(this));
 }
 
 void GameTaskUI::Refresh()

@@ -37,7 +37,9 @@ protected:
     void OnUIDestroy() override;
 
 private:
+    // The bus takes one event class per handler; a new day resets the daily tasks.
     void OnGameTaskUpdate(EventBase&) { Refresh(); }
+    void OnDayChange(EventBase&) { Refresh(); }
     void Select(TaskMainTypeEnum type);
 
     Engine::UI::Text* _dailyLabel = nullptr;

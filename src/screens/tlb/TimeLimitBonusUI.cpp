@@ -7,6 +7,8 @@
 #include "core/format/NumberFormat.h"
 #include "economy/ClientDataManager.h"
 #include "engine/Time.h"
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/cat/PanelSupport.h"
 
@@ -26,7 +28,8 @@ void TimeLimitBonusUI::OnUIAwake()
     RedUIBase::OnUIAwake();
     _countdownTxt = ChildComponent<Engine::UI::Text>("panel/countdownTxt");
     _dailyTotalTxt = ChildComponent<Engine::UI::Text>("panel/totalCard/dailyTotalTxt");
-    _finger = Child("panel/finger");
+    _finger = Child("panel/cells/dailyDrawCell/finger");
+    _cells = Child("panel/cells");
     EventManager::Subscribe<DayChangeEvent>(EventHandler::Bind<&TimeLimitBonusUI::OnDayChange>(this));
 }
 
@@ -55,6 +58,20 @@ void TimeLimitBonusUI::Update()
     if (_timer > 1.0f) {
         RefreshCountdown();
         _timer = 0;
+    }
+    StackCells();
+}
+
+void TimeLimitBonusUI::StackCells() const
+{
+    if (!_cells) return;
+    float top = 0;
+    for (int i = 0; i < _cells->ChildCount(); ++i) {
+        Engine::GameObject* cell = _cells->GetChild(i);
+        auto* rect = cell->GetComponent<Engine::UI::RectTransform>();
+        if (!rect || !cell->ActiveSelf()) continue;
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, top});
+        top += rect->layout.sizeDelta.y + CellSpacing;
     }
 }
 

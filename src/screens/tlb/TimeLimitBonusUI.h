@@ -35,12 +35,18 @@ protected:
     void Update() override;
 
 private:
+    // Between two shown cells.
+    static constexpr float CellSpacing = 16;
+
     void Refresh();
+    // The shown cells one below the other from the top: a hidden one leaves no gap.
+    void StackCells() const;
     void OnDayChange(EventBase&) { Refresh(); }
 
     Engine::UI::Text* _countdownTxt = nullptr;
     Engine::UI::Text* _dailyTotalTxt = nullptr;
     Engine::GameObject* _finger = nullptr;
+    Engine::GameObject* _cells = nullptr;
     float _timer = 0;
 };
 

@@ -55,8 +55,14 @@ void WithdrawInfoUI::OnUIDestroy()
 
 void WithdrawInfoUI::Refresh()
 {
+    // Every cell again: a withdrawal or a new VIP level moves the tracks on,
+    // and the next gear must show (and be chosen) at once. A choice the
+    // player made that is still open stays, and its toggle stays on.
+    WithdrawInfoCell* chosen = _selectedCell;
     InitNormalCells();
     InitSpecialCell();
+    if (chosen && chosen->IsSelectable() && chosen->gameObject()->ActiveSelf()) SetSelectedCell(chosen);
+    if (_selectedCell && _selectedCell->Toggle()) _selectedCell->Toggle()->SetIsOn(true);
     UpdateDrawPoint();
     UpdateRedPoint();
 }
@@ -120,19 +126,7 @@ void WithdrawInfoUI::UpdateRedPoint()
 
 void WithdrawInfoUI::OnRedPointUpdate(EventBase&) { UpdateRedPoint(); }
 
-void WithdrawInfoUI::OnDrawPointUpdate(EventBase&)
-{
-    UpdateDrawPoint();
-    // Every cell again, not only the chosen one: a withdrawal moves the
-    // tracks on, and the next gear must show (and be chosen) at once. A
-    // choice the player made that is still open stays.
-    WithdrawInfoCell* chosen = _selectedCell;
-    InitNormalCells();
-    InitSpecialCell();
-    if (chosen && chosen->IsSelectable() && chosen->gameObject()->ActiveSelf()) SetSelectedCell(chosen);
-    if (_selectedCell && _selectedCell->Toggle()) _selectedCell->Toggle()->SetIsOn(true);
-    UpdateButtonsState();
-}
+void WithdrawInfoUI::OnDrawPointUpdate(EventBase&) { Refresh(); }
 
 void WithdrawInfoUI::SetSelectedCell(WithdrawInfoCell* cell)
 {

@@ -50,7 +50,8 @@ protected:
     void OnUIDestroy() override;
 
 private:
-    // Normal cells, special cell, draw points, red points, in that order.
+    // Normal cells, special cell, draw points, red points, in that order;
+    // on opening and on every draw-point or VIP change.
     void Refresh();
     void InitNormalCells();
     void InitSpecialCell();

@@ -7,6 +7,7 @@
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
 #include "economy/RedCurrencyUtils.h"
+#include "economy/TlbTrackOf.h"
 #include "engine/ui/Text.h"
 #include "host/SdkManager.h"
 #include "screens/common/SimpleTipsUI.h"
@@ -16,23 +17,20 @@ namespace {
 
 std::shared_ptr<const WithdrawTableDataItem> CurrentGearOf(ClientWithdrawType withdrawType)
 {
-    switch (withdrawType) {
-    case ClientWithdrawType::Speical: return ClientDataManager::TlbSpecialDrawManager().WithdrawTd();
-    case ClientWithdrawType::Normal: return ClientDataManager::TlbDailyDrawManager().WithdrawTd();
-    case ClientWithdrawType::Sign: return ClientDataManager::TlbSignManager().WithdrawTd();
-    case ClientWithdrawType::CashTask: return ClientDataManager::TlbCashTaskManager().WithdrawTd();
-    default: return nullptr;
-    }
+    std::shared_ptr<const WithdrawTableDataItem> gear;
+    VisitTlbTrack(withdrawType, [&](const auto& track) { gear = track.WithdrawTd(); });
+    return gear;
 }
 
-// The bonus track's counter for the tracks paid in their own coins.
+// The bonus track's counter, for the tracks paid in their own coins.
 int TaskCoinsOf(ClientWithdrawType withdrawType)
 {
-    if (withdrawType == ClientWithdrawType::Sign) return ClientDataManager::TlbSignManager().TaskCondValueCurrent();
-    return ClientDataManager::TlbCashTaskManager().TaskCondValueCurrent();
+    int coins = 0;
+    VisitTlbTrack(withdrawType, [&](const auto& track) { coins = track.TaskCondValueCurrent(); });
+    return coins;
 }
 
-// Empty when the balances cover the gear, else the tip to show.
+// Whether the balances cover the gear; when not, the tip says what is short.
 bool BalanceCovers(const WithdrawTableDataItem& td)
 {
     const auto type = static_cast<ClientWithdrawType>(td.CashOutType);

@@ -1,7 +1,7 @@
 // VIP grades and withdrawal gears: a VIP climb that ends in a top row, and
-// gear tracks the bonus tasks can walk (numbered within their type, money
-// gears consecutive, seven sign days, enough special gears for the VIP
-// allowance).
+// gear tracks the bonus tasks can walk (at least one gear each, numbered
+// within their type, money gears consecutive, seven sign days in rising Id
+// order, enough special gears for the VIP allowance).
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -60,6 +60,11 @@ void CheckGearTrack(const TableSet& set, int type, std::vector<TableIssue>& issu
         const WithdrawTableDataItem& gear = *gears[i];
         if (gear.CashOutTypeNode != static_cast<int>(i) + 1) {
             Report(issues, file, gear.Id, "CashOutTypeNode", "must be " + std::to_string(i + 1) + ", its place in its type");
+        }
+        // The sign screen lays its seven days out by Id.
+        if (type == Sign && i > 0 && gear.Id <= gears[i - 1]->Id) {
+            Report(issues, file, gear.Id, "Id", "sign gears must follow in rising Id order, after " +
+                                                    std::to_string(gears[i - 1]->Id));
         }
         if (type != Normal || i == 0) continue;
         const WithdrawTableDataItem& before = *gears[i - 1];
