@@ -30,12 +30,7 @@ void TimeLimitBonusUI::OnUIAwake()
     _dailyTotalTxt = ChildComponent<Engine::UI::Text>("panel/totalCard/dailyTotalTxt");
     _finger = Child("panel/cells/dailyDrawCell/finger");
     _cells = Child("panel/cells");
-    EventManager::Subscribe<DayChangeEvent>(EventHandler::Bind<&TimeLimitBonusUI::OnDayChange>(this));
-}
-
-void TimeLimitBonusUI::OnUIDestroy()
-{
-    EventManager::UnSubscribe<DayChangeEvent>(EventHandler::Bind<&TimeLimitBonusUI::OnDayChange>(this));
+    EventManager::Subscribe<DayChangeEvent>(this,EventHandler::Bind<&TimeLimitBonusUI::OnDayChange>(this));
 }
 
 void TimeLimitBonusUI::Refresh()
