@@ -29,6 +29,12 @@ std::string Usage()
            "  --host-messages FILE  deliver host messages: one a line, FRAME MethodName JSON-text\n"
            "  --open NAME         open the screen NAME (HomeUI, SettingUI, ...) once the home screen is up\n"
            "  --check-tables DIR  check the balancing tables in DIR and exit (0: clean, 1: findings)\n"
+           "  --simulate FILE     run the economy simulation FILE describes (JSON) and exit;\n"
+           "                      needs --out\n"
+           "  --out DIR           the folder the simulation writes its CSV, summary and plots to\n"
+           "  --export-save FILE  write every record of the current user into the archive FILE and exit\n"
+           "  --import-save FILE  check the archive FILE and put its records in place of the current\n"
+           "                      user's (those are kept beside them) and exit\n"
            "  --help              show this text\n";
 }
 
@@ -61,6 +67,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
             if (!value(o.openScreen)) break;
         } else if (arg == "--check-tables") {
             if (!value(o.checkTables)) break;
+        } else if (arg == "--simulate") {
+            if (!value(o.simulate)) break;
+        } else if (arg == "--export-save") {
+            if (!value(o.exportSave)) break;
+        } else if (arg == "--import-save") {
+            if (!value(o.importSave)) break;
+        } else if (arg == "--out") {
+            if (!value(o.outDir)) break;
         } else if (arg == "--input") {
             if (!value(o.inputScript)) break;
         } else if (arg == "--screenshot") {
@@ -83,6 +97,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
             result.error = "unknown option '" + arg + "'";
             break;
         }
+    }
+    if (result.error.empty() && !o.simulate.empty() && o.outDir.empty()) result.error = "--simulate needs --out DIR";
+    if (result.error.empty() && !o.exportSave.empty() && !o.importSave.empty()) {
+        result.error = "--export-save and --import-save cannot be used together";
     }
     return result;
 }

@@ -19,6 +19,10 @@ struct Options {
     std::string hostMessages; // inbound host messages delivered between frames
     std::string openScreen;   // a screen opened once the home screen is up
     std::string checkTables;  // validate the tables of this folder and exit
+    std::string simulate;     // run the economy simulation of this file and exit
+    std::string outDir;       // where the simulation writes its results
+    std::string exportSave;   // write the current user's records to this archive and exit
+    std::string importSave;   // replace the current user's records with this archive's and exit
     bool help = false;
 };
 

@@ -16,6 +16,7 @@
 
 #include "Options.h"
 #include "flow/GameScenes.h"
+#include "flow/SaveArchive.h"
 #include "core/flow/RoutineExecuter.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UINameCode.h"
@@ -31,6 +32,8 @@
 #include "engine/Time.h"
 #include "host/ScriptedHost.h"
 #include "host/SdkManager.h"
+#include "host/UserManager.h"
+#include "sim/SimRun.h"
 #include "tables/validate/TableValidator.h"
 #include "engine/Audio.h"
 #include "engine/sdl/SdlAudio.h"
@@ -184,6 +187,10 @@ int main(int argc, char** argv)
     }
 
     if (!options.checkTables.empty()) return Velkgame::Core::RunTableCheck(options.checkTables, std::cout);
+    if (!options.simulate.empty()) {
+        Engine::Resources::SetRoot(options.resourcesDir.empty() ? CATMERGE_RESOURCES_DIR : options.resourcesDir);
+        return Velkgame::Sim::RunSimulation(options.simulate, options.outDir, std::cout, std::cerr);
+    }
 
     FrameFeeds feeds;
     if (!options.inputScript.empty()) {
@@ -234,6 +241,15 @@ int main(int argc, char** argv)
         Engine::Application::persistentDataPath = pref;
     }
     if (options.seed) Engine::Random::Seed(*options.seed);
+    // The records of the current user (local mode: the default user).
+    if (!options.exportSave.empty() || !options.importSave.empty()) {
+        const std::string user = Velkgame::Core::UserManager::UserID();
+        const int code = options.exportSave.empty()
+                             ? Velkgame::Core::SaveArchive::Import(user, options.importSave, std::cout, std::cerr)
+                             : Velkgame::Core::SaveArchive::Export(user, options.exportSave, std::cout, std::cerr);
+        SDL_Quit();
+        return code;
+    }
 
     std::unique_ptr<Engine::Sdl::SdlBackend> window;
     if (!options.headless) {

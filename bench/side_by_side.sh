@@ -53,7 +53,9 @@ printf '200 down 360 720\n202 up 360 720\n300 down 360 985\n302 up 360 985\n' >"
 
 # "N frames in T s" -> frames per second.
 fps() { sed -n 's/.*\] \([0-9]*\) frames in \([0-9.]*\) s.*/\1 \2/p' "$1" | awk '{ if ($2 > 0) printf "%.1f", $1 / $2 }'; }
-field() { awk -v n="$2" '{ gsub("%", ""); print $n }' "$1"; }
+# GNU time's "user system elapsed peakKB" -> CPU percent with a decimal, peak KB.
+cpu() { tail -n 1 "$1" | awk '{ if ($3 > 0) printf "%.1f", ($1 + $2) * 100 / $3 }'; }
+peak() { tail -n 1 "$1" | awk '{ print $4 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 
 printf '%-9s %-6s %8s %8s %10s\n' mode prog cpu% fps peakMB
@@ -70,17 +72,17 @@ for mode in $modes; do
     data="$work/data-$mode"
     cp -r "$work/home" "$data"
     # shellcheck disable=SC2086
-    (env $envs timeout -s INT "$seconds" /usr/bin/time -f "%P %M" -o "$work/game.time" \
+    (env $envs timeout -s INT "$seconds" /usr/bin/time -f "%U %S %e %M" -o "$work/game.time" \
         "$game" --data-dir "$data" $extra >"$work/game.log" 2>&1) &
     pid_game=$!
     # shellcheck disable=SC2086
-    (env $envs timeout -s INT "$seconds" /usr/bin/time -f "%P %M" -o "$work/floor.time" \
+    (env $envs timeout -s INT "$seconds" /usr/bin/time -f "%U %S %e %M" -o "$work/floor.time" \
         "$floor" >"$work/floor.log" 2>&1) &
     pid_floor=$!
     wait "$pid_game" "$pid_floor" || true
     for prog in game floor; do
-        cpu=$(field "$work/$prog.time" 1)
-        kb=$(field "$work/$prog.time" 2)
+        cpu=$(cpu "$work/$prog.time")
+        kb=$(peak "$work/$prog.time")
         eval "${prog}_cpu=\$cpu ${prog}_kb=\$kb ${prog}_fps=\$(fps \"\$work/\$prog.log\")"
         printf '%-9s %-6s %8s %8s %10s\n' "$mode" "$prog" "$cpu" "$(eval echo \$${prog}_fps)" \
             "$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')"

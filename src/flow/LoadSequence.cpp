@@ -30,9 +30,7 @@ namespace Velkgame::Core {
 Engine::Routine LoadSequence::LoadGameInstantly()
 {
     ZLog::D("[LoginUI]", "LoadGameInstantly;");
-    SettingManager::Init();
-    TimerManager::Init();
-    StatisticUtils::ReportLogin(TimerManager::LoginCount());
+    LoadBeforeTables();
 
     // Broken built-in tables stop the game with their findings rather than
     // letting it run on half a table.
@@ -44,7 +42,26 @@ Engine::Routine LoadSequence::LoadGameInstantly()
         co_return;
     }
     AudioManager::PlayMusic(AudioMusicCode::bgm_1);
+    LoadModelsAfterTables();
 
+    // The scene "game" replaces the first scene; persistent objects stay.
+    std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneManager::LoadSceneAsync(GameScenes::Game);
+    co_await Engine::WaitUntil([&load] { return load->isDone(); });
+
+    // The home screen opens the offline-earnings popup itself when it is due.
+    co_await UIManager::OpenUIAsync(UINameCode::HomeUI);
+    HostScreens::TipUnreadSave();
+}
+
+void LoadSequence::LoadBeforeTables()
+{
+    SettingManager::Init();
+    TimerManager::Init();
+    StatisticUtils::ReportLogin(TimerManager::LoginCount());
+}
+
+void LoadSequence::LoadModelsAfterTables()
+{
     GameWiring::Install();
     UserManager::SetUserSwitchHooks({&LoadSequence::SaveUserRecords, &LoadSequence::ReloadUserRecords});
     TimerExecuter::DayPassedHandler() = &LoadSequence::RunDailyChecks;
@@ -54,14 +71,6 @@ Engine::Routine LoadSequence::LoadGameInstantly()
     TaskManager::Instance().LoadData();
     TaskManager::Instance().UpdateTaskCounterAccumulative(TaskCondTypeEnum::D_Login, 1);
     ClientDataManager::InitData();
-
-    // The scene "game" replaces the first scene; persistent objects stay.
-    std::shared_ptr<Engine::AsyncOperation> load = Engine::SceneManager::LoadSceneAsync(GameScenes::Game);
-    co_await Engine::WaitUntil([&load] { return load->isDone(); });
-
-    // The home screen opens the offline-earnings popup itself when it is due.
-    co_await UIManager::OpenUIAsync(UINameCode::HomeUI);
-    HostScreens::TipUnreadSave();
 }
 
 void LoadSequence::SaveUserRecords()

@@ -11,6 +11,13 @@ namespace Velkgame::Core {
 class LoadSequence {
 public:
     static Engine::Routine LoadGameInstantly();
+
+    // The two halves around the tables, for the economy simulator, which
+    // starts the models the same way with its own tables and no screens:
+    // settings, timer record (a login, the time away) and the login report;
+    // then the board, fish and task models and the economy managers.
+    static void LoadBeforeTables();
+    static void LoadModelsAfterTables();
     // Around a change of user id: every loaded record saved under the old
     // id, then every loaded manager reloaded for the new one (the login
     // count is not counted again; the login itself counts it).

@@ -71,7 +71,8 @@ inline std::vector<UnitCat*> Units()
 
 // A stored board for the next boot: cat ids by slot (a new player's board
 // when never written), and the fish of the account.
-inline void WriteBoard(const Harness::GameHarness& game, const std::map<int, int>& catsBySlot, double fish)
+inline void WriteBoard(const Harness::GameHarness& game, const std::map<int, int>& catsBySlot, double fish,
+                       int catLevel = 1)
 {
     nlohmann::json pool = nlohmann::json::object();
     int top = 1;
@@ -81,7 +82,10 @@ inline void WriteBoard(const Harness::GameHarness& game, const std::map<int, int
     }
     const std::filesystem::path dir = game.DataDir() / "Save" / "user1";
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "Cat") << nlohmann::json{{"CatPool", pool}, {"TopIndex", top}, {"CatLevel", 1}}.dump();
+    nlohmann::json cat{{"CatPool", pool}, {"TopIndex", top}, {"CatLevel", catLevel}};
+    // A player who reached a level has had its cat: merging up to it is no new kind.
+    if (catLevel > 1) cat["DisplayCatId"] = catLevel;
+    std::ofstream(dir / "Cat") << cat.dump();
     std::ofstream(dir / "Gold") << nlohmann::json{{"Num", fish}, {"Acc", fish}}.dump();
 }
 

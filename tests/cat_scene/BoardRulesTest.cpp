@@ -5,6 +5,7 @@
 #include "BoardFixture.h"
 #include "cat/scene/CameraSizeFitter.h"
 #include "cat/scene/CoinContainer.h"
+#include "cat/scene/UnitCattery.h"
 #include "cat/scene/UnitLuckyCat.h"
 #include "engine/rig/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -103,13 +104,16 @@ TEST_F(BoardRulesTest, AFlightWhoseBoardClosedNeverCredits)
     EXPECT_EQ(Velkgame::Cat::CoinContainer::Current(), nullptr);
 }
 
-TEST_F(BoardRulesTest, ACatsOwnOutputFliesToTheCatteryAndRaisesTheFishLabel)
+TEST_F(BoardRulesTest, ACatsOutputIsCountedIntoTheFishLabelWhileItsIconFliesThere)
 {
     Start({{1, 3}}, 0);
+    const auto* label = game.FindNode("HomeUI/fishBar/currentNumTMP")->GetComponent<Engine::UI::Text>();
     ASSERT_TRUE(game.StepUntil([] { return FishManager::Instance().FishNum() > 0; }, 60 * 12));
-    const Engine::UI::Text* label = game.FindText(Velkgame::Cat::GoldUtils::ConvertNumAbbreviation(
-        FishManager::Instance().FishNum()));
-    EXPECT_NE(label, nullptr);
+    // Credited at the cattery; the bar still shows what it had until the icon arrives.
+    EXPECT_EQ(label->text(), "0");
+    const int frames = static_cast<int>(Velkgame::Cat::UnitCattery::IconFlightSeconds * 60) + 2;
+    const std::string stored = Velkgame::Cat::GoldUtils::ConvertNumAbbreviation(FishManager::Instance().FishNum());
+    EXPECT_TRUE(game.StepUntil([&] { return label->text() == stored; }, frames));
 }
 
 TEST_F(BoardRulesTest, ACatWhoseRowIsGoneIsRemovedAtItsFirstOutput)

@@ -11,6 +11,7 @@
 
 #include "../cat_scene/BoardFixture.h"
 #include "cat/model/GoldUtils.h"
+#include "cat/scene/UnitCattery.h"
 #include "engine/ui/Text.h"
 
 namespace BoardTest {
@@ -85,6 +86,8 @@ TEST(BoardEndToEndTest, ProductionFliesToTheCatteryAndTheFishLabelGrows)
     ASSERT_NE(label, nullptr);
     const std::string before = label->text();
     ASSERT_TRUE(game.StepUntil([&] { return FishManager::Instance().FishNum() > start; }, 60 * 12));
+    // The label counts the gain in while the fish icon flies to the bar.
+    game.Step(static_cast<int>(Velkgame::Cat::UnitCattery::IconFlightSeconds * 60) + 2);
     EXPECT_NE(label->text(), before);
     EXPECT_EQ(label->text(), Velkgame::Cat::GoldUtils::ConvertNumAbbreviation(FishManager::Instance().FishNum()));
 }

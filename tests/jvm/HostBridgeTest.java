@@ -190,6 +190,7 @@ public final class HostBridgeTest {
 
         // A reward video: the game asks, the host plays it and answers later.
         String before = record(dataDir, "ClientCurrency");
+        String tasksBefore = record(dataDir, "Task");
         check(GameRunner.clickNode("HomeUI/drawPointBtn"), "the draw-point video button is shown");
         check(host.calls().contains("showAdReward [1]"), "a draw-point video was asked for: " + host.calls());
         check(stepUntil(() -> {
@@ -200,14 +201,13 @@ public final class HostBridgeTest {
             }
         }, 120), "the answered video adds VIP experience to the stored account");
         answerPopups();
-        check(intField(record(dataDir, "Task"), "Num") >= 1, "the video counts toward the video tasks");
+        check(!record(dataDir, "Task").equals(tasksBefore), "the video counts toward the video tasks");
 
         // The host grants draw points.
         HostBridge.deliver("GetDrawPoint", "{\"deltaNum\":7,\"currentNum\":12}");
         GameRunner.step(2);
         check(intField(record(dataDir, "ClientCurrency"), "DrawPoint") == 12, "the host's draw-point balance is stored");
         answerPopups();
-
 
         // A withdrawal: the game asks the host's server, which accepts; the
         // game then asks for the account again and, on the history screen,

@@ -1,15 +1,23 @@
-// The window backend (on SDL's dummy video driver): a frame that draws what
-// is already on screen is not presented again, a lost or resized window is,
-// and a hidden window draws nothing until it is shown.
+// The window backend (on SDL's dummy video driver, drawn by the software
+// renderer): a frame that draws what is already on screen is not presented
+// again, a lost or resized window is, only the changed part of a frame is
+// drawn again, and a hidden window draws nothing until it is shown.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "engine/GameLoop.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/sdl/SdlHandles.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Drawable.h"
 #include "engine/sdl/SdlBackend.h"
@@ -52,6 +60,18 @@ protected:
         backend->Present();
         return backend->PresentedFrames();
     }
+    // The window pixel at a design-space point.
+    SDL_Color PixelAt(Vec2 design)
+    {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(backend->Renderer(), &w, &h);
+        const float scale = std::min(static_cast<float>(w) / 720, static_cast<float>(h) / 1280);
+        const SDL_Rect at{static_cast<int>((static_cast<float>(w) - 720 * scale) / 2 + design.x * scale),
+                          static_cast<int>((static_cast<float>(h) - 1280 * scale) / 2 + design.y * scale), 1, 1};
+        Uint32 pixel = 0;
+        SDL_RenderReadPixels(backend->Renderer(), &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        return {static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8), static_cast<Uint8>(pixel), 255};
+    }
 
     std::unique_ptr<Sdl::SdlBackend> backend;
     Square* square = nullptr;
@@ -70,6 +90,76 @@ TEST_F(SdlBackendFrames, OnlyChangedOrLostFramesArePresented)
         EXPECT_EQ(Present(), before + 1) << static_cast<int>(lost);
         EXPECT_EQ(Present(), before + 1) << static_cast<int>(lost);
     }
+}
+
+class Backdrop : public Drawable {
+public:
+    void Draw(Canvas& canvas) override { canvas.FillRect({0, 0, 720, 1280}, {0, 1, 0, 1}); }
+};
+
+TEST_F(SdlBackendFrames, OnlyTheChangedPartIsDrawnAgain)
+{
+    // Behind the square: a green backdrop and a blue patch that never change.
+    GameLoop::Instance().Reset();
+    GameObject* root = GameObject::Create("root");
+    root->AddComponent<Backdrop>();
+    struct Patch : Drawable {
+        void Draw(Canvas& canvas) override { canvas.FillRect({500, 900, 100, 100}, {0, 0, 1, 1}); }
+    };
+    GameObject::Create("patch", root)->AddComponent<Patch>();
+    square = GameObject::Create("square", root)->AddComponent<Square>();
+    Present();
+    EXPECT_EQ(backend->LastDrawnArea(), (Rect{0, 0, 720, 1280}));
+
+    square->x = 300;
+    Present();
+    const Rect area = backend->LastDrawnArea();
+    EXPECT_LE(area.x, 100);
+    EXPECT_GE(area.x + area.w, 350);
+    EXPECT_LE(area.w * area.h, 300.f * 100);  // about the old place and the new, not the screen
+    const SDL_Color red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+    const auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    EXPECT_TRUE(same(PixelAt({325, 125}), red));
+    EXPECT_TRUE(same(PixelAt({125, 125}), green));  // where it was: the backdrop again
+    EXPECT_TRUE(same(PixelAt({550, 950}), blue));   // kept from the frame before
+    EXPECT_TRUE(same(PixelAt({50, 1200}), green));
+
+    Window(SDL_WINDOWEVENT_EXPOSED);
+    Present();
+    EXPECT_EQ(backend->LastDrawnArea(), (Rect{0, 0, 720, 1280}));
+}
+
+TEST_F(SdlBackendFrames, ThePartDrawnAgainHoldsWholeTheScaledPicturesItWouldCut)
+{
+    // A 10x10 picture stretched over 400x400 is resampled; cut by the
+    // part's edge, its pixels inside would not meet the ones outside.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("catmerge_backend_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "pics");
+    const std::filesystem::path previousRoot = Resources::Root();
+    Resources::SetRoot(dir);
+    Sdl::SurfacePtr png(SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(png.get(), nullptr, SDL_MapRGBA(png->format, 200, 100, 50, 255));
+    ASSERT_EQ(IMG_SavePNG(png.get(), (dir / "pics/stretched.png").string().c_str()), 0);
+    struct Stretched : Drawable {
+        void Draw(Canvas& canvas) override { canvas.DrawPicture("pics/stretched", {0, 0, 400, 400}, {}); }
+    };
+    GameLoop::Instance().Reset();
+    GameObject* root = GameObject::Create("root");
+    root->AddComponent<Stretched>();
+    square = GameObject::Create("square", root)->AddComponent<Square>();
+    Present();
+    square->x = 120;
+    Present();
+    const Rect area = backend->LastDrawnArea();
+    EXPECT_LE(area.x, 0);
+    EXPECT_LE(area.y, 0);
+    EXPECT_GE(area.x + area.w, 400);
+    EXPECT_GE(area.y + area.h, 400);
+    EXPECT_LT(area.w * area.h, 720.f * 1280);
+    GameLoop::Instance().Reset();
+    Resources::SetRoot(previousRoot);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 TEST_F(SdlBackendFrames, AHiddenWindowDrawsNothingUntilShown)

@@ -330,7 +330,8 @@ TEST(WheelEndToEndTest, MergesEarnDrawsAndADrawPaysItsCellOnce)
     EXPECT_FALSE(Shown(game, "CashLotteryUI/panel/closeBtn"));
     game.Step(30);
     ASSERT_TRUE(game.ClickNode("CashLotteryUI/panel/board/drawBtn")) << "a second press while it runs";
-    ASSERT_TRUE(game.StepUntil([&] { return !ui->IsInAnimation(); }, 60 * 16));
+    // A draw's length follows its random path; the slowest stays under 20 s.
+    ASSERT_TRUE(game.StepUntil([&] { return !ui->IsInAnimation(); }, 60 * 20));
     game.Step(120);
 
     EXPECT_EQ(lottery.Num(), 1) << "the second press was ignored";

@@ -175,6 +175,14 @@ def fish_bar():
     ])
 
 
+def guide():
+    """The first-play guide, last so its finger is drawn over the buttons; it
+    takes no presses."""
+    return node("guide", None, [{"type": "FirstPlayGuide"}], [
+        node("finger", rect(anchor=(0, 0), size=(96, 112)), [image(IMG + "guide_finger", raycast=False)],
+             active=False)])
+
+
 def money_bar():
     return node("moneyBar", rect(anchor=(1, 0), pivot=(1, 0), pos=(-20, 28), size=(290, 104)),
                 [image(HOME + "money_bar", border=32), {"type": "Button", "arg": 0}, {"type": "MoneyBar"}], [
@@ -243,7 +251,7 @@ def home():
         node("levelSlot", rect(anchor=(1, 0), pivot=(1, 0), pos=(-20, 140), size=(240, 96))),
     ]
     root = {"name": "HomeUI", "screen": "HomeUI",
-            "children": [band, sky, money_bar(), *tools, *left, *right, *bottom, fish_bar()]}
+            "children": [band, sky, money_bar(), *tools, *left, *right, *bottom, fish_bar(), guide()]}
     write("Common", "HomeUI", root)
 
 

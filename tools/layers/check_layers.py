@@ -27,9 +27,11 @@ LAYERS = [
     ("cat-model", ["cat/model"]),
     ("host", ["host"]),
     ("economy", ["economy"]),
+    ("cat-play", ["cat/play"]),
     ("cat-scene", ["cat/scene"]),
     ("screens", ["screens"]),
     ("flow", ["flow"]),
+    ("sim", ["sim"]),
 ]
 RANK = {name: i for i, (name, _) in enumerate(LAYERS)}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -129,6 +129,8 @@ void CatManager::CheckDaily()
     }
 }
 
+bool CatManager::ProducesOutput(const Core::CatTableDataItem& catTd) { return catTd.CatType != WildCatType; }
+
 void CatManager::CheckWildCatNum()
 {
     CatStoData& data = Data();

@@ -139,6 +139,8 @@ public:
     float OutputRate() const { return _multipleOutputTicker.IsOn() ? 2.0f : 1.0f; }
     double GetAutoFishOutputNumPerProduce(const Core::CatTableDataItem& catTd,
                                           const Core::CatteryTableDataItem& catteryTd) const;
+    // Whether a cat of the row produces fish on the board (a wild cat does not).
+    static bool ProducesOutput(const Core::CatTableDataItem& catTd);
     double AutoFishOutputSumNumPerSec();
     std::string AutoFishOutputSumPerSecText();
     float GetAutoMouseOutputNumPerProduce(const Core::CatteryTableDataItem& catteryTd) const;

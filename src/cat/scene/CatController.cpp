@@ -1,14 +1,14 @@
 #include "cat/scene/CatController.h"
 
+#include <optional>
 #include <string>
 
-#include "cat/model/FishManager.h"
+#include "cat/play/BoardPlay.h"
 #include "cat/scene/CatContainer.h"
 #include "cat/scene/CatUtils.h"
 #include "cat/scene/FishBar.h"
 #include "cat/scene/UnitCat.h"
 #include "core/log/ZLog.h"
-#include "economy/TaskManager.h"
 #include "engine/GameObject.h"
 #include "engine/SceneInstance.h"
 #include "engine/Time.h"
@@ -16,20 +16,7 @@
 #include "screens/common/SimpleTipsUI.h"
 
 namespace Velkgame::Cat {
-namespace {
-
-using Core::TaskCondTypeEnum;
 using Core::ZLog;
-
-
-void CountTask(TaskCondTypeEnum daily, TaskCondTypeEnum lifetime)
-{
-    Core::TaskManager& tasks = Core::TaskManager::Instance();
-    tasks.UpdateTaskCounterAccumulative(daily, 1);
-    tasks.UpdateTaskCounterAccumulative(lifetime, 1);
-}
-
-}  // namespace
 
 CatController* CatController::Instance() { return Engine::SceneInstance<CatController>::Get(); }
 
@@ -38,21 +25,21 @@ void CatController::BuyWaitingCat()
     if (CatController* c = Instance()) c->AddWaitingCat();
 }
 
-void CatController::AddLuckyCatAwardCat()
+void CatController::ShowNewCat(CatSlot slot)
 {
-    if (CatController* c = Instance()) c->AddLuckyFreeCat();
+    if (CatController* c = Instance()) c->AddCatInstantly(slot.CatIndex, slot.CatId, c->GenRandomSafePosition());
+}
+
+void CatController::ForgetCat(int catIndex)
+{
+    CatController* c = Instance();
+    if (!c) return;
+    if (UnitCat* unit = c->UnitAt(catIndex)) c->ReleaseUnit(unit);
 }
 
 void CatController::SellCatByIndex(int catIndex, double rate)
 {
     if (CatController* c = Instance()) c->SellCat(catIndex, rate);
-}
-
-void CatController::RemoveWildCat(int catIndex)
-{
-    CatController* c = Instance();
-    if (!c) return;
-    if (UnitCat* unit = c->UnitAt(catIndex)) c->RemoveCat(unit);
 }
 
 std::string CatController::GetCatIcon(int catId) { return CatUtils::GetCatBodyIcon(catId); }
@@ -83,6 +70,7 @@ void CatController::Awake()
             // A new identity: tweens, callbacks and refs made for the cat it
             // was (a merge in flight) end silently instead of reaching the next one.
             unit->gameObject()->Renew();
+            unit->gameObject()->localScale = {1, 1};  // a merge pop cut short
             unit->gameObject()->SetActive(false);
             unit->CanMove = true;
             unit->CanDrag = true;
@@ -118,42 +106,10 @@ void CatController::InitCats()
 
 void CatController::AddWaitingCat()
 {
-    if (Manager().IsPoolFull()) {
-        ZLog::D(TAG, "Cat full!");
-        Core::SimpleTipsUI::TipMessage("猫咪数量达到上限");
-        return;
-    }
-    const double price = Manager().GetCatPrice(Manager().WaitingCatId());
-    FishManager& fish = FishManager::Instance();
-    if (price > fish.FishNum()) {
-        ZLog::D(TAG, "Lack of Money: cur=" + std::to_string(fish.FishNum()) + ", tar=" + std::to_string(price));
-        return;
-    }
-    CountTask(TaskCondTypeEnum::D_BuyCat, TaskCondTypeEnum::L_BuyCat);
-    const CatSlot slot = Manager().AddWaitingCat();
-    AddCatInstantly(slot.CatIndex, slot.CatId, GenRandomSafePosition());
-    fish.DecreaseNum(price);
-}
-
-void CatController::AddLuckyFreeCat()
-{
-    if (Manager().IsPoolFull()) {
-        ZLog::D(TAG, "Cat full!");
-        return;
-    }
-    // Recorded on the board like a bought cat, so it is saved and merges.
-    const CatSlot slot = Manager().AddLuckyFreeCat();
-    AddCatInstantly(slot.CatIndex, slot.CatId, GenRandomSafePosition());
-}
-
-void CatController::AddCustomCat(int catId, Engine::Vec2 position)
-{
-    if (Manager().IsPoolFull()) {
-        ZLog::D(TAG, "Cat Full");
-        return;
-    }
-    const int slot = Manager().AddNewCat(catId);
-    AddCatInstantly(slot, catId, position);
+    const BoardPlay::BuyResult bought = BoardPlay::BuyWaitingCat();
+    if (bought.outcome == BoardPlay::BuyOutcome::BoardFull) Core::SimpleTipsUI::TipMessage("猫咪数量达到上限");
+    if (bought.outcome != BoardPlay::BuyOutcome::Bought) return;
+    AddCatInstantly(bought.slot.CatIndex, bought.slot.CatId, GenRandomSafePosition());
 }
 
 void CatController::AddCatInstantly(int catIndex, int catId, Engine::Vec2 position)
@@ -173,8 +129,13 @@ void CatController::AddCatInstantly(int catIndex, int catId, Engine::Vec2 positi
 void CatController::RemoveCat(UnitCat* unit)
 {
     if (!unit) return;
+    Manager().RemoveCat(unit->CatIndex());
+    ReleaseUnit(unit);
+}
+
+void CatController::ReleaseUnit(UnitCat* unit)
+{
     const int slot = unit->CatIndex();
-    Manager().RemoveCat(slot);
     if (CatContainer* container = Container()) container->Forget(unit);
     if (UnitAt(slot) == unit) _catDict.erase(slot);
     _pool->Release(unit);
@@ -187,15 +148,10 @@ void CatController::RemoveCat(int catIndex)
 
 void CatController::SellCat(UnitCat* unit, double rate)
 {
-    if (const auto td = unit->CatTd()) {
-        const double fish = td->SellPrice * rate;
-        FishManager::Instance().IncreaseNum(fish);
-        if (FishBar* bar = FishBar::Instance()) bar->PlayFishRainAnimation(unit->gameObject()->Position(), 10, fish);
-    } else {
-        ZLog::E(TAG, "td==null; id=" + std::to_string(unit->CatId()));
-    }
-    CountTask(TaskCondTypeEnum::D_SellCat, TaskCondTypeEnum::L_SellCat);
-    RemoveCat(unit);
+    const Engine::Vec2 position = unit->gameObject()->Position();
+    const std::optional<double> fish = BoardPlay::SellCat(unit->CatIndex(), rate);
+    if (FishBar* bar = FishBar::Instance(); bar && fish) bar->PlayFishRainAnimation(position, 10, *fish);
+    ReleaseUnit(unit);
 }
 
 void CatController::SellCat(int catIndex, double rate)

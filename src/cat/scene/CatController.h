@@ -1,7 +1,8 @@
 // The board: the cat units of the board model by slot, and the operations
-// that change both: buying, the lucky cat's free cat, selling, merging two
-// equal cats (by drag or, while the booster runs, automatically), and the
-// wild cat that comes after enough merges. Units come from a pool.
+// that change both: buying, selling, merging two equal cats (by drag or,
+// while the booster runs, automatically), and the wild cat that comes after
+// enough merges. The rules themselves are BoardPlay's; this shows their
+// results. Units come from a pool.
 //
 // One controller exists while the board scene is open (Instance); the
 // static operations do nothing without one.
@@ -41,9 +42,11 @@ public:
     static void CreateBoard(Engine::Scene& scene);
 
     static void BuyWaitingCat();
-    static void AddLuckyCatAwardCat();
+    // A cat the board model already holds, shown at a random place.
+    static void ShowNewCat(CatSlot slot);
     static void SellCatByIndex(int catIndex, double rate);
-    static void RemoveWildCat(int catIndex);
+    // The unit of a slot the board model has already let go.
+    static void ForgetCat(int catIndex);
     static std::string GetCatIcon(int catId);
 
     float _mergeSpeed1 = 20;
@@ -74,9 +77,9 @@ protected:
 private:
     void InitCats();
     void AddWaitingCat();
-    void AddLuckyFreeCat();
-    void AddCustomCat(int catId, Engine::Vec2 position);
     void AddCatInstantly(int catIndex, int catId, Engine::Vec2 position);
+    // The unit back to the pool, the board model untouched.
+    void ReleaseUnit(UnitCat* unit);
     void TryMergeCatsAutomatically();
     void FinishMerge(UnitCat* cat1, UnitCat* cat2, int mergedId);
 

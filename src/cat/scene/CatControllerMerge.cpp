@@ -2,18 +2,15 @@
 // changes in their fixed order when the target's movement ends.
 #include <string>
 
+#include "cat/play/BoardPlay.h"
 #include "cat/scene/CatController.h"
+#include "cat/scene/MergeEffects.h"
 #include "cat/scene/UnitCat.h"
 #include "core/audio/AudioManager.h"
 #include "core/log/ZLog.h"
-#include "core/storage/StorageManager.h"
-#include "economy/ClientDataManager.h"
-#include "economy/ClientLuckyRpManager.h"
-#include "economy/TaskManager.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "screens/cat/CatLevelUpUI.h"
-#include "tables/GlobalParamManager.h"
 
 namespace Velkgame::Cat {
 namespace {
@@ -64,34 +61,19 @@ void CatController::MergeCats(UnitCat* cat1, UnitCat* cat2)
 
 void CatController::FinishMerge(UnitCat* cat1, UnitCat* cat2, int mergedId)
 {
-    // The board, task and red-packet records change several times below;
-    // each is written once, with its final state, all or none, when the
-    // merge is done.
-    Core::StorageManager::WriteBatch batch;
     const Engine::Vec2 position = cat2->gameObject()->Position();
-    RemoveCat(cat1);
-    RemoveCat(cat2);
-    AddCustomCat(mergedId, position);
-    if (Manager().TryLevelup(mergedId)) CatLevelUpUI::Open(mergedId);
-    const int mergeNum = Manager().IncreaseMergeNum();
-    const int luckyEvery = Core::GlobalParamManager::Instance().Lucky_Rp_Cat_Merge_Num();
-    if (luckyEvery > 0 && mergeNum % luckyEvery == 0) {
-        Core::ClientLuckyRpManager& lucky = Core::ClientDataManager::LuckyRpManager();
-        if (lucky.IsLoaded()) {
-            lucky.IncreaseNum(1);
-        } else {
-            Core::ZLog::W(TAG, "lucky red packet of merge " + std::to_string(mergeNum) + " dropped: economy not loaded");
-        }
+    const int index1 = cat1->CatIndex();
+    const int index2 = cat2->CatIndex();
+    ReleaseUnit(cat1);
+    ReleaseUnit(cat2);
+    const BoardPlay::MergeResult result = BoardPlay::FinishMerge(index1, index2, mergedId);
+    if (result.merged) {
+        AddCatInstantly(result.merged->CatIndex, result.merged->CatId, position);
+        if (UnitCat* born = UnitAt(result.merged->CatIndex)) MergeEffects::Play(*born, result.levelUp);
     }
+    if (result.levelUp) CatLevelUpUI::Open(mergedId);
     Core::AudioManager::PlaySound(Core::AudioSoundCode::merge_1);
-    CheckWildCat();
-    Core::TaskManager& tasks = Core::TaskManager::Instance();
-    tasks.UpdateTaskCounterAccumulative(Core::TaskCondTypeEnum::D_MergeCat, 1);
-    tasks.UpdateTaskCounterAccumulative(Core::TaskCondTypeEnum::L_MergeCat, 1);
-    // The lottery recounts at its Init too, so a board without the economy loses nothing.
-    Core::ClientDailyCashLotteryManager& lottery = Core::ClientDataManager::DailyCashLotteryManager();
-    if (lottery.IsLoaded()) lottery.UpdateSpecialCount();
-    Manager().SaveData();
+    if (result.wildCat) AddCatInstantly(result.wildCat->CatIndex, result.wildCat->CatId, GenRandomSafePosition());
 }
 
 }  // namespace Velkgame::Cat

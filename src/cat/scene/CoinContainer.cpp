@@ -1,6 +1,7 @@
 #include "cat/scene/CoinContainer.h"
 
 #include "cat/model/FishManager.h"
+#include "cat/scene/FishBar.h"
 #include "cat/scene/UnitCattery.h"
 #include "engine/GameObject.h"
 #include "engine/SceneInstance.h"
@@ -86,6 +87,8 @@ void CoinContainer::GenGoldUnit(Engine::Vec2 spawnWorldPos, double gold)
     c->Fly(*c->_ballPool, spawnWorldPos, -c->_spawnOffsetX, 0, landing, [gold] {
         FishManager::Instance().IncreaseNum(gold);
         if (UnitCattery* arrivedAt = UnitCattery::Instance()) arrivedAt->PlayAnimFish();
+        // The fish bar counts the gain in while its icon flies there.
+        if (FishBar* bar = FishBar::Instance()) bar->CountUp(gold, UnitCattery::IconFlightSeconds);
     });
 }
 

@@ -32,10 +32,16 @@ Engine::UI::Text* Label(Engine::GameObject* bar, std::string_view path)
 
 FishBar* FishBar::Instance() { return Engine::SceneInstance<FishBar>::Get(); }
 
+FishBar::FishBar()
+    : _fish([] { return FishManager::Instance().FishNum(); }, [](double fish) { return GoldUtils::ConvertNumAbbreviation(fish); })
+{
+}
+
 void FishBar::Awake()
 {
     Engine::SceneInstance<FishBar>::Set(this);
     _currentNumTMP = Label(gameObject(), CurrentNumPath);
+    _fish.SetLabel(_currentNumTMP);
     _speedTMP = Label(gameObject(), SpeedPath);
     _floatTMP = Label(gameObject(), FloatPath);
     if (_floatTMP) _floatTMP->color.a = 0;
@@ -60,7 +66,7 @@ void FishBar::OnCatDataChange(Core::EventBase&) { RefreshSpeed(); }
 
 void FishBar::RefreshFish()
 {
-    if (_currentNumTMP) _currentNumTMP->SetText(GoldUtils::ConvertNumAbbreviation(FishManager::Instance().FishNum()));
+    _fish.Refresh();
 }
 
 void FishBar::RefreshSpeed()
@@ -90,6 +96,8 @@ void FishBar::PlayFishRainAnimation(const Engine::UI::RectTransform* fromUI, int
 
 void FishBar::PlayRainFrom(Engine::Vec2 fromScreen, int iconNum, double fishNum)
 {
+    // The fish was credited already; the label counts up while it rains in.
+    CountUp(fishNum, Core::BezierRainUI::CallbackDelay);
     // The bar may close before the rain lands; then there is no label to show.
     Core::BezierRainUI::Play(Core::BezierRainUI::CoinType::fish, iconNum, fromScreen, 0, 0, IconPosition(),
                              {this, [this, fishNum] { PlayFloatLabel(fishNum); }});

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/events/EventBase.h"
+#include "core/ui/BalanceCounter.h"
 #include "engine/Component.h"
 #include "engine/Vector.h"
 
@@ -27,11 +28,16 @@ public:
 
     static FishBar* Instance();
 
+    FishBar();
+
     // The rain from a board position (world units) or a screen widget, then
     // the gain label. Only a picture: the caller credited the fish.
     void PlayFishRainAnimation(Engine::Vec2 fromWorldPos, int iconNum, double fishNum);
     void PlayFishRainAnimation(const Engine::UI::RectTransform* fromUI, int iconNum, double fishNum);
     void PlayFloatLabel(double fishNum);
+    // Counts the fish label up to the stored fish over `seconds`, the
+    // `gain` already stored being what is still flying in.
+    void CountUp(double gain, double seconds) { _fish.CountUp(gain, seconds); }
 
     // Where icons fly to: the bar's centre, design pixels.
     Engine::Vec2 IconPosition() const;
@@ -56,6 +62,7 @@ private:
     Engine::UI::Text* _currentNumTMP = nullptr;
     Engine::UI::Text* _speedTMP = nullptr;
     Engine::UI::Text* _floatTMP = nullptr;
+    Core::BalanceCounter _fish;
 };
 
 }  // namespace Velkgame::Cat

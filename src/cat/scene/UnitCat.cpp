@@ -171,7 +171,7 @@ void UnitCat::ProduceAutomatically()
         Core::ZLog::E(TAG, "ProduceAutomatically; catteryTd==null");
         return;
     }
-    if (catTd->CatType == 3) return;
+    if (!CatManager::ProducesOutput(*catTd)) return;
     CoinContainer::GenGoldUnit(gameObject()->Position(), manager.GetAutoFishOutputNumPerProduce(*catTd, *catteryTd));
 }
 

@@ -23,6 +23,8 @@ public:
     Engine::GameObject* _spawnFish = nullptr;
     Engine::GameObject* _spawnRp = nullptr;
     float _upDistance = 70;
+    // From the spin-up's start until the line flight reaches its bar.
+    static constexpr double IconFlightSeconds = 2.0;
 
     Engine::Vec2 SpawnFishPosition() const;
     Engine::Vec2 SpawnRpPosition() const;

@@ -4,7 +4,6 @@
 #include "engine/SceneInstance.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
-#include "tables/GlobalParamManager.h"
 
 namespace Velkgame::Cat {
 UnitLuckyCat* UnitLuckyCat::Instance() { return Engine::SceneInstance<UnitLuckyCat>::Get(); }
@@ -12,9 +11,7 @@ UnitLuckyCat* UnitLuckyCat::Instance() { return Engine::SceneInstance<UnitLuckyC
 void UnitLuckyCat::Awake()
 {
     Engine::SceneInstance<UnitLuckyCat>::Set(this);
-    const auto& params = Core::GlobalParamManager::Instance();
-    _t0 = static_cast<float>(params.Lucky_Spawn_Interval_Sec());
-    _t1 = static_cast<float>(params.Lucky_Stay_Interval_Sec());
+    _schedule.Start();
     Disappear();
 }
 
@@ -26,23 +23,19 @@ void UnitLuckyCat::OnDestroy()
 void UnitLuckyCat::Disappear()
 {
     Engine::Tweens::Kill(gameObject());
-    _timer = 0;
-    _state = 0;
+    _schedule.Reset();
     gameObject()->SetPosition({_leftX, _y});
 }
 
 void UnitLuckyCat::Update()
 {
-    _timer += static_cast<float>(Engine::Time::deltaTime);
-    if (_state == 0 && _timer > _t0) {
-        _timer = 0;
-        _state = 1;
+    switch (_schedule.Update(static_cast<float>(Engine::Time::deltaTime))) {
+    case LuckyCatSchedule::Change::WalkIn:
         gameObject()->SetPosition({_leftX, _y});
         Engine::Tweens::Move(gameObject(), {_midX, _y}, _enterTime);
-    } else if (_state == 1 && _timer > _t1) {
-        _timer = 0;
-        _state = 0;
-        Engine::Tweens::Move(gameObject(), {_rightX, _y}, _exitTime);
+        break;
+    case LuckyCatSchedule::Change::WalkOut: Engine::Tweens::Move(gameObject(), {_rightX, _y}, _exitTime); break;
+    case LuckyCatSchedule::Change::None: break;
     }
 }
 

@@ -4,6 +4,7 @@
 // cat exists while the board scene is open.
 #pragma once
 
+#include "cat/model/LuckyCatSchedule.h"
 #include "engine/Component.h"
 
 namespace Velkgame::Cat {
@@ -22,10 +23,10 @@ public:
     // Back to the start, away for _t0 seconds again.
     void Disappear();
 
-    int State() const { return _state; }
-    float Timer() const { return _timer; }
-    float T0() const { return _t0; }
-    float T1() const { return _t1; }
+    int State() const { return _schedule.State(); }
+    float Timer() const { return _schedule.Timer(); }
+    float T0() const { return _schedule.T0(); }
+    float T1() const { return _schedule.T1(); }
 
 protected:
     void Awake() override;
@@ -33,10 +34,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    float _timer = 0;
-    int _state = 0;
-    float _t0 = 90;
-    float _t1 = 60;
+    LuckyCatSchedule _schedule;
 };
 
 }  // namespace Velkgame::Cat

@@ -7,7 +7,6 @@
 #include "core/storage/LocalStorageKeys.h"
 #include "core/storage/StorageManager.h"
 #include "engine/StaticState.h"
-#include "host/UserManager.h"
 
 namespace Velkgame::Core {
 namespace {
@@ -16,6 +15,13 @@ struct FeelState {
     std::string userId;
     std::optional<PlayFeelStoData> data;
 };
+
+// Kept across the test harness's resets: the wiring installs it once.
+std::function<std::string()>& UserIdSource()
+{
+    static std::function<std::string()> source;
+    return source;
+}
 
 FeelState& State()
 {
@@ -29,15 +35,20 @@ FeelState& State()
 PlayFeelStoData& Data()
 {
     FeelState& state = State();
-    const std::string userId = UserManager::UserID();
+    const std::string userId = UserIdSource() ? UserIdSource()() : std::string();
     if (!state.data || state.userId != userId) {
         state.userId = userId;
-        state.data = StorageManager::LoadLocalDefault<PlayFeelStoData>(userId, LocalStorageKeys::PlayFeelStoKey).value_or(PlayFeelStoData{});
+        state.data = userId.empty() ? std::nullopt
+                                    : StorageManager::LoadLocalDefault<PlayFeelStoData>(userId, LocalStorageKeys::PlayFeelStoKey);
+        if (!state.data) state.data = PlayFeelStoData{};
     }
     return *state.data;
 }
 
-void Save() { StorageManager::SaveLocalDefault(State().userId, LocalStorageKeys::PlayFeelStoKey, *State().data); }
+void Save()
+{
+    if (!State().userId.empty()) StorageManager::SaveLocalDefault(State().userId, LocalStorageKeys::PlayFeelStoKey, *State().data);
+}
 
 template <bool PlayFeelStoData::*Flag>
 void Set(bool value)
@@ -49,6 +60,8 @@ void Set(bool value)
 }
 
 }  // namespace
+
+void PlayFeel::SetUserIdSource(std::function<std::string()> source) { UserIdSource() = std::move(source); }
 
 bool PlayFeel::IsReducedMotion() { return Data().IsReducedMotion; }
 void PlayFeel::SetIsReducedMotion(bool value) { Set<&PlayFeelStoData::IsReducedMotion>(value); }

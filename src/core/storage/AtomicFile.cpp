@@ -109,7 +109,8 @@ std::error_code WriteTemp(const std::filesystem::path& temp, std::string_view co
 std::error_code Write(const std::filesystem::path& file, std::string_view content, bool sync)
 {
     std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
+    // A bare file name lives in the working folder, which exists.
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     if (error) return error;
 
     const std::filesystem::path temp = TempPathOf(file);

@@ -51,6 +51,19 @@ StorageState& State()
     return state;
 }
 
+// The memory store stands for the disk: like the files, it outlives a
+// reset of the process state (a restart of the game).
+struct MemoryState {
+    bool on = false;
+    std::map<Path, std::string> records;
+};
+
+MemoryState& Memory()
+{
+    static MemoryState state;
+    return state;
+}
+
 bool IsRelaxed(const Path& path)
 {
     const Path name = path.filename();
@@ -137,6 +150,10 @@ void LogUnwritablePath(const Path& path, const std::string& reason)
 
 void CommitBatch(std::map<Path, std::string> pending)
 {
+    if (Memory().on) {
+        for (auto& [path, text] : pending) Memory().records[path] = std::move(text);
+        return;
+    }
     std::map<Path, std::map<std::string, std::string>> byDir;
     for (auto& [path, text] : pending) {
         if (MayWrite(path)) byDir[path.parent_path()][path.filename().string()] = std::move(text);
@@ -163,6 +180,12 @@ void CommitBatch(std::map<Path, std::string> pending)
 }
 
 }  // namespace
+
+void StorageManager::UseMemoryStore(bool on)
+{
+    Memory().on = on;
+    Memory().records.clear();
+}
 
 StorageManager::WriteBatch::WriteBatch() { ++State().depth; }
 
@@ -195,9 +218,13 @@ bool StorageManager::SaveInLocalFile(std::string_view userId, std::string_view k
         return false;
     }
     const Path path = RecordPath(userId, key);
-    if (!MayWrite(path)) return false;
+    if (!Memory().on && !MayWrite(path)) return false;
     if (StorageState& state = State(); state.depth > 0) {
         state.pending[path] = std::string(val);
+        return true;
+    }
+    if (Memory().on) {
+        Memory().records[path] = std::string(val);
         return true;
     }
     if (const std::error_code error = WriteOne(path, val)) {
@@ -214,9 +241,14 @@ std::optional<std::string> StorageManager::LoadFromLocalFile(std::string_view us
         return std::nullopt;
     }
     const Path path = RecordPath(userId, key);
-    if (!PrepareDirectory(path.parent_path()) || IsBlocked(path)) return std::nullopt;
+    if (!Memory().on && (!PrepareDirectory(path.parent_path()) || IsBlocked(path))) return std::nullopt;
     if (const auto& pending = State().pending; !pending.empty()) {
         if (auto it = pending.find(path); it != pending.end()) return it->second;
+    }
+    if (Memory().on) {
+        const auto it = Memory().records.find(path);
+        if (it == Memory().records.end()) return std::nullopt;
+        return it->second;
     }
     std::error_code error;
     std::optional<std::string> text = AtomicFile::Read(path, error);
@@ -249,6 +281,12 @@ void StorageManager::SetAside(std::string_view userId, std::string_view key, std
     State().unreadNotice = true;
     // The reason quotes the text it failed on; a long one would flood the log.
     const std::string why(reason.substr(0, 200));
+    if (MemoryState& memory = Memory(); memory.on) {
+        memory.records[aside] = std::move(memory.records[path]);
+        memory.records.erase(path);
+        ZLog::E(TAG, "LoadFromLocalFile; unreadable record " + Shown(path) + " (" + why + ") set aside; loading it as absent");
+        return;
+    }
     std::error_code error;
     std::filesystem::rename(path, aside, error);
     if (error) {
@@ -271,6 +309,10 @@ void StorageManager::ClearUserLocalStorage(std::string_view userId, std::string_
 {
     const Path path = RecordPath(userId, key);
     State().pending.erase(path);
+    if (Memory().on) {
+        Memory().records.erase(path);
+        return;
+    }
     if (!MayWrite(path)) return;
     std::error_code error;
     std::filesystem::remove(path, error);
@@ -280,7 +322,12 @@ void StorageManager::ClearUserLocalStorage(std::string_view userId, std::string_
 void StorageManager::ClearAllUserLocalStorage(std::string_view userId)
 {
     const Path dir = UserDirectory(userId);
-    std::erase_if(State().pending, [&dir](const auto& entry) { return entry.first.parent_path() == dir; });
+    const auto inDir = [&dir](const auto& entry) { return entry.first.parent_path() == dir; };
+    std::erase_if(State().pending, inDir);
+    if (Memory().on) {
+        std::erase_if(Memory().records, inDir);
+        return;
+    }
     if (!PrepareDirectory(dir)) {
         ZLog::E(TAG, "ClearAllUserLocalStorage; " + Shown(dir) + " is not a folder; left as it is");
         return;

@@ -46,6 +46,12 @@ public:
         WriteBatch& operator=(const WriteBatch&) = delete;
     };
 
+    // Records kept in memory only, by path, instead of in files: the
+    // economy simulator plays months of records without touching the disk
+    // (and without a sync per save). Switching it on or off empties the
+    // memory store; the game never switches it on.
+    static void UseMemoryStore(bool on);
+
     // The calls the game makes. Every platform the game ships on has a
     // writable file system, so these always use the record files.
     template <class T>

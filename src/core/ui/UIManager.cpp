@@ -24,6 +24,7 @@ struct State {
     Engine::Ref<Engine::GameObject> s_uiRoot;
     std::map<UINameCode, Engine::Ref<UIBase>> s_uiDict;
     std::set<UINameCode> s_uiLoadingHash;
+    bool openingEnabled = true;
 };
 
 State& S()
@@ -130,8 +131,11 @@ UIBase* UIManager::GetUI(UINameCode code)
     return ui;
 }
 
+void UIManager::SetOpeningEnabled(bool enabled) { S().openingEnabled = enabled; }
+
 void UIManager::OpenUI(UINameCode code, UIExtraParamPtr extraParam, OpenCallback callback)
 {
+    if (!S().openingEnabled) return;
     RoutineExecuter::Start(OpenUIAsync(code, std::move(extraParam), std::move(callback)));
 }
 
@@ -145,7 +149,7 @@ Engine::Routine UIManager::OpenUIAsync(UINameCode code, UIExtraParamPtr extraPar
         if (callback) callback();
         co_return;
     }
-    if (S().s_uiLoadingHash.contains(code)) co_return;
+    if (!S().openingEnabled || S().s_uiLoadingHash.contains(code)) co_return;
     S().s_uiLoadingHash.insert(code);
     const UIConfigObject* config = GetUIConfig(code);
     if (!config) {

@@ -44,6 +44,11 @@ public:
         return dynamic_cast<T*>(GetUI(code));
     }
 
+    // The economy simulator plays the models with no screen at all: while
+    // opening is off, an open request opens nothing (and calls no
+    // callback). On at every process start.
+    static void SetOpeningEnabled(bool enabled);
+
     // Start the open routine on the routine host and return at once.
     static void OpenUI(UINameCode code, UIExtraParamPtr extraParam = nullptr, OpenCallback callback = nullptr);
     static void OpenUI(UINameCode code, OpenCallback callback) { OpenUI(code, nullptr, std::move(callback)); }

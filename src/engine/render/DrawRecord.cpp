@@ -1,11 +1,56 @@
 #include "engine/render/DrawRecord.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <type_traits>
 
+#include "engine/render/Camera.h"
 #include "engine/render/TextLayout.h"
 
 namespace Engine {
+namespace {
+
+// Linear filtering and rounding to whole pixels reach a little past a rectangle.
+constexpr float EdgeMargin = 2;
+
+Rect Union(const Rect& a, const Rect& b)
+{
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+// A rectangle turned about its centre stays inside the circle through its corners.
+Rect Turned(const Rect& r, float degrees)
+{
+    if (degrees == 0) return r;
+    const float radius = std::sqrt(r.w * r.w + r.h * r.h) / 2;
+    return {r.x + r.w / 2 - radius, r.y + r.h / 2 - radius, 2 * radius, 2 * radius};
+}
+
+bool SameCall(const DrawList& a, std::size_t i, const DrawList& b)
+{
+    const std::size_t aStart = i == 0 ? 0 : a.calls[i - 1].end, bStart = i == 0 ? 0 : b.calls[i - 1].end;
+    const std::size_t length = a.calls[i].end - aStart;
+    return length == b.calls[i].end - bStart && std::memcmp(a.bytes.data() + aStart, b.bytes.data() + bStart, length) == 0;
+}
+
+}  // namespace
+
+Rect ChangedArea(const DrawList& before, const DrawList& now)
+{
+    const Rect design{0, 0, Camera::DesignWidth, Camera::DesignHeight};
+    if (before.calls.size() != now.calls.size()) return design;
+    Rect changed;
+    for (std::size_t i = 0; i < now.calls.size(); ++i) {
+        if (!SameCall(before, i, now)) changed = Union(changed, Union(before.calls[i].bounds, now.calls[i].bounds));
+    }
+    if (changed.w <= 0 || changed.h <= 0) return {};
+    changed = {changed.x - EdgeMargin, changed.y - EdgeMargin, changed.w + 2 * EdgeMargin, changed.h + 2 * EdgeMargin};
+    return Intersect(changed, design);
+}
 
 template <typename T>
 void DrawRecord::Put(const T& value)
@@ -14,17 +59,19 @@ void DrawRecord::Put(const T& value)
     // equal values give equal bytes.
     static_assert(std::has_unique_object_representations_v<T> || std::is_floating_point_v<T> ||
                   std::is_same_v<T, Vec2> || std::is_same_v<T, Rect> || std::is_same_v<T, Color>);
-    const std::size_t at = _bytes.size();
-    _bytes.resize(at + sizeof(T));
-    std::memcpy(_bytes.data() + at, &value, sizeof(T));
+    std::vector<std::byte>& bytes = _list.bytes;
+    const std::size_t at = bytes.size();
+    bytes.resize(at + sizeof(T));
+    std::memcpy(bytes.data() + at, &value, sizeof(T));
 }
 
 void DrawRecord::Put(std::string_view text)
 {
     Put(text.size());
-    const std::size_t at = _bytes.size();
-    _bytes.resize(at + text.size());
-    std::memcpy(_bytes.data() + at, text.data(), text.size());
+    std::vector<std::byte>& bytes = _list.bytes;
+    const std::size_t at = bytes.size();
+    bytes.resize(at + text.size());
+    std::memcpy(bytes.data() + at, text.data(), text.size());
 }
 
 void DrawRecord::DrawPicture(std::string_view picture, const Rect& dst, const ImageStyle& style)
@@ -40,6 +87,7 @@ void DrawRecord::DrawPicture(std::string_view picture, const Rect& dst, const Im
     Put(style.fill);
     Put(style.flipX);
     Put(style.flipY);
+    EndCall(Turned(dst, style.rotation));
 }
 
 void DrawRecord::FillRect(const Rect& dst, Color color, float cornerRadius)
@@ -48,6 +96,7 @@ void DrawRecord::FillRect(const Rect& dst, Color color, float cornerRadius)
     Put(dst);
     Put(color);
     Put(cornerRadius);
+    EndCall(dst);
 }
 
 void DrawRecord::DrawText(const TextLayout& layout, Vec2 topLeft, float alpha)
@@ -58,6 +107,8 @@ void DrawRecord::DrawText(const TextLayout& layout, Vec2 topLeft, float alpha)
     Put(layout.style.outlineColor);
     Put(layout.style.outlineWidth);
     Put(layout.runs.size());
+    Rect bounds;
+    float fontSize = 0;
     for (const TextRun& run : layout.runs) {
         Put(std::string_view(run.text));
         Put(run.box);
@@ -65,20 +116,31 @@ void DrawRecord::DrawText(const TextLayout& layout, Vec2 topLeft, float alpha)
         Put(run.color);
         Put(run.bold);
         Put(run.underline);
+        bounds = Union(bounds, run.box);
+        fontSize = std::max(fontSize, run.fontSize);
     }
     Put(layout.sprites.size());
     for (const InlineSprite& sprite : layout.sprites) {
         Put(sprite.index);
         Put(sprite.box);
+        bounds = Union(bounds, sprite.box);
     }
+    // Glyphs may overhang their line box, outlines and underlines more so.
+    const float pad = std::max(layout.style.outlineWidth, 0.f) + fontSize / 4;
+    EndCall({topLeft.x + bounds.x - pad, topLeft.y + bounds.y - pad, bounds.w + 2 * pad, bounds.h + 2 * pad});
 }
 
 void DrawRecord::PushClip(const Rect& rect)
 {
     Put(Op::PushClip);
     Put(rect);
+    EndCall(rect);
 }
 
-void DrawRecord::PopClip() { Put(Op::PopClip); }
+void DrawRecord::PopClip()
+{
+    Put(Op::PopClip);
+    EndCall({});
+}
 
 }  // namespace Engine

@@ -133,6 +133,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error)
 SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlCanvas> canvas)
     : _window(window), _renderer(renderer), _canvas(std::move(canvas)), _record(*_canvas)
 {
+    SDL_RendererInfo info;
+    _keepsPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlBackend::~SdlBackend()
@@ -254,13 +256,27 @@ void SdlBackend::Present()
     // rasterising and presenting it again would only burn CPU.
     _record.Clear();
     RenderFrame(_record);
-    if (!_stale && _record.Bytes() == _onScreen) return;
-    _onScreen = _record.Bytes();
+    if (!_stale && _record.List() == _onScreen) return;
+    // The software renderer draws into the window's own pixels, which keep
+    // the last frame: only what changed is drawn again. Other renderers
+    // present a back buffer whose pixels are gone, so they draw it all.
+    const Rect design{0, 0, DesignWidth, DesignHeight};
+    _lastArea = _stale || !_keepsPixels ? design : ChangedArea(_onScreen, _record.List());
+    _onScreen = _record.List();
     _stale = false;
     ++_presented;
-    _canvas->Clear(BackgroundColor);
     _canvas->SetViewport(Viewport());
-    _canvas->BeginFrame();
+    for (int round = 0; _lastArea != design; ++round) {
+        const Rect grown = _canvas->GrowOverResampled(_lastArea);
+        if (grown == _lastArea) break;
+        _lastArea = round < 3 ? grown : design;
+    }
+    if (_lastArea == design) {
+        _canvas->Clear(BackgroundColor);
+    } else {
+        _canvas->ClearArea(_lastArea, BackgroundColor);
+    }
+    _canvas->BeginFrame(_lastArea);
     RenderFrame(*_canvas);
     SDL_RenderPresent(_renderer);
 }

@@ -2,14 +2,13 @@
 // the 720x1280 design resolution (each frame drawn by RenderFrame through
 // an SdlCanvas), pointer input from the mouse and touches, and the app
 // lifecycle (quit, going to the background). A frame that would look like
-// the one on screen is neither drawn nor presented, and nothing is drawn
-// while the window is hidden or the app is in the background.
+// the one on screen is neither drawn nor presented, the software renderer
+// draws only the part that changed, and nothing is drawn while the window
+// is hidden or the app is in the background.
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/Backend.h"
 #include "engine/Vector.h"
@@ -45,6 +44,8 @@ public:
     // The display's refresh rate in Hz; 0 when it does not say.
     double DisplayRate() const;
     int PresentedFrames() const { return _presented; }
+    // The design-space area the last presented frame drew.
+    const Rect& LastDrawnArea() const { return _lastArea; }
 
     SDL_Renderer* Renderer() const { return _renderer; }
     SdlCanvas& Canvas() const { return *_canvas; }
@@ -60,8 +61,10 @@ private:
     SDL_Renderer* _renderer;
     std::unique_ptr<SdlCanvas> _canvas;  // destroyed before the renderer
     DrawRecord _record;
-    std::vector<std::byte> _onScreen;  // the record of the frame presented last
-    bool _stale = true;  // the window needs a frame whatever the record says
+    DrawList _onScreen;  // the record of the frame presented last
+    Rect _lastArea;
+    bool _keepsPixels = false;  // the window's pixels stay between frames (software renderer)
+    bool _stale = true;  // the window needs a whole frame whatever the record says
     bool _hidden = false;
     int _presented = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/TextLayout.h"
 
 namespace Engine::Sdl {
@@ -67,6 +68,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<SdlText> text)
     : _renderer(renderer), _text(std::move(text)), _pictures(renderer)
 {
     SetViewport({0, 0, Camera::DesignWidth, Camera::DesignHeight});
+    _frameArea = {0, 0, Camera::DesignWidth, Camera::DesignHeight};
 }
 
 void SdlCanvas::SetViewport(const Rect& outputPixels)
@@ -81,8 +83,11 @@ void SdlCanvas::DropCaches()
     _text->DropLabels();
 }
 
-void SdlCanvas::BeginFrame()
+void SdlCanvas::BeginFrame() { BeginFrame({0, 0, Camera::DesignWidth, Camera::DesignHeight}); }
+
+void SdlCanvas::BeginFrame(const Rect& area)
 {
+    _frameArea = Intersect(area, {0, 0, Camera::DesignWidth, Camera::DesignHeight});
     const std::string& scene = SceneManager::ActiveScene().Name();
     _pictures.BeginFrame(scene != _scene);
     _scene = scene;
@@ -97,6 +102,19 @@ void SdlCanvas::Clear(Color color)
     SDL_RenderClear(_renderer);
 }
 
+void SdlCanvas::ClearArea(const Rect& area, Color color)
+{
+    // The same whole pixels as a clip of that area.
+    const SDL_Rect px = WholePixels(area);
+    if (px.w <= 0 || px.h <= 0) return;
+    const SDL_Color c = ToSdl(color);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(_renderer, &px);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
 SdlCanvas::Stats SdlCanvas::GetStats() const
 {
     return {_text->Rasterisations(), _layouts.LayoutCount(), _pictures.GetStats().fileLoads,
@@ -108,18 +126,58 @@ SDL_FRect SdlCanvas::ToPixels(const Rect& d) const
     return {_viewport.x + d.x * _scale, _viewport.y + d.y * _scale, d.w * _scale, d.h * _scale};
 }
 
+Rect SdlCanvas::GrowOverResampled(const Rect& area)
+{
+    _frameArea = area;
+    _grown = area;
+    _clips.clear();
+    ApplyClip();
+    _measuring = true;
+    RenderFrame(*this);
+    _measuring = false;
+    return Intersect(_grown, {0, 0, Camera::DesignWidth, Camera::DesignHeight});
+}
+
+void SdlCanvas::NoteResampled(const SDL_Rect& from, const SDL_FRect& to, float rotation)
+{
+    if (!_measuring) return;
+    const bool resampled = rotation != 0 || std::fabs(static_cast<float>(from.w) - to.w) >= 0.5f ||
+                           std::fabs(static_cast<float>(from.h) - to.h) >= 0.5f;
+    if (!resampled) return;
+    Rect extent{(to.x - _viewport.x) / _scale, (to.y - _viewport.y) / _scale, to.w / _scale, to.h / _scale};
+    if (rotation != 0) {
+        const float radius = std::sqrt(extent.w * extent.w + extent.h * extent.h) / 2;
+        extent = {extent.x + extent.w / 2 - radius, extent.y + extent.h / 2 - radius, 2 * radius, 2 * radius};
+    }
+    // Cut by the part's edge, SDL would resample the piece inside from
+    // another starting point than a whole draw did, and the edge would show
+    // as a seam: the part grows to hold the whole picture.
+    const Rect inside = Intersect(extent, _frameArea);
+    if (inside.w <= 0 || inside.h <= 0 || inside == extent) return;
+    const float x0 = std::min(_grown.x, extent.x), y0 = std::min(_grown.y, extent.y);
+    _grown = {x0, y0, std::max(_grown.x + _grown.w, extent.x + extent.w) - x0,
+              std::max(_grown.y + _grown.h, extent.y + extent.h) - y0};
+}
+
+SDL_Rect SdlCanvas::WholePixels(const Rect& design) const
+{
+    const SDL_FRect p = ToPixels(design);
+    const int x0 = static_cast<int>(std::lround(p.x)), y0 = static_cast<int>(std::lround(p.y));
+    const int x1 = static_cast<int>(std::lround(p.x + p.w)), y1 = static_cast<int>(std::lround(p.y + p.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 bool SdlCanvas::ClippedAway(const Rect& design) const
 {
     if (_clipEmpty) return true;
-    const Rect bounds = _clips.empty() ? Rect{0, 0, Camera::DesignWidth, Camera::DesignHeight} : _clips.back();
+    const Rect bounds = _clips.empty() ? _frameArea : _clips.back();
     const Rect visible = Intersect(bounds, design);
     return visible.w <= 0 || visible.h <= 0;
 }
 
 void SdlCanvas::PushClip(const Rect& rect)
 {
-    const Rect design{0, 0, Camera::DesignWidth, Camera::DesignHeight};
-    _clips.push_back(Intersect(_clips.empty() ? design : _clips.back(), rect));
+    _clips.push_back(Intersect(_clips.empty() ? _frameArea : _clips.back(), rect));
     ApplyClip();
 }
 
@@ -131,16 +189,12 @@ void SdlCanvas::PopClip()
 
 void SdlCanvas::ApplyClip()
 {
-    // The design space always clips, so nothing spills into the letterbox.
-    const Rect design = _clips.empty() ? Rect{0, 0, Camera::DesignWidth, Camera::DesignHeight} : _clips.back();
-    const SDL_FRect p = ToPixels(design);
-    const int x0 = static_cast<int>(std::lround(p.x)), y0 = static_cast<int>(std::lround(p.y));
-    const int x1 = static_cast<int>(std::lround(p.x + p.w)), y1 = static_cast<int>(std::lround(p.y + p.h));
+    // The frame's area always clips, so nothing spills into the letterbox.
+    const SDL_Rect clip = WholePixels(_clips.empty() ? _frameArea : _clips.back());
     // An empty clip shows nothing: drawing is skipped rather than left to
     // how each SDL renderer treats an empty rectangle.
-    _clipEmpty = x1 <= x0 || y1 <= y0;
+    _clipEmpty = clip.w <= 0 || clip.h <= 0;
     if (_clipEmpty) return;
-    const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderSetClipRect(_renderer, &clip);
 }
 
@@ -191,7 +245,7 @@ void SdlCanvas::DrawPicture(std::string_view name, const Rect& dst, const ImageS
             out.h *= amount;
             break;
         case ImageStyle::Fill::Radial360:
-            if (amount > 0) DrawRadial(source->texture, src, px, style);
+            if (amount > 0 && !_measuring) DrawRadial(source->texture, src, px, style);
             return;
     }
     if (out.w <= 0 || out.h <= 0) return;
@@ -206,6 +260,8 @@ void SdlCanvas::DrawPicture(std::string_view name, const Rect& dst, const ImageS
     const SDL_FPoint centre{px.x + px.w / 2 - out.x, px.y + px.h / 2 - out.y};
     const SDL_Rect from = Whole(src);
     if (from.w <= 0 || from.h <= 0) return;
+    NoteResampled(from, out, style.rotation);
+    if (_measuring) return;
     SDL_RenderCopyExF(_renderer, source->texture, &from, &out, -style.rotation, &centre,
                       static_cast<SDL_RendererFlip>(Flips(style)));
 }
@@ -248,7 +304,9 @@ void SdlCanvas::DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect&
             const SDL_FRect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
             const SDL_Rect fromPixels = Whole(from);
-            if (fromPixels.w > 0 && fromPixels.h > 0) SDL_RenderCopyF(_renderer, source->texture, &fromPixels, &to);
+            if (fromPixels.w <= 0 || fromPixels.h <= 0) continue;
+            NoteResampled(fromPixels, to, 0);
+            if (!_measuring) SDL_RenderCopyF(_renderer, source->texture, &fromPixels, &to);
         }
     }
 }
@@ -293,7 +351,7 @@ void SdlCanvas::DrawRadial(SDL_Texture* texture, const SDL_FRect& src, const SDL
 
 void SdlCanvas::FillRect(const Rect& dst, Color color, float cornerRadius)
 {
-    if (color.a <= 0 || dst.w <= 0 || dst.h <= 0 || ClippedAway(dst)) return;
+    if (_measuring || color.a <= 0 || dst.w <= 0 || dst.h <= 0 || ClippedAway(dst)) return;
     const SDL_FRect px = ToPixels(dst);
     const SDL_Color c = ToSdl(color);
     const float radius = std::min({cornerRadius * _scale, px.w / 2, px.h / 2});
@@ -329,7 +387,8 @@ std::shared_ptr<const TextLayout> SdlCanvas::LayoutText(std::string_view richTex
 
 void SdlCanvas::DrawText(const TextLayout& layout, Vec2 topLeft, float alpha)
 {
-    if (alpha <= 0 || _clipEmpty) return;
+    // Labels are copied at their own size: nothing to measure.
+    if (_measuring || alpha <= 0 || _clipEmpty) return;
     const TextStyle& style = layout.style;
     const int outline = style.outlineColor.a > 0 && style.outlineWidth > 0
                             ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * _scale)))

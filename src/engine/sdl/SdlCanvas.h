@@ -32,12 +32,21 @@ public:
 
     // Where the 720x1280 design space lands, in output pixels.
     void SetViewport(const Rect& outputPixels);
-    // Starts a frame: no clips but the viewport. The pictures of a scene
-    // left are dropped once the next scene has drawn its first frame.
+    // Starts a frame: no clips but the viewport, or only `area` (design
+    // pixels) when just that part is redrawn. The pictures of a scene left
+    // are dropped once the next scene has drawn its first frame.
     void BeginFrame();
+    void BeginFrame(const Rect& area);
     // Frees the picture and label textures (low memory); drawing makes them again.
     void DropCaches();
     void Clear(Color color);
+    // Fills the design-space area with the colour, replacing what is there.
+    void ClearArea(const Rect& area, Color color);
+    // The part of the screen to draw again, `area`, grown to hold every
+    // picture the renderer resamples (scaled or turned) that its edge would
+    // cut: cut, such a picture's pixels would not meet the ones around.
+    // Walks the scene tree without drawing; repeat until it stops growing.
+    Rect GrowOverResampled(const Rect& area);
     Stats GetStats() const;
     const FontFile& Font() const { return _text->Font(); }
 
@@ -66,6 +75,9 @@ private:
 
     SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<SdlText> text);
     SDL_FRect ToPixels(const Rect& design) const;
+    void NoteResampled(const SDL_Rect& from, const SDL_FRect& to, float rotation);
+    // The output pixels a design rectangle covers, edges rounded.
+    SDL_Rect WholePixels(const Rect& design) const;
     // Whether nothing of `design` would show under the current clip.
     bool ClippedAway(const Rect& design) const;
     void ApplyClip();
@@ -80,6 +92,9 @@ private:
     Metrics _metrics{*this};
     Rect _viewport;
     float _scale = 1;
+    Rect _frameArea;           // what this frame may draw on, in design pixels
+    bool _measuring = false;   // GrowOverResampled's walk: nothing is drawn
+    Rect _grown;
     std::vector<Rect> _clips;  // intersected, in design pixels, innermost last
     bool _clipEmpty = false;
     std::string _scene;  // the active scene's name at the last frame

@@ -17,9 +17,9 @@ void BoardBridge::BuyWaitingCat() { CatController::BuyWaitingCat(); }
 
 void BoardBridge::SellCat(int catIndex, int rate) { CatController::SellCatByIndex(catIndex, rate); }
 
-void BoardBridge::RemoveWildCat(int catIndex) { CatController::RemoveWildCat(catIndex); }
+void BoardBridge::ForgetCat(int catIndex) { CatController::ForgetCat(catIndex); }
 
-void BoardBridge::AddLuckyFreeCat() { CatController::AddLuckyCatAwardCat(); }
+void BoardBridge::ShowCat(CatSlot slot) { CatController::ShowNewCat(slot); }
 
 void BoardBridge::SendLuckyCatHome()
 {

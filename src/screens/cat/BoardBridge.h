@@ -1,12 +1,13 @@
 // The panels' calls into the board scene and the home screen's fish bar:
-// buying, selling and releasing the cats the board shows, the lucky cat's
-// free cat and its walk back, the fish rain that pictures a gain, and the
+// buying, selling and showing the cats the board holds, the lucky cat's
+// walk back, the fish rain that pictures a gain, and the
 // cat pictures. One place, so the panels need nothing else of the board;
 // each does nothing while no board scene (or no fish bar) is open.
 #pragma once
 
 #include <string>
 
+#include "cat/model/CatManager.h"
 #include "engine/Vector.h"
 #include "tables/records/CatTableDataItem.h"
 
@@ -20,9 +21,10 @@ public:
     static void BuyWaitingCat();
     // The cat of the slot sold for its sell price times `rate`.
     static void SellCat(int catIndex, int rate);
-    static void RemoveWildCat(int catIndex);
-    // A random cat of the buy range put on the board, if there is room.
-    static void AddLuckyFreeCat();
+    // The unit of a slot the board model has already let go.
+    static void ForgetCat(int catIndex);
+    // A cat the board model already holds, shown on the board.
+    static void ShowCat(CatSlot slot);
     // The lucky cat back at its start, waiting to walk in again.
     static void SendLuckyCatHome();
     // Ten fish icons from a screen point to the fish bar, then the gain.

@@ -48,10 +48,7 @@ void BoosterUI::OnButtonClickEvent(int arg)
             // The video may answer after the panel has gone: the success
             // callback needs nothing of it.
             const Booster& booster = _booster;
-            Core::SdkManager::PlayNormalVideoAd(booster.videoLocation, [&booster] {
-                (CatManager::Instance().*booster.start)();
-                Panels::CountTasks(booster.dailyTask, booster.lifetimeTask);
-            });
+            Core::SdkManager::PlayNormalVideoAd(booster.videoLocation, [&booster] { booster.start(); });
         } else {
             Core::SimpleTipsUI::TipMessage(NoneLeftTip);
         }

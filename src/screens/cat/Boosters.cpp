@@ -1,5 +1,7 @@
 #include "screens/cat/Boosters.h"
 
+#include "cat/play/PanelRewards.h"
+
 #include "host/StatisticUtils.h"
 
 namespace Velkgame::Cat {
@@ -9,10 +11,8 @@ const Booster& Booster::AutoMerge()
     static const Booster booster{&CatManager::AutoMergeTicker,
                                  &CatManager::IsAutoMergeNumLeft,
                                  &CatManager::AutoMergeLeftNum,
-                                 &CatManager::StartAutoMerge,
+                                 &PanelRewards::StartAutoMerge,
                                  Core::StatisticUtils::VideoLocation::NormalAutoMerge,
-                                 Core::TaskCondTypeEnum::D_AutoMerge,
-                                 Core::TaskCondTypeEnum::L_AutoMerge,
                                  Core::UINameCode::AutoMergeUI};
     return booster;
 }
@@ -22,10 +22,8 @@ const Booster& Booster::MultipleOutput()
     static const Booster booster{&CatManager::MultipleOutputTicker,
                                  &CatManager::IsMultipleOutputNumLeft,
                                  &CatManager::MultipleOutputLeftNum,
-                                 &CatManager::StartMultipleOutput,
+                                 &PanelRewards::StartMultipleOutput,
                                  Core::StatisticUtils::VideoLocation::NormalMultipleOutput,
-                                 Core::TaskCondTypeEnum::D_MultiplyOutput,
-                                 Core::TaskCondTypeEnum::L_MultipleOutput,
                                  Core::UINameCode::MultipleOutputUI};
     return booster;
 }

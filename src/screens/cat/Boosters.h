@@ -1,6 +1,6 @@
 // The two boosters as the home buttons and the booster panels see them:
 // which ticker counts the boost down, how many activations are left today,
-// how one starts, which video location and task counters it uses and which
+// how one starts (with its task counters), which video location it uses and which
 // panel shows it. One description per booster, so the automatic-merge and
 // the double-output widgets are the same code.
 #pragma once
@@ -18,10 +18,9 @@ struct Booster {
     Ticker& (CatManager::*ticker)();
     bool (CatManager::*isNumLeft)();
     int (CatManager::*leftNum)();
-    void (CatManager::*start)();
+    // The activation after the video, with its task counters.
+    void (*start)();
     std::string_view videoLocation;
-    Core::TaskCondTypeEnum dailyTask;
-    Core::TaskCondTypeEnum lifetimeTask;
     Core::UINameCode panel;
 
     Ticker& TickerOf() const { return (CatManager::Instance().*ticker)(); }

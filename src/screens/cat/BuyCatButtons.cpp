@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cat/model/CatManager.h"
+#include "cat/play/PanelRewards.h"
 #include "cat/model/FishManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/events/EventManager.h"
@@ -76,12 +77,8 @@ void BuyCatButtons::OnButtonClickEvent(int arg)
         BoardBridge::BuyWaitingCat();
     } else if (arg == Video) {
         const Engine::Vec2 from = Panels::ScreenCentre(gameObject());
-        Core::SdkManager::PlayNormalVideoAd(Core::StatisticUtils::VideoLocation::NormalBuyCat, [from] {
-            const double fish = CatManager::Instance().WaitingCatPrice() *
-                                static_cast<double>(Core::GlobalParamManager::Instance().Cat_Buy_Video_Rate());
-            FishManager::Instance().IncreaseNum(fish);
-            BoardBridge::FishRain(from, fish);
-        });
+        Core::SdkManager::PlayNormalVideoAd(Core::StatisticUtils::VideoLocation::NormalBuyCat,
+                                            [from] { BoardBridge::FishRain(from, PanelRewards::ReceiveBuyVideoFish()); });
     }
 }
 

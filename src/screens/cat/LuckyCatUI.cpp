@@ -1,5 +1,7 @@
 #include "screens/cat/LuckyCatUI.h"
 
+#include "cat/play/PanelRewards.h"
+
 #include "cat/model/CatManager.h"
 #include "cat/model/FishManager.h"
 #include "core/audio/AudioManager.h"
@@ -14,19 +16,6 @@
 #include "tables/TableError.h"
 
 namespace Velkgame::Cat {
-namespace {
-
-// The "lucky_cat_rp" draw; 0 without the row.
-int LuckyCatRedPoints()
-{
-    try {
-        return Core::AwardUtils::AwardDraw(Core::AwardUtils::TableItem_lucky_cat_rp());
-    } catch (const Core::TableError&) {
-        return 0;
-    }
-}
-
-}  // namespace
 
 void LuckyCatUI::Open() { Core::UIManager::OpenUI(Core::UINameCode::LuckyCatUI); }
 
@@ -34,22 +23,11 @@ void LuckyCatUI::OnUIOpen() { Core::AudioManager::PlaySound(Core::AudioSoundCode
 
 LuckyCatUI::Outcome LuckyCatUI::GrantReward(Engine::Vec2 from)
 {
-    CatManager& cats = CatManager::Instance();
-    const auto outcome = static_cast<Outcome>(Engine::Random::Range(0, cats.IsPoolFull() ? 2 : 3));
-    switch (outcome) {
-    case Outcome::Fish: {
-        const double fish = cats.WaitingCatPrice() *
-                            static_cast<double>(Core::GlobalParamManager::Instance().Lucky_Reward_Gold_Rate());
-        FishManager::Instance().IncreaseNum(fish);
-        BoardBridge::FishRain(from, fish);
-        break;
-    }
-    case Outcome::RedPoint: Core::SdkManager::FakeRequestRedPoint(static_cast<float>(LuckyCatRedPoints())); break;
-    case Outcome::FreeCat: BoardBridge::AddLuckyFreeCat(); break;
-    }
-    Panels::CountTasks(Core::TaskCondTypeEnum::D_LuckyCat, Core::TaskCondTypeEnum::L_LuckyCat);
+    const PanelRewards::LuckyCatReward reward = PanelRewards::GrantLuckyCatReward();
+    if (reward.outcome == Outcome::Fish) BoardBridge::FishRain(from, reward.fish);
+    if (reward.freeCat) BoardBridge::ShowCat(*reward.freeCat);
     BoardBridge::SendLuckyCatHome();
-    return outcome;
+    return reward.outcome;
 }
 
 void LuckyCatUI::OnButtonClickEvent(int arg)

@@ -4,6 +4,7 @@
 // to its start.
 #pragma once
 
+#include "cat/play/PanelRewards.h"
 #include "core/ui/UIBase.h"
 #include "engine/Vector.h"
 
@@ -12,7 +13,7 @@ namespace Velkgame::Cat {
 class LuckyCatUI : public Core::UIBase {
 public:
     enum Arg { Close = 0, Video = 1 };
-    enum class Outcome { Fish = 0, RedPoint = 1, FreeCat = 2 };
+    using Outcome = PanelRewards::LuckyCatOutcome;
 
     static void Open();
     // Draws and grants one reward, counts the lucky-cat tasks and sends the

@@ -5,6 +5,7 @@
 #include "cat/model/CatManager.h"
 #include "cat/model/FishManager.h"
 #include "cat/model/GoldUtils.h"
+#include "cat/play/PanelRewards.h"
 #include "core/format/NumberFormat.h"
 #include "core/log/ZLog.h"
 #include "core/timer/TimerManager.h"
@@ -43,11 +44,7 @@ void OfflineUI::OnUIOpen()
 
 void OfflineUI::ReceiveAt(int rate, Engine::Vec2 from)
 {
-    CatManager& cats = CatManager::Instance();
-    const double fish = cats.GetOfflineFishAward() * rate;
-    FishManager::Instance().IncreaseNum(fish);
-    cats.ClearOfflineTime();
-    BoardBridge::FishRain(from, fish);
+    BoardBridge::FishRain(from, PanelRewards::ReceiveOfflineAward(rate));
     Core::UIManager::DestroyUI(Core::UINameCode::OfflineUI);
 }
 

@@ -67,12 +67,6 @@ void ShowCatHead(Engine::UI::Image* icon, const Core::CatTableDataItem& row)
     ShowPicture(icon, BoardBridge::CatHeadPicture(row));
 }
 
-void CountTasks(Core::TaskCondTypeEnum daily, Core::TaskCondTypeEnum lifetime)
-{
-    Core::TaskManager::Instance().UpdateTaskCounterAccumulative(daily, 1);
-    Core::TaskManager::Instance().UpdateTaskCounterAccumulative(lifetime, 1);
-}
-
 Engine::Vec2 ScreenCentre(const Engine::GameObject* node)
 {
     const Engine::Rect rect = Engine::UI::RectTransform::FrameOf(node).ScreenRect();

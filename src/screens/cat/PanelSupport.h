@@ -1,7 +1,6 @@
 // What the cat panels and home widgets share: finding the nodes of a widget
 // subtree (a template that lacks one is logged with the owner's name), null
-// safe label and view setters, the cat pictures, the task counters a panel
-// action raises and the number texts.
+// safe label and view setters, the cat pictures and the number texts.
 #pragma once
 
 #include <string>
@@ -47,9 +46,6 @@ void SetShown(Engine::GameObject* view, bool shown);
 // The cat's body or head picture at its natural size.
 void ShowCatBody(Engine::UI::Image* icon, const Core::CatTableDataItem& row);
 void ShowCatHead(Engine::UI::Image* icon, const Core::CatTableDataItem& row);
-
-// One more of a daily and of a lifetime game-task counter.
-void CountTasks(Core::TaskCondTypeEnum daily, Core::TaskCondTypeEnum lifetime);
 
 // The centre of a node's rectangle on the screen: where a fish rain that
 // starts from a panel or a button begins.

@@ -8,7 +8,6 @@
 #include "cat/model/GoldUtils.h"
 #include "core/audio/AudioManager.h"
 #include "core/log/ZLog.h"
-#include "core/storage/StorageManager.h"
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
 #include "economy/TaskManager.h"
@@ -38,24 +37,13 @@ RpAwardUI::RpAwardUIType TypeOf(int value)
     return value >= 1 && value <= 5 ? static_cast<RpAwardUI::RpAwardUIType>(value) : RpAwardUI::RpAwardUIType::None;
 }
 
-bool CountsByCat(RpAwardUI::RpAwardUIType type)
-{
-    using T = RpAwardUI::RpAwardUIType;
-    return type == T::LevelUp || type == T::NormalGallery || type == T::SpecialCat;
-}
-
 }  // namespace
 
 RpAwardUI::TypeInfo RpAwardUI::InfoOf(int uiType) { return TypeInfos[static_cast<std::size_t>(TypeOf(uiType))]; }
 
 bool RpAwardUI::IsClaimable(RpAwardUIType uiType, int catId, int taskId)
 {
-    if (uiType == RpAwardUIType::Lucky) return Core::ClientDataManager::LuckyRpManager().HasNum(1);
-    if (uiType == RpAwardUIType::TaskSubmit) {
-        return Core::TaskManager::Instance().GetTaskState(taskId) == Core::TaskStateEnum::Wait;
-    }
-    if (CountsByCat(uiType)) return !CatManager::Instance().IsSpecialUnlockAwardReceived(catId);
-    return true;
+    return RedPacketClaims::IsClaimable(uiType, catId, taskId);
 }
 
 void RpAwardUI::Open(RpAwardUIType uiType, int awardId, int catId)
@@ -102,9 +90,7 @@ void RpAwardUI::OnUIOpen()
     Panels::SetText(_titleTMP, std::string(InfoOf(type).title));
 
     if (_uiType == RpAwardUIType::TaskSubmit) {
-        if (const auto task = Core::TaskManager::Instance().GetTaskTableDataItem(ExtraParam().GetExtra<int>("taskId"))) {
-            _awardNum = static_cast<int>(task->AwardNum);
-        }
+        _awardNum = RedPacketClaims::TaskAwardNum(ExtraParam().GetExtra<int>("taskId"));
         Panels::SetText(_numTMP, "+" + GoldUtils::ConvertNumAbbreviation(_awardNum));
         return;
     }
@@ -115,7 +101,7 @@ void RpAwardUI::OnUIOpen()
         return;
     }
     Panels::SetText(_numTMP, "+" + GoldUtils::ConvertNumAbbreviation(award->AwardMax));
-    _awardNum = static_cast<int>(std::trunc(Engine::Random::Range(award->AwardMin, award->AwardMax)));
+    _awardNum = RedPacketClaims::DrawAwardNum(awardId);
 }
 
 RpAwardUI::Claim RpAwardUI::CurrentClaim()
@@ -127,35 +113,7 @@ void RpAwardUI::ReceiveClaim(const Claim& claim)
 {
     // The panel was opened while the packet was there; a second panel, a
     // repeated video answer or a task submitted elsewhere may have taken it.
-    if (!IsClaimable(claim.uiType, claim.catId, claim.taskId)) {
-        Core::ZLog::W(TAG, "Receive; already received; type=" + std::to_string(static_cast<int>(claim.uiType)));
-        Core::UIManager::DestroyUI(Core::UINameCode::RpAwardUI);
-        return;
-    }
-    // What marks the packet taken and the red points it pays are written together.
-    Core::StorageManager::WriteBatch batch;
-    switch (claim.uiType) {
-    case RpAwardUIType::Lucky:
-        Core::ClientDataManager::LuckyRpManager().DecreaseNum(1);
-        Core::TaskManager::Instance().UpdateTaskCounterAccumulative(Core::TaskCondTypeEnum::D_LuckyRP, 1);
-        break;
-    case RpAwardUIType::TaskSubmit:
-        Core::TaskManager::Instance().SubmitTask(claim.taskId);
-        if (const auto task = Core::TaskManager::Instance().GetTaskTableDataItem(claim.taskId)) {
-            Core::StatisticUtils::ReportGameTask(task->TaskType, task->Id);
-        }
-        break;
-    case RpAwardUIType::LevelUp:
-    case RpAwardUIType::NormalGallery:
-    case RpAwardUIType::SpecialCat:
-        CatManager::Instance().IncreaseAwardReceivedNum(claim.catId);
-        // Written now: a counter kept only in memory until some later board
-        // change would let the packet be taken again after a restart.
-        CatManager::Instance().SaveData();
-        break;
-    case RpAwardUIType::None: break;
-    }
-    Core::SdkManager::FakeRequestRedPoint(static_cast<float>(claim.awardNum));
+    RedPacketClaims::Receive(claim);
     Core::UIManager::DestroyUI(Core::UINameCode::RpAwardUI);
 }
 

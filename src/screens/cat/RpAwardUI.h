@@ -5,6 +5,8 @@
 // opened and not paid again.
 #pragma once
 
+#include "cat/play/RedPacketClaims.h"
+
 #include <string_view>
 
 #include "core/ui/UIBase.h"
@@ -19,7 +21,7 @@ class RpAwardUI : public Core::UIBase {
 public:
     static constexpr std::string_view TAG = "[RpAwardUI]";
 
-    enum class RpAwardUIType { None = 0, LevelUp = 1, Lucky = 2, NormalGallery = 3, SpecialCat = 4, TaskSubmit = 5 };
+    using RpAwardUIType = RedPacketClaims::Type;
     enum Arg { Refuse = 0, Receive = 1, VideoReceive = 2 };
 
     // The title and the reward-video location of a type; values outside 1
@@ -50,12 +52,7 @@ protected:
 private:
     // What one packet pays, kept apart from the panel so that a video
     // answered after the panel went still pays it.
-    struct Claim {
-        RpAwardUIType uiType = RpAwardUIType::None;
-        int awardNum = 0;
-        int catId = 0;
-        int taskId = 0;
-    };
+    using Claim = RedPacketClaims::Claim;
     static void ReceiveClaim(const Claim& claim);
     Claim CurrentClaim();
 

@@ -1,5 +1,7 @@
 #include "screens/cat/WildCatUI.h"
 
+#include "cat/play/PanelRewards.h"
+
 #include "cat/model/CatManager.h"
 #include "cat/model/FishManager.h"
 #include "cat/model/GoldUtils.h"
@@ -22,11 +24,7 @@ void WildCatUI::Open(int catIndex)
     Core::UIManager::OpenUI(Core::UINameCode::WildCatUI, std::move(param));
 }
 
-double WildCatUI::RewardFish()
-{
-    return CatManager::Instance().WaitingCatPrice() *
-           static_cast<double>(Core::GlobalParamManager::Instance().Wild_Reward_Rate());
-}
+double WildCatUI::RewardFish() { return PanelRewards::WildCatRewardFish(); }
 
 void WildCatUI::OnUIAwake()
 {
@@ -51,11 +49,8 @@ void WildCatUI::OnButtonClickEvent(int arg)
         const int catIndex = _catIndex;
         const Engine::Vec2 from = Panels::ScreenCentre(gameObject()->Find("panel"));
         Core::SdkManager::PlayNormalVideoAd(Core::StatisticUtils::VideoLocation::NormalWildCat, [catIndex, from] {
-            const double fish = RewardFish();
-            FishManager::Instance().IncreaseNum(fish);
-            BoardBridge::FishRain(from, fish);
-            BoardBridge::RemoveWildCat(catIndex);
-            Panels::CountTasks(Core::TaskCondTypeEnum::D_WildCat, Core::TaskCondTypeEnum::L_WildCat);
+            BoardBridge::FishRain(from, PanelRewards::ReleaseWildCat(catIndex));
+            BoardBridge::ForgetCat(catIndex);
         });
     }
     DestroySelf();

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Template.h"
+#include "screens/home/FirstPlayGuide.h"
 #include "screens/home/HomeUI.h"
 #include "screens/home/MoneyBar.h"
 #include "screens/home/RedActionButtons.h"
@@ -67,6 +68,7 @@ void RegisterHomeScreenClasses()
     Engine::UI::ComponentFactories::Register<HomeUI>("HomeUI");
     Engine::UI::ComponentFactories::Register<Cat::FishBar>("FishBar");
     Engine::UI::ComponentFactories::Register<MoneyBar>("MoneyBar");
+    Engine::UI::ComponentFactories::Register<FirstPlayGuide>("FirstPlayGuide");
     Engine::UI::ComponentFactories::Register<RedCashLotteryButton>("RedCashLotteryButton");
     Engine::UI::ComponentFactories::Register<RedCashTaskButton>("RedCashTaskButton");
     Engine::UI::ComponentFactories::Register<RedDepositButton>("RedDepositButton");

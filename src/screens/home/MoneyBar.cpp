@@ -25,11 +25,18 @@ MoneyBar*& Live()
 
 MoneyBar* MoneyBar::Instance() { return Live(); }
 
+MoneyBar::MoneyBar()
+    : _balance([] { return static_cast<double>(ClientDataManager::CurrencyManager().RedPoint()); },
+               [](double balance) { return NumberFormat::Custom(balance, "0"); })
+{
+}
+
 void MoneyBar::Awake()
 {
     Live() = this;
     gameObject()->SetActive(IsEnable());
     _redPointTxt = Engine::UI::BindWidget<Engine::UI::Text>(*gameObject(), RedPointTextPath, "MoneyBar");
+    _balance.SetLabel(_redPointTxt);
     EventManager::Subscribe<RedPointUpdateEvent>(this, EventHandler::Bind<&MoneyBar::OnRedPointUpdate>(this));
 }
 
@@ -40,8 +47,7 @@ void MoneyBar::OnDestroy()
 
 void MoneyBar::Refresh()
 {
-    if (!_redPointTxt) return;
-    _redPointTxt->SetText(NumberFormat::Custom(ClientDataManager::CurrencyManager().RedPoint(), "0"));
+    _balance.Refresh();
 }
 
 void MoneyBar::OnButtonClickEvent(int arg)

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/events/EventBase.h"
+#include "core/ui/BalanceCounter.h"
 #include "engine/Component.h"
 #include "engine/ui/IButtonClickHandler.h"
 
@@ -24,9 +25,13 @@ public:
     // The live money bar, or null.
     static MoneyBar* Instance();
 
+    MoneyBar();
+
     bool IsEnable() const { return true; }
     void OnButtonClickEvent(int arg) override;
     void Refresh();
+    // Counts the label up to the balance while red-point coins fly in.
+    void CountUp(double seconds) { _balance.CountUp(0, seconds); }
 
 protected:
     void Awake() override;
@@ -37,6 +42,7 @@ private:
     void OnRedPointUpdate(EventBase&) { Refresh(); }
 
     Engine::UI::Text* _redPointTxt = nullptr;
+    BalanceCounter _balance;
 };
 
 }  // namespace Velkgame::Core

@@ -77,6 +77,9 @@ void PointGetUIBase::Accept()
     OnAccept();
     MoneyBar* bar = MoneyBar::Instance();
     if (bar && _receiveBtn) {
+        // The balance was raised by the grant; the bar counts up to it while
+        // the coins rain in (draw-point coins are not its balance).
+        if (RainCoin() == BezierRainUI::CoinType::rp) bar->CountUp(BezierRainUI::CallbackDelay);
         auto* from = _receiveBtn->GetComponent<Engine::UI::RectTransform>();
         const Engine::Rect to = Engine::UI::RectTransform::FrameOf(bar->gameObject()).ScreenRect();
         BezierRainUI::Open(RainCoin(), RainCoinNum, from, {to.x + to.w / 2, to.y + to.h / 2},

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "cat/play/ChanceGames.h"
 #include "core/audio/AudioManager.h"
 #include "core/log/ZLog.h"
 #include "economy/ClientDataManager.h"
 #include "engine/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "host/StatisticUtils.h"
 #include "screens/cat/PanelSupport.h"
 #include "screens/common/SimpleTipsUI.h"
 #include "screens/wheel/CashLotteryUIUpCell.h"
@@ -159,16 +159,6 @@ void CashLotteryUI::EndDraw()
     _isInAnimation = false;
 }
 
-void CashLotteryUI::PayRow(const WheelTableDataItem& td)
-{
-    auto& lottery = ClientDataManager::DailyCashLotteryManager();
-    if (!lottery.IsLoaded()) {
-        ZLog::W(TAG, "draw of lottery row " + std::to_string(td.Id) + " dropped: economy not loaded");
-        return;
-    }
-    lottery.RequestAward(td);
-    Cat::Panels::CountTasks(TaskCondTypeEnum::D_CashLottery, TaskCondTypeEnum::L_CashLottery);
-    StatisticUtils::ReportCashLottery();
-}
+void CashLotteryUI::PayRow(const WheelTableDataItem& td) { Cat::ChanceGames::PayLotteryRow(td); }
 
 }  // namespace Velkgame::Core

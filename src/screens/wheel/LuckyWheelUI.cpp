@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
-#include "cat/model/CatManager.h"
-#include "cat/model/FishManager.h"
+#include "cat/play/ChanceGames.h"
 #include "core/audio/AudioManager.h"
 #include "core/log/ZLog.h"
 #include "economy/ClientDataManager.h"
@@ -19,7 +19,6 @@
 #include "screens/cat/PanelSupport.h"
 #include "screens/common/SimpleTipsUI.h"
 #include "screens/wheel/LucyWheelCell.h"
-#include "tables/GlobalParamManager.h"
 
 namespace Velkgame::Core {
 namespace {
@@ -178,20 +177,8 @@ void LuckyWheelUI::OnWheelTweenComplete()
 
 void LuckyWheelUI::PayRow(const WheelTableDataItem& td, Engine::Vec2 rainFrom)
 {
-    auto& wheel = ClientDataManager::DailyLuckyWheelManager();
-    if (!wheel.IsLoaded()) {
-        ZLog::W(TAG, "spin of wheel row " + std::to_string(td.Id) + " dropped: economy not loaded");
-        return;
-    }
-    wheel.IncreaseNum();
-    wheel.RequestAward(td);
-    if (td.AwardType == 4) {
-        const double fish = Cat::CatManager::Instance().WaitingCatPrice() *
-                            static_cast<double>(GlobalParamManager::Instance().Cat_Buy_Video_Rate());
-        Cat::FishManager::Instance().IncreaseNum(fish);
-        Cat::BoardBridge::FishRain(rainFrom, fish);
-    }
-    Cat::Panels::CountTasks(TaskCondTypeEnum::D_LuckyWheel, TaskCondTypeEnum::L_LuckyWheel);
+    const std::optional<double> fish = Cat::ChanceGames::PayWheelRow(td);
+    if (fish && *fish > 0) Cat::BoardBridge::FishRain(rainFrom, *fish);
 }
 
 }  // namespace Velkgame::Core

@@ -1,0 +1,219 @@
+#include "flow/SaveArchive.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cat/model/CatStoData.h"
+#include "cat/model/FishStoData.h"
+#include "core/audio/SettingStoData.h"
+#include "core/feel/PlayFeelStoData.h"
+#include "core/storage/AtomicFile.h"
+#include "core/storage/LocalStorageKeys.h"
+#include "core/storage/Sha256.h"
+#include "core/storage/StorageManager.h"
+#include "core/timer/TimerStorageData.h"
+#include "economy/ClientAccumulationData.h"
+#include "economy/ClientCurrencyInfo.h"
+#include "economy/ClientDividendManager.h"
+#include "economy/ClientTlbTaskInfo.h"
+#include "economy/FakeRankStoData.h"
+#include "economy/TaskStoData.h"
+#include "engine/Clock.h"
+#include "host/LocalWithdrawHistory.h"
+
+namespace Velkgame::Core {
+namespace {
+
+using nlohmann::json;
+using Keys = LocalStorageKeys;
+
+// Whether a record's JSON loads as its type; why not in `problem`.
+using RecordCheck = std::function<bool(const json&, std::string_view where, std::string& problem)>;
+
+struct RecordKind {
+    std::string_view key;
+    RecordCheck check;
+};
+
+template <class T>
+RecordKind Kind(std::string_view key)
+{
+    return {key, [](const json& record, std::string_view where, std::string& problem) {
+                return StorageManager::FromJson<T>(record, where, problem).has_value();
+            }};
+}
+
+// Every record a user has, with the type it loads as.
+const std::vector<RecordKind>& Kinds()
+{
+    static const std::vector<RecordKind> kinds{
+        Kind<TimerStorageData>(Keys::TimerPrefKey),
+        Kind<SettingStoData>(Keys::SettingStoKey),
+        Kind<Cat::FishStoData>(Keys::GoldStoKey),
+        Kind<Cat::CatStoData>(Keys::CatStoKey),
+        Kind<TaskStoData>(Keys::TaskStoKey),
+        Kind<FakeRankStoData>(Keys::FakeRankStoKey),
+        Kind<PlayFeelStoData>(Keys::PlayFeelStoKey),
+        Kind<ClientCurrencyInfo>(Keys::ClientCurrencyStoKey),
+        Kind<ClientAccumulationData>(Keys::ClientMissionRPStoKey),
+        Kind<ClientAccumulationData>(Keys::ClientNewbeeRPStoKey),
+        Kind<ClientDailyLuckyWheelStoData>(Keys::ClientDailyLuckyWheelStoKey),
+        Kind<ClientAccumulationData>(Keys::ClientDailyCashLotteryStoKey),
+        Kind<ClientAccumulationData>(Keys::ClientDailyReceiveRPStoKey),
+        Kind<ClientAccumulationData>(Keys::ClientDailySkyRPStoKey),
+        Kind<ClientDividendInfo>(Keys::ClientDividendStoKey),
+        Kind<ClientTlbTaskInfo>(Keys::ClientTlbCashTaskStoKey),
+        Kind<ClientTlbTaskInfo>(Keys::ClientTlbDailyDrawStoKey),
+        Kind<ClientTlbSignTaskInfo>(Keys::ClientTlbSignStoKey),
+        Kind<ClientTlbTaskInfo>(Keys::ClientTlbSpecialDrawStoKey),
+        Kind<LocalWithdrawHistoryStoData>(Keys::LocalWithdrawHistoryStoKey),
+    };
+    return kinds;
+}
+
+const RecordKind* KindOf(std::string_view key)
+{
+    for (const RecordKind& kind : Kinds()) {
+        if (kind.key == key) return &kind;
+    }
+    return nullptr;
+}
+
+// The checksum covers the records exactly as the archive holds them.
+std::string ChecksumOf(const json& records) { return Sha256Hex(records.dump()); }
+
+// The current records as texts, by key; a record that cannot be read is left out.
+std::map<std::string, std::string> CurrentRecords(const std::string& userId)
+{
+    std::map<std::string, std::string> texts;
+    for (const RecordKind& kind : Kinds()) {
+        if (auto text = StorageManager::LoadFromLocalFile(userId, kind.key); text && !text->empty()) {
+            texts.emplace(kind.key, std::move(*text));
+        }
+    }
+    return texts;
+}
+
+// The archive's records, or the reason it is refused.
+std::optional<json> CheckedRecords(const std::filesystem::path& file, std::string& why)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        why = "cannot be read";
+        return std::nullopt;
+    }
+    const json archive = json::parse(in, nullptr, false);
+    if (archive.is_discarded() || !archive.is_object() || archive.value("Format", "") != SaveArchive::Format) {
+        why = "is not a Cat Merge save archive";
+        return std::nullopt;
+    }
+    const auto version = archive.find("Version");
+    if (version == archive.end() || !version->is_number_integer()) {
+        why = "has no format version";
+        return std::nullopt;
+    }
+    if (const int v = version->get<int>(); v != SaveArchive::Version) {
+        why = v > SaveArchive::Version ? "was written by a newer game (format version " + std::to_string(v) +
+                                             "; this game reads version " + std::to_string(SaveArchive::Version) + ")"
+                                       : "has an unknown format version " + std::to_string(v);
+        return std::nullopt;
+    }
+    const auto records = archive.find("Records");
+    const auto checksum = archive.find("Checksum");
+    if (records == archive.end() || !records->is_object() || checksum == archive.end() || !checksum->is_string() ||
+        checksum->get<std::string>() != ChecksumOf(*records)) {
+        why = "is damaged (its checksum does not match its records)";
+        return std::nullopt;
+    }
+    for (const auto& [key, record] : records->items()) {
+        const RecordKind* kind = KindOf(key);
+        std::string problem;
+        if (!kind) {
+            why = "holds a record \"" + key + "\" this game does not know";
+            return std::nullopt;
+        }
+        if (!kind->check(record, file.string() + ":" + key, problem)) {
+            why = "holds a damaged record \"" + key + "\": " + problem;
+            return std::nullopt;
+        }
+    }
+    return *records;
+}
+
+}  // namespace
+
+int SaveArchive::Export(const std::string& userId, const std::filesystem::path& file, std::ostream& out,
+                        std::ostream& err)
+{
+    json records = json::object();
+    for (const auto& [key, text] : CurrentRecords(userId)) {
+        json record = json::parse(text, nullptr, false);
+        // A record the game itself would set aside is not carried along.
+        if (record.is_discarded()) {
+            err << "--export-save: the record \"" << key << "\" is not JSON and is left out\n";
+            continue;
+        }
+        records[key] = std::move(record);
+    }
+    const json archive{{"Format", Format},
+                       {"Version", Version},
+                       {"UserId", userId},
+                       {"Records", records},
+                       {"Checksum", ChecksumOf(records)}};
+    if (const std::error_code error = AtomicFile::Write(file, archive.dump(1))) {
+        err << "--export-save: cannot write " << file.string() << ": " << error.message() << "\n";
+        return 1;
+    }
+    out << "exported " << records.size() << " records of " << userId << " to " << file.string() << "\n";
+    return 0;
+}
+
+int SaveArchive::Import(const std::string& userId, const std::filesystem::path& file, std::ostream& out,
+                        std::ostream& err)
+{
+    std::string why;
+    const std::optional<json> records = CheckedRecords(file, why);
+    if (!records) {
+        err << "--import-save: " << file.string() << " " << why << "; nothing was changed\n";
+        return 1;
+    }
+    // The records being replaced are kept beside them, as a damaged record is.
+    const std::map<std::string, std::string> current = CurrentRecords(userId);
+    const std::string aside = ".before-import-" + std::to_string(Engine::Clock::Now());
+    for (const auto& [key, text] : current) {
+        std::filesystem::path path = StorageManager::RecordPath(userId, key);
+        path += aside;
+        if (const std::error_code error = AtomicFile::Write(path, text)) {
+            err << "--import-save: cannot keep " << path.string() << ": " << error.message()
+                << "; nothing was changed\n";
+            return 1;
+        }
+    }
+    std::map<std::string, std::string> texts;
+    for (const auto& [key, record] : records->items()) texts.emplace(key, record.dump());
+    {
+        StorageManager::WriteBatch batch;
+        for (const auto& [key, text] : texts) StorageManager::SaveInLocalFile(userId, key, text);
+    }
+    for (const auto& [key, text] : current) {
+        if (!texts.contains(key)) StorageManager::ClearUserLocalStorage(userId, key);
+    }
+    // The batch logs a failed commit; what counts is what is now stored.
+    for (const auto& [key, text] : texts) {
+        if (StorageManager::LoadFromLocalFile(userId, key) != text) {
+            err << "--import-save: the record \"" << key << "\" could not be written; the records before the "
+                << "import are kept as <key>" << aside << "\n";
+            return 1;
+        }
+    }
+    out << "imported " << texts.size() << " records into " << userId << "; the " << current.size()
+        << " records they replace are kept as <key>" << aside << "\n";
+    return 0;
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,65 @@
+// What the simulator records of one player: one row per simulated hour
+// (the state at the end of the hour, counters cumulative), and the hour in
+// which each cat level and cattery level was first reached. Flattened to
+// numbers so worker processes can hand results to the parent.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace Velkgame::Sim {
+
+enum Column : std::size_t {
+    Fish,
+    FishEarned,
+    FishPerSec,
+    BestCat,
+    CatLevel,
+    CatteryLevel,
+    Merges,
+    Purchases,
+    VideosOffline,
+    VideosAutoMerge,
+    VideosMultipleOutput,
+    VideosLuckyCat,
+    VideosWildCat,
+    VideosLuckyRp,
+    VideosTask,
+    VideosWheel,
+    VideosTotal,
+    RedPoints,
+    Yuan,
+    DrawPoints,
+    VipLevel,
+    TasksClaimed,
+    WheelSpins,
+    LotteryDraws,
+    ColumnCount
+};
+
+inline constexpr std::array<std::string_view, ColumnCount> ColumnNames{
+    "fish",          "fish_earned",     "fish_per_sec",    "best_cat",         "cat_level",          "cattery_level",
+    "merges",        "purchases",       "videos_offline",   "videos_auto_merge",  "videos_multiple_output",
+    "videos_lucky_cat", "videos_wild_cat", "videos_lucky_rp", "videos_task",       "videos_wheel",
+    "videos_total",  "red_points",      "yuan",             "draw_points",        "vip_level",
+    "tasks_claimed", "wheel_spins",     "lottery_draws",
+};
+
+using HourRow = std::array<double, ColumnCount>;
+
+struct PlayerResult {
+    std::vector<HourRow> hours;
+    // Index L: hours from the start until the level L was first held; a
+    // negative value for a level never reached. Index 0 is unused.
+    std::vector<double> catLevelHour;
+    std::vector<double> catteryLevelHour;
+};
+
+// The result as numbers and back; Unflatten answers false for numbers that
+// do not hold a result.
+std::vector<double> Flatten(const PlayerResult& result);
+bool Unflatten(const std::vector<double>& numbers, PlayerResult& result);
+
+}  // namespace Velkgame::Sim

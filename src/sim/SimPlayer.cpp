@@ -1,0 +1,472 @@
+#include "sim/SimPlayer.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "cat/model/CatManager.h"
+#include "cat/model/FishManager.h"
+#include "cat/model/LuckyCatSchedule.h"
+#include "cat/play/BoardPlay.h"
+#include "cat/play/ChanceGames.h"
+#include "cat/play/PanelRewards.h"
+#include "cat/play/RedPacketClaims.h"
+#include "core/events/EventManager.h"
+#include "core/events/FishEvents.h"
+#include "flow/LoadSequence.h"
+#include "core/storage/StorageManager.h"
+#include "core/ui/UIManager.h"
+#include "economy/ClientDataManager.h"
+#include "economy/RedCurrencyUtils.h"
+#include "economy/TaskManager.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/GameLoop.h"
+#include "engine/Random.h"
+#include "engine/StaticState.h"
+#include "host/SdkManager.h"
+#include "host/StatisticUtils.h"
+#include "tables/AwardUtils.h"
+#include "tables/GlobalParamManager.h"
+
+namespace Velkgame::Sim {
+namespace {
+
+using Cat::CatManager;
+using Cat::FishManager;
+using Location = Core::StatisticUtils::VideoLocation;
+
+// The simulation's time step. The game's timers compare with ">" once per
+// 1/60 s frame, so a timer of n seconds fires every n + 1/60 seconds.
+constexpr double kStep = 1.0;
+constexpr double kFrame = 1.0 / 60.0;
+// The board controller's automatic-merge interval (its default).
+constexpr double kAutoMergeInterval = 1.0;
+constexpr Engine::Ticks kHour = Engine::TicksPerSecond * 3600;
+
+// Day 1 starts at local midnight of a fixed date, so runs repeat.
+Engine::Ticks StartTicks() { return Engine::ToTicks({2027, 1, 4, 0, 0, 0}); }
+
+// A timer of `interval` seconds advanced by one step: true when it fires.
+bool Fires(double& timer, double interval)
+{
+    timer += kStep;
+    if (timer <= interval) return false;
+    timer -= interval + kFrame;
+    return true;
+}
+
+class Life {
+public:
+    Life(const SimConfig& config, const SimTables& tables, const SimProfile& profile, int playerIndex)
+        : _config(config), _tables(tables), _profile(profile), _playerIndex(playerIndex),
+          _clock(std::make_shared<Engine::FakeClock>(StartTicks()))
+    {
+    }
+
+    PlayerResult Run(const SimPlayer::DayDone& dayDone)
+    {
+        Core::StorageManager::UseMemoryStore(true);
+        _nextHour = StartTicks() + kHour;
+        int session = 0;
+        for (int day = 0; day < _config.days; ++day) {
+            const Engine::Ticks midnight = StartTicks() + day * Engine::TicksPerDay;
+            for (int i = 0; i < _profile.sessionsPerDay; ++i) {
+                AdvanceTo(midnight + SessionStartSeconds(i) * Engine::TicksPerSecond);
+                PlaySession(session++);
+            }
+            AdvanceTo(midnight + Engine::TicksPerDay);
+            if (dayDone) dayDone(day + 1);
+        }
+        Engine::GameLoop::Instance().Reset();
+        Engine::StaticState::ResetAll();
+        Engine::Clock::Set(nullptr);
+        Core::StorageManager::UseMemoryStore(false);
+        return std::move(_result);
+    }
+
+private:
+    Engine::Ticks SessionStartSeconds(int i) const
+    {
+        const double length = _profile.sessionMinutes * 60;
+        const double window = (_profile.lastHour - _profile.firstHour) * 3600.0;
+        const double spacing = _profile.sessionsPerDay > 1 ? (window - length) / (_profile.sessionsPerDay - 1) : 0;
+        return static_cast<Engine::Ticks>(_profile.firstHour * 3600.0 + i * spacing);
+    }
+
+    // Offline time: nothing plays, the hours pass.
+    void AdvanceTo(Engine::Ticks ticks)
+    {
+        if (ticks <= _clock->NowTicks()) return;
+        SampleUntil(ticks);
+        _clock->Set(ticks);
+    }
+
+    // A start of the game, as the login flow makes it, without screens.
+    void StartGame(int session)
+    {
+        Engine::GameLoop::Instance().Reset();
+        Engine::StaticState::ResetAll();
+        Engine::Clock::Set(_clock);
+        Engine::Random::Seed(_config.seed * 1'000'003ULL + static_cast<std::uint64_t>(_playerIndex) * 7919ULL +
+                             static_cast<std::uint64_t>(session));
+        Engine::Application::persistentDataPath = "simulation";
+        Core::UIManager::SetOpeningEnabled(false);
+        _tables.Install();
+        Core::LoadSequence::LoadBeforeTables();
+        Core::LoadSequence::LoadModelsAfterTables();
+        // The cattery unit's check on every fish change.
+        Core::EventManager::Subscribe<Cat::FishDataChangeEvent>(
+            Core::EventHandler::Bind<&Life::OnFishChange>(this));
+        _started = true;
+        _lucky.Start();
+        _outputTimers.clear();
+        _idleTimers.clear();
+        _autoMergeTimer = 0;
+        _actionTimer = 0;
+        _declinedBooster = {false, false};
+        _declinedWild = false;
+        _declinedLuckyRpNum = -1;
+        _declinedTasks.clear();
+        _declinedWheel = false;
+    }
+
+    void OnFishChange(Core::EventBase&) { CatManager::Instance().CheckCatteryLevelUp(FishManager::Instance().FishAccNum()); }
+
+    void PlaySession(int session)
+    {
+        StartGame(session);
+        CatManager& cats = CatManager::Instance();
+        // The home screen's first entry: the newcomer packet, then the
+        // offline award when it is due and the board produces.
+        auto& newbee = Core::ClientDataManager::NewbeeRPManager();
+        if (newbee.IsNewbee()) {
+            newbee.RequestAward();
+            newbee.BecomeOld();
+        }
+        if (cats.IsOfflineAwardAvailable() && cats.AutoFishOutputSumNumPerSec() > 0) {
+            if (!Watch(VideosOffline, Location::NormalOffline, [] { Cat::PanelRewards::ReceiveOfflineAward(2); })) {
+                Cat::PanelRewards::ReceiveOfflineAward(1);
+            }
+        }
+        const auto steps = static_cast<long>(_profile.sessionMinutes * 60 / kStep);
+        for (long i = 0; i < steps; ++i) Step();
+        // Quitting writes what must not be lost.
+        Engine::GameLoop::Instance().NotifySuspend();
+        Core::EventManager::UnSubscribe<Cat::FishDataChangeEvent>(Core::EventHandler::Bind<&Life::OnFishChange>(this));
+    }
+
+    void Step()
+    {
+        const Engine::Ticks next = _clock->NowTicks() + static_cast<Engine::Ticks>(kStep * Engine::TicksPerSecond);
+        SampleUntil(next);
+        _clock->Set(next);
+        Engine::GameLoop::Instance().Step(kStep);
+        CatManager& cats = CatManager::Instance();
+        // The booster buttons advance the tickers once a frame.
+        AdvanceBooster(0, cats.AutoMergeTicker());
+        AdvanceBooster(1, cats.MultipleOutputTicker());
+        Produce();
+        if (Fires(_autoMergeTimer, kAutoMergeInterval) && cats.AutoMergeTicker().IsOn()) MergeOnePair();
+        if (_lucky.Update(static_cast<float>(kStep)) == Cat::LuckyCatSchedule::Change::WalkIn && _profile.luckyCat) {
+            if (Watch(VideosLuckyCat, Location::NormalVideoLuckyCat, [] { Cat::PanelRewards::GrantLuckyCatReward(); })) {
+                _lucky.Reset();
+            }
+        }
+        // The player's hand acts, and looks at what the screen offers, once
+        // every actionSeconds.
+        _actionTimer += kStep;
+        if (_actionTimer >= _profile.actionSeconds) {
+            _actionTimer -= _profile.actionSeconds;
+            Act();
+            TakeOffers();
+        }
+        NoteMilestones();
+    }
+
+    void AdvanceBooster(int which, Cat::Ticker& ticker)
+    {
+        const bool wasOn = ticker.IsOn();
+        ticker.Update(static_cast<float>(kStep));
+        // A boost that ran out is offered again.
+        if (wasOn && !ticker.IsOn()) _declinedBooster[static_cast<std::size_t>(which)] = false;
+    }
+
+    // Every cat's output, each on its own timer, credited as it is made.
+    void Produce()
+    {
+        CatManager& cats = CatManager::Instance();
+        const auto cattery = cats.GetCatteryTableDataItem();
+        const double interval = Core::GlobalParamManager::Instance().Cat_Output_Interval_Sec();
+        const auto& pool = cats.CatPool().Items();
+        // The board's units come from a pool: a cat that leaves gives its
+        // unit back with its output timer where it stood, and the next cat
+        // shown takes the unit released last, timer and all. Only a unit
+        // made new starts its timer at 0 to 2 s.
+        for (auto it = _outputTimers.begin(); it != _outputTimers.end();) {
+            if (pool.contains(it->first)) {
+                ++it;
+                continue;
+            }
+            _idleTimers.push_back(it->second);
+            it = _outputTimers.erase(it);
+        }
+        // Copied: crediting fish can raise the cattery level, which saves
+        // the board record but never changes the slots.
+        for (const auto& [slot, catId] : std::map<int, int>(pool)) {
+            auto [timer, added] = _outputTimers.try_emplace(slot, 0.0);
+            if (added && _idleTimers.empty()) {
+                timer->second = Engine::Random::Range(0.0f, 2.0f);
+            } else if (added) {
+                timer->second = _idleTimers.back();
+                _idleTimers.pop_back();
+            }
+            if (!Fires(timer->second, interval)) continue;
+            const auto row = CatManager::GetCatTableDataItem(catId);
+            if (!row || !cattery || !CatManager::ProducesOutput(*row)) continue;
+            FishManager::Instance().IncreaseNum(cats.GetAutoFishOutputNumPerProduce(*row, *cattery));
+        }
+    }
+
+    bool MergeOnePair()
+    {
+        const auto [s1, s2] = CatManager::Instance().FindSameCatIndexPair();
+        if (s1 < 0 || s2 < 0) return false;
+        return Cat::BoardPlay::MergeSlots(s1, s2).has_value();
+    }
+
+    // One action of the player's hand: a merge if one is there, else a
+    // purchase, else (board full) a sale of the least productive cat.
+    void Act()
+    {
+        if (_profile.merges && MergeOnePair()) return;
+        if (!_profile.buys) return;
+        const Cat::BoardPlay::BuyResult bought = Cat::BoardPlay::BuyWaitingCat();
+        if (bought.outcome != Cat::BoardPlay::BuyOutcome::BoardFull || !_profile.sellsWhenFull) return;
+        if (const std::optional<int> slot = LeastProductiveCat()) Cat::BoardPlay::SellCat(*slot, 1);
+    }
+
+    static std::optional<int> LeastProductiveCat()
+    {
+        std::optional<int> best;
+        double bestGold = 0;
+        for (const auto& [slot, catId] : CatManager::Instance().CatPool().Items()) {
+            const auto row = CatManager::GetCatTableDataItem(catId);
+            if (!row || !CatManager::ProducesOutput(*row)) continue;
+            if (!best || row->GoldPerSecend < bestGold) {
+                best = slot;
+                bestGold = row->GoldPerSecend;
+            }
+        }
+        return best;
+    }
+
+    // The offers on the screen: each is weighed once when it appears; one
+    // that was refused waits for its next appearance (or the next session).
+    void TakeOffers()
+    {
+        CatManager& cats = CatManager::Instance();
+        if (_profile.boosters) {
+            OfferBooster(0, cats.AutoMergeTicker(), cats.IsAutoMergeNumLeft(), Location::NormalAutoMerge,
+                         VideosAutoMerge, &Cat::PanelRewards::StartAutoMerge);
+            OfferBooster(1, cats.MultipleOutputTicker(), cats.IsMultipleOutputNumLeft(),
+                         Location::NormalMultipleOutput, VideosMultipleOutput, &Cat::PanelRewards::StartMultipleOutput);
+        }
+        if (_profile.wildCat && !_declinedWild) {
+            if (const std::optional<int> slot = WildCatSlot()) {
+                const int index = *slot;
+                _declinedWild = !Watch(VideosWildCat, Location::NormalWildCat,
+                                       [index] { Cat::PanelRewards::ReleaseWildCat(index); });
+            }
+        }
+        if (_profile.redPackets) TakeLuckyRedPacket();
+        if (_profile.claimsTasks) ClaimTasks();
+        if (_profile.spins) SpinTheWheel();
+        if (_profile.draws) DrawTheLottery();
+    }
+
+    // The free spin at once; a video spin, weighed once a session.
+    void SpinTheWheel()
+    {
+        auto& wheel = Core::ClientDataManager::DailyLuckyWheelManager();
+        const auto spin = [this, &wheel] {
+            if (const auto row = wheel.Roll(); row && Cat::ChanceGames::PayWheelRow(*row)) ++_spins;
+        };
+        if (wheel.IsWheelFreeNumLeft()) {
+            spin();
+        } else if (wheel.IsWheelVideoNumLeft() && !_declinedWheel) {
+            _declinedWheel = !Watch(VideosWheel, Location::NormalLuckyWheel, spin);
+        }
+    }
+
+    void DrawTheLottery()
+    {
+        auto& lottery = Core::ClientDataManager::DailyCashLotteryManager();
+        if (!lottery.IsLotteryAvaliable()) return;
+        if (const auto row = lottery.Roll(); row && Cat::ChanceGames::PayLotteryRow(*row)) ++_draws;
+    }
+
+    void OfferBooster(int which, const Cat::Ticker& ticker, bool numLeft, std::string_view location, Column kind,
+                      void (*start)())
+    {
+        bool& declined = _declinedBooster[static_cast<std::size_t>(which)];
+        if (ticker.IsOn() || !numLeft || declined) return;
+        declined = !Watch(kind, location, start);
+    }
+
+    static std::optional<int> WildCatSlot()
+    {
+        CatManager& cats = CatManager::Instance();
+        for (const auto& [slot, catId] : cats.CatPool().Items()) {
+            if (catId == cats.WildCatId()) return slot;
+        }
+        return std::nullopt;
+    }
+
+    void TakeLuckyRedPacket()
+    {
+        auto& lucky = Core::ClientDataManager::LuckyRpManager();
+        // A refused packet stays; the button is weighed again when another comes.
+        if (!lucky.HasNum(1) || lucky.Num() == _declinedLuckyRpNum) return;
+        const int awardNum = Cat::RedPacketClaims::DrawAwardNum(Core::AwardUtils::TableItem_lucky_rp().Id);
+        const Cat::RedPacketClaims::Claim claim{Cat::RedPacketClaims::Type::Lucky, awardNum, 0, 0};
+        if (!Watch(VideosLuckyRp, Location::NormalRpLucky, [claim] { Cat::RedPacketClaims::Receive(claim); })) {
+            _declinedLuckyRpNum = lucky.Num();
+        }
+    }
+
+    void ClaimTasks()
+    {
+        Core::TaskManager& tasks = Core::TaskManager::Instance();
+        for (const auto type : {Core::TaskMainTypeEnum::Game_Daily, Core::TaskMainTypeEnum::Game_Achievement}) {
+            for (const int id : tasks.GetTaskIdList(type)) {
+                if (tasks.GetTaskState(id) != Core::TaskStateEnum::Wait || _declinedTasks.contains(id)) continue;
+                const Cat::RedPacketClaims::Claim claim{Cat::RedPacketClaims::Type::TaskSubmit,
+                                                        Cat::RedPacketClaims::TaskAwardNum(id), 0, id};
+                if (Watch(VideosTask, Location::NormalTaskSubmit, [claim] { Cat::RedPacketClaims::Receive(claim); })) {
+                    ++_tasksClaimed;
+                } else {
+                    _declinedTasks.insert(id);
+                }
+            }
+        }
+    }
+
+    // A reward video offered: watched with the profile's chance; the
+    // reward is the panel's success callback. True when it was watched.
+    template <class Reward>
+    bool Watch(Column kind, std::string_view location, Reward reward)
+    {
+        if (Engine::Random::Value() >= _profile.videoChance) return false;
+        bool watched = false;
+        Core::SdkManager::PlayNormalVideoAd(location, [&watched, &reward] {
+            watched = true;
+            reward();
+        });
+        if (watched) ++_videos[kind];
+        return watched;
+    }
+
+    void NoteMilestones()
+    {
+        CatManager& cats = CatManager::Instance();
+        const double hours = static_cast<double>(_clock->NowTicks() - StartTicks()) / static_cast<double>(kHour);
+        Note(_result.catLevelHour, cats.CatLevel(), hours);
+        Note(_result.catteryLevelHour, cats.CatteryLevel(), hours);
+    }
+
+    static void Note(std::vector<double>& list, int level, double hours)
+    {
+        if (level < 1) return;
+        const auto at = static_cast<std::size_t>(level);
+        if (list.size() <= at) list.resize(at + 1, -1);
+        // Levels only grow; every level up to this one is held by now.
+        for (std::size_t l = 1; l <= at; ++l) {
+            if (list[l] < 0) list[l] = hours;
+        }
+    }
+
+    // One row for every hour that ends by `ticks`, with the state as it is.
+    void SampleUntil(Engine::Ticks ticks)
+    {
+        while (_nextHour <= ticks) {
+            _result.hours.push_back(Row());
+            _nextHour += kHour;
+        }
+    }
+
+    HourRow Row() const
+    {
+        HourRow row{};
+        // Before the first session the game was never started: zeros.
+        if (!_started) return row;
+        CatManager& cats = CatManager::Instance();
+        FishManager& fish = FishManager::Instance();
+        const auto& currency = Core::ClientDataManager::CurrencyManager();
+        row[Fish] = fish.FishNum();
+        row[FishEarned] = fish.FishAccNum();
+        row[FishPerSec] = cats.AutoFishOutputSumNumPerSec();
+        row[BestCat] = cats.DisplayCatId();
+        row[CatLevel] = cats.CatLevel();
+        row[CatteryLevel] = cats.CatteryLevel();
+        row[Merges] = cats.MergeNum();
+        double purchases = 0;
+        for (const auto& [id, num] : cats.Data().CatBuyNumDict.Items()) purchases += num;
+        row[Purchases] = purchases;
+        double total = 0;
+        for (std::size_t k = VideosOffline; k < VideosTotal; ++k) {
+            row[k] = _videos[k];
+            total += _videos[k];
+        }
+        row[VideosTotal] = total;
+        row[RedPoints] = currency.RedPoint();
+        row[Yuan] = Core::RedCurrencyUtils::GetExchangeRMB(currency.RedPoint());
+        row[DrawPoints] = currency.DrawPoint();
+        row[VipLevel] = currency.VipLevel();
+        row[TasksClaimed] = _tasksClaimed;
+        row[WheelSpins] = _spins;
+        row[LotteryDraws] = _draws;
+        return row;
+    }
+
+    const SimConfig& _config;
+    const SimTables& _tables;
+    const SimProfile& _profile;
+    int _playerIndex;
+    std::shared_ptr<Engine::FakeClock> _clock;
+    PlayerResult _result;
+    Engine::Ticks _nextHour = 0;
+    bool _started = false;
+
+    Cat::LuckyCatSchedule _lucky;
+    std::map<int, double> _outputTimers;
+    std::vector<double> _idleTimers;
+    double _autoMergeTimer = 0;
+    double _actionTimer = 0;
+    std::array<bool, 2> _declinedBooster{};
+    bool _declinedWild = false;
+    int _declinedLuckyRpNum = -1;
+    std::set<int> _declinedTasks;
+    std::array<double, ColumnCount> _videos{};
+    double _tasksClaimed = 0;
+    bool _declinedWheel = false;
+    double _spins = 0;
+    double _draws = 0;
+};
+
+}  // namespace
+
+SimPlayer::SimPlayer(const SimConfig& config, const SimTables& tables, const SimProfile& profile, int playerIndex)
+    : _config(config), _tables(tables), _profile(profile), _playerIndex(playerIndex)
+{
+}
+
+PlayerResult SimPlayer::Run(const DayDone& dayDone)
+{
+    return Life(_config, _tables, _profile, _playerIndex).Run(dayDone);
+}
+
+}  // namespace Velkgame::Sim

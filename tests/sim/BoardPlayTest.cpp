@@ -1,0 +1,207 @@
+// The board actions and panel rewards on the models alone, started the way
+// the simulator starts them: records in memory, no screens.
+#include <gtest/gtest.h>
+
+#include "cat/model/CatManager.h"
+#include "cat/model/FishManager.h"
+#include "cat/play/BoardPlay.h"
+#include "cat/play/PanelRewards.h"
+#include "cat/play/RedPacketClaims.h"
+#include "flow/LoadSequence.h"
+#include "core/storage/StorageManager.h"
+#include "core/ui/UIManager.h"
+#include "economy/ClientDataManager.h"
+#include "economy/TaskManager.h"
+#include "engine/Application.h"
+#include "engine/Random.h"
+#include "sim/SimTables.h"
+#include "tables/GlobalParamManager.h"
+#include "sim/SimFixture.h"
+
+namespace SimTest {
+namespace {
+
+using Velkgame::Cat::BoardPlay;
+using Velkgame::Cat::CatManager;
+using Velkgame::Cat::FishManager;
+using Velkgame::Cat::PanelRewards;
+using Velkgame::Cat::RedPacketClaims;
+namespace Core = Velkgame::Core;
+
+class BoardPlayTest : public SimFixture {
+protected:
+    void SetUp() override
+    {
+        SimFixture::SetUp();
+        Core::StorageManager::UseMemoryStore(true);
+        Start();
+    }
+    void TearDown() override
+    {
+        Core::StorageManager::UseMemoryStore(false);
+        SimFixture::TearDown();
+    }
+
+    // A start of the game on the records kept so far.
+    void Start()
+    {
+        Engine::GameLoop::Instance().Reset();
+        Engine::StaticState::ResetAll();
+        Engine::Clock::Set(_clock);
+        Engine::Random::Seed(99);
+        Engine::Application::persistentDataPath = _dir;
+        Core::UIManager::SetOpeningEnabled(false);
+        _tables.Install();
+        Core::LoadSequence::LoadBeforeTables();
+        Core::LoadSequence::LoadModelsAfterTables();
+    }
+
+    static CatManager& Cats() { return CatManager::Instance(); }
+    static FishManager& Fish() { return FishManager::Instance(); }
+    static int Counter(Core::TaskCondTypeEnum type)
+    {
+        for (const int id : Core::TaskManager::Instance().TaskIdsOf(type)) {
+            if (auto td = Core::TaskManager::Instance().GetTaskTableDataItem(id)) {
+                return Core::TaskManager::Instance().GetTaskCounterNum(*td);
+            }
+        }
+        return -1;
+    }
+
+    std::shared_ptr<Engine::FakeClock> _clock = std::make_shared<Engine::FakeClock>(Engine::ToTicks({2027, 1, 4, 10, 0, 0}));
+    Velkgame::Sim::SimTables _tables{ShippedTables()};
+};
+
+TEST_F(BoardPlayTest, BuyingPaysCountsAndStopsAtAFullBoardOrAnEmptyPurse)
+{
+    const double price = Cats().WaitingCatPrice();
+    const double before = Fish().FishNum();
+    const int buys = Counter(Core::TaskCondTypeEnum::D_BuyCat);
+    const BoardPlay::BuyResult bought = BoardPlay::BuyWaitingCat();
+    ASSERT_EQ(bought.outcome, BoardPlay::BuyOutcome::Bought);
+    EXPECT_TRUE(Cats().CatPool().Contains(bought.slot.CatIndex));
+    EXPECT_DOUBLE_EQ(Fish().FishNum(), before - price);
+    EXPECT_EQ(Counter(Core::TaskCondTypeEnum::D_BuyCat), buys + 1);
+
+    Fish().DecreaseNum(Fish().FishNum());
+    EXPECT_EQ(BoardPlay::BuyWaitingCat().outcome, BoardPlay::BuyOutcome::LackOfMoney);
+    EXPECT_TRUE(_log.Contains("ZZ[CatController]: Lack of Money"));
+
+    Fish().IncreaseNum(1e12);
+    while (!Cats().IsPoolFull()) Cats().AddNewCat(1);
+    const double rich = Fish().FishNum();
+    EXPECT_EQ(BoardPlay::BuyWaitingCat().outcome, BoardPlay::BuyOutcome::BoardFull);
+    EXPECT_EQ(Fish().FishNum(), rich);
+    EXPECT_FALSE(BoardPlay::AddLuckyFreeCat().has_value());
+}
+
+TEST_F(BoardPlayTest, AMergeOfTwoSlotsReplacesThemAndCountsEveryFifteenthAsALuckyPacket)
+{
+    const int every = Core::GlobalParamManager::Instance().Lucky_Rp_Cat_Merge_Num();
+    auto& lucky = Core::ClientDataManager::LuckyRpManager();
+    const int packets = lucky.Num();
+    for (int i = 0; i < every; ++i) {
+        const int a = Cats().AddNewCat(1);
+        const int b = Cats().AddNewCat(1);
+        const auto merged = BoardPlay::MergeSlots(a, b);
+        ASSERT_TRUE(merged && merged->merged) << "merge " << i;
+        EXPECT_FALSE(Cats().CatPool().Contains(a));
+        EXPECT_FALSE(Cats().CatPool().Contains(b));
+        EXPECT_EQ(merged->merged->CatId, 2);
+        // Keep the board from filling up.
+        Cats().RemoveCat(merged->merged->CatIndex);
+    }
+    EXPECT_EQ(Cats().MergeNum(), every);
+    EXPECT_EQ(lucky.Num(), packets + 1);
+    EXPECT_EQ(Counter(Core::TaskCondTypeEnum::D_MergeCat), every);
+}
+
+TEST_F(BoardPlayTest, SlotsThatCannotMergeAreLeftAlone)
+{
+    const int one = Cats().AddNewCat(1);
+    const int two = Cats().AddNewCat(2);
+    const int lion = Cats().AddNewCat(31);
+    const int lion2 = Cats().AddNewCat(31);
+    const struct {
+        int a, b;
+    } cases[] = {{one, two}, {one, one}, {one, 9999}, {lion, lion2}};
+    for (const auto& c : cases) EXPECT_FALSE(BoardPlay::MergeSlots(c.a, c.b).has_value()) << c.a << "+" << c.b;
+    EXPECT_EQ(Cats().MergeNum(), 0);
+    EXPECT_TRUE(Cats().CatPool().Contains(one));
+    EXPECT_TRUE(Cats().CatPool().Contains(lion2));
+}
+
+TEST_F(BoardPlayTest, SellingAndReleasingTheWildCatPayFishAndFreeTheSlot)
+{
+    const int slot = Cats().AddNewCat(5);
+    const double sellPrice = CatManager::GetCatTableDataItem(5)->SellPrice;
+    const double before = Fish().FishNum();
+    EXPECT_DOUBLE_EQ(BoardPlay::SellCat(slot, 2).value(), sellPrice * 2);
+    EXPECT_DOUBLE_EQ(Fish().FishNum(), before + sellPrice * 2);
+    EXPECT_FALSE(Cats().CatPool().Contains(slot));
+    EXPECT_FALSE(BoardPlay::SellCat(slot, 1).has_value());
+
+    Cats().Data().WildCatMergeCounter = Core::GlobalParamManager::Instance().Wild_Interval_Num();
+    const auto wild = Cats().CheckWildCatAfterMerge();
+    ASSERT_TRUE(wild);
+    const double reward = PanelRewards::WildCatRewardFish();
+    const double fish = Fish().FishNum();
+    EXPECT_DOUBLE_EQ(PanelRewards::ReleaseWildCat(wild->CatIndex), reward);
+    EXPECT_DOUBLE_EQ(Fish().FishNum(), fish + reward);
+    EXPECT_EQ(Cats().Data().WildCatNum, 0);
+    EXPECT_EQ(Counter(Core::TaskCondTypeEnum::D_WildCat), 1);
+}
+
+TEST_F(BoardPlayTest, ARedPacketPaysOnceAndItsRecordsOutliveARestart)
+{
+    auto& lucky = Core::ClientDataManager::LuckyRpManager();
+    lucky.IncreaseNum(1);
+    const float red = Core::ClientDataManager::CurrencyManager().RedPoint();
+    const RedPacketClaims::Claim claim{RedPacketClaims::Type::Lucky, 300, 0, 0};
+    EXPECT_TRUE(RedPacketClaims::Receive(claim));
+    EXPECT_FALSE(RedPacketClaims::Receive(claim));
+    EXPECT_FLOAT_EQ(Core::ClientDataManager::CurrencyManager().RedPoint(), red + 300);
+
+    // The memory store stands for the disk across a restart; no file is written.
+    Cats().AddNewCat(3);
+    const int top = Cats().TopIndex();
+    Engine::GameLoop::Instance().NotifySuspend();
+    Start();
+    EXPECT_EQ(Cats().TopIndex(), top);
+    EXPECT_FLOAT_EQ(Core::ClientDataManager::CurrencyManager().RedPoint(), red + 300);
+    EXPECT_FALSE(std::filesystem::exists(_dir / "Save"));
+}
+
+TEST_F(BoardPlayTest, TheOfflineAwardPaysItsRateOnceAndTheBoostersCountTheirTasks)
+{
+    Cats().AddNewCat(10);
+    // Two hours away.
+    Engine::GameLoop::Instance().Step(1.0);
+    Engine::GameLoop::Instance().NotifySuspend();
+    _clock->AdvanceSeconds(7200);
+    Start();
+    ASSERT_TRUE(Cats().IsOfflineAwardAvailable());
+    const double award = Cats().GetOfflineFishAward();
+    const double before = Fish().FishNum();
+    EXPECT_DOUBLE_EQ(PanelRewards::ReceiveOfflineAward(2), award * 2);
+    EXPECT_DOUBLE_EQ(Fish().FishNum(), before + award * 2);
+    EXPECT_FALSE(Cats().IsOfflineAwardAvailable());
+
+    PanelRewards::StartAutoMerge();
+    PanelRewards::StartMultipleOutput();
+    EXPECT_TRUE(Cats().AutoMergeTicker().IsOn());
+    EXPECT_EQ(Cats().OutputRate(), 2.0f);
+    EXPECT_EQ(Counter(Core::TaskCondTypeEnum::D_AutoMerge), 1);
+    EXPECT_EQ(Counter(Core::TaskCondTypeEnum::D_MultiplyOutput), 1);
+}
+
+TEST_F(BoardPlayTest, NoScreenOpensWhileOpeningIsOff)
+{
+    Core::UIManager::OpenUI(Core::UINameCode::SettingUI);
+    Engine::GameLoop::Instance().Step(1.0 / 60);
+    Engine::GameLoop::Instance().Step(1.0 / 60);
+    EXPECT_EQ(Core::UIManager::GetUI(Core::UINameCode::SettingUI), nullptr);
+}
+
+}  // namespace
+}  // namespace SimTest
