@@ -18,7 +18,7 @@ float RedCurrencyUtils::RoundHalfToEven(float value)
 
 std::int32_t RedCurrencyUtils::GetExchangedRedPoint(float rmb)
 {
-    const float rate = static_cast<float>(GlobalParamManager::Instance().Rmb_Redpoint_Exchange_Rate());
+    const auto rate = static_cast<float>(GlobalParamManager::Instance().Rmb_Redpoint_Exchange_Rate());
     const float product = rate * rmb;
     return static_cast<std::int32_t>(RoundHalfToEven(product));
 }

@@ -24,8 +24,10 @@ public:
     Callback() = default;
     Callback(std::nullptr_t) {}
 
+    // Constrained never to take a Callback, so copies and moves stay theirs.
     template <class F>
         requires(!std::same_as<std::remove_cvref_t<F>, Callback> && std::is_invocable_v<F&>)
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
     Callback(F&& function) : _function(std::forward<F>(function))
     {
     }

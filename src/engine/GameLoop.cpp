@@ -16,7 +16,7 @@ GameLoop& GameLoop::Instance()
 {
     // Never destroyed: objects, routines and scenes must outlive every
     // static that a destruction hook may still reach at process exit.
-    static GameLoop* loop = new GameLoop();
+    static auto* loop = new GameLoop();
     return *loop;
 }
 

@@ -18,7 +18,7 @@ struct Table {
 Table& State()
 {
     // Never destroyed: objects freed at process exit still give back their slot.
-    static Table* table = new Table();
+    static auto* table = new Table();
     return *table;
 }
 

@@ -36,7 +36,7 @@ SchedulerState& State()
 {
     // Never destroyed: objects, routines and scenes must outlive every
     // static that a destruction hook may still reach at process exit.
-    static SchedulerState* state = new SchedulerState();
+    static auto* state = new SchedulerState();
     return *state;
 }
 

@@ -22,7 +22,7 @@ SceneState& State()
 {
     // Never destroyed: objects, routines and scenes must outlive every
     // static that a destruction hook may still reach at process exit.
-    static SceneState* state = new SceneState();
+    static auto* state = new SceneState();
     return *state;
 }
 

@@ -128,6 +128,7 @@ bool AndroidMessageListener::IsMessageName(std::string_view methodName) { return
 std::vector<std::string_view> AndroidMessageListener::MessageNames()
 {
     std::vector<std::string_view> names;
+    names.reserve(std::size(Routes));
     for (const Route& route : Routes) names.push_back(route.name);
     return names;
 }

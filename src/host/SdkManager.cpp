@@ -63,7 +63,7 @@ void InvokeAndClear(Action& stored)
 // A copy runs, so a callback that replaces the stored one stays safe.
 void InvokeKept(const Action& stored)
 {
-    Action callback = stored;
+    Action callback = stored;  // NOLINT(performance-unnecessary-copy-initialization): the copy is the point
     callback();
 }
 

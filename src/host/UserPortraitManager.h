@@ -24,7 +24,7 @@ class UserPortraitManager {
 public:
     static constexpr std::string_view TAG = "[UserPortraitManager]";
     // Larger files are refused rather than read into memory.
-    static constexpr std::size_t MaxPortraitBytes = 8 * 1024 * 1024;
+    static constexpr std::size_t MaxPortraitBytes = std::size_t{8} * 1024 * 1024;
 
     using PortraitDownloadedEvent = Velkgame::Core::PortraitDownloadedEvent;
 

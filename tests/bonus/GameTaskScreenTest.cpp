@@ -241,7 +241,9 @@ using namespace Velkgame::Core;
 
 TEST(GameTaskDayTest, MidnightDuringPlayResetsTheDailyTasksOnTheOpenScreen)
 {
-    Harness::GameHarness game(Harness::GameHarness::Options{.startTicks = Engine::ToTicks({2026, 12, 22, 23, 59, 50})});
+    Harness::GameHarness::Options options;
+    options.startTicks = Engine::ToTicks({2026, 12, 22, 23, 59, 50});
+    Harness::GameHarness game(options);
     Harness::BootToHome(game);
     UIManager::OpenUI(UINameCode::GameTaskUI);
     auto* ui = Harness::WaitForScreen<GameTaskUI>(game, UINameCode::GameTaskUI);

@@ -68,7 +68,7 @@ TEST_P(SellCatUITest, SellsTheSlotsCatAtItsRateAndCloses)
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SellCatUITest,
                          ::testing::Values(SellCase{"sellBtn", 1, ""}, SellCase{"videoSellBtn", 2, "普通-卖猫"}),
-                         [](const auto& info) { return std::string(info.param.button); });
+                         [](const auto& param) { return std::string(param.param.button); });
 
 TEST_F(BoardPanelsTest, SellPanelOfACatWithoutARowLogsAndClosesWithoutSelling)
 {

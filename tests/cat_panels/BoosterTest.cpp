@@ -94,7 +94,7 @@ TEST_P(BoosterTest, WithNoActivationLeftTheTipShowsAndThePanelCloses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Boosters, BoosterTest, ::testing::ValuesIn(Cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 class BoosterButtonTest : public ::testing::Test {
 protected:

@@ -86,7 +86,7 @@ TEST_P(OfflineReceiveTest, PaysTheAwardOfThatMomentOnceOrTwiceAndClearsTheTime)
 
 INSTANTIATE_TEST_SUITE_P(Rates, OfflineReceiveTest,
                          ::testing::Values(ReceiveCase{"receiveBtn", 1}, ReceiveCase{"videoBtn", 2}),
-                         [](const auto& info) { return std::string(info.param.button); });
+                         [](const auto& param) { return std::string(param.param.button); });
 
 class LuckyCatUITest : public ::testing::Test {
 protected:

@@ -111,7 +111,7 @@ protected:
     {
         game.PointerDown(fromScreen);
         for (int i = 1; i <= steps; ++i) {
-            const float t = static_cast<float>(i) / steps;
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
             game.PointerMove(fromScreen + (toScreen - fromScreen) * t);
         }
         game.PointerUp(toScreen);

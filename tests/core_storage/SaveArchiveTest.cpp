@@ -73,7 +73,9 @@ TEST_F(SaveArchiveTest, AnExportedSaveComesBackInPlaceOfLaterRecordsWhichAreKept
     for (const std::string& name : Entries(UserDir())) {
         if (name.find(".before-import-") == std::string::npos) continue;
         ++kept;
-        if (name.starts_with("Gold.")) EXPECT_EQ(ReadFile(UserDir() / name), R"({"Num":1,"Acc":9000})");
+        if (name.starts_with("Gold.")) {
+            EXPECT_EQ(ReadFile(UserDir() / name), R"({"Num":1,"Acc":9000})");
+        }
     }
     EXPECT_EQ(kept, 3);
 }

@@ -44,14 +44,14 @@ TEST_F(WriteBatchTest, ClearedRecordsAreNotWrittenAtTheEnd)
 TEST_F(WriteBatchTest, AWriteThatFailsAtTheEndIsLoggedAndKeepsTheOldRecord)
 {
     StorageManager::SaveInLocalFile("user1", "Cat", std::string_view("{\"old\":1}"));
-    Engine::LogCapture log;
+    Engine::LogCapture capture;
     // Make the user directory unwritable by putting a file where the temp file goes.
     std::filesystem::create_directories(StorageManager::RecordPath("user1", "Cat.tmp"));
     {
         StorageManager::WriteBatch batch;
         StorageManager::SaveInLocalFile("user1", "Cat", std::string_view("{\"new\":1}"));
     }
-    EXPECT_TRUE(log.Contains("cannot write"));
+    EXPECT_TRUE(capture.Contains("cannot write"));
     EXPECT_EQ(ReadFile(StorageManager::RecordPath("user1", "Cat")), "{\"old\":1}");
 }
 

@@ -100,7 +100,7 @@ TEST(SkyAndReceiveTest, TenTapsFillTheBarAndTheEleventhClaims)
     EXPECT_FALSE(node->Find("fullTxt")->ActiveSelf());
     for (int i = 1; i <= 10; ++i) {
         ASSERT_TRUE(game.ClickNode("Receive"));
-        EXPECT_FLOAT_EQ(bar->value(), i / 10.0f);
+        EXPECT_FLOAT_EQ(bar->value(), static_cast<float>(i) / 10.0f);
     }
     EXPECT_TRUE(node->Find("fullTxt")->ActiveSelf());
     EXPECT_EQ(ClientDataManager::DailyReceiveRPManager().Num(), 0);

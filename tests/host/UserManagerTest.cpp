@@ -18,7 +18,7 @@ WithdrawConfDTO Gear(int id, int type, int money, int node = 0)
     gear.cashOutType = type;
     gear.cashOutMoney = money;
     gear.cashOutTypeNode = node;
-    gear.cashOutMoneyDouble = money / 100.0f;
+    gear.cashOutMoneyDouble = static_cast<float>(money) / 100.0f;
     return gear;
 }
 

@@ -251,8 +251,8 @@ TEST_P(BrokenTablesTest, FindingNamesFileRecordAndField)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenTablesTest, ::testing::ValuesIn(kBrokenCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& param) {
+                             std::string name = param.param.name;
                              for (char& c : name) {
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              }

@@ -195,8 +195,8 @@ void CatController::TryMergeCatsAutomatically()
     // it flies, and then unit1 is let go.
     Engine::Tweens::Move(unit1->gameObject(), to, distance / _mergeSpeed1)
         .OnComplete({this, [this, unit1, partner = Engine::Ref<UnitCat>(unit2)] {
-                         if (UnitCat* unit2 = partner.Get()) {
-                             MergeCats(unit1, unit2);
+                         if (UnitCat* alive = partner.Get()) {
+                             MergeCats(unit1, alive);
                          } else {
                              unit1->CanDrag = unit1->CanMove = true;
                          }

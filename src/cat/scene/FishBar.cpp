@@ -23,9 +23,6 @@ namespace {
 using Core::EventHandler;
 using Core::EventManager;
 
-constexpr std::string_view TAG = "[FishBar]";
-
-
 Engine::UI::Text* Label(Engine::GameObject* bar, std::string_view path)
 {
     return Engine::UI::BindWidget<Engine::UI::Text>(*bar, path, "FishBar");

@@ -93,7 +93,7 @@ std::string NumberFormat::General(double value, int precision)
     if (d.exponent < 0) {
         return text.append("0.").append(static_cast<std::size_t>(-d.exponent - 1), '0').append(d.digits);
     }
-    const auto integerDigits = static_cast<std::size_t>(d.exponent + 1);
+    const auto integerDigits = static_cast<std::size_t>(d.exponent) + 1;
     if (d.digits.size() <= integerDigits) return text.append(d.digits).append(integerDigits - d.digits.size(), '0');
     return text.append(d.digits, 0, integerDigits).append(".").append(d.digits, integerDigits);
 }

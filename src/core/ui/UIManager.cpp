@@ -90,7 +90,7 @@ UIBase* CreateUI(UINameCode code, const UIConfigObject& config, const Engine::UI
     Engine::GameObject* parent = layer >= 0 ? root->GetChild(layer) : root;
     Engine::GameObject* object = prefab.Instantiate(parent);
     if (auto* rect = object->GetComponent<Engine::UI::RectTransform>()) rect->SetAnchoredPosition({0, 0});
-    UIBase* ui = object->GetComponent<UIBase>();
+    auto* ui = object->GetComponent<UIBase>();
     if (!ui) {
         ZLog::E(UIManager::TAG, "no UIBase Attached; uiName=" + config.UIName);
         return nullptr;

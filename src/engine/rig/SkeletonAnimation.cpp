@@ -91,7 +91,7 @@ void SkeletonAnimation::Update()
     for (const AnimationChannel& ch : _animation->channels) {
         if (ch.bone < 0 || ch.bone >= static_cast<int>(_bones.size()) || ch.period <= 0) continue;
         Bone& bone = _bones[static_cast<std::size_t>(ch.bone)];
-        const float phase = static_cast<float>(std::fmod(_time / ch.period + ch.phase, 1.0));
+        const auto phase = static_cast<float>(std::fmod(_time / ch.period + ch.phase, 1.0));
         const float v = ch.amplitude * std::sin(2 * std::numbers::pi_v<float> * phase);
         switch (ch.property) {
         case AnimationChannel::Property::X: bone._animPosition.x += v; break;

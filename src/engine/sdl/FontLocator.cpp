@@ -44,7 +44,7 @@ std::optional<FontFile> FindFamily(FcConfig* config, const char* family)
         const bool regular = FcPatternGetString(fonts->fonts[i], FC_STYLE, 0, &style) == FcResultMatch &&
                              std::string(reinterpret_cast<char*>(style)) == "Regular";
         // Prefer the regular face; bold is synthesised by SDL2_ttf.
-        if (!found || regular) found = FontFile{reinterpret_cast<char*>(file), index, family};
+        if (!found || regular) found = FontFile{reinterpret_cast<char*>(file), index, family, {}};
         if (regular) break;
     }
     return found;

@@ -151,7 +151,7 @@ Rect SdlBackend::Viewport() const
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     const float scale = std::min(static_cast<float>(w) / DesignWidth, static_cast<float>(h) / DesignHeight);
     const float vw = DesignWidth * scale, vh = DesignHeight * scale;
-    return {(w - vw) / 2, (h - vh) / 2, vw, vh};
+    return {(static_cast<float>(w) - vw) / 2, (static_cast<float>(h) - vh) / 2, vw, vh};
 }
 
 Vec2 SdlBackend::ToDesign(float windowX, float windowY) const
@@ -160,7 +160,8 @@ Vec2 SdlBackend::ToDesign(float windowX, float windowY) const
     int ww = 1, wh = 1, pw = 1, ph = 1;
     SDL_GetWindowSize(_window, &ww, &wh);
     SDL_GetRendererOutputSize(_renderer, &pw, &ph);
-    const float px = windowX * pw / static_cast<float>(ww), py = windowY * ph / static_cast<float>(wh);
+    const float px = windowX * static_cast<float>(pw) / static_cast<float>(ww);
+    const float py = windowY * static_cast<float>(ph) / static_cast<float>(wh);
     const Rect v = Viewport();
     return {(px - v.x) * DesignWidth / v.w, (py - v.y) * DesignHeight / v.h};
 }
@@ -209,7 +210,7 @@ void SdlBackend::PollEvents()
                 int ww = 1, wh = 1;
                 SDL_GetWindowSize(_window, &ww, &wh);
                 // Touch ids start at 1; 0 is the mouse.
-                Input::Queue({phase, ToDesign(e.tfinger.x * ww, e.tfinger.y * wh), static_cast<int>(e.tfinger.fingerId % 1000) + 1});
+                Input::Queue({phase, ToDesign(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh)), static_cast<int>(e.tfinger.fingerId % 1000) + 1});
                 break;
             }
             default: break;

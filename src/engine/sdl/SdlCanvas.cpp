@@ -332,7 +332,7 @@ void SdlCanvas::DrawRadial(SDL_Texture* texture, const SDL_FRect& src, const SDL
         float u = (p.x - dst.x) / dst.w, v = (p.y - dst.y) / dst.h;
         if (style.flipX) u = 1 - u;
         if (style.flipY) v = 1 - v;
-        const SDL_FPoint tex{(src.x + u * src.w) / tw, (src.y + v * src.h) / th};
+        const SDL_FPoint tex{(src.x + u * src.w) / static_cast<float>(tw), (src.y + v * src.h) / static_cast<float>(th)};
         vertices.push_back({Rotate(p, centre, style.rotation), color, tex});
     };
     vertex(centre);
@@ -369,7 +369,7 @@ void SdlCanvas::FillRect(const Rect& dst, Color color, float cornerRadius)
                                             {px.x + radius, px.y + radius}};
     for (int k = 0; k < 4; ++k) {
         for (int i = 0; i <= Steps; ++i) {
-            const float a = (-90 + 90 * k + 90.f * i / Steps) * Pi / 180;
+            const float a = (static_cast<float>(-90 + 90 * k) + 90.f * static_cast<float>(i) / Steps) * Pi / 180;
             vertices.push_back({{centres[k].x + radius * std::cos(a), centres[k].y + radius * std::sin(a)}, c, {0, 0}});
         }
     }
@@ -403,7 +403,8 @@ void SdlCanvas::DrawText(const TextLayout& layout, Vec2 topLeft, float alpha)
                 Color c = style.outlineColor;
                 c.a *= alpha * run.color.a;
                 Tint(label->texture, c);
-                const SDL_FRect to{at.x - outline, at.y - outline, static_cast<float>(label->w), static_cast<float>(label->h)};
+                const auto shift = static_cast<float>(outline);
+                const SDL_FRect to{at.x - shift, at.y - shift, static_cast<float>(label->w), static_cast<float>(label->h)};
                 SDL_RenderCopyF(_renderer, label->texture, nullptr, &to);
             }
         }

@@ -247,7 +247,10 @@ std::optional<SdlPictures::Source> SdlPictures::Acquire(const Picture& picture, 
     const float sx = static_cast<float>(texture->w) / static_cast<float>(std::max(picture.fileWidth, 1));
     const float sy = static_cast<float>(texture->h) / static_cast<float>(std::max(picture.fileHeight, 1));
     const SDL_Rect& f = picture.frame;
-    return Source{texture->texture.get(), {f.x * sx, f.y * sy, f.w * sx, f.h * sy}, texture->opaque};
+    return Source{texture->texture.get(),
+                  {static_cast<float>(f.x) * sx, static_cast<float>(f.y) * sy, static_cast<float>(f.w) * sx,
+                   static_cast<float>(f.h) * sy},
+                  texture->opaque};
 }
 
 }  // namespace Engine::Sdl

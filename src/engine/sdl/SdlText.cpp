@@ -58,7 +58,7 @@ float SdlText::Advance(std::string_view utf8, float fontSize, bool bold)
     const int px = PixelSizeOf(fontSize);
     std::string key = std::to_string(px) + (bold ? "b" : "r");
     key += utf8;
-    if (const auto it = _advances.find(key); it != _advances.end()) return it->second * fontSize / px;
+    if (const auto it = _advances.find(key); it != _advances.end()) return it->second * fontSize / static_cast<float>(px);
     TTF_Font* font = FontOfSize(px);
     int w = 0, h = 0;
     if (font) {
@@ -66,14 +66,14 @@ float SdlText::Advance(std::string_view utf8, float fontSize, bool bold)
         TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h);
     }
     _advances.emplace(std::move(key), static_cast<float>(w));
-    return static_cast<float>(w) * fontSize / px;
+    return static_cast<float>(w) * fontSize / static_cast<float>(px);
 }
 
 float SdlText::LineHeight(float fontSize)
 {
     const int px = PixelSizeOf(fontSize);
     TTF_Font* font = FontOfSize(px);
-    return font ? static_cast<float>(TTF_FontLineSkip(font)) * fontSize / px : fontSize * 1.25f;
+    return font ? static_cast<float>(TTF_FontLineSkip(font)) * fontSize / static_cast<float>(px) : fontSize * 1.25f;
 }
 
 std::optional<SdlText::Label> SdlText::Rasterise(const std::string& text, int pixelSize, bool bold, int outline)

@@ -82,11 +82,11 @@ void EventSystem::Down(int pointer, Vec2 at)
     Press press;
     press.downAt = press.lastAt = at;
     if (Graphic* hit = RaycastAll(at)) {
-        if (Selectable* control = InSelfOrParents<Selectable>(hit->gameObject()); control && control->interactable) {
+        if (auto* control = InSelfOrParents<Selectable>(hit->gameObject()); control && control->interactable) {
             press.control = control;
             control->PointerDown();
         }
-        if (ScrollList* scroll = InSelfOrParents<ScrollList>(hit->gameObject())) {
+        if (auto* scroll = InSelfOrParents<ScrollList>(hit->gameObject())) {
             press.scroll = scroll;
         }
     }

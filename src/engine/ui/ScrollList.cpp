@@ -32,7 +32,7 @@ float ScrollList::MaxOffset() const
     const int rows = Rows();
     const float cell = vertical ? cellSize.y : cellSize.x;
     const float gap = vertical ? spacing.y : spacing.x;
-    const float content = paddingStart + paddingEnd + (rows > 0 ? rows * cell + (rows - 1) * gap : 0);
+    const float content = paddingStart + paddingEnd + (rows > 0 ? static_cast<float>(rows) * cell + static_cast<float>(rows - 1) * gap : 0);
     return std::max(0.0f, content - ViewLength());
 }
 
@@ -63,7 +63,7 @@ float ScrollList::CenteringOffset(int index) const
 {
     const int row = std::clamp(index, 0, std::max(_itemCount - 1, 0)) / std::max(lanes, 1);
     const float cell = vertical ? cellSize.y : cellSize.x;
-    const float centre = paddingStart + row * Stride() + cell / 2;
+    const float centre = paddingStart + static_cast<float>(row) * Stride() + cell / 2;
     return std::clamp(centre - ViewLength() / 2, 0.0f, MaxOffset());
 }
 
@@ -116,7 +116,7 @@ void ScrollList::EndDrag() { _dragging = false; }
 
 void ScrollList::Update()
 {
-    const float dt = static_cast<float>(Time::unscaledDeltaTime);
+    const auto dt = static_cast<float>(Time::unscaledDeltaTime);
     if (_animating) {
         _animTime += dt;
         const float t = std::min(_animTime / _animDuration, 1.0f);
@@ -133,22 +133,22 @@ void ScrollList::Update()
 
 void ScrollList::Place(GameObject* cell, int index) const
 {
-    auto* rect = cell->GetComponent<RectTransform>();
-    if (!rect) rect = cell->AddComponent<RectTransform>();
+    auto* cellRect = cell->GetComponent<RectTransform>();
+    if (!cellRect) cellRect = cell->AddComponent<RectTransform>();
     const int perRow = std::max(lanes, 1);
     const int row = index / perRow, lane = index % perRow;
     const Vec2 view = RectTransform::FrameOf(gameObject()).size;
     const float cross = vertical ? cellSize.x : cellSize.y;
     const float crossGap = vertical ? spacing.x : spacing.y;
-    const float lanesWidth = perRow * cross + (perRow - 1) * crossGap;
+    const float lanesWidth = static_cast<float>(perRow) * cross + static_cast<float>(perRow - 1) * crossGap;
     // The lanes sit centred across the view.
     const float crossStart = ((vertical ? view.x : view.y) - lanesWidth) / 2;
-    const float along = paddingStart + row * Stride() - _offset;
-    const float across = crossStart + lane * (cross + crossGap);
-    rect->layout.anchorMin = rect->layout.anchorMax = {0, 0};
-    rect->layout.pivot = {0, 0};
-    rect->layout.sizeDelta = cellSize;
-    rect->layout.anchoredPosition = vertical ? Vec2{across, along} : Vec2{along, across};
+    const float along = paddingStart + static_cast<float>(row) * Stride() - _offset;
+    const float across = crossStart + static_cast<float>(lane) * (cross + crossGap);
+    cellRect->layout.anchorMin = cellRect->layout.anchorMax = {0, 0};
+    cellRect->layout.pivot = {0, 0};
+    cellRect->layout.sizeDelta = cellSize;
+    cellRect->layout.anchoredPosition = vertical ? Vec2{across, along} : Vec2{along, across};
 }
 
 void ScrollList::Layout()

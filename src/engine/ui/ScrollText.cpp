@@ -16,8 +16,8 @@ void ScrollText::Awake()
         GameObject* cell = GameObject::Create("Content", parent);
         cell->AddComponent<RectTransform>();
         GameObject* label = GameObject::Create("Label", cell);
-        auto* rect = label->AddComponent<RectTransform>();
-        rect->layout = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * padding, 0}};
+        auto* labelRect = label->AddComponent<RectTransform>();
+        labelRect->layout = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * padding, 0}};
         auto* text = label->AddComponent<Text>();
         text->style = textStyle;
         text->style.valign = TextStyle::VAlign::Top;

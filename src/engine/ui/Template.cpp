@@ -24,7 +24,7 @@ void CheckKeys(const nlohmann::json& json, const std::array<const char*, N>& kno
     for (const auto& [key, value] : json.items()) {
         bool found = false;
         for (const char* k : known) found = found || key == k;
-        if (!found) throw TemplateError(owner + ": unknown key \"" + key + "\"");
+        if (!found) throw TemplateError(std::string(owner).append(": unknown key \"").append(key).append("\""));
     }
 }
 
@@ -148,7 +148,7 @@ Prefab Template::Parse(std::string_view text, std::string_view resourcePath)
 {
     try {
         const nlohmann::json json = nlohmann::json::parse(text);
-        return Prefab(std::make_shared<TemplateNode>(TemplateNode::FromJson(json, "")), std::string(resourcePath));
+        return {std::make_shared<TemplateNode>(TemplateNode::FromJson(json, "")), std::string(resourcePath)};
     } catch (const std::exception& error) {
         Log::Write(LogLevel::Error, "[UITemplate] malformed template " + std::string(resourcePath) + ": " + error.what());
         return {};

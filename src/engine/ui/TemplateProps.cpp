@@ -69,7 +69,7 @@ Color TemplateProps::ColorValue(std::string_view key, Color fallback) const
     const auto& v = Raw(key);
     if (v.is_null()) return fallback;
     const std::optional<Color> color = v.is_string() ? ParseColor(v.get<std::string>()) : std::nullopt;
-    if (!color) Fail(key, "a colour \"#RRGGBB\", \"#RRGGBBAA\" or \"@name\" of the theme");
+    if (!color) Fail(key, R"(a colour "#RRGGBB", "#RRGGBBAA" or "@name" of the theme)");
     return *color;
 }
 
@@ -94,14 +94,14 @@ TextStyle TemplateProps::Style(TextStyle style) const
         if (align == "left") style.align = TextStyle::Align::Left;
         else if (align == "center") style.align = TextStyle::Align::Center;
         else if (align == "right") style.align = TextStyle::Align::Right;
-        else Fail("align", "\"left\", \"center\" or \"right\"");
+        else Fail("align", R"("left", "center" or "right")");
     }
     if (Has("valign")) {
         const std::string valign = String("valign");
         if (valign == "top") style.valign = TextStyle::VAlign::Top;
         else if (valign == "middle") style.valign = TextStyle::VAlign::Middle;
         else if (valign == "bottom") style.valign = TextStyle::VAlign::Bottom;
-        else Fail("valign", "\"top\", \"middle\" or \"bottom\"");
+        else Fail("valign", R"("top", "middle" or "bottom")");
     }
     return style;
 }

@@ -76,7 +76,7 @@ bool Theme::Load(std::string_view resourcePath)
             const std::optional<Color> color =
                 value.is_string() && value.get<std::string>().starts_with('#') ? ParseColor(value.get<std::string>())
                                                                                  : std::nullopt;
-            if (!color) throw TemplateError("colors." + name + ": expected \"#RRGGBB\" or \"#RRGGBBAA\"");
+            if (!color) throw TemplateError("colors." + name + R"(: expected "#RRGGBB" or "#RRGGBBAA")");
             theme.colors[name] = *color;
         }
         // The colours take effect first, so the styles can name them.

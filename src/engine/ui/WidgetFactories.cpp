@@ -46,7 +46,7 @@ ImageStyle::Fill ReadFill(const TemplateProps& props)
     if (fill == "horizontal") return ImageStyle::Fill::Horizontal;
     if (fill == "vertical") return ImageStyle::Fill::Vertical;
     if (fill == "radial") return ImageStyle::Fill::Radial360;
-    props.Fail("fill", "\"none\", \"horizontal\", \"vertical\" or \"radial\"");
+    props.Fail("fill", R"("none", "horizontal", "vertical" or "radial")");
 }
 
 // The scroll list's properties; cells come from a node of the template.

@@ -33,8 +33,11 @@ void OfflineUI::OnUIOpen()
     const std::int64_t s = Core::TimerManager::OfflineSeconds();
     const double award = CatManager::Instance().GetOfflineFishAward();
     Core::ZLog::D(TAG, "num = " + Panels::PlainNumber(award));
-    Panels::SetText(_timeTMP, "您已经离线" + NumberFormat::Custom(static_cast<double>(s / 3600), "00") + ":" +
-                                  NumberFormat::Custom(static_cast<double>(s % 3600 / 60), "00") + ":" +
+    // Whole hours and minutes: the divisions truncate on purpose.
+    const std::int64_t hours = s / 3600;
+    const std::int64_t minutes = s % 3600 / 60;
+    Panels::SetText(_timeTMP, "您已经离线" + NumberFormat::Custom(static_cast<double>(hours), "00") + ":" +
+                                  NumberFormat::Custom(static_cast<double>(minutes), "00") + ":" +
                                   NumberFormat::Custom(static_cast<double>(s % 60), "00") + "，");
     Panels::SetText(_numTMP, "+" + GoldUtils::ConvertNumAbbreviation(award));
 }

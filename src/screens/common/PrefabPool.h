@@ -16,7 +16,7 @@
 namespace Velkgame::Core {
 
 template <class T>
-std::unique_ptr<ObjectPool<T*>> MakePrefabPool(Engine::GameObject* owner, std::string prefabName, int capacity,
+std::unique_ptr<ObjectPool<T*>> MakePrefabPool(Engine::GameObject* owner, const std::string& prefabName, int capacity,
                                                int maxSize)
 {
     // The items learn their pool, which exists only once it is made.

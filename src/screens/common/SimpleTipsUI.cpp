@@ -32,7 +32,7 @@ ObjectPool<SimpleTipsItem*>& SimpleTipsUI::Pool()
 
 void SimpleTipsUI::OnUIOpen()
 {
-    const std::string text = ExtraParam().GetExtra<std::string>("text");
+    const auto text = ExtraParam().GetExtra<std::string>("text");
     ClearExtraParam();
     if (text.empty()) return;
     Pool().Get()->Play(text);

@@ -15,8 +15,6 @@
 namespace Velkgame::Core {
 namespace {
 
-constexpr std::string_view TAG = "[RedSkyRPRegion]";
-
 float Length(Engine::Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 }  // namespace

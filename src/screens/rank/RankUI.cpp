@@ -32,13 +32,12 @@ void RankUI::OnUIAwake()
     for (std::size_t i = 0; i < PodiumPaths.size(); ++i) _top3Items[i] = ChildComponent<RankItem>(PodiumPaths[i]);
     _scrollView = ChildComponent<RankScrollView>("panel/list");
     _selfItem = ChildComponent<RankItem>("panel/self");
-    EventManager::Subscribe<DayChangeEvent>(EventHandler::Bind<&RankUI::OnDayChange>(this));
+    EventManager::Subscribe<DayChangeEvent>(this,EventHandler::Bind<&RankUI::OnDayChange>(this));
     RegenerateRankItemDatas();
 }
 
 void RankUI::OnUIDestroy()
 {
-    EventManager::UnSubscribe<DayChangeEvent>(EventHandler::Bind<&RankUI::OnDayChange>(this));
     ReleaseRankItemDatas();
 }
 

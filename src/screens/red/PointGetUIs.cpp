@@ -24,7 +24,7 @@ std::string ShortestText(float value)
 {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
+    return {buffer, result.ptr};
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ std::string RedPointGetUI::HintText() const
 {
     const auto gear = ClientDataManager::TlbDailyDrawManager().WithdrawTd();
     if (!gear) return std::string(LinkText);
-    const float needed = static_cast<float>(RedCurrencyUtils::GetExchangedRedPoint(gear->CashOutMoneyDouble));
+    const auto needed = static_cast<float>(RedCurrencyUtils::GetExchangedRedPoint(gear->CashOutMoneyDouble));
     const float balance = ClientDataManager::CurrencyManager().RedPoint();
     if (balance >= needed) return std::string(LinkText);
     return "还差" + ShortestText(needed - balance) + "红包币可提现";

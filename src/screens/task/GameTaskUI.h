@@ -34,7 +34,6 @@ public:
 
 protected:
     void OnUIAwake() override;
-    void OnUIDestroy() override;
 
 private:
     // The bus takes one event class per handler; a new day resets the daily tasks.

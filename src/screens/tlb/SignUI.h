@@ -49,7 +49,6 @@ public:
 protected:
     void OnUIAwake() override;
     void OnUIOpen() override { Refresh(); }
-    void OnUIDestroy() override;
 
 private:
     // The bus takes one event class per handler.

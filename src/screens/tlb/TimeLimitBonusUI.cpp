@@ -18,7 +18,7 @@ std::string TimeLimitBonusUI::CountdownText(Engine::Ticks now)
 {
     const Engine::Ticks left = Engine::MidnightOf(now) + Engine::TicksPerDay - now;
     const long long seconds = left / Engine::TicksPerSecond;
-    char text[16];
+    char text[64];  // room for any 64-bit count, so the text is never cut
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
     return text;
 }
@@ -30,12 +30,7 @@ void TimeLimitBonusUI::OnUIAwake()
     _dailyTotalTxt = ChildComponent<Engine::UI::Text>("panel/totalCard/dailyTotalTxt");
     _finger = Child("panel/cells/dailyDrawCell/finger");
     _cells = Child("panel/cells");
-    EventManager::Subscribe<DayChangeEvent>(EventHandler::Bind<&TimeLimitBonusUI::OnDayChange>(this));
-}
-
-void TimeLimitBonusUI::OnUIDestroy()
-{
-    EventManager::UnSubscribe<DayChangeEvent>(EventHandler::Bind<&TimeLimitBonusUI::OnDayChange>(this));
+    EventManager::Subscribe<DayChangeEvent>(this,EventHandler::Bind<&TimeLimitBonusUI::OnDayChange>(this));
 }
 
 void TimeLimitBonusUI::Refresh()

@@ -31,7 +31,6 @@ public:
 protected:
     void OnUIAwake() override;
     void OnUIOpen() override { Refresh(); }
-    void OnUIDestroy() override;
     void Update() override;
 
 private:

@@ -19,13 +19,8 @@ void UserWithdrawLevelBar::Awake()
     if (Engine::GameObject* bar = gameObject()->Find("progress")) _progress = bar->GetComponent<Engine::UI::ProgressBar>();
     if (Engine::GameObject* label = gameObject()->Find("levelTxt")) _levelTxt = label->GetComponent<Engine::UI::Text>();
     if (!_progress || !_levelTxt) ZLog::E(TAG, gameObject()->Name() + ": the bar needs progress and levelTxt");
-    EventManager::Subscribe<UserVipUpdateEvent>(EventHandler::Bind<&UserWithdrawLevelBar::OnVipUpdate>(this));
+    EventManager::Subscribe<UserVipUpdateEvent>(this,EventHandler::Bind<&UserWithdrawLevelBar::OnVipUpdate>(this));
     Refresh();
-}
-
-void UserWithdrawLevelBar::OnDestroy()
-{
-    EventManager::UnSubscribe<UserVipUpdateEvent>(EventHandler::Bind<&UserWithdrawLevelBar::OnVipUpdate>(this));
 }
 
 void UserWithdrawLevelBar::Refresh()

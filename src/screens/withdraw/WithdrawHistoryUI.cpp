@@ -76,13 +76,7 @@ void WithdrawHistoryUI::OnUIAwake()
     RedUIBase::OnUIAwake();
     _list = ChildComponent<WithdrawHistoryScrollView>("panel/list");
     _emptyHint = Child("panel/emptyHint");
-    EventManager::Subscribe<UserManager::ServerWithdrawHistoryRespEvent>(
-        EventHandler::Bind<&WithdrawHistoryUI::OnHistoryResp>(this));
-}
-
-void WithdrawHistoryUI::OnUIDestroy()
-{
-    EventManager::UnSubscribe<UserManager::ServerWithdrawHistoryRespEvent>(
+    EventManager::Subscribe<UserManager::ServerWithdrawHistoryRespEvent>(this,
         EventHandler::Bind<&WithdrawHistoryUI::OnHistoryResp>(this));
 }
 

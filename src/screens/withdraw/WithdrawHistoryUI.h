@@ -67,7 +67,6 @@ public:
 protected:
     void OnUIAwake() override;
     void OnUIOpen() override;
-    void OnUIDestroy() override;
 
 private:
     void Fill();

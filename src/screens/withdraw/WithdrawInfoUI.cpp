@@ -42,16 +42,9 @@ void WithdrawInfoUI::OnUIAwake()
     _withdrawBtn = Child("actions/withdrawBtn");
     _drawPointVideoBtn = Child("actions/drawPointVideoBtn");
     _vipUpgradeBtn = Child("actions/vipUpgradeBtn");
-    EventManager::Subscribe<RedPointUpdateEvent>(EventHandler::Bind<&WithdrawInfoUI::OnRedPointUpdate>(this));
-    EventManager::Subscribe<DrawPointUpdateEvent>(EventHandler::Bind<&WithdrawInfoUI::OnDrawPointUpdate>(this));
-    EventManager::Subscribe<UserVipUpdateEvent>(EventHandler::Bind<&WithdrawInfoUI::OnVipUpdate>(this));
-}
-
-void WithdrawInfoUI::OnUIDestroy()
-{
-    EventManager::UnSubscribe<RedPointUpdateEvent>(EventHandler::Bind<&WithdrawInfoUI::OnRedPointUpdate>(this));
-    EventManager::UnSubscribe<DrawPointUpdateEvent>(EventHandler::Bind<&WithdrawInfoUI::OnDrawPointUpdate>(this));
-    EventManager::UnSubscribe<UserVipUpdateEvent>(EventHandler::Bind<&WithdrawInfoUI::OnVipUpdate>(this));
+    EventManager::Subscribe<RedPointUpdateEvent>(this,EventHandler::Bind<&WithdrawInfoUI::OnRedPointUpdate>(this));
+    EventManager::Subscribe<DrawPointUpdateEvent>(this,EventHandler::Bind<&WithdrawInfoUI::OnDrawPointUpdate>(this));
+    EventManager::Subscribe<UserVipUpdateEvent>(this,EventHandler::Bind<&WithdrawInfoUI::OnVipUpdate>(this));
 }
 
 void WithdrawInfoUI::Refresh()

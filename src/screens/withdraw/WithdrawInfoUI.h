@@ -47,7 +47,6 @@ public:
 protected:
     void OnUIAwake() override;
     void OnUIOpen() override { Refresh(); }
-    void OnUIDestroy() override;
 
 private:
     // Normal cells, special cell, draw points, red points, in that order;
