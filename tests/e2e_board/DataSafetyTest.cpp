@@ -17,7 +17,6 @@
 #include "economy/TaskManager.h"
 #include "tables/records/TaskTableDataItem.h"
 #include "engine/GameLoop.h"
-#include "engine/Scene.h"
 #include "harness/GameHarness.h"
 #include "host/HostScreens.h"
 #include "host/SdkManager.h"
@@ -28,7 +27,6 @@ using namespace Velkgame::Core;
 
 namespace {
 
-bool InGameScene() { return Engine::SceneManager::ActiveScene().Name() == "game"; }
 bool HomeOpen() { return UIManager::IsUIOpen(UINameCode::HomeUI); }
 
 std::filesystem::path FreshDir(const std::string& name)
