@@ -9,20 +9,20 @@
 namespace App {
 
 struct Options {
-    std::string dataDir;      // empty: the platform's per-user folder
-    std::string resourcesDir; // empty: the built-in default
+    std::string dataDir;       // empty: the platform's per-user folder
+    std::string resourcesDir;  // empty: the built-in default
     std::optional<std::uint64_t> seed;
     bool headless = false;
-    int frames = -1;          // -1: run until the window closes
-    std::string screenshot;   // PNG written after the frames
-    std::string inputScript;  // pointer input replayed through the real input path
-    std::string hostMessages; // inbound host messages delivered between frames
-    std::string openScreen;   // a screen opened once the home screen is up
-    std::string checkTables;  // validate the tables of this folder and exit
-    std::string simulate;     // run the economy simulation of this file and exit
-    std::string outDir;       // where the simulation writes its results
-    std::string exportSave;   // write the current user's records to this archive and exit
-    std::string importSave;   // replace the current user's records with this archive's and exit
+    int frames = -1;           // -1: run until the window closes
+    std::string screenshot;    // PNG written after the frames
+    std::string inputScript;   // pointer input replayed through the real input path
+    std::string hostMessages;  // inbound host messages delivered between frames
+    std::string openScreen;    // a screen opened once the home screen is up
+    std::string checkTables;   // validate the tables of this folder and exit
+    std::string simulate;      // run the economy simulation of this file and exit
+    std::string outDir;        // where the simulation writes its results
+    std::string exportSave;    // write the current user's records to this archive and exit
+    std::string importSave;    // replace the current user's records with this archive's and exit
     bool help = false;
 };
 

@@ -15,12 +15,11 @@
 #include <iostream>
 
 #include "Options.h"
-#include "flow/GameScenes.h"
-#include "flow/SaveArchive.h"
 #include "core/flow/RoutineExecuter.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UINameCode.h"
 #include "engine/Application.h"
+#include "engine/Audio.h"
 #include "engine/FramePacer.h"
 #include "engine/FrameScript.h"
 #include "engine/GameLoop.h"
@@ -30,17 +29,18 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlLog.h"
+#include "engine/sdl/SdlResourceReader.h"
+#include "flow/GameScenes.h"
+#include "flow/SaveArchive.h"
 #include "host/ScriptedHost.h"
 #include "host/SdkManager.h"
 #include "host/UserManager.h"
 #include "sim/SimRun.h"
 #include "tables/validate/TableValidator.h"
-#include "engine/Audio.h"
-#include "engine/sdl/SdlAudio.h"
-#include "engine/sdl/SdlBackend.h"
-#include "engine/sdl/SdlLog.h"
-#include "engine/sdl/SdlResourceReader.h"
-#include "engine/sdl/Screenshot.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ Engine::Routine OpenWhenHomeIsUp(Velkgame::Core::UINameCode code)
 {
     using namespace Velkgame::Core;
     co_await Engine::WaitUntil([] {
-        const bool loaded = Engine::SceneManager::ActiveScene().Name() == GameScenes::Game && !UIManager::GetUI(UINameCode::LoginUI);
+        const bool loaded =
+            Engine::SceneManager::ActiveScene().Name() == GameScenes::Game && !UIManager::GetUI(UINameCode::LoginUI);
         return UIManager::IsUIOpen(UINameCode::HomeUI) || loaded;
     });
     UIManager::OpenUI(code);
@@ -104,7 +105,10 @@ void WaitForNextFrame(Engine::Sdl::SdlBackend& backend, const Engine::FramePacer
                       std::chrono::steady_clock::time_point start)
 {
     constexpr double BackgroundSeconds = 0.25;
-    const auto at = [start](double t) { return start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(t)); };
+    const auto at = [start](double t) {
+        return start +
+               std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(t));
+    };
     std::this_thread::sleep_until(at(pacer.Earliest()));
     const double deadline = backend.IsHidden() ? sinceStart + BackgroundSeconds : pacer.Deadline();
     const double left = deadline - std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -132,8 +136,9 @@ void RunWindowed(Engine::Sdl::SdlBackend& backend, int frames, FrameFeeds& feeds
         WaitForNextFrame(backend, pacer, now, start);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    Engine::Log::Write(Engine::LogLevel::Debug, "[catmerge] " + std::to_string(stepped) + " frames in " + std::to_string(seconds) +
-                                                   " s, " + std::to_string(backend.PresentedFrames()) + " presented");
+    Engine::Log::Write(Engine::LogLevel::Debug, "[catmerge] " + std::to_string(stepped) + " frames in " +
+                                                    std::to_string(seconds) + " s, " +
+                                                    std::to_string(backend.PresentedFrames()) + " presented");
     loop.SetBackend(nullptr);
 }
 
@@ -208,7 +213,8 @@ int main(int argc, char** argv)
         std::string error = text ? "" : "cannot read " + options.hostMessages;
         if (text) feeds.host = Velkgame::Core::ScriptedHost::Load(*text, error);
         if (!feeds.host) {
-            std::fprintf(stderr, "catmerge: %s: %s\n%s", options.hostMessages.c_str(), error.c_str(), App::Usage().c_str());
+            std::fprintf(stderr, "catmerge: %s: %s\n%s", options.hostMessages.c_str(), error.c_str(),
+                         App::Usage().c_str());
             return 2;
         }
         Velkgame::Core::SdkManager::SetHost(feeds.host.get());
@@ -217,12 +223,14 @@ int main(int argc, char** argv)
     if (!options.openScreen.empty()) {
         openScreen = Velkgame::Core::UINameCodeFromName(options.openScreen);
         if (!openScreen || *openScreen == Velkgame::Core::UINameCode::None) {
-            std::fprintf(stderr, "catmerge: --open: no screen named '%s'\n%s", options.openScreen.c_str(), App::Usage().c_str());
+            std::fprintf(stderr, "catmerge: --open: no screen named '%s'\n%s", options.openScreen.c_str(),
+                         App::Usage().c_str());
             return 2;
         }
     }
 
-    const std::filesystem::path resources = options.resourcesDir.empty() ? CATMERGE_RESOURCES_DIR : options.resourcesDir;
+    const std::filesystem::path resources =
+        options.resourcesDir.empty() ? CATMERGE_RESOURCES_DIR : options.resourcesDir;
     std::error_code ec;
     if (!std::filesystem::is_directory(resources, ec)) {
         return Fail("no resources folder at " + resources.string());
@@ -269,7 +277,8 @@ int main(int argc, char** argv)
     Velkgame::Core::GameScenes::LoadFirstScene();
     if (openScreen) Velkgame::Core::RoutineExecuter::Start(OpenWhenHomeIsUp(*openScreen));
     if (window) RunWindowed(*window, options.frames, feeds);
-    else RunHeadless(options.frames, feeds);
+    else
+        RunHeadless(options.frames, feeds);
 
     auto& loop = Engine::GameLoop::Instance();
     std::string screenshotError;

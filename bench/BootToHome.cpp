@@ -1,9 +1,8 @@
 #include "BootToHome.h"
 
-#include <string>
 #include <unistd.h>
+#include <string>
 
-#include "flow/GameScenes.h"
 #include "core/ui/UIManager.h"
 #include "engine/Application.h"
 #include "engine/Backend.h"
@@ -11,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/StaticState.h"
+#include "flow/GameScenes.h"
 
 namespace Bench {
 

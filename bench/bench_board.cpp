@@ -3,16 +3,15 @@
 // Merges refill the board between measurements so every frame sees it full.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "cat/model/CatManager.h"
 #include "cat/model/FishManager.h"
 #include "cat/scene/CatController.h"
 #include "cat/scene/CoinContainer.h"
-#include "flow/GameScenes.h"
 #include "core/ui/UIManager.h"
 #include "engine/Application.h"
 #include "engine/Backend.h"
@@ -21,6 +20,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/StaticState.h"
+#include "flow/GameScenes.h"
 
 namespace {
 

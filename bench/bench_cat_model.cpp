@@ -4,9 +4,9 @@
 // record is saved. The data directory is a temporary folder.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "cat/model/CatManager.h"
 #include "core/storage/StorageManager.h"

@@ -74,8 +74,8 @@ void RenderHome(benchmark::State& state, UINameCode popup, int width)
     }
     const auto after = canvas->GetStats();
     state.counters["pictureMB"] = static_cast<double>(after.pictureBytes) / (1 << 20);
-    state.counters["rasterisations"] = (after.svgRasterisations - before.svgRasterisations) +
-                                       (after.textRasterisations - before.textRasterisations);
+    state.counters["rasterisations"] =
+        (after.svgRasterisations - before.svgRasterisations) + (after.textRasterisations - before.textRasterisations);
     canvas.reset();
 }
 

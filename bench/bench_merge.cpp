@@ -5,16 +5,15 @@
 // once, plus the batch's journal.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "cat/model/CatManager.h"
 #include "cat/model/FishManager.h"
 #include "cat/scene/CatController.h"
 #include "cat/scene/UnitCat.h"
-#include "flow/GameScenes.h"
 #include "core/storage/AtomicFile.h"
 #include "core/ui/UIManager.h"
 #include "engine/Application.h"
@@ -24,6 +23,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/StaticState.h"
+#include "flow/GameScenes.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ void BM_MergeWithRecordWrites(benchmark::State& state)
             const auto start = std::chrono::steady_clock::now();
             loop.Step(1.0 / 60);
             completion = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            if (CatManager::Instance().MergeNum() != mergesBefore) syncs += static_cast<double>(AtomicFile::SyncCount() - syncsBefore);
+            if (CatManager::Instance().MergeNum() != mergesBefore)
+                syncs += static_cast<double>(AtomicFile::SyncCount() - syncsBefore);
         }
         merges += 1;
         state.SetIterationTime(completion);

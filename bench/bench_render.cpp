@@ -87,12 +87,14 @@ public:
         root->AddComponent<Picture>("bench/background", Rect{0, 0, 720, 1280});
         for (int i = 0; i < 30; ++i) {
             GameObject::Create("icon", root)
-                ->AddComponent<Picture>("bench/icon", Rect{20.f + static_cast<float>(i % 6 * 115), 200.f + static_cast<float>(i / 6 * 180), 96, 96});
+                ->AddComponent<Picture>("bench/icon", Rect{20.f + static_cast<float>(i % 6 * 115),
+                                                           200.f + static_cast<float>(i / 6 * 180), 96, 96});
         }
         for (int i = 0; i < 20; ++i) {
             const std::string text = i % 2 ? "今日领红包 " + std::to_string(i) : "<b>12.6万</b> 金币";
             GameObject::Create("label", root)
-                ->AddComponent<Label>(text, Rect{20.f + static_cast<float>(i % 4 * 170), 100.f + static_cast<float>(i / 4 * 220), 160, 40});
+                ->AddComponent<Label>(text, Rect{20.f + static_cast<float>(i % 4 * 170),
+                                                 100.f + static_cast<float>(i / 4 * 220), 160, 40});
         }
     }
 

@@ -3,11 +3,11 @@
 // delivered to the real listener with the real tables and economy loaded,
 // one frame stepped after each. Any crash, sanitizer report or uncaught
 // exception is a finding: a host message must never take the game down.
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
-#include <unistd.h>
 
 #include "core/tables/TableManager.h"
 #include "economy/ClientDataManager.h"

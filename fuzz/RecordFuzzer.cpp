@@ -2,12 +2,12 @@
 // the rest is stored as that record's file and loaded through the storage,
 // with its numbers checked. A damaged record must load clamped, set aside or
 // absent, never crash or reach undefined behaviour.
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "cat/model/CatStoData.h"
 #include "cat/model/FishStoData.h"
@@ -46,7 +46,8 @@ void Load(const std::string& text)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
-    const auto dataDir = std::filesystem::temp_directory_path() / ("catmerge-fuzz-records-" + std::to_string(::getpid()));
+    const auto dataDir =
+        std::filesystem::temp_directory_path() / ("catmerge-fuzz-records-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dataDir);
     Engine::Application::persistentDataPath = dataDir;
     return 0;

@@ -3,12 +3,11 @@
 // attached in host mode.
 #include <jni.h>
 
-#include <filesystem>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 #include "JniHost.h"
-#include "flow/GameScenes.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UINameCode.h"
 #include "engine/Application.h"
@@ -20,6 +19,7 @@
 #include "engine/Resources.h"
 #include "engine/StaticState.h"
 #include "engine/ui/RectTransform.h"
+#include "flow/GameScenes.h"
 #include "host/UserManager.h"
 
 using namespace Velkgame::Core;

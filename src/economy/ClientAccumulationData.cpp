@@ -6,10 +6,7 @@
 
 namespace Velkgame::Core {
 
-void ClientAccumulationData::UpdateLastTicks()
-{
-    LastUpdateTicks = Engine::Clock::Now();
-}
+void ClientAccumulationData::UpdateLastTicks() { LastUpdateTicks = Engine::Clock::Now(); }
 
 void ClientAccumulationData::IncNum(std::int32_t num)
 {

@@ -34,10 +34,14 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientCurrencyInfo, RedPoint, Dr
 // Balances and counts never negative, VIP levels from 1.
 inline std::vector<FieldRange> RecordRanges(const ClientCurrencyInfo&)
 {
-    return {{"RedPoint", 0, FloatMax},   Count("DrawPoint"),
-            Count("DrawPointDailyVideoNum"), Count("DepositPoint"),
-            Count("VipExp"),                 {"VipLevel", 1, Int32Max},
-            TickStamp("DepositReceiveTicks"), {"WithdrawMoneyDailyTotal", 0, FloatMax},
+    return {{"RedPoint", 0, FloatMax},
+            Count("DrawPoint"),
+            Count("DrawPointDailyVideoNum"),
+            Count("DepositPoint"),
+            Count("VipExp"),
+            {"VipLevel", 1, Int32Max},
+            TickStamp("DepositReceiveTicks"),
+            {"WithdrawMoneyDailyTotal", 0, FloatMax},
             TickStamp("LastUpdateTicks")};
 }
 

@@ -3,21 +3,18 @@
 #include <string>
 
 #include "core/events/CoreEvents.h"
-#include "core/storage/LocalStorageKeys.h"
 #include "core/log/ZLog.h"
+#include "core/storage/LocalStorageKeys.h"
 #include "core/tables/TableManager.h"
 #include "economy/DayChange.h"
 #include "economy/EconomyScreens.h"
-#include "host/SdkManager.h"
 #include "economy/RedCurrencyUtils.h"
+#include "host/SdkManager.h"
 #include "tables/GlobalParamManager.h"
 
 namespace Velkgame::Core {
 
-std::string_view ClientCurrencyManager::StoKey() const
-{
-    return LocalStorageKeys::ClientCurrencyStoKey;
-}
+std::string_view ClientCurrencyManager::StoKey() const { return LocalStorageKeys::ClientCurrencyStoKey; }
 
 void ClientCurrencyManager::SaveLocally()
 {
@@ -77,7 +74,8 @@ void ClientCurrencyManager::LocalAddVipExp()
     // One video may pass several thresholds: walk up while the experience
     // has left the row, stopping at the top row or the end of the table.
     while (row->Exp <= data.VipExp) {
-        std::shared_ptr<const VipGradeTableDataItem> next = TableManager::GetTableItem<VipGradeTableDataItem>(row->Id + 1);
+        std::shared_ptr<const VipGradeTableDataItem> next =
+            TableManager::GetTableItem<VipGradeTableDataItem>(row->Id + 1);
         if (!next) break;
         row = next;
         if (row->Exp == 0) break;

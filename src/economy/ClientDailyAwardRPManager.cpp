@@ -6,10 +6,7 @@
 
 namespace Velkgame::Core {
 
-int ClientDailyAwardRPManager::GetAwardRandomValue() const
-{
-    return AwardUtils::AwardDraw(AwardRow());
-}
+int ClientDailyAwardRPManager::GetAwardRandomValue() const { return AwardUtils::AwardDraw(AwardRow()); }
 
 void ClientDailyAwardRPManager::RequestAward()
 {
@@ -28,14 +25,8 @@ ClientAccumulationData ClientDailyAwardRPManager::CreateDefaultData() const
     return ClientAccumulationData::Create(AwardRow().NumLimit);
 }
 
-const AwardTableDataItem& ClientDailyReceiveRPManager::AwardRow() const
-{
-    return AwardUtils::TableItem_receive_rp();
-}
+const AwardTableDataItem& ClientDailyReceiveRPManager::AwardRow() const { return AwardUtils::TableItem_receive_rp(); }
 
-const AwardTableDataItem& ClientDailySkyRPManager::AwardRow() const
-{
-    return AwardUtils::TableItem_sky_rp();
-}
+const AwardTableDataItem& ClientDailySkyRPManager::AwardRow() const { return AwardUtils::TableItem_sky_rp(); }
 
 }  // namespace Velkgame::Core

@@ -20,7 +20,7 @@ ClientDailyLuckyWheelStoData ClientDailyLuckyWheelManager::CreateDefaultData() c
 {
     const GlobalParamManager& params = GlobalParamManager::Instance();
     return ClientAccumulationData::Create<ClientDailyLuckyWheelStoData>(params.Lucky_Wheel_Day_Free_Num() +
-                                                                         params.Lucky_Wheel_Day_Video_Num());
+                                                                        params.Lucky_Wheel_Day_Video_Num());
 }
 
 const WheelRows::List& ClientDailyLuckyWheelManager::WheelTableList()

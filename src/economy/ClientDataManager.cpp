@@ -27,8 +27,8 @@ struct Managers {
     // The order of InitData() and Exit().
     std::array<IClientDataManager*, 12> InitOrder()
     {
-        return {&currency,    &luckyRp,      &newbeeRp,       &luckyWheel,  &cashLottery, &receiveRp,
-                &skyRp,       &dividend,     &tlbCashTask,    &tlbDailyDraw, &tlbSpecialDraw, &tlbSign};
+        return {&currency, &luckyRp,  &newbeeRp,    &luckyWheel,   &cashLottery,    &receiveRp,
+                &skyRp,    &dividend, &tlbCashTask, &tlbDailyDraw, &tlbSpecialDraw, &tlbSign};
     }
 };
 

@@ -30,8 +30,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientDividendInfo, Num, Price, 
 
 inline std::vector<FieldRange> RecordRanges(const ClientDividendInfo&)
 {
-    return {Count("Num"), Count("Price"), Count("YestodayMissionNum"), {"IsFinished", 0, 1},
-            TickStamp("LastUpdateTicks")};
+    return {
+        Count("Num"), Count("Price"), Count("YestodayMissionNum"), {"IsFinished", 0, 1}, TickStamp("LastUpdateTicks")};
 }
 
 class ClientDividendManager final : public ClientDataManagerBase<ClientDividendInfo>, public IDailyCheck {

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "economy/ClientAccumulationData.h"
 #include "core/storage/LocalStorageKeys.h"
+#include "economy/ClientAccumulationData.h"
 #include "economy/ClientDataManagerBase.h"
 
 namespace Velkgame::Core {

@@ -167,7 +167,10 @@ public:
 
 protected:
     T CreateDefaultData() const override { return T{}; }
-    bool IsOpenCurrentGear(const WithdrawTableDataItem& td) const { return td.Id == WithdrawId() && !IsAwardReceived(); }
+    bool IsOpenCurrentGear(const WithdrawTableDataItem& td) const
+    {
+        return td.Id == WithdrawId() && !IsAwardReceived();
+    }
     void OnInitLoaded() override { LocalCheckDailyChange(); }
     virtual void CustomInit() {}
     virtual void CustomExit() {}

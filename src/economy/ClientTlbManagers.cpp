@@ -56,7 +56,8 @@ void ClientTlbDrawTrackBase::CustomInit()
 {
     // A reload without Exit (a second login) keeps a single subscription.
     CustomExit();
-    EventManager::Subscribe<DrawPointUpdateEvent>(EventHandler::Bind<&ClientTlbDrawTrackBase::OnDrawPointUpdateEvent>(this));
+    EventManager::Subscribe<DrawPointUpdateEvent>(
+        EventHandler::Bind<&ClientTlbDrawTrackBase::OnDrawPointUpdateEvent>(this));
     // A mirror, not a change of the track: written with its next save.
     Data().Num = ClientDataManager::CurrencyManager().DrawPoint();
 }
@@ -126,8 +127,9 @@ void ClientTlbDailyDrawManager::UpdateNormalWithdrawGearDict()
             left = rowCounts[gear];
         } else if (current && gear == current->Gear) {
             auto next = _normalWithdrawGearIdDict.find(gear + 1);
-            auto nextRow = next == _normalWithdrawGearIdDict.end() ? nullptr
-                                                                    : TableManager::GetTableItem<WithdrawTableDataItem>(next->second);
+            auto nextRow = next == _normalWithdrawGearIdDict.end()
+                               ? nullptr
+                               : TableManager::GetTableItem<WithdrawTableDataItem>(next->second);
             left = nextRow ? nextRow->CashOutTypeNode - current->CashOutTypeNode
                            : static_cast<int>(_withdrawList.size()) - current->CashOutTypeNode + 1;
             // The last gear withdrawn stays current; it is not on offer again.

@@ -15,8 +15,7 @@ namespace {
 EconomyScreens::WithdrawPrepareOpener& Opener()
 {
     static EconomyScreens::WithdrawPrepareOpener opener;
-    [[maybe_unused]] static const bool registered =
-        (Engine::StaticState::Register([] { Opener() = nullptr; }), true);
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { Opener() = nullptr; }), true);
     return opener;
 }
 

@@ -41,8 +41,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FakeRankStoData, FakeLevelList, 
 // check would clamp it to 32 bits and every load would look like a new day.
 inline std::vector<FieldRange> RecordRanges(const FakeRankStoData&)
 {
-    return {TickStamp("LastUpdateTicks"),   Count("FakeLevelList/*/Rank"), Count("FakeLevelList/*/Level"),
-            Count("FakeMoneyList/*/Rank"), {"FakeMoneyList/*/Money", 0, FloatMax}};
+    return {TickStamp("LastUpdateTicks"),
+            Count("FakeLevelList/*/Rank"),
+            Count("FakeLevelList/*/Level"),
+            Count("FakeMoneyList/*/Rank"),
+            {"FakeMoneyList/*/Money", 0, FloatMax}};
 }
 
 }  // namespace Velkgame::Core

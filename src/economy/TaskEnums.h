@@ -51,21 +51,12 @@ enum class TaskCondTypeEnum : int {
 };
 
 // Daily conditions: 1000 to 1999.
-constexpr bool IsTaskCondTypeDaily(int condType)
-{
-    return condType >= 1000 && condType < 2000;
-}
+constexpr bool IsTaskCondTypeDaily(int condType) { return condType >= 1000 && condType < 2000; }
 
 // Reference conditions copy a live game value: 3000 to 3999.
-constexpr bool IsTaskCondTypeReference(int condType)
-{
-    return condType >= 3000 && condType < 4000;
-}
+constexpr bool IsTaskCondTypeReference(int condType) { return condType >= 3000 && condType < 4000; }
 
 // Every other condition adds the reported value.
-constexpr bool IsTaskCondTypeAccumulative(int condType)
-{
-    return !IsTaskCondTypeReference(condType);
-}
+constexpr bool IsTaskCondTypeAccumulative(int condType) { return !IsTaskCondTypeReference(condType); }
 
 }  // namespace Velkgame::Core

@@ -11,18 +11,15 @@
 #include "core/tables/TableManager.h"
 #include "economy/ClientRecordStore.h"
 #include "economy/EconomyScreens.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
 #include "engine/Clock.h"
 #include "engine/StaticState.h"
+#include "host/SdkManager.h"
+#include "host/StatisticUtils.h"
 
 namespace Velkgame::Core {
 namespace {
 
-std::string Key(int taskId)
-{
-    return std::to_string(taskId);
-}
+std::string Key(int taskId) { return std::to_string(taskId); }
 
 std::optional<int> ParseId(const std::string& key)
 {
@@ -33,10 +30,7 @@ std::optional<int> ParseId(const std::string& key)
     return id;
 }
 
-const TableDict<TaskTableDataItem>& TaskRows()
-{
-    return TableManager::GetTableDict<TaskTableDataItem>();
-}
+const TableDict<TaskTableDataItem>& TaskRows() { return TableManager::GetTableDict<TaskTableDataItem>(); }
 
 }  // namespace
 
@@ -57,10 +51,7 @@ TaskStoData& TaskManager::Data()
     return *_data;
 }
 
-const TaskStoData& TaskManager::Data() const
-{
-    return const_cast<TaskManager*>(this)->Data();
-}
+const TaskStoData& TaskManager::Data() const { return const_cast<TaskManager*>(this)->Data(); }
 
 TaskItemStoData* TaskManager::Entry(int taskId)
 {
@@ -68,10 +59,7 @@ TaskItemStoData* TaskManager::Entry(int taskId)
     return found == Data().Dict.end() ? nullptr : &found->second;
 }
 
-const TaskItemStoData* TaskManager::Entry(int taskId) const
-{
-    return const_cast<TaskManager*>(this)->Entry(taskId);
-}
+const TaskItemStoData* TaskManager::Entry(int taskId) const { return const_cast<TaskManager*>(this)->Entry(taskId); }
 
 void TaskManager::LoadData()
 {
@@ -90,10 +78,7 @@ void TaskManager::LoadData()
     UpdateTaskCounterReference(TaskCondTypeEnum::L_T_CatteryLevel);
 }
 
-void TaskManager::SaveData()
-{
-    ClientRecordStore::Save(LocalStorageKeys::TaskStoKey, Data());
-}
+void TaskManager::SaveData() { ClientRecordStore::Save(LocalStorageKeys::TaskStoKey, Data()); }
 
 void TaskManager::NotifyAndSave()
 {
@@ -107,10 +92,10 @@ void TaskManager::DailyCheck()
     for (const auto& row : TaskRows()) {
         TaskItemStoData* entry = Entry(row->Id);
         if (!entry) continue;
-        const bool due = row->TaskType == static_cast<int>(TaskMainTypeEnum::Game_Daily)
-                             ? entry->DayOfYear != today
-                             : row->TaskType == static_cast<int>(TaskMainTypeEnum::Game_Achievement) &&
-                                   entry->DayOfYear == 0;
+        const bool due =
+            row->TaskType == static_cast<int>(TaskMainTypeEnum::Game_Daily)
+                ? entry->DayOfYear != today
+                : row->TaskType == static_cast<int>(TaskMainTypeEnum::Game_Achievement) && entry->DayOfYear == 0;
         if (!due) continue;
         ResetTaskItem(*entry, today);
         AcceptTask(*row, *entry);
@@ -269,9 +254,8 @@ std::vector<int> TaskManager::GetTaskIdList(TaskMainTypeEnum taskType) const
 
 bool TaskManager::HasTaskWaitForSubmit() const
 {
-    return std::any_of(Data().Dict.begin(), Data().Dict.end(), [](const auto& pair) {
-        return pair.second.State == static_cast<int>(TaskStateEnum::Wait);
-    });
+    return std::any_of(Data().Dict.begin(), Data().Dict.end(),
+                       [](const auto& pair) { return pair.second.State == static_cast<int>(TaskStateEnum::Wait); });
 }
 
 bool TaskManager::HasTaskWaitForSubmit(int mainType) const

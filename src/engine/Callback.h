@@ -28,32 +28,30 @@ public:
     template <class F>
         requires(!std::same_as<std::remove_cvref_t<F>, Callback> && std::is_invocable_v<F&>)
     // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
-    Callback(F&& function) : _function(std::forward<F>(function))
-    {
-    }
+    Callback(F&& function) : _function(std::forward<F>(function)) {}
 
     template <class F>
-        requires std::is_invocable_v<F&>
-    Callback(Owner owner, F&& function) : _owner(owner), _function(std::forward<F>(function))
-    {
-    }
+        requires std::is_invocable_v<F&> Callback(Owner owner, F&& function)
+            : _owner(owner), _function(std::forward<F>(function))
+        {
+        }
 
-    // Whether there is a function at all (its owner may be gone).
-    explicit operator bool() const { return static_cast<bool>(_function); }
-    bool IsAlive() const { return _function && _owner.IsAlive(); }
-    const Owner& GetOwner() const { return _owner; }
+        // Whether there is a function at all (its owner may be gone).
+        explicit operator bool() const { return static_cast<bool>(_function); }
+        bool IsAlive() const { return _function && _owner.IsAlive(); }
+        const Owner& GetOwner() const { return _owner; }
 
-    // Runs the function if its owner is alive; answers whether it ran.
-    bool operator()() const
-    {
-        if (!IsAlive()) return false;
-        _function();
-        return true;
-    }
+        // Runs the function if its owner is alive; answers whether it ran.
+        bool operator()() const
+        {
+            if (!IsAlive()) return false;
+            _function();
+            return true;
+        }
 
-private:
-    Owner _owner;
-    std::function<void()> _function;
+    private:
+        Owner _owner;
+        std::function<void()> _function;
 };
 
 }  // namespace Engine

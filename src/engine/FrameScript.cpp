@@ -77,9 +77,12 @@ InputScriptResult ParseInputScript(std::string_view content)
         PointerPhase phase = PointerPhase::Down;
         bool known = true;
         if (verb == "down") phase = PointerPhase::Down;
-        else if (verb == "move") phase = PointerPhase::Move;
-        else if (verb == "up") phase = PointerPhase::Up;
-        else known = false;
+        else if (verb == "move")
+            phase = PointerPhase::Move;
+        else if (verb == "up")
+            phase = PointerPhase::Up;
+        else
+            known = false;
         if (!parsed || !known) {
             result.error = LineError(line.lineNumber, line.text, "expected FRAME down|move|up X Y");
             return result;

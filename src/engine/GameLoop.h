@@ -48,7 +48,10 @@ public:
     enum class Lifecycle { Suspend, Resume, LowMemory };
     using SuspendHandlerId = std::uint64_t;
     SuspendHandlerId AddLifecycleHandler(Lifecycle event, Callback handler);
-    SuspendHandlerId AddSuspendHandler(Callback handler) { return AddLifecycleHandler(Lifecycle::Suspend, std::move(handler)); }
+    SuspendHandlerId AddSuspendHandler(Callback handler)
+    {
+        return AddLifecycleHandler(Lifecycle::Suspend, std::move(handler));
+    }
     void RemoveSuspendHandler(SuspendHandlerId id);
     void Notify(Lifecycle event);
     void NotifySuspend() { Notify(Lifecycle::Suspend); }

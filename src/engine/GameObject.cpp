@@ -18,7 +18,8 @@ void Component::SetEnabled(bool enabled)
     _enabled = enabled;
     if (!_gameObject || !_gameObject->ActiveInHierarchy() || _destroyed) return;
     if (enabled) CallEnable();
-    else CallDisable();
+    else
+        CallDisable();
 }
 
 bool Component::IsActiveAndEnabled() const

@@ -12,7 +12,6 @@
 // needs to look.
 #pragma once
 
-
 #include "engine/ObjectId.h"
 
 namespace Engine {

@@ -30,7 +30,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file)
     return std::move(content).str();
 }
 
-void Resources::SetRoot(std::filesystem::path root) { Installed() = std::make_shared<FolderResourceReader>(std::move(root)); }
+void Resources::SetRoot(std::filesystem::path root)
+{
+    Installed() = std::make_shared<FolderResourceReader>(std::move(root));
+}
 
 std::filesystem::path Resources::Root()
 {

@@ -81,11 +81,11 @@ bool WaitIsOver(const RoutineRoot& root)
 {
     if (Time::frameCount <= root.waitSetFrame) return false;
     switch (root.wait.kind) {
-        case RoutineWait::Kind::None: return true;
-        case RoutineWait::Kind::Frames: return Time::frameCount >= root.wait.untilFrame;
-        case RoutineWait::Kind::GameSeconds: return Time::time >= root.wait.untilTime;
-        case RoutineWait::Kind::RealSeconds: return Time::realtimeSinceStartup >= root.wait.untilTime;
-        case RoutineWait::Kind::Predicate: return root.wait.predicate();
+    case RoutineWait::Kind::None: return true;
+    case RoutineWait::Kind::Frames: return Time::frameCount >= root.wait.untilFrame;
+    case RoutineWait::Kind::GameSeconds: return Time::time >= root.wait.untilTime;
+    case RoutineWait::Kind::RealSeconds: return Time::realtimeSinceStartup >= root.wait.untilTime;
+    case RoutineWait::Kind::Predicate: return root.wait.predicate();
     }
     return true;
 }
@@ -227,8 +227,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle)
 
 int RoutineScheduler::RunningCount()
 {
-    return static_cast<int>(std::count_if(State().roots.begin(), State().roots.end(),
-                                          [](const auto& r) { return r->top && !r->stopped; }));
+    return static_cast<int>(
+        std::count_if(State().roots.begin(), State().roots.end(), [](const auto& r) { return r->top && !r->stopped; }));
 }
 
 void RoutineScheduler::Tick()

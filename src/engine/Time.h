@@ -14,7 +14,12 @@ struct Time {
     static inline double timeScale = 1;
     static inline std::int64_t frameCount = 0;
 
-    static void Reset() { deltaTime = unscaledDeltaTime = time = realtimeSinceStartup = 0; timeScale = 1; frameCount = 0; }
+    static void Reset()
+    {
+        deltaTime = unscaledDeltaTime = time = realtimeSinceStartup = 0;
+        timeScale = 1;
+        frameCount = 0;
+    }
 };
 
 }  // namespace Engine

@@ -12,11 +12,11 @@ namespace Velkgame::Core {
 void GameScenes::Register()
 {
     LoginUI::SetGameLoader(&LoadSequence::LoadGameInstantly);
-    Engine::SceneManager::Register(FirstScene, [](Engine::Scene&) {
-        Engine::GameObject::Create("Main")->AddComponent<Main>();
-    });
+    Engine::SceneManager::Register(FirstScene,
+                                   [](Engine::Scene&) { Engine::GameObject::Create("Main")->AddComponent<Main>(); });
     // The board and its units join this scene as they are built.
-    Engine::SceneManager::Register(Game, [](Engine::Scene& scene) { Velkgame::Cat::CatController::CreateBoard(scene); });
+    Engine::SceneManager::Register(Game,
+                                   [](Engine::Scene& scene) { Velkgame::Cat::CatController::CreateBoard(scene); });
 }
 
 void GameScenes::LoadFirstScene() { Engine::SceneManager::LoadScene(FirstScene); }

@@ -2,16 +2,14 @@
 
 #include <memory>
 
-#include "core/audio/AudioManager.h"
-#include "core/audio/SettingManager.h"
 #include "cat/model/CatManager.h"
 #include "cat/model/FishManager.h"
-#include "flow/GameScenes.h"
-#include "flow/GameWiring.h"
+#include "core/audio/AudioManager.h"
+#include "core/audio/SettingManager.h"
 #include "core/events/DayChangeEvent.h"
 #include "core/log/ZLog.h"
-#include "core/tables/TableManager.h"
 #include "core/storage/StorageManager.h"
+#include "core/tables/TableManager.h"
 #include "core/timer/TimerExecuter.h"
 #include "core/timer/TimerManager.h"
 #include "core/ui/UIManager.h"
@@ -20,6 +18,8 @@
 #include "economy/TaskManager.h"
 #include "engine/GameLoop.h"
 #include "engine/Scene.h"
+#include "flow/GameScenes.h"
+#include "flow/GameWiring.h"
 #include "host/HostScreens.h"
 #include "host/StatisticUtils.h"
 #include "host/UserManager.h"

@@ -94,8 +94,7 @@ struct GetUserInfoApiBean {
     static constexpr auto Fields()
     {
         using T = GetUserInfoApiBean;
-        return std::tuple{Field("userInfo", &T::userInfo),
-                          Field("cashOutSettingList", &T::cashOutSettingList),
+        return std::tuple{Field("userInfo", &T::userInfo), Field("cashOutSettingList", &T::cashOutSettingList),
                           Field("userCoinInfo", &T::userCoinInfo)};
     }
 };

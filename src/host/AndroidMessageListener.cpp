@@ -15,8 +15,8 @@
 #include "host/HostScreens.h"
 #include "host/SdkManager.h"
 #include "host/SecretMask.h"
-#include "host/Utf8Prefix.h"
 #include "host/UserManager.h"
+#include "host/Utf8Prefix.h"
 #include "host/WithdrawHistoryRecords.h"
 
 namespace Velkgame::Core {
@@ -25,8 +25,7 @@ namespace {
 AndroidMessageListener*& Listener()
 {
     static AndroidMessageListener* s_instance = nullptr;
-    [[maybe_unused]] static const bool registered =
-        (Engine::StaticState::Register([] { Listener() = nullptr; }), true);
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { Listener() = nullptr; }), true);
     return s_instance;
 }
 
@@ -73,8 +72,8 @@ void LogReceived(std::string_view logText, std::string_view msg)
 {
     const std::size_t cap = AndroidMessageListener::MaxLoggedBytes;
     const std::string shown = MaskSecrets(Utf8Prefix(msg, cap));
-    ZLog::D(AndroidMessageListener::TAG, std::string(logText) + shown +
-                                             (msg.size() > cap ? "... (" + std::to_string(msg.size()) + " bytes)" : ""));
+    ZLog::D(AndroidMessageListener::TAG,
+            std::string(logText) + shown + (msg.size() > cap ? "... (" + std::to_string(msg.size()) + " bytes)" : ""));
 }
 
 // The message as record T, or absent after an error line saying why it was dropped.
@@ -222,7 +221,10 @@ void AndroidMessageListener::OnShowAdReward(std::string_view msg)
     SdkManager::OnShowAdReward(resp->code, resp->data ? &*resp->data : nullptr);
 }
 
-void AndroidMessageListener::OnReportVideoAdStatus(std::string_view msg) { LogReceived("OnReportVideoAdStatus; msg=", msg); }
+void AndroidMessageListener::OnReportVideoAdStatus(std::string_view msg)
+{
+    LogReceived("OnReportVideoAdStatus; msg=", msg);
+}
 
 void AndroidMessageListener::OnShowAdBanner(std::string_view msg)
 {

@@ -21,7 +21,10 @@
 namespace Velkgame::Core::HostJson {
 
 template <class T>
-concept Record = requires { T::Fields(); };
+concept Record = requires
+{
+    T::Fields();
+};
 
 // Each answers an empty text when the value was taken, else what was wrong.
 using Velkgame::Core::ReadJsonValue;

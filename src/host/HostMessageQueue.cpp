@@ -5,9 +5,8 @@
 namespace Velkgame::Core {
 
 HostMessageQueue::HostMessageQueue()
-    : HostMessageQueue([](std::string_view methodName, std::string_view text) {
-          AndroidMessageListener::Deliver(methodName, text);
-      })
+    : HostMessageQueue(
+          [](std::string_view methodName, std::string_view text) { AndroidMessageListener::Deliver(methodName, text); })
 {
 }
 

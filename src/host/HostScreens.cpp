@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/storage/StorageManager.h"
 #include "core/log/ZLog.h"
+#include "core/storage/StorageManager.h"
 #include "core/ui/UIManager.h"
 #include "host/Utf8Prefix.h"
 #include "screens/common/SimpleTipsUI.h"
@@ -17,8 +17,8 @@ namespace Velkgame::Core {
 void HostScreens::TipMessage(std::string_view text)
 {
     if (text.size() > MaxTipBytes) {
-        ZLog::W("[HostScreens]", "TipMessage; a tip of " + std::to_string(text.size()) + " bytes cut to " +
-                                     std::to_string(MaxTipBytes));
+        ZLog::W("[HostScreens]",
+                "TipMessage; a tip of " + std::to_string(text.size()) + " bytes cut to " + std::to_string(MaxTipBytes));
         text = Utf8Prefix(text, MaxTipBytes);
     }
     SimpleTipsUI::TipMessage(std::string(text));

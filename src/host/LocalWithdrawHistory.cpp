@@ -14,7 +14,8 @@ std::string TimeText(Engine::Ticks ticks)
 {
     const Engine::LocalDateTime t = Engine::FromTicks(ticks);
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
     return text;
 }
 
@@ -24,7 +25,9 @@ void LocalWithdrawHistory::Append(const WithdrawTableDataItem& td)
 {
     const std::string userId = UserManager::UserID();
     LocalWithdrawHistoryStoData data =
-        StorageManager::LoadLocalDefault<LocalWithdrawHistoryStoData>(userId, LocalStorageKeys::LocalWithdrawHistoryStoKey).value_or(LocalWithdrawHistoryStoData{});
+        StorageManager::LoadLocalDefault<LocalWithdrawHistoryStoData>(userId,
+                                                                      LocalStorageKeys::LocalWithdrawHistoryStoKey)
+            .value_or(LocalWithdrawHistoryStoData{});
     CashOutDetail detail;
     detail.id = static_cast<std::int64_t>(data.list.size()) + 1;
     detail.userId = userId;
@@ -43,7 +46,8 @@ void LocalWithdrawHistory::Append(const WithdrawTableDataItem& td)
 CashOutRecordListApiBean LocalWithdrawHistory::Load()
 {
     std::optional<LocalWithdrawHistoryStoData> data =
-        StorageManager::LoadLocalDefault<LocalWithdrawHistoryStoData>(UserManager::UserID(), LocalStorageKeys::LocalWithdrawHistoryStoKey);
+        StorageManager::LoadLocalDefault<LocalWithdrawHistoryStoData>(UserManager::UserID(),
+                                                                      LocalStorageKeys::LocalWithdrawHistoryStoKey);
     CashOutRecordListApiBean history;
     history.list.emplace();
     if (!data) return history;

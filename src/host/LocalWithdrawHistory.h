@@ -30,8 +30,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LocalWithdrawHistoryStoData, cas
 // The request ids are 64-bit; the amounts and coins counts.
 inline std::vector<FieldRange> RecordRanges(const LocalWithdrawHistoryStoData&)
 {
-    return {Count("cashOutMoneySucc"),           {"list/*/id", 0, TicksMax},        {"list/*/cashOutSettingId", 0, TicksMax},
-            Count("list/*/cashOutType"),         Count("list/*/cashOutMoney"),     Count("list/*/cashOutCoin"),
+    return {Count("cashOutMoneySucc"),     {"list/*/id", 0, TicksMax},   {"list/*/cashOutSettingId", 0, TicksMax},
+            Count("list/*/cashOutType"),   Count("list/*/cashOutMoney"), Count("list/*/cashOutCoin"),
             {"list/*/cashOutStatus", 1, 8}};
 }
 

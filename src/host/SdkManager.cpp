@@ -47,8 +47,7 @@ struct BridgeState {
 BridgeState& S()
 {
     static BridgeState s_state;
-    [[maybe_unused]] static const bool registered =
-        (Engine::StaticState::Register([] { S() = BridgeState{}; }), true);
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { S() = BridgeState{}; }), true);
     return s_state;
 }
 

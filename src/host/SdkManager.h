@@ -57,8 +57,7 @@ public:
                                      Action onFailedCallback = {});
     static void PlayCashTaskVideoAd(std::string_view location, Action onSuccessCallback = {},
                                     Action onFailedCallback = {});
-    static void PlaySignVideoAd(std::string_view location, Action onSuccessCallback = {},
-                                Action onFailedCallback = {});
+    static void PlaySignVideoAd(std::string_view location, Action onSuccessCallback = {}, Action onFailedCallback = {});
 
     static void ShowAdBanner(Action callback = {});
     static void HideAdBanner(Action callback = {});

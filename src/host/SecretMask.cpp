@@ -14,7 +14,8 @@ bool NamesSecret(std::string key)
 {
     static constexpr std::array<std::string_view, 5> words{"token", "password", "passwd", "secret", "credential"};
     std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-    return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return key.find(w) != std::string::npos; });
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::string_view w) { return key.find(w) != std::string::npos; });
 }
 
 // Masks in place; true when anything was masked. The walk is iterative so a

@@ -26,8 +26,7 @@ struct AccountState {
 AccountState& A()
 {
     static AccountState s_state;
-    [[maybe_unused]] static const bool registered =
-        (Engine::StaticState::Register([] { A() = AccountState{}; }), true);
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { A() = AccountState{}; }), true);
     return s_state;
 }
 

@@ -20,8 +20,7 @@ using Cache = std::map<std::string, std::shared_ptr<const PortraitPicture>, std:
 Cache& Portraits()
 {
     static Cache s_portraits;
-    [[maybe_unused]] static const bool registered =
-        (Engine::StaticState::Register([] { Portraits().clear(); }), true);
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { Portraits().clear(); }), true);
     return s_portraits;
 }
 

@@ -49,8 +49,7 @@ struct CashOutRecordListApiBean {
     {
         using T = CashOutRecordListApiBean;
         return std::tuple{Field("cashOutMoneySucc", &T::cashOutMoneySucc),
-                          Field("cashOutMoneyIng", &T::cashOutMoneyIng),
-                          Field("list", &T::list)};
+                          Field("cashOutMoneyIng", &T::cashOutMoneyIng), Field("list", &T::list)};
     }
 };
 

@@ -88,8 +88,8 @@ SimConfig LoadSimConfig(const std::filesystem::path& file)
     std::string tables;
     Read(file, root, "", "tables", tables);
     Require(file, !tables.empty(), "\"tables\" names no folder");
-    config.tables = std::filesystem::path(tables).is_absolute() ? std::filesystem::path(tables)
-                                                                  : file.parent_path() / tables;
+    config.tables =
+        std::filesystem::path(tables).is_absolute() ? std::filesystem::path(tables) : file.parent_path() / tables;
     Read(file, root, "", "days", config.days);
     Read(file, root, "", "seed", config.seed);
     Read(file, root, "", "players", config.players);

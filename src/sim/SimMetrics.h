@@ -48,12 +48,35 @@ enum Column : std::size_t {
 };
 
 inline constexpr std::array<std::string_view, ColumnCount> ColumnNames{
-    "fish",          "fish_earned",     "fish_per_sec",    "best_cat",         "cat_level",          "cattery_level",
-    "merges",        "purchases",       "videos_offline",   "videos_auto_merge",  "videos_multiple_output",
-    "videos_lucky_cat", "videos_wild_cat", "videos_lucky_rp", "videos_task",       "videos_wheel",
-    "videos_draw_point", "videos_sign",  "videos_cash_task",
-    "videos_total",  "red_points",      "yuan",             "yuan_earned",        "yuan_withdrawn",             "draw_points",        "vip_level",
-    "tasks_claimed", "wheel_spins",     "lottery_draws",
+    "fish",
+    "fish_earned",
+    "fish_per_sec",
+    "best_cat",
+    "cat_level",
+    "cattery_level",
+    "merges",
+    "purchases",
+    "videos_offline",
+    "videos_auto_merge",
+    "videos_multiple_output",
+    "videos_lucky_cat",
+    "videos_wild_cat",
+    "videos_lucky_rp",
+    "videos_task",
+    "videos_wheel",
+    "videos_draw_point",
+    "videos_sign",
+    "videos_cash_task",
+    "videos_total",
+    "red_points",
+    "yuan",
+    "yuan_earned",
+    "yuan_withdrawn",
+    "draw_points",
+    "vip_level",
+    "tasks_claimed",
+    "wheel_spins",
+    "lottery_draws",
 };
 
 using HourRow = std::array<double, ColumnCount>;
@@ -71,8 +94,7 @@ struct PlayerResult {
 
 // The bonus tracks, in the order of trackDoneDay.
 enum Track : std::size_t { CashTask, DailyDraw, Sign, SpecialDraw, TrackCount };
-inline constexpr std::array<std::string_view, TrackCount> TrackNames{"cash task", "daily draw", "sign",
-                                                                     "special draw"};
+inline constexpr std::array<std::string_view, TrackCount> TrackNames{"cash task", "daily draw", "sign", "special draw"};
 
 // The result as numbers and back; Unflatten answers false for numbers that
 // do not hold a result.

@@ -16,7 +16,6 @@
 #include "cat/play/RedPacketClaims.h"
 #include "core/events/EventManager.h"
 #include "core/events/FishEvents.h"
-#include "flow/LoadSequence.h"
 #include "core/storage/StorageManager.h"
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
@@ -29,6 +28,7 @@
 #include "engine/GameLoop.h"
 #include "engine/Random.h"
 #include "engine/StaticState.h"
+#include "flow/LoadSequence.h"
 #include "host/LocalWithdrawHistory.h"
 #include "host/SdkManager.h"
 #include "host/StatisticUtils.h"
@@ -45,9 +45,10 @@ using VideoKind = void (*)(std::string_view, Core::SdkManager::Action, Core::Sdk
 using Gear = std::shared_ptr<const Core::WithdrawTableDataItem>;
 
 // The tracks in the order of PlayerResult::trackDoneDay.
-constexpr std::array<Core::ClientWithdrawType, TrackCount> kTrackTypes{
-    Core::ClientWithdrawType::CashTask, Core::ClientWithdrawType::Normal, Core::ClientWithdrawType::Sign,
-    Core::ClientWithdrawType::Speical};
+constexpr std::array<Core::ClientWithdrawType, TrackCount> kTrackTypes{Core::ClientWithdrawType::CashTask,
+                                                                       Core::ClientWithdrawType::Normal,
+                                                                       Core::ClientWithdrawType::Sign,
+                                                                       Core::ClientWithdrawType::Speical};
 
 // The simulation's time step. The game's timers compare with ">" once per
 // 1/60 s frame, so a timer of n seconds fires every n + 1/60 seconds.
@@ -72,7 +73,10 @@ bool Fires(double& timer, double interval)
 class Life {
 public:
     Life(const SimConfig& config, const SimTables& tables, const SimProfile& profile, int playerIndex)
-        : _config(config), _tables(tables), _profile(profile), _playerIndex(playerIndex),
+        : _config(config),
+          _tables(tables),
+          _profile(profile),
+          _playerIndex(playerIndex),
           _clock(std::make_shared<Engine::FakeClock>(StartTicks()))
     {
     }
@@ -130,8 +134,7 @@ private:
         Core::LoadSequence::LoadBeforeTables();
         Core::LoadSequence::LoadModelsAfterTables();
         // The cattery unit's check on every fish change.
-        Core::EventManager::Subscribe<Cat::FishDataChangeEvent>(
-            Core::EventHandler::Bind<&Life::OnFishChange>(this));
+        Core::EventManager::Subscribe<Cat::FishDataChangeEvent>(Core::EventHandler::Bind<&Life::OnFishChange>(this));
         _started = true;
         _lucky.Start();
         _outputTimers.clear();
@@ -146,7 +149,10 @@ private:
         _trackVideosLeft.fill(_profile.trackVideosPerSession);
     }
 
-    void OnFishChange(Core::EventBase&) { CatManager::Instance().CheckCatteryLevelUp(FishManager::Instance().FishAccNum()); }
+    void OnFishChange(Core::EventBase&)
+    {
+        CatManager::Instance().CheckCatteryLevelUp(FishManager::Instance().FishAccNum());
+    }
 
     void PlaySession(int session)
     {
@@ -184,7 +190,8 @@ private:
         Produce();
         if (Fires(_autoMergeTimer, kAutoMergeInterval) && cats.AutoMergeTicker().IsOn()) MergeOnePair();
         if (_lucky.Update(static_cast<float>(kStep)) == Cat::LuckyCatSchedule::Change::WalkIn && _profile.luckyCat) {
-            if (Watch(VideosLuckyCat, Location::NormalVideoLuckyCat, [] { Cat::PanelRewards::GrantLuckyCatReward(); })) {
+            if (Watch(VideosLuckyCat, Location::NormalVideoLuckyCat,
+                      [] { Cat::PanelRewards::GrantLuckyCatReward(); })) {
                 _lucky.Reset();
             }
         }
@@ -284,8 +291,8 @@ private:
         if (_profile.boosters) {
             OfferBooster(0, cats.AutoMergeTicker(), cats.IsAutoMergeNumLeft(), Location::NormalAutoMerge,
                          VideosAutoMerge, &Cat::PanelRewards::StartAutoMerge);
-            OfferBooster(1, cats.MultipleOutputTicker(), cats.IsMultipleOutputNumLeft(),
-                         Location::NormalMultipleOutput, VideosMultipleOutput, &Cat::PanelRewards::StartMultipleOutput);
+            OfferBooster(1, cats.MultipleOutputTicker(), cats.IsMultipleOutputNumLeft(), Location::NormalMultipleOutput,
+                         VideosMultipleOutput, &Cat::PanelRewards::StartMultipleOutput);
         }
         if (_profile.wildCat && !_declinedWild) {
             if (const std::optional<int> slot = WildCatSlot()) {
@@ -351,7 +358,10 @@ private:
         int& left = _trackVideosLeft[which];
         if (left <= 0) return;
         // The grant of a track video is the host's step for its kind.
-        left = Watch(kind, location, [] {}, play) ? left - 1 : 0;
+        left = Watch(
+                   kind, location, [] {}, play)
+                   ? left - 1
+                   : 0;
     }
 
     // Every track's open gear that the withdraw rule allows, through the
@@ -460,10 +470,12 @@ private:
     {
         if (Engine::Random::Value() >= _profile.videoChance) return false;
         bool watched = false;
-        play(location, [&watched, &reward] {
-            watched = true;
-            reward();
-        }, {});
+        play(location,
+             [&watched, &reward] {
+                 watched = true;
+                 reward();
+             },
+             {});
         if (watched) ++_videos[kind];
         return watched;
     }

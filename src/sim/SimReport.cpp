@@ -146,20 +146,35 @@ void WritePlots(const std::filesystem::path& outDir, const std::string& name,
     const std::string band = withBands ? " (median, dashed: 10th and 90th percentiles)" : "";
     const std::vector<std::pair<std::string, Plot>> plots{
         {"best-cat",
-         {name + ": best cat level" + band, "day", "cat level", false,
+         {name + ": best cat level" + band,
+          "day",
+          "cat level",
+          false,
           {Series("cat level", "#1f77b4", ColumnOf(hours, CatLevel), perDay, withBands),
            Series("cattery level", "#2ca02c", ColumnOf(hours, CatteryLevel), perDay, withBands)}}},
         {"fish-per-sec",
-         {name + ": fish per second" + band, "day", "fish per second", true,
+         {name + ": fish per second" + band,
+          "day",
+          "fish per second",
+          true,
           {Series("fish/s", "#ff7f0e", ColumnOf(hours, FishPerSec), perDay, withBands)}}},
         {"videos-per-day",
-         {name + ": reward videos watched per day" + band, "day", "videos", false,
+         {name + ": reward videos watched per day" + band,
+          "day",
+          "videos",
+          false,
           {Series("videos", "#9467bd", videos, 1, withBands)}}},
         {"yuan-per-day",
-         {name + ": yuan earned per day" + band, "day", "yuan", false,
+         {name + ": yuan earned per day" + band,
+          "day",
+          "yuan",
+          false,
           {Series("yuan", "#d62728", yuan, 1, withBands)}}},
         {"withdrawn-per-day",
-         {name + ": yuan withdrawn per day" + band, "day", "yuan", false,
+         {name + ": yuan withdrawn per day" + band,
+          "day",
+          "yuan",
+          false,
           {Series("withdrawn", "#8c564b", withdrawn, 1, withBands)}}},
     };
     for (const auto& [suffix, plot] : plots) {
@@ -179,8 +194,7 @@ void WriteTracks(std::ofstream& out, const std::vector<PlayerResult>& players)
             days.push_back(t < p.trackDoneDay.size() && p.trackDoneDay[t] >= 0 ? p.trackDoneDay[t] : kNever);
         }
         const Percentiles d = PercentilesOf(days);
-        out << "| " << TrackNames[t] << " | " << Text(d.p50) << " | " << Text(d.p10) << " | " << Text(d.p90)
-            << " |\n";
+        out << "| " << TrackNames[t] << " | " << Text(d.p50) << " | " << Text(d.p10) << " | " << Text(d.p90) << " |\n";
     }
 }
 

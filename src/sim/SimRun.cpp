@@ -66,8 +66,7 @@ void ReadWorkerFile(const std::filesystem::path& file, const SimConfig& config, 
 
 // The children each play every workers-th player and write their results
 // to a file; a byte per player-day on the shared pipe drives the progress.
-ResultsByProfile PlayInWorkers(const SimConfig& config, const SimTables& tables, int workers,
-                               const Progress& progress)
+ResultsByProfile PlayInWorkers(const SimConfig& config, const SimTables& tables, int workers, const Progress& progress)
 {
     const std::filesystem::path scratch =
         std::filesystem::temp_directory_path() / ("catmerge-sim-" + std::to_string(::getpid()));
@@ -114,8 +113,7 @@ ResultsByProfile PlayInWorkers(const SimConfig& config, const SimTables& tables,
     bool failed = false;
     for (const pid_t pid : children) {
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
         failed = failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
     }
     ResultsByProfile results(config.profiles.size());
@@ -164,8 +162,8 @@ int RunSimulation(const std::filesystem::path& file, const std::filesystem::path
             const auto percent = static_cast<int>(done * 100 / total);
             if (percent == lastPercent) return;
             lastPercent = percent;
-            err << "\rsimulating " << config.players << " player(s) x " << config.days << " days: " << percent
-                << "%" << std::flush;
+            err << "\rsimulating " << config.players << " player(s) x " << config.days << " days: " << percent << "%"
+                << std::flush;
         });
         Engine::Log::SetSink({});
         err << "\n";

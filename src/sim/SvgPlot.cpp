@@ -105,8 +105,10 @@ std::string RenderSvg(const Plot& plot)
 
     std::ostringstream svg;
     svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << kWidth << R"(" height=")" << kHeight
-        << R"(" font-family="sans-serif" font-size="12">)" << "\n";
-    svg << R"(<rect width="100%" height="100%" fill="white"/>)" << "\n";
+        << R"(" font-family="sans-serif" font-size="12">)"
+        << "\n";
+    svg << R"(<rect width="100%" height="100%" fill="white"/>)"
+        << "\n";
     svg << R"(<text x=")" << kWidth / 2 << R"(" y="24" text-anchor="middle" font-size="16">)" << Escape(plot.title)
         << "</text>\n";
 
@@ -120,19 +122,22 @@ std::string RenderSvg(const Plot& plot)
     for (const double t : yTicks) {
         const double y = py(t);
         svg << R"(<line x1=")" << kLeft << R"(" x2=")" << kLeft + plotW << R"(" y1=")" << y << R"(" y2=")" << y
-            << R"(" stroke="#e5e5e5"/>)" << "\n";
+            << R"(" stroke="#e5e5e5"/>)"
+            << "\n";
         svg << R"(<text x=")" << kLeft - 6 << R"(" y=")" << y + 4 << R"(" text-anchor="end">)"
             << (plot.logY ? "1e" + Number(t) : Number(t)) << "</text>\n";
     }
     for (const double t : LinearTicks(xs.min, xs.max)) {
         const double x = px(t);
         svg << R"(<line x1=")" << x << R"(" x2=")" << x << R"(" y1=")" << kTop << R"(" y2=")" << kTop + plotH
-            << R"(" stroke="#f0f0f0"/>)" << "\n";
+            << R"(" stroke="#f0f0f0"/>)"
+            << "\n";
         svg << R"(<text x=")" << x << R"(" y=")" << kTop + plotH + 18 << R"(" text-anchor="middle">)" << Number(t)
             << "</text>\n";
     }
     svg << R"(<rect x=")" << kLeft << R"(" y=")" << kTop << R"(" width=")" << plotW << R"(" height=")" << plotH
-        << R"(" fill="none" stroke="#333"/>)" << "\n";
+        << R"(" fill="none" stroke="#333"/>)"
+        << "\n";
     svg << R"(<text x=")" << kLeft + plotW / 2 << R"(" y=")" << kHeight - 16 << R"(" text-anchor="middle">)"
         << Escape(plot.xLabel) << "</text>\n";
     svg << "<text transform=\"translate(18," << kTop + plotH / 2 << ") rotate(-90)\" text-anchor=\"middle\">"
@@ -158,13 +163,15 @@ std::string RenderSvg(const Plot& plot)
         for (const auto* band : {&s.low, &s.high}) {
             if (band->empty()) continue;
             svg << R"(<path d=")" << path(s.x, *band) << R"(" fill="none" stroke=")" << s.color
-                << R"(" stroke-opacity="0.45" stroke-dasharray="4 3"/>)" << "\n";
+                << R"(" stroke-opacity="0.45" stroke-dasharray="4 3"/>)"
+                << "\n";
         }
-        svg << R"(<path d=")" << path(s.x, s.y) << R"(" fill="none" stroke=")" << s.color
-            << R"(" stroke-width="2"/>)" << "\n";
+        svg << R"(<path d=")" << path(s.x, s.y) << R"(" fill="none" stroke=")" << s.color << R"(" stroke-width="2"/>)"
+            << "\n";
         const double ly = kTop + 10 + static_cast<double>(k) * 20;
         svg << R"(<line x1=")" << kWidth - kRight + 12 << R"(" x2=")" << kWidth - kRight + 36 << R"(" y1=")" << ly
-            << R"(" y2=")" << ly << R"(" stroke=")" << s.color << R"(" stroke-width="2"/>)" << "\n";
+            << R"(" y2=")" << ly << R"(" stroke=")" << s.color << R"(" stroke-width="2"/>)"
+            << "\n";
         svg << R"(<text x=")" << kWidth - kRight + 42 << R"(" y=")" << ly + 4 << R"(">)" << Escape(s.name)
             << "</text>\n";
     }

@@ -24,13 +24,26 @@ public:
         bool hasReader;  // some operation reads the row by this key
     };
     static constexpr std::array<KnownKey, 20> KnownKeys{{
-        {"new_bee", true},           {"lucky_rp", true},          {"receive_rp", true},
-        {"sky_rp", true},            {"sign_rp", true},           {"cash_task_fish", false},
-        {"cash_task_rp", false},     {"cash_task_dp", false},     {"lucky_wheel_dp1", false},
-        {"lucky_wheel_dp2", false},  {"lucky_wheel_fish", false}, {"lucky_wheel_rp1", false},
-        {"lucky_wheel_rp2", false},  {"lucky_wheel_rp3", false},  {"level_up_rp", false},
-        {"lucky_cat_rp", true},      {"gallery_normal_rp", true}, {"cat_special_lion", false},
-        {"cat_special_tiger", false}, {"cat_special_panda", false},
+        {"new_bee", true},
+        {"lucky_rp", true},
+        {"receive_rp", true},
+        {"sky_rp", true},
+        {"sign_rp", true},
+        {"cash_task_fish", false},
+        {"cash_task_rp", false},
+        {"cash_task_dp", false},
+        {"lucky_wheel_dp1", false},
+        {"lucky_wheel_dp2", false},
+        {"lucky_wheel_fish", false},
+        {"lucky_wheel_rp1", false},
+        {"lucky_wheel_rp2", false},
+        {"lucky_wheel_rp3", false},
+        {"level_up_rp", false},
+        {"lucky_cat_rp", true},
+        {"gallery_normal_rp", true},
+        {"cat_special_lion", false},
+        {"cat_special_tiger", false},
+        {"cat_special_panda", false},
     }};
 
     static const AwardTableDataItem& TableItem_new_bee() { return ByKey("new_bee"); }

@@ -76,8 +76,9 @@ struct GlobalParamReader {
         }
         if (value < 0) return "must not be negative";
         if (param.bound == Bound::Positive && value <= 0) return "must be above 0";
-        std::visit([&](auto member) { out.*member = static_cast<std::remove_reference_t<decltype(out.*member)>>(value); },
-                   param.member);
+        std::visit(
+            [&](auto member) { out.*member = static_cast<std::remove_reference_t<decltype(out.*member)>>(value); },
+            param.member);
         return {};
     }
 

@@ -17,10 +17,10 @@
 namespace Velkgame::Core {
 
 struct TableIssue {
-    std::string File;              // "TableCat.json", or the resource path "TableDatas/TableCat"
-    std::optional<int> Id;         // the record's Id, when it has one
-    std::optional<int> Position;   // the record's 0-based place in the file, when it has no usable Id
-    std::string Field;             // the JSON key, empty for the whole table
+    std::string File;             // "TableCat.json", or the resource path "TableDatas/TableCat"
+    std::optional<int> Id;        // the record's Id, when it has one
+    std::optional<int> Position;  // the record's 0-based place in the file, when it has no usable Id
+    std::string Field;            // the JSON key, empty for the whole table
     std::string Message;
 
     // "TableCat.json: Id 12: GoldPerSecend: expected a number, got a string"

@@ -22,8 +22,8 @@ namespace {
 
 using namespace Velkgame::Core;
 
-constexpr int LoginTask = 101;     // daily, red points, target 1
-constexpr int BuyTask = 104;       // daily, fish x2, target 20
+constexpr int LoginTask = 101;       // daily, red points, target 1
+constexpr int BuyTask = 104;         // daily, fish x2, target 20
 constexpr int BuyAchievement = 201;  // achievement, fish x3, target 50
 
 class GameTaskScreenTest : public ::testing::Test {

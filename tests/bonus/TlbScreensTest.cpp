@@ -123,8 +123,12 @@ TEST_F(TlbScreensTest, EachTrackCollectingReadyAndDone)
                    // cash task at gear 1 of 5 with 3 of 3 videos: ready
                    {"ClientTlbCashTask", Track(3, 1, false, now)},
                    // sign: today's gear already withdrawn: done
-                   {"ClientTlbSign", {{"Num", 1}, {"Progress", 1}, {"IsAwardReceived", true}, {"LastUpdateTicks", now},
-                                      {"FinishDateList", {DayOfYear(22)}}}},
+                   {"ClientTlbSign",
+                    {{"Num", 1},
+                     {"Progress", 1},
+                     {"IsAwardReceived", true},
+                     {"LastUpdateTicks", now},
+                     {"FinishDateList", {DayOfYear(22)}}}},
                    {"ClientCurrency", {{"DrawPoint", 4}, {"LastUpdateTicks", now}}},
                });
     ASSERT_NE(Open<TimeLimitBonusUI>(UINameCode::TimeLimitBonusUI), nullptr);
@@ -155,7 +159,8 @@ TEST_F(TlbScreensTest, AFinishedCashTaskLeavesTheListAndItsScreenClosesAtOnce)
     EXPECT_EQ(CellButton("dailyDrawCell"), "doingBtn");
     // The shown cells close up (at the screen's next update): the daily draw takes the first place.
     _game->Step();
-    auto* daily = _game->FindNode("TimeLimitBonusUI/panel/cells/dailyDrawCell")->GetComponent<Engine::UI::RectTransform>();
+    auto* daily =
+        _game->FindNode("TimeLimitBonusUI/panel/cells/dailyDrawCell")->GetComponent<Engine::UI::RectTransform>();
     auto* sign = _game->FindNode("TimeLimitBonusUI/panel/cells/signCell")->GetComponent<Engine::UI::RectTransform>();
     EXPECT_FLOAT_EQ(daily->anchoredPosition().y, 0);
     EXPECT_GT(sign->anchoredPosition().y, daily->anchoredPosition().y);
@@ -199,7 +204,10 @@ TEST_F(TlbScreensTest, SignDayOneOfANewPlayer)
 
 TEST_F(TlbScreensTest, SignDayThreeOfAStreakAndAfterAMissedDay)
 {
-    const json streak = {{"Num", 1}, {"Progress", 2}, {"IsAwardReceived", true}, {"LastUpdateTicks", At(21, 20)},
+    const json streak = {{"Num", 1},
+                         {"Progress", 2},
+                         {"IsAwardReceived", true},
+                         {"LastUpdateTicks", At(21, 20)},
                          {"FinishDateList", {DayOfYear(20), DayOfYear(21)}}};
     Start(At(22, 10), {{"ClientTlbSign", streak}});
     ASSERT_NE(Open<SignUI>(UINameCode::SignUI), nullptr);
@@ -223,7 +231,10 @@ TEST_F(TlbScreensTest, SignDayThreeOfAStreakAndAfterAMissedDay)
     _game.reset();
 
     // The same streak with nothing signed yesterday starts again at day 1.
-    const json missed = {{"Num", 1}, {"Progress", 2}, {"IsAwardReceived", true}, {"LastUpdateTicks", At(20, 20)},
+    const json missed = {{"Num", 1},
+                         {"Progress", 2},
+                         {"IsAwardReceived", true},
+                         {"LastUpdateTicks", At(20, 20)},
                          {"FinishDateList", {DayOfYear(19), DayOfYear(20)}}};
     Start(At(22, 10), {{"ClientTlbSign", missed}});
     ASSERT_NE(Open<SignUI>(UINameCode::SignUI), nullptr);
@@ -235,8 +246,12 @@ TEST_F(TlbScreensTest, SignDayThreeOfAStreakAndAfterAMissedDay)
 TEST_F(TlbScreensTest, SignedTodayShowsTheDoneButtonAndItsTip)
 {
     const Engine::Ticks now = At(22, 10);
-    Start(now, {{"ClientTlbSign", {{"Num", 1}, {"Progress", 1}, {"IsAwardReceived", true}, {"LastUpdateTicks", now},
-                                   {"FinishDateList", {DayOfYear(22)}}}}});
+    Start(now, {{"ClientTlbSign",
+                 {{"Num", 1},
+                  {"Progress", 1},
+                  {"IsAwardReceived", true},
+                  {"LastUpdateTicks", now},
+                  {"FinishDateList", {DayOfYear(22)}}}}});
     ASSERT_NE(Open<SignUI>(UINameCode::SignUI), nullptr);
     EXPECT_TRUE(Shown("SignUI/panel/doneBtn"));
     EXPECT_TRUE(Shown("SignUI/panel/days/day1/receiveMask"));
@@ -290,8 +305,12 @@ TEST_F(TlbScreensTest, ACashVideoOnTheOpenScreenMovesItToReady)
 TEST_F(TlbScreensTest, MidnightDuringPlayShowsTheNewDayOnTheOpenScreens)
 {
     const Engine::Ticks evening = At(22, 23, 59, 50);
-    Start(evening, {{"ClientTlbSign", {{"Num", 1}, {"Progress", 1}, {"IsAwardReceived", true},
-                                       {"LastUpdateTicks", evening}, {"FinishDateList", {DayOfYear(22)}}}}});
+    Start(evening, {{"ClientTlbSign",
+                     {{"Num", 1},
+                      {"Progress", 1},
+                      {"IsAwardReceived", true},
+                      {"LastUpdateTicks", evening},
+                      {"FinishDateList", {DayOfYear(22)}}}}});
     ASSERT_NE(Open<SignUI>(UINameCode::SignUI), nullptr);
     ASSERT_TRUE(Shown("SignUI/panel/doneBtn"));
     ASSERT_NE(Open<TimeLimitBonusUI>(UINameCode::TimeLimitBonusUI), nullptr);
@@ -325,8 +344,12 @@ using nlohmann::json;
 TEST_F(TlbScreensTest, ASignGearAndACashTaskGearArePaidOnceFromTheirScreens)
 {
     const Engine::Ticks now = At(22, 10);
-    Start(now, {{"ClientTlbSign", {{"Num", 1}, {"Progress", 1}, {"IsAwardReceived", false}, {"LastUpdateTicks", now},
-                                   {"FinishDateList", json::array()}}},
+    Start(now, {{"ClientTlbSign",
+                 {{"Num", 1},
+                  {"Progress", 1},
+                  {"IsAwardReceived", false},
+                  {"LastUpdateTicks", now},
+                  {"FinishDateList", json::array()}}},
                 {"ClientTlbCashTask", Track(3, 1, false, now)}});
     ASSERT_NE(Open<SignUI>(UINameCode::SignUI), nullptr);
     ASSERT_TRUE(_game->ClickNode("SignUI/panel/withdrawBtn"));

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "cat/model/CatTaskCounters.h"
 #include "CatModelFixture.h"
+#include "cat/model/CatTaskCounters.h"
 
 namespace CatModelTest {
 namespace {
@@ -53,9 +53,9 @@ TEST_F(CatBoardTest, NewPlayerStartsWithTheFirstCatBoughtForFreeAndStored)
     std::set<std::string> keys;
     for (const auto& [key, value] : stored->items()) keys.insert(key);
     EXPECT_EQ(keys, (std::set<std::string>{"CatLevel", "CatteryLevel", "DisplayCatId", "WaitingCatId", "TopIndex",
-                                           "WildCatNum", "WildCatMergeCounter", "MergeNum", "MouseNum",
-                                           "AutoMergeNum", "MultipleOutputNum", "CatPool", "CatBuyNumDict",
-                                           "CatHistoryNumDict", "AwardDict", "LastUpdateTicks"}));
+                                           "WildCatNum", "WildCatMergeCounter", "MergeNum", "MouseNum", "AutoMergeNum",
+                                           "MultipleOutputNum", "CatPool", "CatBuyNumDict", "CatHistoryNumDict",
+                                           "AwardDict", "LastUpdateTicks"}));
     EXPECT_EQ((*stored)["CatPool"], nlohmann::json::parse(R"({"1":1})"));
     EXPECT_EQ((*stored)["CatBuyNumDict"], nlohmann::json::parse(R"({"1":1})"));
     EXPECT_EQ((*stored)["TopIndex"], 2);

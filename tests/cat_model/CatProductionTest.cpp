@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "cat/model/CatTaskCounters.h"
 #include "CatModelFixture.h"
+#include "cat/model/CatTaskCounters.h"
 #include "core/storage/StorageManager.h"
 #include "core/timer/TimerManager.h"
 #include "core/timer/TimerStorageData.h"
@@ -145,11 +145,9 @@ TEST_F(CatProductionTest, OfflineAwardPaysTheClampedTimeAndNothingForAClockSetBa
         bool available;
         double paidSeconds;
     } cases[] = {
-        {"below the minimum", 299.5, false, 0},
-        {"exactly the minimum", 300, true, 300},
+        {"below the minimum", 299.5, false, 0},    {"exactly the minimum", 300, true, 300},
         {"between", 1234.9, true, 1234},  // whole seconds
-        {"above the maximum", 100000, true, 7200},
-        {"clock set back", -3600, false, 0},
+        {"above the maximum", 100000, true, 7200}, {"clock set back", -3600, false, 0},
     };
     for (const auto& c : cases) {
         LoginAfterBeingAway(c.away);

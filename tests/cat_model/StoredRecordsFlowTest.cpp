@@ -40,11 +40,11 @@ TEST(StoredRecordsFlowTest, AFirstStartStoresTheBoardAndTheFishAndTheNextStartRe
     const auto cat = game.ReadRecord("Cat");
     ASSERT_TRUE(cat);
     const auto catJson = nlohmann::json::parse(*cat);
-    EXPECT_EQ(Keys(catJson), (std::set<std::string>{"CatLevel", "CatteryLevel", "DisplayCatId", "WaitingCatId",
-                                                    "TopIndex", "WildCatNum", "WildCatMergeCounter", "MergeNum",
-                                                    "MouseNum", "AutoMergeNum", "MultipleOutputNum", "CatPool",
-                                                    "CatBuyNumDict", "CatHistoryNumDict", "AwardDict",
-                                                    "LastUpdateTicks"}));
+    EXPECT_EQ(Keys(catJson),
+              (std::set<std::string>{"CatLevel", "CatteryLevel", "DisplayCatId", "WaitingCatId", "TopIndex",
+                                     "WildCatNum", "WildCatMergeCounter", "MergeNum", "MouseNum", "AutoMergeNum",
+                                     "MultipleOutputNum", "CatPool", "CatBuyNumDict", "CatHistoryNumDict", "AwardDict",
+                                     "LastUpdateTicks"}));
     EXPECT_EQ(catJson["CatPool"], nlohmann::json::parse(R"({"1":1})"));
 
     const auto gold = game.ReadRecord("Gold");

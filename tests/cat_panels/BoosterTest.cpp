@@ -42,10 +42,7 @@ class BoosterTest : public ::testing::TestWithParam<BoosterCase> {
 protected:
     void SetUp() override { Harness::BootToBoard(game); }
     Cat::Ticker& Ticker() { return (Cat::CatManager::Instance().*GetParam().ticker)(); }
-    bool Open()
-    {
-        return Harness::OpenPanel<Cat::BoosterUI>(game, GetParam().code, GetParam().open) != nullptr;
-    }
+    bool Open() { return Harness::OpenPanel<Cat::BoosterUI>(game, GetParam().code, GetParam().open) != nullptr; }
     std::string Path(const char* rest) { return std::string(GetParam().name) + "/panel/" + rest; }
 
     Harness::GameHarness game;

@@ -103,7 +103,8 @@ TEST_F(CatteryAndLevelUpTest, LevelUpNormalButtonCountsTheAwardAndSpecialOpensTh
     EXPECT_NE(game.ReadRecord("Cat")->find("\"7\":1"), std::string::npos);
     EXPECT_TRUE(Harness::IsGoneAfterFrame(game, UINameCode::CatLevelUpUI));
 
-    ASSERT_NE(Harness::OpenPanel<Cat::CatLevelUpUI>(game, UINameCode::CatLevelUpUI, [] { Cat::CatLevelUpUI::Open(32); }),
+    ASSERT_NE(Harness::OpenPanel<Cat::CatLevelUpUI>(game, UINameCode::CatLevelUpUI,
+                                                    [] { Cat::CatLevelUpUI::Open(32); }),
               nullptr);
     ASSERT_TRUE(game.ClickNode("CatLevelUpUI/panel/specialBtn"));
     EXPECT_TRUE(game.StepUntil([] { return Core::UIManager::IsUIOpen(UINameCode::CatSpeicalGalleryUI); }, 60));

@@ -26,8 +26,14 @@ protected:
     {
         return Harness::OpenPanel<Cat::CatGalleryUI>(game, UINameCode::CatGalleryUI, [] { Cat::CatGalleryUI::Open(); });
     }
-    std::string Detail(const char* name) { return Harness::LabelText(game, std::string("CatGalleryUI/panel/detail/") + name); }
-    bool ProgressButton(const char* name) { return Harness::IsShown(game, std::string("CatGalleryUI/panel/progress/") + name); }
+    std::string Detail(const char* name)
+    {
+        return Harness::LabelText(game, std::string("CatGalleryUI/panel/detail/") + name);
+    }
+    bool ProgressButton(const char* name)
+    {
+        return Harness::IsShown(game, std::string("CatGalleryUI/panel/progress/") + name);
+    }
     void UnlockEveryNormalCat()
     {
         auto& cats = Cat::CatManager::Instance();
@@ -140,7 +146,7 @@ protected:
     Cat::CatSpecialGalleryScrollViewCell* OpenCell(int index)
     {
         auto* screen = Harness::OpenPanel<Cat::CatSpeicalGalleryUI>(game, UINameCode::CatSpeicalGalleryUI,
-                                                                     [] { Cat::CatSpeicalGalleryUI::Open(); });
+                                                                    [] { Cat::CatSpeicalGalleryUI::Open(); });
         return screen && screen->List() ? screen->List()->CellAt(index) : nullptr;
     }
     bool Shown(Cat::CatSpecialGalleryScrollViewCell* cell, const char* name)

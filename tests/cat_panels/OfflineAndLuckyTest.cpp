@@ -33,12 +33,16 @@ protected:
         const auto dir = game.DataDir() / "Save" / "user1";
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "TimerStorageData")
-            << R"({"LastTicks": )" << (Harness::GameHarness::Options{}.startTicks - AwaySeconds * Engine::TicksPerSecond)
+            << R"({"LastTicks": )"
+            << (Harness::GameHarness::Options{}.startTicks - AwaySeconds * Engine::TicksPerSecond)
             << R"(, "LoginCount": 1})";
         Harness::BootToBoard(game);
         ASSERT_EQ(Core::TimerManager::OfflineSeconds(), AwaySeconds);
     }
-    bool Open() { return Harness::OpenPanel<Cat::OfflineUI>(game, UINameCode::OfflineUI, [] { Cat::OfflineUI::Open(); }); }
+    bool Open()
+    {
+        return Harness::OpenPanel<Cat::OfflineUI>(game, UINameCode::OfflineUI, [] { Cat::OfflineUI::Open(); });
+    }
 
     Harness::GameHarness game;
 };
@@ -97,7 +101,8 @@ protected:
 TEST_F(LuckyCatUITest, TheVideoGrantsEachOfTheThreeRewardsAndCountsTheTasks)
 {
     Harness::HeardSounds sounds;
-    ASSERT_NE(Harness::OpenPanel<Cat::LuckyCatUI>(game, UINameCode::LuckyCatUI, [] { Cat::LuckyCatUI::Open(); }), nullptr);
+    ASSERT_NE(Harness::OpenPanel<Cat::LuckyCatUI>(game, UINameCode::LuckyCatUI, [] { Cat::LuckyCatUI::Open(); }),
+              nullptr);
     game.Step(3);
     EXPECT_TRUE(sounds.Heard("lucky_cat_1"));
     const int daily = Harness::TaskCounter(Core::TaskCondTypeEnum::D_LuckyCat);

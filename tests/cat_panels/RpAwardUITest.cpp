@@ -5,9 +5,9 @@
 #include "cat/model/CatManager.h"
 #include "economy/ClientDataManager.h"
 #include "economy/TaskManager.h"
+#include "harness/PanelHelpers.h"
 #include "host/SdkManager.h"
 #include "host/StatisticUtils.h"
-#include "harness/PanelHelpers.h"
 #include "screens/cat/RpAwardUI.h"
 #include "tables/AwardUtils.h"
 
@@ -24,7 +24,8 @@ protected:
 
     RpAwardUI* Open(Type type, int awardId, int catId)
     {
-        return Harness::OpenPanel<RpAwardUI>(game, UINameCode::RpAwardUI, [&] { RpAwardUI::Open(type, awardId, catId); });
+        return Harness::OpenPanel<RpAwardUI>(game, UINameCode::RpAwardUI,
+                                             [&] { RpAwardUI::Open(type, awardId, catId); });
     }
     bool Shown(const char* button) { return Harness::IsShown(game, std::string("RpAwardUI/panel/") + button); }
 

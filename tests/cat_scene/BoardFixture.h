@@ -17,13 +17,13 @@
 #include "cat/model/CatManager.h"
 #include "cat/model/FishManager.h"
 #include "cat/model/GoldUtils.h"
-#include "engine/ui/Text.h"
 #include "cat/scene/CatController.h"
 #include "cat/scene/UnitCat.h"
 #include "core/ui/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "harness/GameHarness.h"
 #include "screens/home/HomeUI.h"
 
@@ -33,14 +33,15 @@ using Velkgame::Cat::CatController;
 using Velkgame::Cat::CatManager;
 using Velkgame::Cat::FishManager;
 using Velkgame::Cat::UnitCat;
-using Velkgame::Core::UINameCode;
 using Velkgame::Core::UIManager;
+using Velkgame::Core::UINameCode;
 
 // Boots the game and steps until the home screen is open over the board.
 inline bool BootToBoard(Harness::GameHarness& game)
 {
     game.Boot();
-    const bool up = game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::HomeUI) && CatController::Instance(); }, 900);
+    const bool up =
+        game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::HomeUI) && CatController::Instance(); }, 900);
     game.DismissNewcomerPacket();
     return up;
 }

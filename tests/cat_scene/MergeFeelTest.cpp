@@ -117,7 +117,7 @@ std::vector<std::pair<std::string, Engine::Rect>> HomeControls(const Harness::Ga
 {
     std::vector<std::pair<std::string, Engine::Rect>> controls;
     std::function<void(const Engine::GameObject&, const std::string&)> walk = [&](const Engine::GameObject& node,
-                                                                                   const std::string& path) {
+                                                                                  const std::string& path) {
         if (!node.ActiveInHierarchy() || node.Name() == "skyRegion") return;
         if (node.GetComponent<Engine::UI::Button>()) {
             controls.emplace_back(path, Engine::UI::RectTransform::FrameOf(&node).ScreenRect());
@@ -137,8 +137,8 @@ TEST_F(BoardFixture, ThePlayAreaTheShopAndTheLuckyCatsStandLieClearOfEveryHomeCo
     const auto [y0, y1] = container->YClamp();
     // A cat drawn anywhere in the play area: its centre there, its picture around it.
     const Engine::Vec2 catHalf{0.65f, 0.8f};
-    const Engine::Rect cats = ScreenRectOf({(x0 + x1) / 2, (y0 + y1) / 2},
-                                           {x1 - x0 + 2 * catHalf.x, y1 - y0 + 2 * catHalf.y});
+    const Engine::Rect cats =
+        ScreenRectOf({(x0 + x1) / 2, (y0 + y1) / 2}, {x1 - x0 + 2 * catHalf.x, y1 - y0 + 2 * catHalf.y});
     const Engine::GameObject* shop = Engine::SceneManager::ActiveScene().FindRoot("CatShop");
     ASSERT_NE(shop, nullptr);
     const Engine::Rect shopRect = ScreenRectOf(shop->Position(), shop->GetComponent<Engine::BoxCollider2D>()->size);
@@ -149,7 +149,8 @@ TEST_F(BoardFixture, ThePlayAreaTheShopAndTheLuckyCatsStandLieClearOfEveryHomeCo
     const auto controls = HomeControls(game);
     ASSERT_GT(controls.size(), 10u);
     for (const auto& [path, rect] : controls) {
-        for (const auto& [what, area] : {std::pair{"play area", cats}, std::pair{"shop", shopRect}, std::pair{"lucky cat", lucky}}) {
+        for (const auto& [what, area] :
+             {std::pair{"play area", cats}, std::pair{"shop", shopRect}, std::pair{"lucky cat", lucky}}) {
             const Engine::Rect both = Engine::Intersect(rect, area);
             EXPECT_FALSE(both.w > 0 && both.h > 0) << what << " under " << path;
         }

@@ -52,11 +52,11 @@ TEST_F(AudioManagerTest, EveryConfiguredCodeFindsItsClipAndPlaysOnItsSource)
         const char* clip;
     };
     const std::vector<Case> cases = {
-        {AudioSoundCode::click_1, "click_1"},       {AudioSoundCode::lottery_tick, "LotteryTick"},
-        {AudioSoundCode::merge_1, "merge_1"},       {AudioSoundCode::level_up_1, "level_up_1"},
+        {AudioSoundCode::click_1, "click_1"},         {AudioSoundCode::lottery_tick, "LotteryTick"},
+        {AudioSoundCode::merge_1, "merge_1"},         {AudioSoundCode::level_up_1, "level_up_1"},
         {AudioSoundCode::lucky_cat_1, "lucky_cat_1"}, {AudioSoundCode::wild_cat_1, "wild_cat_1"},
-        {AudioSoundCode::red_coming, "red_coming"}, {AudioSoundCode::wheel_1, "wheel_1"},
-        {AudioSoundCode::wrong_1, "wrong_1"},       {AudioSoundCode::point_get, "point_get"},
+        {AudioSoundCode::red_coming, "red_coming"},   {AudioSoundCode::wheel_1, "wheel_1"},
+        {AudioSoundCode::wrong_1, "wrong_1"},         {AudioSoundCode::point_get, "point_get"},
     };
     ASSERT_EQ(AudioManager::AudioSoundConfigs().size(), cases.size());
     for (const Case& c : cases) {

@@ -27,8 +27,9 @@ protected:
     void SetUp() override
     {
         AudioFixture::SetUp();
-        _dataDir = std::filesystem::temp_directory_path() /
-                   ("catmerge-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        _dataDir =
+            std::filesystem::temp_directory_path() /
+            ("catmerge-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_dataDir);
         Engine::Application::persistentDataPath = _dataDir;
     }

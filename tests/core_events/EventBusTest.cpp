@@ -16,14 +16,14 @@
 
 namespace {
 
+using TestSupport::Listener;
+using TestSupport::PingEvent;
+using TestSupport::PongEvent;
 using Velkgame::Core::EventBase;
 using Velkgame::Core::EventHandler;
 using Velkgame::Core::Events::DuplicateKeyError;
 using Velkgame::Core::Events::EventBus;
 using Velkgame::Core::Events::SubScription;
-using TestSupport::Listener;
-using TestSupport::PingEvent;
-using TestSupport::PongEvent;
 using Log = std::vector<std::string>;
 
 class EventBusTest : public ::testing::Test {
@@ -146,8 +146,8 @@ TEST_F(EventBusTest, HandlersDifferByObjectAndByMethod)
 
 TEST_F(EventBusTest, NullHandlerIsRefusedAndRegistersNothing)
 {
-    const EventHandler nullHandlers[] = {EventHandler(), EventHandler::Bind<&Listener::OnEvent>(
-                                                             static_cast<Listener*>(nullptr))};
+    const EventHandler nullHandlers[] = {EventHandler(),
+                                         EventHandler::Bind<&Listener::OnEvent>(static_cast<Listener*>(nullptr))};
     for (const EventHandler& null : nullHandlers) {
         const std::function<void()> operations[] = {
             [&] { bus.Subscribe<PingEvent>(null); },

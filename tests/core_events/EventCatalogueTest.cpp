@@ -21,15 +21,16 @@
 namespace {
 
 using namespace Velkgame::Core;
+using TestSupport::Listener;
 using Velkgame::Cat::CatDataChangeEvent;
 using Velkgame::Cat::FishDataChangeEvent;
-using TestSupport::Listener;
 using Log = std::vector<std::string>;
 
 class EventCatalogueTest : public TestSupport::EventManagerFixture {};
 
 template <class TEvent>
-class SharedEventTest : public TestSupport::EventManagerFixture {};
+class SharedEventTest : public TestSupport::EventManagerFixture {
+};
 
 using SharedEvents = ::testing::Types<CatDataChangeEvent, FishDataChangeEvent, AudioChangeEvent, CashLotteryUpdateEvent,
                                       DepositPointUpdateEvent, DrawPointUpdateEvent, GameTaskUpdateEvent,

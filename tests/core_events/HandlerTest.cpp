@@ -41,9 +41,8 @@ TEST(HandlerTest, EqualityFollowsMethodAndObject)
         {"same free function", EventHandler::Bind<&FreeA>(), EventHandler::Bind<&FreeA>(), true},
         {"other free function", EventHandler::Bind<&FreeA>(), EventHandler::Bind<&FreeB>(), false},
         {"free function and method", EventHandler::Bind<&FreeA>(), a.Handler(), false},
-        {"null and null", EventHandler(), EventHandler::Bind<&TestSupport::Listener::OnEvent>(
-                                              static_cast<TestSupport::Listener*>(nullptr)),
-         true},
+        {"null and null", EventHandler(),
+         EventHandler::Bind<&TestSupport::Listener::OnEvent>(static_cast<TestSupport::Listener*>(nullptr)), true},
         {"null and bound", EventHandler(), a.Handler(), false},
     };
     for (const Case& c : cases) {

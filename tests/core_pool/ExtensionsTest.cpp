@@ -92,14 +92,8 @@ TEST_F(ExtensionsTest, RandomItemInARangeStaysInsideTheRangeCutToTheList)
         std::set<int> possible;  // empty: only the default, 0
     };
     const Case cases[] = {
-        {2, 3, {12, 13, 14}},
-        {0, 1, {10}},
-        {8, 5, {18, 19}},
-        {0, 100, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
-        {-2, 3, {10}},
-        {10, 2, {}},
-        {3, 0, {}},
-        {3, -4, {}},
+        {2, 3, {12, 13, 14}}, {0, 1, {10}}, {8, 5, {18, 19}}, {0, 100, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
+        {-2, 3, {10}},        {10, 2, {}},  {3, 0, {}},       {3, -4, {}},
     };
     for (const Case& c : cases) {
         std::set<int> seen;

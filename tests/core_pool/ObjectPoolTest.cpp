@@ -43,10 +43,10 @@ template <>
 struct PoolKind<ObjectPool> {
     static auto Make(Recorder& r, int maxSize = 10000, bool collectionCheck = true)
     {
-        return std::make_unique<ObjectPool<Item*>>(
-            [&r] { return r.Create(); }, [&r](Item* i) { r.Record("get", i); },
-            [&r](Item* i) { r.Record("release", i); }, [&r](Item* i) { r.Record("destroy", i); }, collectionCheck, 10,
-            maxSize);
+        return std::make_unique<ObjectPool<Item*>>([&r] { return r.Create(); }, [&r](Item* i) { r.Record("get", i); },
+                                                   [&r](Item* i) { r.Record("release", i); },
+                                                   [&r](Item* i) { r.Record("destroy", i); }, collectionCheck, 10,
+                                                   maxSize);
     }
 };
 
@@ -54,10 +54,9 @@ template <>
 struct PoolKind<LinkedPool> {
     static auto Make(Recorder& r, int maxSize = 10000, bool collectionCheck = true)
     {
-        return std::make_unique<LinkedPool<Item*>>(
-            [&r] { return r.Create(); }, [&r](Item* i) { r.Record("get", i); },
-            [&r](Item* i) { r.Record("release", i); }, [&r](Item* i) { r.Record("destroy", i); }, collectionCheck,
-            maxSize);
+        return std::make_unique<LinkedPool<Item*>>([&r] { return r.Create(); }, [&r](Item* i) { r.Record("get", i); },
+                                                   [&r](Item* i) { r.Record("release", i); },
+                                                   [&r](Item* i) { r.Record("destroy", i); }, collectionCheck, maxSize);
     }
 };
 

@@ -2,8 +2,8 @@
 // written into the working folder like any other path.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "core/storage/AtomicFile.h"
 #include "engine/Resources.h"
@@ -12,7 +12,8 @@ namespace {
 
 TEST(AtomicFileTest, ABareFileNameIsWrittenInTheWorkingFolder)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("atomic_bare_" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("atomic_bare_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(dir);

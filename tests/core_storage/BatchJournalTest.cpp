@@ -3,9 +3,9 @@
 // next start, and a failure in the middle replaces nothing.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <chrono>
 #include <csignal>
-#include <sys/wait.h>
 #include <thread>
 
 #include "StorageFixture.h"

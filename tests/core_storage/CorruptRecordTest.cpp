@@ -76,8 +76,7 @@ TEST_F(CorruptRecordTest, ARecordThatIsADirectoryIsReportedAndLoadsAsAbsent)
     EXPECT_FALSE(StorageManager::LoadLocalDefault<SampleStoData>("user1", "Sample"));
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, Engine::LogLevel::Error);
-    EXPECT_NE(log.Lines()[0].text.find("cannot read " + (SaveDir() / "user1" / "Sample").string()),
-              std::string::npos)
+    EXPECT_NE(log.Lines()[0].text.find("cannot read " + (SaveDir() / "user1" / "Sample").string()), std::string::npos)
         << log.Lines()[0].text;
 }
 

@@ -16,8 +16,8 @@
 #include "economy/ClientDividendManager.h"
 #include "economy/ClientTlbTaskInfo.h"
 #include "economy/FakeRankStoData.h"
-#include "host/LocalWithdrawHistory.h"
 #include "economy/TaskStoData.h"
+#include "host/LocalWithdrawHistory.h"
 
 using namespace Velkgame;
 using Core::StorageManager;
@@ -108,8 +108,10 @@ TEST_F(RecordRangesTest, OutOfRangeNumbersOfEveryRecordTypeAreClampedAndLogged)
          }},
         {"wheel: the counter's ranges",
          [] {
-             return Reader<Core::ClientDailyLuckyWheelStoData>()(
-                 R"({"Num":-2})", [](const Core::ClientDailyLuckyWheelStoData& r) { EXPECT_EQ(r.Num, 0); });
+             return Reader<Core::ClientDailyLuckyWheelStoData>()(R"({"Num":-2})",
+                                                                 [](const Core::ClientDailyLuckyWheelStoData& r) {
+                                                                     EXPECT_EQ(r.Num, 0);
+                                                                 });
          }},
         {"dividend: a flag of 5",
          [] {
@@ -121,10 +123,11 @@ TEST_F(RecordRangesTest, OutOfRangeNumbersOfEveryRecordTypeAreClampedAndLogged)
          }},
         {"track: gear position 0",
          [] {
-             return Reader<Core::ClientTlbTaskInfo>()(R"({"Progress":0,"Num":-1})", [](const Core::ClientTlbTaskInfo& r) {
-                 EXPECT_EQ(r.Progress, 1);
-                 EXPECT_EQ(r.Num, 0);
-             });
+             return Reader<Core::ClientTlbTaskInfo>()(R"({"Progress":0,"Num":-1})",
+                                                      [](const Core::ClientTlbTaskInfo& r) {
+                                                          EXPECT_EQ(r.Progress, 1);
+                                                          EXPECT_EQ(r.Num, 0);
+                                                      });
          }},
         {"leaderboard: a negative fortune, an int-overflowing level, ticks kept exact",
          [] {
@@ -149,10 +152,10 @@ TEST_F(RecordRangesTest, OutOfRangeNumbersOfEveryRecordTypeAreClampedAndLogged)
          }},
         {"sign track: a finish day of 400",
          [] {
-             return Reader<Core::ClientTlbSignTaskInfo>()(R"({"FinishDateList":[400,-1,12]})",
-                                                          [](const Core::ClientTlbSignTaskInfo& r) {
-                                                              EXPECT_EQ(r.FinishDateList, (std::vector<int>{366, 1, 12}));
-                                                          });
+             return Reader<Core::ClientTlbSignTaskInfo>()(
+                 R"({"FinishDateList":[400,-1,12]})", [](const Core::ClientTlbSignTaskInfo& r) {
+                     EXPECT_EQ(r.FinishDateList, (std::vector<int>{366, 1, 12}));
+                 });
          }},
     };
     for (const auto& c : cases) {
@@ -166,7 +169,8 @@ TEST_F(RecordRangesTest, OutOfRangeNumbersOfEveryRecordTypeAreClampedAndLogged)
 
 TEST_F(RecordRangesTest, ValuesInRangeAreKeptExactlyAndWithoutALogLine)
 {
-    const char* text = R"({"TotalTicks":638712345678901234,"LastTicks":638712345678901234,"LastDay":366,"LoginCount":2147483647})";
+    const char* text =
+        R"({"TotalTicks":638712345678901234,"LastTicks":638712345678901234,"LastDay":366,"LoginCount":2147483647})";
     std::string problem;
     auto record = StorageManager::FromJson<Core::TimerStorageData>(nlohmann::json::parse(text), "r", problem);
     ASSERT_TRUE(record);
@@ -179,8 +183,8 @@ TEST_F(RecordRangesTest, NumbersWhereARecordHasNoneAreHeldToTheIntRangeAndWrongT
 {
     std::string problem;
     // A switch record has no number; a number in a bool field is a type error.
-    EXPECT_FALSE(StorageManager::FromJson<Core::SettingStoData>(nlohmann::json::parse(R"({"IsMusicOn":1e308})"), "r",
-                                                                 problem));
+    EXPECT_FALSE(
+        StorageManager::FromJson<Core::SettingStoData>(nlohmann::json::parse(R"({"IsMusicOn":1e308})"), "r", problem));
     EXPECT_FALSE(problem.empty());
     // Through the storage: a stored record with a clamped field loads clamped.
     WriteFile(SaveDir() / "user1" / "ClientCurrency", R"({"RedPoint":-1,"DrawPoint":5})");

@@ -4,14 +4,14 @@
 #include <sstream>
 
 #include "core/storage/Sha256.h"
-#include "flow/SaveArchive.h"
 #include "core_storage/StorageFixture.h"
+#include "flow/SaveArchive.h"
 
 namespace StorageTest {
 namespace {
 
-using Velkgame::Core::SaveArchive;
 using nlohmann::json;
+using Velkgame::Core::SaveArchive;
 
 class SaveArchiveTest : public StorageFixture {
 protected:

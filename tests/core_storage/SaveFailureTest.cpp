@@ -3,12 +3,12 @@
 // The game keeps running and the last complete record stays readable.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include "StorageFixture.h"
 #include "core/storage/AtomicFile.h"

@@ -36,8 +36,7 @@ TEST_F(UnreadableRecordTest, ARecordThatCannotBeReadIsNeverWrittenOverAndThePlay
          [](const std::filesystem::path& record) { std::filesystem::create_symlink("/dev/zero", record); },
          "Too many levels of symbolic links"},
         {"a folder in the record's place",
-         [](const std::filesystem::path& record) { std::filesystem::create_directory(record); },
-         "not a regular file"},
+         [](const std::filesystem::path& record) { std::filesystem::create_directory(record); }, "not a regular file"},
         {"a file over the size cap",
          [](const std::filesystem::path& record) {
              WriteFile(record, "{}");

@@ -47,8 +47,8 @@ TEST_F(UserDirNameTest, DifferentIdsNeverShareADirectory)
 {
     // Pairs that a lossy cleaning (dropping or replacing odd characters)
     // would merge, and ids that look like an encoded name.
-    const std::vector<std::string> ids = {"a/b", "a_b", "ab", "a.b", "u_612f62", "u_", "", "..", "u_2e2e",
-                                          "u_U", "u_u", "x\n", "x", "x ", kLongId};
+    const std::vector<std::string> ids = {"a/b",    "a_b", "ab",  "a.b", "u_612f62", "u_", "",     "..",
+                                          "u_2e2e", "u_U", "u_u", "x\n", "x",        "x ", kLongId};
     std::set<std::string> dirs;
     for (const std::string& id : ids) dirs.insert(UserDirName(id));
     EXPECT_EQ(dirs.size(), ids.size());

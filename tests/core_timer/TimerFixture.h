@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "core/storage/LocalStorageKeys.h"
 #include "core/storage/StorageManager.h"
@@ -70,8 +70,9 @@ protected:
     }
     static void Store(const Velkgame::Core::TimerStorageData& data, const std::string& userId = "user1")
     {
-        ASSERT_TRUE(Velkgame::Core::StorageManager::SaveLocalDefault(
-            userId, Velkgame::Core::LocalStorageKeys::TimerPrefKey, data));
+        ASSERT_TRUE(Velkgame::Core::StorageManager::SaveLocalDefault(userId,
+                                                                     Velkgame::Core::LocalStorageKeys::TimerPrefKey,
+                                                                     data));
     }
 
     std::shared_ptr<Engine::FakeClock> clock =

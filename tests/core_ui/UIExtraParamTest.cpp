@@ -45,7 +45,7 @@ TEST_F(UIExtraParamTest, AbsentValuesReadAsTheirTypesDefault)
     auto param = UIExtraParam::GetInstance();
     param->PutExtra("type", 1);
     EXPECT_FALSE(param->GetExtra<bool>("isFromLogout"));
-    EXPECT_EQ(param->GetExtra<int>("helpId"), 0);  // map there, key not
+    EXPECT_EQ(param->GetExtra<int>("helpId"), 0);         // map there, key not
     EXPECT_EQ(param->GetExtra<float>("progress"), 0.0f);  // no map of the type
     EXPECT_EQ(param->GetExtra<std::string>("tipText"), "");
     EXPECT_FALSE(param->GetExtra<std::function<void()>>("callback"));

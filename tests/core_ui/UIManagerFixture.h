@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "core/ui/UIBase.h"
@@ -49,10 +49,9 @@ protected:
         Engine::StaticState::ResetAll();
         Engine::Resources::SetRoot(dir);
         RecordingScreen::events.clear();
-        Engine::UI::ComponentFactories::Register(
-            "RecordingScreen", [](Engine::GameObject& o, const Engine::UI::TemplateProps&, const Engine::UI::Prefab&) {
-                o.AddComponent<RecordingScreen>();
-            });
+        Engine::UI::ComponentFactories::Register("RecordingScreen",
+                                                 [](Engine::GameObject& o, const Engine::UI::TemplateProps&,
+                                                    const Engine::UI::Prefab&) { o.AddComponent<RecordingScreen>(); });
         Write("UIs/Theme.json", "{}");
         WriteRoot(10);
     }
@@ -72,11 +71,13 @@ protected:
     void WriteRoot(int layers)
     {
         std::string children;
-        for (int i = 0; i < layers; ++i) children += std::string(i ? "," : "") + "{\"name\":\"Layer" + std::to_string(i) + "\"}";
+        for (int i = 0; i < layers; ++i)
+            children += std::string(i ? "," : "") + "{\"name\":\"Layer" + std::to_string(i) + "\"}";
         Write("UIRoot.json", "{\"name\":\"UIRoot\",\"children\":[" + children + "]}");
     }
     // A screen template drawing one picture named after the screen.
-    void WriteScreen(const std::string& folder, const std::string& name, const std::string& screenClass = "RecordingScreen")
+    void WriteScreen(const std::string& folder, const std::string& name,
+                     const std::string& screenClass = "RecordingScreen")
     {
         Write(folder + "/" + name + ".json", "{\"name\":\"" + name + "\"," +
                                                  (screenClass.empty() ? "" : "\"screen\":\"" + screenClass + "\",") +

@@ -118,23 +118,27 @@ TEST_F(UIManagerTest, FailuresAreLoggedAndNothingOpens)
     const Case cases[] = {
         {static_cast<int>(UINameCode::RankUI), {"ZZ[UIManager]: cannot find ui prefab; uiName=RankUI"}, false},
         {static_cast<int>(UINameCode::SettingUI),
-         {"[UITemplate] malformed template UIs/Common/SettingUI", "ZZ[UIManager]: cannot find ui prefab; uiName=SettingUI"},
+         {"[UITemplate] malformed template UIs/Common/SettingUI",
+          "ZZ[UIManager]: cannot find ui prefab; uiName=SettingUI"},
          false},
         {static_cast<int>(UINameCode::UserCenterUI), {"ZZ[UIManager]: no UIBase Attached; uiName=UserCenterUI"}, true},
         {static_cast<int>(UINameCode::SimpleHelpUI),
-         {"unknown component type \"NoSuchScreen\"", "ZZ[UIManager]: no UIBase Attached; uiName=SimpleHelpUI"}, true},
+         {"unknown component type \"NoSuchScreen\"", "ZZ[UIManager]: no UIBase Attached; uiName=SimpleHelpUI"},
+         true},
         {999, {"ZZ[UIManager]: no ui config;999"}, false},
         {0, {"ZZ[UIManager]: no ui config;0"}, false},
     };
     for (const Case& c : cases) {
         Engine::LogCapture log;
         bool called = false;
-        const int before = UIManager::UIRoot()->GetChild(7)->ChildCount() + UIManager::UIRoot()->GetChild(5)->ChildCount();
+        const int before =
+            UIManager::UIRoot()->GetChild(7)->ChildCount() + UIManager::UIRoot()->GetChild(5)->ChildCount();
         UIManager::OpenUI(c.code, nullptr, [&] { called = true; });
         Step(2);
         for (const char* line : c.logged) EXPECT_TRUE(log.Contains(line)) << line;
         EXPECT_EQ(UIManager::GetUI(c.code), nullptr) << c.code;
-        const int after = UIManager::UIRoot()->GetChild(7)->ChildCount() + UIManager::UIRoot()->GetChild(5)->ChildCount();
+        const int after =
+            UIManager::UIRoot()->GetChild(7)->ChildCount() + UIManager::UIRoot()->GetChild(5)->ChildCount();
         EXPECT_EQ(after > before, c.objectMade) << c.code;
     }
 

@@ -4,9 +4,9 @@
 // forward again over a relogin resets no day.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -15,12 +15,12 @@
 #include "core/ui/UIManager.h"
 #include "economy/TaskEnums.h"
 #include "economy/TaskManager.h"
-#include "tables/records/TaskTableDataItem.h"
 #include "engine/GameLoop.h"
 #include "harness/GameHarness.h"
 #include "host/HostScreens.h"
 #include "host/SdkManager.h"
 #include "tables/GlobalParamManager.h"
+#include "tables/records/TaskTableDataItem.h"
 
 using namespace Velkgame;
 using namespace Velkgame::Core;
@@ -31,8 +31,8 @@ bool HomeOpen() { return UIManager::IsUIOpen(UINameCode::HomeUI); }
 
 std::filesystem::path FreshDir(const std::string& name)
 {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("catmerge-safety-" + name + "-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("catmerge-safety-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "Save" / "user1");
     return dir;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kMinutes = 30;
 constexpr int kActionFrames = 120;  // one action every 2 s
-constexpr int kMergeFrames = 20;     // the merge's two tweens end within these
+constexpr int kMergeFrames = 20;    // the merge's two tweens end within these
 
 struct BoardFigures {
     double fish = 0;
@@ -40,19 +40,18 @@ BoardFigures Figures()
 // purchase; no videos, no sales.
 BoardFigures Simulated(const std::filesystem::path& dir)
 {
-    const nlohmann::json json{
-        {"tables", (std::filesystem::path(CATMERGE_RESOURCES_DIR) / "TableDatas").string()},
-        {"days", 1},
-        {"seed", 3},
-        {"profiles",
-         {{{"name", "scripted"},
-           {"sessionsPerDay", 1},
-           {"sessionMinutes", kMinutes},
-           {"firstHour", 10},
-           {"lastHour", 12},
-           {"videoChance", 0},
-           {"actionSeconds", kActionFrames / 60},
-           {"sellsWhenFull", false}}}}};
+    const nlohmann::json json{{"tables", (std::filesystem::path(CATMERGE_RESOURCES_DIR) / "TableDatas").string()},
+                              {"days", 1},
+                              {"seed", 3},
+                              {"profiles",
+                               {{{"name", "scripted"},
+                                 {"sessionsPerDay", 1},
+                                 {"sessionMinutes", kMinutes},
+                                 {"firstHour", 10},
+                                 {"lastHour", 12},
+                                 {"videoChance", 0},
+                                 {"actionSeconds", kActionFrames / 60},
+                                 {"sellsWhenFull", false}}}}};
     const auto file = dir / "scripted.json";
     std::ofstream(file) << json.dump();
     const Velkgame::Sim::SimConfig config = Velkgame::Sim::LoadSimConfig(file);
@@ -61,7 +60,8 @@ BoardFigures Simulated(const std::filesystem::path& dir)
     // The hour after the session holds its end state.
     const auto& row = result.hours.at(10);
     using namespace Velkgame::Sim;
-    return {row[Fish], row[FishEarned], row[FishPerSec], static_cast<int>(row[CatLevel]), static_cast<int>(row[Merges])};
+    return {row[Fish], row[FishEarned], row[FishPerSec], static_cast<int>(row[CatLevel]),
+            static_cast<int>(row[Merges])};
 }
 
 // The same player on the real game.
@@ -102,10 +102,11 @@ TEST(SimulatorMatchTest, TheSimulatedBoardFollowsTheHeadlessGame)
     const BoardFigures simulated = Simulated(dir);
     std::filesystem::remove_all(dir);
 
-    std::printf("played: level %d, %d merges, %.0f fish earned, %.0f fish/s; simulated: level %d, %d merges, "
-                "%.0f fish earned, %.0f fish/s\n",
-                played.catLevel, played.merges, played.fishEarned, played.fishPerSec, simulated.catLevel,
-                simulated.merges, simulated.fishEarned, simulated.fishPerSec);
+    std::printf(
+        "played: level %d, %d merges, %.0f fish earned, %.0f fish/s; simulated: level %d, %d merges, "
+        "%.0f fish earned, %.0f fish/s\n",
+        played.catLevel, played.merges, played.fishEarned, played.fishPerSec, simulated.catLevel, simulated.merges,
+        simulated.fishEarned, simulated.fishPerSec);
     ASSERT_GT(played.merges, 100);
     EXPECT_NEAR(simulated.catLevel, played.catLevel, 1);
     EXPECT_NEAR(simulated.merges, played.merges, played.merges * 0.05);

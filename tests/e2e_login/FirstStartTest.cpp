@@ -2,10 +2,10 @@
 // in order and the scene "game" reached with no input.
 #include <gtest/gtest.h>
 
-#include "flow/Main.h"
 #include "core/ui/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "flow/Main.h"
 #include "harness/GameHarness.h"
 
 namespace {
@@ -20,9 +20,13 @@ TEST(FirstStartTest, LogsTheFlowInOrderAndReachesTheGameScene)
     ASSERT_TRUE(game.StepUntil([] { return Engine::SceneManager::ActiveScene().Name() == "game"; }));
     game.Step(3);
 
-    const char* flow[] = {"ZZ[LoginUI]: Init", "ZZ[LoginUI]: OnInit", "ZZ[LoginUI]: OnLogin",
-                          "ZZ[LoginUI]: [LoginUI] OnLogin; Has UserId;", "ZZ[LoginUI]: StartLoadGame",
-                          "ZZ[LoginUI]: LoadGame", "ZZ[LoginUI]: LoadGameInstantly;"};
+    const char* flow[] = {"ZZ[LoginUI]: Init",
+                          "ZZ[LoginUI]: OnInit",
+                          "ZZ[LoginUI]: OnLogin",
+                          "ZZ[LoginUI]: [LoginUI] OnLogin; Has UserId;",
+                          "ZZ[LoginUI]: StartLoadGame",
+                          "ZZ[LoginUI]: LoadGame",
+                          "ZZ[LoginUI]: LoadGameInstantly;"};
     int at = 0;
     for (const char* line : flow) {
         const int found = game.Log().Find(line, at);

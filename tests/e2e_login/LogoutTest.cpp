@@ -47,7 +47,8 @@ TEST_F(LogoutTest, LogoutShowsTheIdleLoginScreenWithTheToggleOff)
 TEST_F(LogoutTest, TheLoginButtonWithTheToggleOffOnlyTips)
 {
     ASSERT_TRUE(game.ClickNode("LoginUI/todoPanel/loginBtn"));
-    ASSERT_TRUE(game.StepUntil([&] { return game.FindText("请先阅读并同意《用户协议》和《隐私条款》") != nullptr; }, 10));
+    ASSERT_TRUE(
+        game.StepUntil([&] { return game.FindText("请先阅读并同意《用户协议》和《隐私条款》") != nullptr; }, 10));
     EXPECT_FALSE(game.Log().Contains("StartWeChatBinding;"));
     EXPECT_FALSE(UIManager::GetUI<Velkgame::Core::LoginUI>(UINameCode::LoginUI)->IsBusy());
     // The tip goes after a second and a half.
@@ -84,7 +85,8 @@ TEST_F(LogoutTest, TappingTheLinksOpensTheAgreements)
     const Engine::Rect box = Engine::UI::RectTransform::FrameOf(sentence).ScreenRect();
     auto linkCentre = [&](const std::string& id) {
         for (const auto& link : text->Layout()->links) {
-            if (link.id == id) return Engine::Vec2{box.x + link.box.x + link.box.w / 2, box.y + link.box.y + link.box.h / 2};
+            if (link.id == id)
+                return Engine::Vec2{box.x + link.box.x + link.box.w / 2, box.y + link.box.y + link.box.h / 2};
         }
         ADD_FAILURE() << "no link " << id;
         return Engine::Vec2{};

@@ -33,24 +33,49 @@ struct TrackCase {
 TEST(TrackPathsTest, EachTrackGoesFromPointsToAWithdrawalAndOn)
 {
     const TrackCase cases[] = {
-        {"cash task: three cash-task videos for gear 601", ClientWithdrawType::CashTask, 601, 602, 0,
+        {"cash task: three cash-task videos for gear 601",
+         ClientWithdrawType::CashTask,
+         601,
+         602,
+         0,
          [](Harness::GameHarness& game) {
              for (int i = 0; i < 3; ++i) SdkManager::PlayCashTaskVideoAd(StatisticUtils::VideoLocation::CashTaskUI);
              game.Step(2);
          },
-         {2, 0, false, 602}, 0, 0},
-        {"sign: one sign video for day 1's gear 501, the streak waits for tomorrow", ClientWithdrawType::Sign, 501, 501,
+         {2, 0, false, 602},
+         0,
+         0},
+        {"sign: one sign video for day 1's gear 501, the streak waits for tomorrow",
+         ClientWithdrawType::Sign,
+         501,
+         501,
          0,
          [](Harness::GameHarness& game) {
              SdkManager::PlaySignVideoAd(StatisticUtils::VideoLocation::SignUI);
              game.Step(2);
              AcceptRewardPopups(game);
          },
-         {1, 0, true, 501}, 0, 0},
-        {"daily draw: ten draw-point videos and 0.3 yuan of red points for gear 201", ClientWithdrawType::Normal, 201,
-         202, 3000, [](Harness::GameHarness& game) { WatchDrawPointVideos(game, 10); }, {2, 0, false, 202}, 3000, 10},
-        {"special draw: five draw-point videos for gear 101", ClientWithdrawType::Speical, 101, 102, 3500,
-         [](Harness::GameHarness& game) { WatchDrawPointVideos(game, 5); }, {2, 0, false, 102}, 3000, 5},
+         {1, 0, true, 501},
+         0,
+         0},
+        {"daily draw: ten draw-point videos and 0.3 yuan of red points for gear 201",
+         ClientWithdrawType::Normal,
+         201,
+         202,
+         3000,
+         [](Harness::GameHarness& game) { WatchDrawPointVideos(game, 10); },
+         {2, 0, false, 202},
+         3000,
+         10},
+        {"special draw: five draw-point videos for gear 101",
+         ClientWithdrawType::Speical,
+         101,
+         102,
+         3500,
+         [](Harness::GameHarness& game) { WatchDrawPointVideos(game, 5); },
+         {2, 0, false, 102},
+         3000,
+         5},
     };
     for (const TrackCase& c : cases) {
         SCOPED_TRACE(c.name);

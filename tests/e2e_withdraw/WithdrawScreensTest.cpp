@@ -195,8 +195,8 @@ TEST_F(WithdrawScreensTest, AWithdrawalMovesTheScreenToTheNextGearAndAPassedGear
 TEST_F(WithdrawScreensTest, AUsedUpSpecialGearIsMaskedAndCannotBeChosen)
 {
     // VIP 1 allows one special withdrawal a day; today's is taken.
-    WithdrawInfoUI* screen = OpenFromMoneyBar(
-        game, Currency(20000, 100), {{"Progress", 2}, {"LastUpdateTicks", Harness::DefaultStartTicks}});
+    WithdrawInfoUI* screen = OpenFromMoneyBar(game, Currency(20000, 100),
+                                              {{"Progress", 2}, {"LastUpdateTicks", Harness::DefaultStartTicks}});
     ASSERT_NE(screen, nullptr);
     WithdrawInfoCell* special = screen->SpecialCell();
     EXPECT_EQ(special->WithdrawId(), 102);
@@ -308,9 +308,18 @@ TEST(WithdrawHistoryStatusTest, EachStateHasItsTextAndUnknownStatesNone)
     const struct {
         int status;
         const char* text;
-    } cases[] = {{-1, ""}, {0, ""}, {1, "<color=#E05F4A>审批中"}, {2, "审批通过"}, {3, "审批驳回"},
-                 {4, "<color=#E05F4A>打款中"}, {5, "打款成功"}, {6, "打款失败"}, {7, "<color=#E05F4A>售后处理中"},
-                 {8, "售后处理成功"}, {9, ""}, {42, ""}};
+    } cases[] = {{-1, ""},
+                 {0, ""},
+                 {1, "<color=#E05F4A>审批中"},
+                 {2, "审批通过"},
+                 {3, "审批驳回"},
+                 {4, "<color=#E05F4A>打款中"},
+                 {5, "打款成功"},
+                 {6, "打款失败"},
+                 {7, "<color=#E05F4A>售后处理中"},
+                 {8, "售后处理成功"},
+                 {9, ""},
+                 {42, ""}};
     for (const auto& c : cases) EXPECT_EQ(WithdrawHistoryScrollViewCell::StatusText(c.status), c.text) << c.status;
 }
 

@@ -220,9 +220,15 @@ TEST_F(CurrencyTest, RecordKeysAreTheFieldNames)
     std::vector<std::string> keys;
     for (const auto& item : stored.items()) keys.push_back(item.key());
     std::sort(keys.begin(), keys.end());
-    const std::vector<std::string> expected = {"DepositPoint",        "DepositReceiveTicks", "DrawPoint",
-                                               "DrawPointDailyVideoNum", "LastUpdateTicks",  "RedPoint",
-                                               "VipExp",              "VipLevel",            "WithdrawMoneyDailyTotal"};
+    const std::vector<std::string> expected = {"DepositPoint",
+                                               "DepositReceiveTicks",
+                                               "DrawPoint",
+                                               "DrawPointDailyVideoNum",
+                                               "LastUpdateTicks",
+                                               "RedPoint",
+                                               "VipExp",
+                                               "VipLevel",
+                                               "WithdrawMoneyDailyTotal"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(stored["LastUpdateTicks"], At(2026, 6, 15, 12));
     EXPECT_FLOAT_EQ(stored["WithdrawMoneyDailyTotal"].get<float>(), 0.3f);

@@ -29,8 +29,7 @@ TEST_F(DayChangeTest, BoundariesOfTheMidnightAndSixOClockRules)
         {"stamped 00:00:00 today", At(2026, 6, 15, 0, 0, 0), At(2026, 6, 15, 0, 0, 1), 0, false},
         {"stamped 23:59 and still 23:59", At(2026, 6, 14, 23, 59), At(2026, 6, 14, 23, 59, 59), 0, false},
         {"stamped in the future, same day", At(2026, 6, 16, 10), At(2026, 6, 15, 12), 0, false},
-        {"stamped in the future, now the day after the stamp", At(2026, 6, 16, 10), At(2026, 6, 17, 0, 0, 1), 0,
-         true},
+        {"stamped in the future, now the day after the stamp", At(2026, 6, 16, 10), At(2026, 6, 17, 0, 0, 1), 0, true},
         {"dividend: yesterday, now 05:59", At(2026, 6, 14, 12), At(2026, 6, 15, 5, 59, 59), 6, false},
         {"dividend: yesterday, now 06:00", At(2026, 6, 14, 12), At(2026, 6, 15, 6, 0, 0), 6, true},
         {"dividend: today 05:00, now 06:00", At(2026, 6, 15, 5), At(2026, 6, 15, 6, 0, 0), 6, true},
@@ -75,7 +74,10 @@ TEST_F(DayChangeTest, ReceiveCountResetsAtTheFirstLoadAfterMidnightOnly)
 
 TEST_F(DayChangeTest, DividendResetsAtSixNotBefore)
 {
-    const nlohmann::json stored = {{"Num", 4}, {"Price", 2}, {"YestodayMissionNum", 1}, {"IsFinished", 1},
+    const nlohmann::json stored = {{"Num", 4},
+                                   {"Price", 2},
+                                   {"YestodayMissionNum", 1},
+                                   {"IsFinished", 1},
                                    {"LastUpdateTicks", At(2026, 6, 14, 12)}};
     auto& dividend = ClientDataManager::DividendManager();
 

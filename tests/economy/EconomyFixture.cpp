@@ -68,7 +68,8 @@ void EconomyFixture::SetGlobals(const std::map<std::string, std::string>& values
         std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
         for (const auto& [name, value] : values) {
             std::string wanted = name;
-            std::transform(wanted.begin(), wanted.end(), wanted.begin(), [](unsigned char c) { return std::tolower(c); });
+            std::transform(wanted.begin(), wanted.end(), wanted.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
             if (wanted == key) copy.Value = value;
         }
         rows.push_back(copy);

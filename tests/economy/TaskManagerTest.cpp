@@ -36,18 +36,14 @@ protected:
     {
         EconomyFixture::SetUp();
         TableManager::CacheTable<TaskTableDataItem>({
-            Row(1, Daily, Cond::D_MergeCat, 3),
-            Row(2, Daily, Cond::D_Login, 1),
-            Row(10, Achievement, Cond::L_MergeCat, 10),
-            Row(11, Achievement, Cond::L_MergeCat, 50, 10),
+            Row(1, Daily, Cond::D_MergeCat, 3), Row(2, Daily, Cond::D_Login, 1),
+            Row(10, Achievement, Cond::L_MergeCat, 10), Row(11, Achievement, Cond::L_MergeCat, 50, 10),
             Row(12, Achievement, Cond::L_MergeCat, 80, 10),  // same pre-task: never started by it
-            Row(20, Achievement, Cond::L_T_CatLevel, 5),
-            Row(21, Achievement, Cond::L_T_CatLevel, 8, 20),
+            Row(20, Achievement, Cond::L_T_CatLevel, 5), Row(21, Achievement, Cond::L_T_CatLevel, 8, 20),
             Row(30, Achievement, Cond::L_BuyCat, 5, 10),  // chain of another condition
         });
-        Tasks().SetReferenceValueSource([this](TaskCondTypeEnum cond) {
-            return cond == Cond::L_T_CatLevel ? _catLevel : _catteryLevel;
-        });
+        Tasks().SetReferenceValueSource(
+            [this](TaskCondTypeEnum cond) { return cond == Cond::L_T_CatLevel ? _catLevel : _catteryLevel; });
     }
 
     static TaskManager& Tasks() { return TaskManager::Instance(); }

@@ -46,8 +46,11 @@ TEST_F(TlbDailyCheckTest, SignStreakContinuesAfterYesterdayAndRestartsOtherwise)
 // show the special draw as done on every later day.
 TEST_F(TlbDailyCheckTest, SpecialDrawRestartsAtTheFirstGearEachDay)
 {
-    WriteRecord("ClientTlbSpecialDraw", {{"Num", 7}, {"Progress", 2}, {"IsAwardReceived", true},
-                                         {"IsEnable", true}, {"LastUpdateTicks", At(2026, 6, 15, 1)}});
+    WriteRecord("ClientTlbSpecialDraw", {{"Num", 7},
+                                         {"Progress", 2},
+                                         {"IsAwardReceived", true},
+                                         {"IsEnable", true},
+                                         {"LastUpdateTicks", At(2026, 6, 15, 1)}});
     ClientDataManager::InitData();
     EXPECT_EQ(ClientDataManager::TlbSpecialDrawManager().Progress(), 2);
 
@@ -56,8 +59,11 @@ TEST_F(TlbDailyCheckTest, SpecialDrawRestartsAtTheFirstGearEachDay)
     EXPECT_EQ(ClientDataManager::TlbSpecialDrawManager().Progress(), 1);
     EXPECT_FALSE(ClientDataManager::TlbSpecialDrawManager().IsAwardReceived());
     const nlohmann::json stored = *ReadRecord("ClientTlbSpecialDraw");
-    EXPECT_EQ(stored, (nlohmann::json{{"IsEnable", true}, {"Num", 7}, {"Progress", 1},
-                                      {"LastUpdateTicks", At(2026, 6, 16)}, {"IsAwardReceived", false}}));
+    EXPECT_EQ(stored, (nlohmann::json{{"IsEnable", true},
+                                      {"Num", 7},
+                                      {"Progress", 1},
+                                      {"LastUpdateTicks", At(2026, 6, 16)},
+                                      {"IsAwardReceived", false}}));
 }
 
 }  // namespace

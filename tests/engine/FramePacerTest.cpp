@@ -16,7 +16,7 @@ namespace {
 // (waking `lateBy` seconds late) and reports whether it was busy. Returns
 // the frame start times.
 std::vector<double> RunLoop(FramePacer& pacer, int frames, const std::function<bool(int)>& busy, double lateBy = 0,
-                        double workSeconds = 0.002)
+                            double workSeconds = 0.002)
 {
     std::vector<double> starts;
     double now = 0;
@@ -45,8 +45,10 @@ TEST(FramePacer, BusyFramesKeepTheDisplayCadenceThroughLateWakeUps)
     };
     for (const Case& c : cases) {
         FramePacer pacer(c.displayRate);
-        const auto starts = RunLoop(pacer, 300, [](int) { return true; }, c.lateBy);
-        EXPECT_NEAR(MeanInterval(starts, 1, 299), c.expectedInterval, 1e-6) << c.displayRate << " Hz, late " << c.lateBy;
+        const auto starts = RunLoop(
+            pacer, 300, [](int) { return true; }, c.lateBy);
+        EXPECT_NEAR(MeanInterval(starts, 1, 299), c.expectedInterval, 1e-6)
+            << c.displayRate << " Hz, late " << c.lateBy;
         for (std::size_t i = 2; i < starts.size(); ++i) {
             // A late wake-up shortens the next interval by at most its lateness.
             EXPECT_GE(starts[i] - starts[i - 1], c.expectedInterval - c.lateBy - 1e-9) << i;

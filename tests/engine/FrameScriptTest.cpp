@@ -31,12 +31,8 @@ TEST(FrameScriptTest, MalformedLinesAreNamed)
         const char* where;
     };
     const Case cases[] = {
-        {"x down 1 2\n", "line 1"},
-        {"-1 down 1 2\n", "line 1"},
-        {"5 down 1 2\n4 up 1 2\n", "line 2"},
-        {"5 tap 1 2\n", "line 1"},
-        {"5 down 1\n", "line 1"},
-        {"# ok\n5 down one 2\n", "line 2"},
+        {"x down 1 2\n", "line 1"}, {"-1 down 1 2\n", "line 1"}, {"5 down 1 2\n4 up 1 2\n", "line 2"},
+        {"5 tap 1 2\n", "line 1"},  {"5 down 1\n", "line 1"},    {"# ok\n5 down one 2\n", "line 2"},
     };
     for (const Case& c : cases) {
         const InputScriptResult r = ParseInputScript(c.script);

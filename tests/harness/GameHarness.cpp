@@ -1,12 +1,11 @@
 #include "harness/GameHarness.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "core/tables/TableManager.h"
-#include "flow/GameScenes.h"
 #include "core/ui/UIManager.h"
 #include "engine/Application.h"
 #include "engine/GameLoop.h"
@@ -16,6 +15,7 @@
 #include "engine/StaticState.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "flow/GameScenes.h"
 #include "tables/records/GlobalTableDataItem.h"
 
 namespace Harness {
@@ -79,7 +79,7 @@ void GameHarness::Boot()
     Engine::Clock::Set(_clock);
     Engine::Random::Seed(_options.seed);
     Engine::Resources::SetRoot(_options.resourcesDir.empty() ? std::filesystem::path(CATMERGE_RESOURCES_DIR)
-                                                              : _options.resourcesDir);
+                                                             : _options.resourcesDir);
     Engine::Application::persistentDataPath = _dataDir;
     if (!_options.globals.empty()) CacheGlobals(_options.globals);
     Engine::GameLoop::Instance().SetBackend(&_backend);

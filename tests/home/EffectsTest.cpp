@@ -47,7 +47,8 @@ TEST_F(EffectsTest, RainCallsBackOneAndAHalfSecondsAfterLaunchEvenWithoutCoins)
         BezierRainUI::Play(BezierRainUI::CoinType::rp, coins, {360, 900}, 100, 40, {600, 60}, [&called] { ++called; });
         auto* rain = Harness::WaitForScreen<BezierRainUI>(game, UINameCode::BezierRainUI);
         ASSERT_NE(rain, nullptr);
-        EXPECT_EQ(ShownIcons<BezierRainCoin>(rain->gameObject(), FlyingIconType::rp).size(), static_cast<std::size_t>(coins));
+        EXPECT_EQ(ShownIcons<BezierRainCoin>(rain->gameObject(), FlyingIconType::rp).size(),
+                  static_cast<std::size_t>(coins));
         Harness::StepSeconds(game, 1.4);
         EXPECT_EQ(called, 0) << coins;
         Harness::StepSeconds(game, 0.2);
@@ -67,10 +68,12 @@ TEST_F(EffectsTest, RainCoinsShowTheirTypesIconAndLandOnTheTarget)
     ASSERT_EQ(coins.size(), 1u);
     BezierRainCoin* coin = coins.front();
     Engine::Vec2 last;
-    game.StepUntil([&] {
-        last = coin->ScreenPos();
-        return !coin->gameObject()->ActiveSelf();
-    }, 200);
+    game.StepUntil(
+        [&] {
+            last = coin->ScreenPos();
+            return !coin->gameObject()->ActiveSelf();
+        },
+        200);
     EXPECT_NEAR(last.x, 600, 1);
     EXPECT_NEAR(last.y, 60, 1);
 }
@@ -86,7 +89,8 @@ TEST_F(EffectsTest, LineFlyLaunchesOneToThreeIconsThatReturnToThePool)
         ASSERT_GE(n, 1);
         ASSERT_LE(n, 3);
         seen.insert(n);
-        EXPECT_EQ(ShownIcons<IconFlyCell>(layer->gameObject(), FlyingIconType::ball).size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(ShownIcons<IconFlyCell>(layer->gameObject(), FlyingIconType::ball).size(),
+                  static_cast<std::size_t>(n));
         Harness::StepSeconds(game, 1.4);
         EXPECT_TRUE(ShownIcons<IconFlyCell>(layer->gameObject(), FlyingIconType::ball).empty());
     }

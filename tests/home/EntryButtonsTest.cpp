@@ -6,20 +6,19 @@
 #include <string>
 
 #include "core/events/CoreEvents.h"
-#include "economy/ClientDataManager.h"
 #include "core/tables/TableManager.h"
+#include "economy/ClientDataManager.h"
 #include "economy/TaskManager.h"
-#include "tables/records/TaskTableDataItem.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "harness/HomeHelpers.h"
 #include "screens/home/MoneyBar.h"
+#include "tables/records/TaskTableDataItem.h"
 
 namespace {
 
 using namespace Velkgame::Core;
 using nlohmann::json;
-
 
 std::string ButtonTemplate(const std::string& type, bool withDot = true)
 {
@@ -29,10 +28,10 @@ std::string ButtonTemplate(const std::string& type, bool withDot = true)
                                              {{"type", "Button"}, {"arg", 0}},
                                              {{"type", type}}})}};
     if (withDot) {
-        node["children"] = json::array({{{"name", "redpoint"},
-                                         {"rect", {{"anchor", {1, 0}}, {"size", {32, 32}}}},
-                                         {"components", json::array({{{"type", "Image"},
-                                                                      {"picture", "UIs/Images/home/redpoint"}}})}}});
+        node["children"] = json::array(
+            {{{"name", "redpoint"},
+              {"rect", {{"anchor", {1, 0}}, {"size", {32, 32}}}},
+              {"components", json::array({{{"type", "Image"}, {"picture", "UIs/Images/home/redpoint"}}})}}});
     }
     return node.dump();
 }
@@ -48,18 +47,27 @@ struct DotCase {
     std::vector<Record> dotOff;  // records that hide it
 };
 
-json Tlb(int num) { return {{"Num", num}, {"Progress", 1}, {"IsAwardReceived", false}, {"LastUpdateTicks", Harness::DefaultStartTicks}}; }
+json Tlb(int num)
+{
+    return {{"Num", num}, {"Progress", 1}, {"IsAwardReceived", false}, {"LastUpdateTicks", Harness::DefaultStartTicks}};
+}
 
 // Each button's dot, from the state its manager loads at start.
 const DotCase DotCases[] = {
     {"RedCashLotteryButton",
-     {{"ClientDailyCashLottery", {{"Num", 0}, {"Limit", 2}, {"LastUpdateTicks", Harness::DefaultStartTicks}}}, {"Cat", {{"MergeNum", 1000000}}}},
+     {{"ClientDailyCashLottery", {{"Num", 0}, {"Limit", 2}, {"LastUpdateTicks", Harness::DefaultStartTicks}}},
+      {"Cat", {{"MergeNum", 1000000}}}},
      {{"ClientDailyCashLottery", {{"Num", 0}, {"Limit", 0}, {"LastUpdateTicks", Harness::DefaultStartTicks}}}}},
-    {"RedLuckyWheelButton", {}, {{"ClientDailyLuckyWheel", {{"Num", 99}, {"Limit", 99}, {"LastUpdateTicks", Harness::DefaultStartTicks}}}}},
+    {"RedLuckyWheelButton",
+     {},
+     {{"ClientDailyLuckyWheel", {{"Num", 99}, {"Limit", 99}, {"LastUpdateTicks", Harness::DefaultStartTicks}}}}},
     {"RedDepositButton",
-     {{"ClientCurrency", {{"DepositReceiveTicks", Harness::MidnightOfDay(-1)}, {"LastUpdateTicks", Harness::DefaultStartTicks}}}},
+     {{"ClientCurrency",
+       {{"DepositReceiveTicks", Harness::MidnightOfDay(-1)}, {"LastUpdateTicks", Harness::DefaultStartTicks}}}},
      {}},
-    {"RedReceiveRPButton", {}, {{"ClientDailyReceiveRP", {{"Num", 99}, {"Limit", 3}, {"LastUpdateTicks", Harness::DefaultStartTicks}}}}},
+    {"RedReceiveRPButton",
+     {},
+     {{"ClientDailyReceiveRP", {{"Num", 99}, {"Limit", 3}, {"LastUpdateTicks", Harness::DefaultStartTicks}}}}},
     {"RedCashTaskButton", {{"ClientTlbCashTask", Tlb(1000000)}}, {}},
     {"RedSignButton", {{"ClientTlbSign", Tlb(1000000)}}, {}},
     {"RedTimeLimitBonusButton", {{"ClientTlbCashTask", Tlb(1000000)}}, {}},

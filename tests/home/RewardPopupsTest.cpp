@@ -57,7 +57,10 @@ protected:
     }
 
     // Waits out the countdown and the banner; false when the accept never shows.
-    bool WaitForAccept(PointGetUIBase& popup) { return game.StepUntil([&] { return popup.IsAcceptShown(); }, 300); }
+    bool WaitForAccept(PointGetUIBase& popup)
+    {
+        return game.StepUntil([&] { return popup.IsAcceptShown(); }, 300);
+    }
 
     Harness::GameHarness game;
 };

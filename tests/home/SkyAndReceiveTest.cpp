@@ -20,7 +20,6 @@ namespace {
 using namespace Velkgame::Core;
 using nlohmann::json;
 
-
 constexpr const char* SkyTemplate = R"({"name": "Sky", "rect": {"anchor": [0.5, 0.4], "size": [600, 300]},
     "components": [{"type": "RedSkyRPRegion"}],
     "children": [{"name": "packet", "rect": {"anchor": [0.5, 0.5], "size": [120, 150]},
@@ -28,7 +27,8 @@ constexpr const char* SkyTemplate = R"({"name": "Sky", "rect": {"anchor": [0.5, 
 
 void WriteSky(Harness::GameHarness& game, int num, int limit)
 {
-    Harness::WriteRecord(game, "ClientDailySkyRP", {{"Num", num}, {"Limit", limit}, {"LastUpdateTicks", Harness::DefaultStartTicks}});
+    Harness::WriteRecord(game, "ClientDailySkyRP",
+                         {{"Num", num}, {"Limit", limit}, {"LastUpdateTicks", Harness::DefaultStartTicks}});
 }
 
 TEST(SkyAndReceiveTest, SkyPacketShowsPaysAndReturnsWhileLeft)
@@ -92,7 +92,8 @@ constexpr const char* ReceiveTemplate = R"({"name": "Receive", "rect": {"anchor"
 TEST(SkyAndReceiveTest, TenTapsFillTheBarAndTheEleventhClaims)
 {
     Harness::GameHarness game;
-    Harness::WriteRecord(game, "ClientDailyReceiveRP", {{"Num", 0}, {"Limit", 2}, {"LastUpdateTicks", Harness::DefaultStartTicks}});
+    Harness::WriteRecord(game, "ClientDailyReceiveRP",
+                         {{"Num", 0}, {"Limit", 2}, {"LastUpdateTicks", Harness::DefaultStartTicks}});
     Harness::BootToHome(game);
     Engine::GameObject* node = Harness::Spawn(ReceiveTemplate);
     auto* button = node->GetComponent<RedReceiveRPButton>();

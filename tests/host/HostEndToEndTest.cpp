@@ -84,7 +84,8 @@ TEST_F(HostEndToEndTest, VideoGrantAndLogoutTouchOnlyTheirRecords)
     EXPECT_TRUE(Changed(afterGrant, Records()).empty()) << "a logout saves nothing";
 
     std::string error;
-    auto host = ScriptedHost::Load("0 OnGetAccountInfo {\"code\":200,\"data\":{\"userInfo\":{\"userId\":\"u2\"}}}", error);
+    auto host =
+        ScriptedHost::Load("0 OnGetAccountInfo {\"code\":200,\"data\":{\"userInfo\":{\"userId\":\"u2\"}}}", error);
     ASSERT_TRUE(host) << error;
     host->DeliverDue(0);
     ASSERT_EQ(UserManager::UserID(), "u2");

@@ -64,9 +64,9 @@ public:
     void On(Velkgame::Core::EventBase& e)
     {
         ++_count;
-        if constexpr (requires(TEvent& t) { t.ServerVideoCoinType(); }) {
+        if constexpr (requires(TEvent & t) { t.ServerVideoCoinType(); }) {
             _payloads.push_back(static_cast<TEvent&>(e).ServerVideoCoinType());
-        } else if constexpr (requires(TEvent& t) { t.Url(); }) {
+        } else if constexpr (requires(TEvent & t) { t.Url(); }) {
             _payloads.push_back(static_cast<TEvent&>(e).Url());
         }
     }

@@ -34,8 +34,8 @@ protected:
     Snapshot Take() const
     {
         auto& currency = ClientDataManager::CurrencyManager();
-        return {UserManager::UserID(),  UserManager::DrawVideoPoint(),        currency.DrawPoint(),
-                currency.RedPoint(),    SdkManager::IsWithdrawHistoryChanged(), _host.calls.size()};
+        return {UserManager::UserID(), UserManager::DrawVideoPoint(),          currency.DrawPoint(),
+                currency.RedPoint(),   SdkManager::IsWithdrawHistoryChanged(), _host.calls.size()};
     }
 };
 
@@ -104,8 +104,9 @@ TEST_F(HostMessagesTest, CashOutRecordListKeepsTheHistoryOnSuccessOnly)
     Deliver("OnCashOutRecordList", R"({"code":500})");
     EXPECT_TRUE(SdkManager::IsWithdrawHistoryChanged());
     EXPECT_EQ(UserManager::HistoryWithdrwawList(), nullptr);
-    Deliver("OnCashOutRecordList",
-            R"({"code":200,"data":{"list":[{"id":9007199254740993,"cashOutMoney":3000,"cashOutStatus":5,"updateTime":"t"}]}})");
+    Deliver(
+        "OnCashOutRecordList",
+        R"({"code":200,"data":{"list":[{"id":9007199254740993,"cashOutMoney":3000,"cashOutStatus":5,"updateTime":"t"}]}})");
     EXPECT_FALSE(SdkManager::IsWithdrawHistoryChanged());
     ASSERT_NE(UserManager::HistoryWithdrwawList(), nullptr);
     ASSERT_EQ(UserManager::HistoryWithdrwawList()->size(), 1u);
@@ -166,7 +167,8 @@ TEST_F(HostMessagesTest, MalformedMessagesChangeNothing)
         {"OnLogin", R"({"code":200,"data":"text"})"},
         {"OnLogin", R"({"code":200,"data":{"userInfo":{"userId":5}}})"},
         {"OnLogin", R"({"code":200,"data":{"userInfo":{"userId":"x"},"userCoinInfo":{"coinType":"a"}}})"},
-        {"OnLogin", R"({"code":200,"data":{"userInfo":{"userId":"x"},"cashOutSettingList":[{"cashOutMoneyDouble":1e300}]}})"},
+        {"OnLogin",
+         R"({"code":200,"data":{"userInfo":{"userId":"x"},"cashOutSettingList":[{"cashOutMoneyDouble":1e300}]}})"},
         {"OnGetAccountInfo", R"({"code":200,"data":{"userInfo":{"userId":"x","loginType":true}}})"},
         {"OnShowAdBanner", R"({"code":200,"data":{}})"},
         {"OnShowAdBanner", "null"},
@@ -248,7 +250,8 @@ TEST_F(HostMessagesTest, HugeMessagesAreDroppedAndHugeTipsCutWithShortLogLines)
 
 TEST_F(HostMessagesTest, ExtraKeysAreSkippedAndMissingKeysKeepDefaults)
 {
-    Deliver("OnGetAccountInfo", R"({"code":200,"extra":[1,2],"data":{"userInfo":{"userId":"u5","token":"abc"},"more":{}}})");
+    Deliver("OnGetAccountInfo",
+            R"({"code":200,"extra":[1,2],"data":{"userInfo":{"userId":"u5","token":"abc"},"more":{}}})");
     EXPECT_EQ(UserManager::UserID(), "u5");
     EXPECT_EQ(UserManager::UserName(), "");
     EXPECT_EQ(UserManager::DrawVideoPoint(), -1) << "no coin of that type";

@@ -56,7 +56,8 @@ TEST_F(ScriptedHostTest, OutboundCallsAreLoggedWithSecretsMasked)
     ASSERT_TRUE(host);
     SdkManager::SetHost(host.get());
     SdkManager::RequestWithdraw(12);
-    SdkManager::CallAndroidStaticMethod("buriedEvent", {std::string("Login"), std::string(R"({"password":"hunter2","num":1})")});
+    SdkManager::CallAndroidStaticMethod("buriedEvent",
+                                        {std::string("Login"), std::string(R"({"password":"hunter2","num":1})")});
     EXPECT_TRUE(_log->Contains("ZZ[ScriptedHost]: call applyCashOut(12)"));
     EXPECT_TRUE(_log->Contains(R"(ZZ[ScriptedHost]: call buriedEvent("Login", "{"num":1,"password":"***"}"))"));
     EXPECT_FALSE(_log->Contains("hunter2"));

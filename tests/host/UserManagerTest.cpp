@@ -30,8 +30,9 @@ GetUserInfoApiBean Account(std::string userId)
     user.account = "name";
     user.headImgUrl = "";
     user.userSignContinuityDays = 4;
-    info.userCoinInfo = std::vector<UserCoinInfoDTO>{
-        {1, "", "cash_out_coin", "", 7, 9}, {2, "", "sign_in_coin", "", 2, 2}, {3, "", "real_money_task_coin", "", 5, 5}};
+    info.userCoinInfo = std::vector<UserCoinInfoDTO>{{1, "", "cash_out_coin", "", 7, 9},
+                                                     {2, "", "sign_in_coin", "", 2, 2},
+                                                     {3, "", "real_money_task_coin", "", 5, 5}};
     return info;
 }
 

@@ -61,7 +61,7 @@ TEST_F(Physics2DTest, PointQueryFindsTheShapeUnderThePointAndTheFrontOneWhenThey
         const char* tag;  // null: nothing there
     };
     const Case cases[] = {
-        {{0, -4}, "CatShop"}, {{0.99f, -3.51f}, "CatShop"}, {{1.01f, -4}, nullptr},
+        {{0, -4}, "CatShop"},      {{0.99f, -3.51f}, "CatShop"}, {{1.01f, -4}, nullptr},
         {{2.3f, 2.3f}, "Cattery"}, {{2.4f, 2.4f}, nullptr},  // inside the circle's box, outside the circle
     };
     for (const Case& c : cases) {

@@ -50,19 +50,24 @@ TEST(DrawRecord, EqualFramesRecordEqualBytesAndEveryChangeShows)
     EXPECT_EQ(Record([](Canvas& c) { Scene(c, 0, "12.6万", 1, 0); }), base);
 
     const std::vector<std::function<void(Canvas&)>> changed = {
-        [](Canvas& c) { Scene(c, 0.5f, "12.6万", 1, 0); },   // moved half a pixel
-        [](Canvas& c) { Scene(c, 0, "12.7万", 1, 0); },      // one digit of a label
-        [](Canvas& c) { Scene(c, 0, "12.6万", 0.9f, 0); },   // faded
-        [](Canvas& c) { Scene(c, 0, "12.6万", 1, 3); },      // turned
-        [](Canvas& c) {                                       // the same calls in another order
+        [](Canvas& c) { Scene(c, 0.5f, "12.6万", 1, 0); },  // moved half a pixel
+        [](Canvas& c) { Scene(c, 0, "12.7万", 1, 0); },     // one digit of a label
+        [](Canvas& c) { Scene(c, 0, "12.6万", 0.9f, 0); },  // faded
+        [](Canvas& c) { Scene(c, 0, "12.6万", 1, 3); },     // turned
+        [](Canvas& c) {                                     // the same calls in another order
             c.FillRect({0, 0, 720, 1280}, {0, 0, 0, 0.5f});
             Scene(c, 0, "12.6万", 1, 0);
         },
-        [](Canvas& c) { c.DrawPicture("bg_war", {0, 0, 720, 1280}, {}); },  // names are not run together
-        [](Canvas& c) { c.DrawPicture("bg_warm", {0, 0, 720, 1280}, {}); },
+        [](Canvas& c) {
+            c.DrawPicture("bg_war", {0, 0, 720, 1280}, {});
+        },  // names are not run together
+        [](Canvas& c) {
+            c.DrawPicture("bg_warm", {0, 0, 720, 1280}, {});
+        },
     };
     for (std::size_t i = 0; i < changed.size(); ++i) EXPECT_NE(Record(changed[i]), base) << i;
-    EXPECT_NE(Record([](Canvas& c) { c.DrawPicture("ab", {}, {}); }), Record([](Canvas& c) { c.DrawPicture("a", {}, {}); }));
+    EXPECT_NE(Record([](Canvas& c) { c.DrawPicture("ab", {}, {}); }),
+              Record([](Canvas& c) { c.DrawPicture("a", {}, {}); }));
 }
 
 TEST(DrawRecord, TheChangedAreaHoldsWhatMovedAndLittleElse)

@@ -74,8 +74,8 @@ TEST_F(FrameRendererTest, WorldBySortingOrderThenScreenInTreeOrder)
     Sprite("cat_back", {0, 0}, 5);  // same order: tree order
 
     RenderFrame(canvas);
-    EXPECT_EQ(canvas.Order(), (std::vector<std::string>{"floor", "cat_front", "cat_back", "ui", "panel", "button",
-                                                         "label", "popup"}));
+    EXPECT_EQ(canvas.Order(),
+              (std::vector<std::string>{"floor", "cat_front", "cat_back", "ui", "panel", "button", "label", "popup"}));
 }
 
 TEST_F(FrameRendererTest, InactiveSubtreesAndDisabledDrawablesAreSkipped)
@@ -161,10 +161,8 @@ TEST(Camera, Conversions)
         Vec2 world, screen;
     };
     const std::vector<Case> cases = {
-        {{0, 0}, 7.2f, {0, 0}, {360, 640}},
-        {{0, 0}, 7.2f, {-3.6f, 6.4f}, {0, 0}},
-        {{0, 0}, 7.2f, {3.6f, -6.4f}, {720, 1280}},
-        {{1, -2}, 7.2f, {1, -2}, {360, 640}},
+        {{0, 0}, 7.2f, {0, 0}, {360, 640}},         {{0, 0}, 7.2f, {-3.6f, 6.4f}, {0, 0}},
+        {{0, 0}, 7.2f, {3.6f, -6.4f}, {720, 1280}}, {{1, -2}, 7.2f, {1, -2}, {360, 640}},
         {{0, 0}, 14.4f, {1, 1}, {410, 590}},
     };
     for (const Case& c : cases) {

@@ -22,7 +22,8 @@ TextStyle Base()
 std::string Plain(const RichText& rich)
 {
     std::string out;
-    for (const TextSpan& span : rich.spans) out += span.sprite >= 0 ? "[" + std::to_string(span.sprite) + "]" : span.text;
+    for (const TextSpan& span : rich.spans)
+        out += span.sprite >= 0 ? "[" + std::to_string(span.sprite) + "]" : span.text;
     return out;
 }
 
@@ -108,7 +109,8 @@ TEST(RichText, LinksQuotedAndBareAndSprites)
     // The reward popups' hint, character for character.
     const RichText rich = ParseRichText(
         "可以提现到微信了，<link=\"withdraw\"><color=#ff6223><size=150%><u>去提现</u></size></color></link>"
-        "<link=more><sprite=3></link>", Base());
+        "<link=more><sprite=3></link>",
+        Base());
     ASSERT_EQ(rich.links, (std::vector<std::string>{"withdraw", "more"}));
     ASSERT_EQ(rich.spans.size(), 3u);
     EXPECT_EQ(rich.spans[0].text, "可以提现到微信了，");

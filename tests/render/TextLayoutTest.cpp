@@ -143,8 +143,9 @@ TEST(TextLayout, LinkHitBoxes)
 {
     NullCanvas canvas;
     // 7 CJK characters of 20 px: "我同意" then two links of 6 characters.
-    const auto layout = canvas.LayoutText(
-        "我同意<link=\"user\">《用户协议》</link>和<link=\"privacy\">《隐私政策》</link>", Style(), {0, 0});
+    const auto layout =
+        canvas.LayoutText("我同意<link=\"user\">《用户协议》</link>和<link=\"privacy\">《隐私政策》</link>", Style(),
+                          {0, 0});
     ASSERT_EQ(layout->links.size(), 2u);
     EXPECT_EQ(layout->links[0].box, (Rect{60, 0, 120, 25}));
     EXPECT_EQ(layout->links[1].box, (Rect{200, 0, 120, 25}));
@@ -153,8 +154,8 @@ TEST(TextLayout, LinkHitBoxes)
         const char* id;  // null: no link
     };
     const std::vector<Probe> probes = {
-        {{70, 10}, "user"}, {{250, 24}, "privacy"}, {{30, 10}, nullptr}, {{190, 10}, nullptr},
-        {{250, 26}, nullptr}, {{330, 10}, nullptr},
+        {{70, 10}, "user"},   {{250, 24}, "privacy"}, {{30, 10}, nullptr},
+        {{190, 10}, nullptr}, {{250, 26}, nullptr},   {{330, 10}, nullptr},
     };
     for (const Probe& p : probes) {
         const std::string* id = layout->LinkAt(p.point);

@@ -21,7 +21,9 @@ TEST(Utf16Test, RoundTripKeepsEveryCharacter)
 
 TEST(Utf16Test, BrokenInputBecomesReplacementCharacters)
 {
-    EXPECT_EQ(Engine::Utf8::ToUtf16("a\xFF" "b"), (std::u16string{u'a', 0xFFFD, u'b'}));
+    EXPECT_EQ(Engine::Utf8::ToUtf16("a\xFF"
+                                    "b"),
+              (std::u16string{u'a', 0xFFFD, u'b'}));
     EXPECT_EQ(Engine::Utf8::FromUtf16(std::u16string{u'x', 0xD800, u'y'}), "x\xEF\xBF\xBDy");
     EXPECT_EQ(Engine::Utf8::FromUtf16(std::u16string{0xDC00}), "\xEF\xBF\xBD");
 }

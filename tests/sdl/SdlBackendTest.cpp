@@ -17,10 +17,10 @@
 #include "engine/GameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/sdl/SdlHandles.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Drawable.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlHandles.h"
 
 using namespace Engine;
 
@@ -133,7 +133,8 @@ TEST_F(SdlBackendFrames, ThePartDrawnAgainHoldsWholeTheScaledPicturesItWouldCut)
 {
     // A 10x10 picture stretched over 400x400 is resampled; cut by the
     // part's edge, its pixels inside would not meet the ones outside.
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("catmerge_backend_" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("catmerge_backend_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "pics");
     const std::filesystem::path previousRoot = Resources::Root();
     Resources::SetRoot(dir);
@@ -167,7 +168,8 @@ TEST_F(SdlBackendFrames, AHiddenWindowDrawsNothingUntilShown)
     struct Case {
         SDL_WindowEventID hide, show;
     };
-    for (const Case c : {Case{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, Case{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}}) {
+    for (const Case c : {Case{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                         Case{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}}) {
         const int before = Present();
         Window(c.hide);
         EXPECT_TRUE(backend->IsHidden());

@@ -33,12 +33,13 @@ TEST_F(SdlCanvasPictures, TintedPictureLandsInItsRectangle)
         SDL_Color expected;
     };
     const std::vector<Probe> probes = {
-        {100, 200, Red}, {149, 239, Red}, {125, 220, Red}, {99, 220, Black}, {150, 220, Black},
-        {125, 199, Black}, {125, 240, Black}, {320, 220, SDL_Color{0, 0, 128, 255}},
+        {100, 200, Red},   {149, 239, Red},   {125, 220, Red},   {99, 220, Black},
+        {150, 220, Black}, {125, 199, Black}, {125, 240, Black}, {320, 220, SDL_Color{0, 0, 128, 255}},
     };
     for (const Probe& p : probes) {
         const SDL_Color c = Pixel(p.x, p.y);
-        EXPECT_TRUE(Near(c, p.expected)) << p.x << "," << p.y << " is " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+        EXPECT_TRUE(Near(c, p.expected)) << p.x << "," << p.y << " is " << int(c.r) << "," << int(c.g) << ","
+                                         << int(c.b);
     }
     EXPECT_EQ(canvas->PictureSize("pics/white"), (Vec2{10, 10}));
 }
@@ -52,9 +53,13 @@ TEST_F(SdlCanvasPictures, FillAmounts)
         std::vector<std::pair<SDL_Point, bool>> inked;  // relative to a 100x100 rectangle at (100, 100)
     };
     const std::vector<Case> cases = {
-        {ImageStyle::Fill::Horizontal, 0.5f, {{{10, 50}, true}, {{45, 50}, true}, {{60, 50}, false}, {{90, 50}, false}}},
+        {ImageStyle::Fill::Horizontal,
+         0.5f,
+         {{{10, 50}, true}, {{45, 50}, true}, {{60, 50}, false}, {{90, 50}, false}}},
         {ImageStyle::Fill::Vertical, 0.25f, {{{50, 90}, true}, {{50, 80}, true}, {{50, 70}, false}, {{50, 10}, false}}},
-        {ImageStyle::Fill::Radial360, 0.25f, {{{75, 25}, true}, {{52, 5}, true}, {{25, 25}, false}, {{25, 75}, false}, {{75, 75}, false}}},
+        {ImageStyle::Fill::Radial360,
+         0.25f,
+         {{{75, 25}, true}, {{52, 5}, true}, {{25, 25}, false}, {{25, 75}, false}, {{75, 75}, false}}},
         {ImageStyle::Fill::Radial360, 0.75f, {{{75, 25}, true}, {{75, 75}, true}, {{25, 75}, true}, {{25, 25}, false}}},
         {ImageStyle::Fill::Horizontal, 0, {{{1, 50}, false}}},
     };
@@ -66,7 +71,8 @@ TEST_F(SdlCanvasPictures, FillAmounts)
         canvas->DrawPicture("pics/white", {100, 100, 100, 100}, style);
         for (const auto& [point, inked] : c.inked) {
             const SDL_Color px = Pixel(100 + point.x, 100 + point.y);
-            EXPECT_EQ(px.r > 128, inked) << static_cast<int>(c.fill) << " " << c.amount << " at " << point.x << "," << point.y;
+            EXPECT_EQ(px.r > 128, inked) << static_cast<int>(c.fill) << " " << c.amount << " at " << point.x << ","
+                                         << point.y;
         }
     }
 }
@@ -171,8 +177,9 @@ TEST_F(SdlCanvasPictures, SvgIsRasterisedPerDrawnSizeAndCached)
 TEST_F(SdlCanvasPictures, AFlatSvgIsAFilledRectangleAtAnySize)
 {
     // A dimmer: a tiny white square stretched over the screen, tinted.
-    WriteText("pics/white.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8' viewBox='0 0 8 8'>"
-                                "<rect width='8' height='8' fill='#FFFFFF'/></svg>");
+    WriteText("pics/white.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8' viewBox='0 0 8 8'>"
+              "<rect width='8' height='8' fill='#FFFFFF'/></svg>");
     canvas->FillRect({0, 0, 720, 1280}, {1, 0, 0, 1});
     ImageStyle dim;
     dim.tint = {0, 0, 0, 0.5f};
@@ -206,7 +213,7 @@ TEST_F(SdlCanvasPictures, TheTextureCacheIsBoundedByBytes)
     ASSERT_NE(dot, nullptr);
     for (float scale : {2.f, 4.f, 2.f}) ASSERT_TRUE(pictures.Acquire(*dot, scale));
     EXPECT_EQ(pictures.GetStats().svgRasterisations, 2);  // the 80 raster was used again
-    ASSERT_TRUE(pictures.Acquire(*dot, 8));                // 320: the others go
+    ASSERT_TRUE(pictures.Acquire(*dot, 8));               // 320: the others go
     EXPECT_EQ(pictures.TextureBytes(), 320u * 320 * 4);
     ASSERT_TRUE(pictures.Acquire(*dot, 4));
     EXPECT_EQ(pictures.GetStats().svgRasterisations, 4);
@@ -233,7 +240,8 @@ TEST_F(SdlCanvasPictures, APictureAtRestGetsItsExactSizeAndAGrowingOneSteppedSiz
     // smaller than drawn, not one per frame.
     for (int frame = 1; frame <= 20; ++frame) {
         pictures.BeginFrame(false);
-        EXPECT_GE(rasterWidth(0.75f + 0.01f * static_cast<float>(frame)), std::floor(30 + 0.4f * static_cast<float>(frame)))
+        EXPECT_GE(rasterWidth(0.75f + 0.01f * static_cast<float>(frame)),
+                  std::floor(30 + 0.4f * static_cast<float>(frame)))
             << frame;
     }
     EXPECT_LE(pictures.GetStats().svgRasterisations, 1 + 4);
@@ -309,8 +317,8 @@ TEST_F(SdlCanvasPictures, ViewportLetterboxesTheDesignSpace)
     EXPECT_TRUE(Near(Pixel(10, 50), Black));    // above: the bar
     EXPECT_TRUE(Near(Pixel(400, 300), Black));  // right of it
     EXPECT_TRUE(Near(Pixel(10, 150), Red));
-    EXPECT_TRUE(Near(Pixel(60, 210), Blue));    // design (120, 220)
-    EXPECT_TRUE(Near(Pixel(76, 210), Red));     // design (152, 220)
+    EXPECT_TRUE(Near(Pixel(60, 210), Blue));  // design (120, 220)
+    EXPECT_TRUE(Near(Pixel(76, 210), Red));   // design (152, 220)
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ namespace SdlTest {
 void CanvasTest::SetUp()
 {
     _previousRoot = Engine::Resources::Root();
-    dir = std::filesystem::temp_directory_path() /
-          ("catmerge_sdl_" + std::to_string(std::random_device()()));
+    dir = std::filesystem::temp_directory_path() / ("catmerge_sdl_" + std::to_string(std::random_device()()));
     std::filesystem::create_directories(dir);
     Engine::Resources::SetRoot(dir);
     surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888));

@@ -16,7 +16,8 @@ TEST(SvgSize, FromWidthAndHeightOrTheViewBox)
         std::optional<Vec2> size;
     };
     const Case cases[] = {
-        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="720" height="1280" viewBox="0 0 720 1280">)", Vec2{720, 1280}},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="720" height="1280" viewBox="0 0 720 1280">)",
+         Vec2{720, 1280}},
         {R"(<?xml version="1.0"?><!-- <svgs> --><svg width='100px' height = '80.5'><rect/></svg>)", Vec2{100, 80.5f}},
         {R"(<svg viewBox="-150 -150 300 200">)", Vec2{300, 200}},
         {R"(<svg viewBox="0,0,64,32" width="128">)", Vec2{128, 32}},

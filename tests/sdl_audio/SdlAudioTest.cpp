@@ -118,7 +118,8 @@ TEST_F(SdlAudioTest, TheMusicLoopsWhileTheSameClipAsASoundEnds)
 {
     SdlAudioDevice* device = Install();
     ASSERT_NE(device, nullptr);
-    const auto file = std::filesystem::temp_directory_path() / ("sdl-audio-tone-" + std::to_string(SDL_GetTicks64()) + ".wav");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("sdl-audio-tone-" + std::to_string(SDL_GetTicks64()) + ".wav");
     WriteTone(file, 40);
     std::shared_ptr<Engine::AudioClip> clip = device->LoadClip(file, *Engine::ReadFile(file));
     ASSERT_NE(clip, nullptr);
@@ -176,7 +177,8 @@ TEST_F(SdlAudioTest, WithoutAUsableDriverTheGameRunsSilentlyAfterOneWarning)
     EXPECT_TRUE(log.Contains("[SdlAudio] no audio device (")) << "the one warning names the cause";
 
     if (saved) setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -38,10 +38,7 @@ protected:
         game.Step(2);
     }
 
-    void Shoot(const std::string& name)
-    {
-        EXPECT_EQ(Engine::Sdl::RenderScreenshot(dir / (name + ".png")), "") << name;
-    }
+    void Shoot(const std::string& name) { EXPECT_EQ(Engine::Sdl::RenderScreenshot(dir / (name + ".png")), "") << name; }
 
     void ExpectNoErrors()
     {
@@ -111,7 +108,8 @@ TEST_F(FirstMinuteShotsTest, AFullBoardAfterTenMinutesAndACatDraggedToEachColumn
     }
     game.Step(2);
     Shoot("full_board_10min");
-    for (const auto& [name, to] : {std::pair{"drag_left", Engine::Vec2{40, 640}}, std::pair{"drag_right", Engine::Vec2{690, 760}}}) {
+    for (const auto& [name, to] :
+         {std::pair{"drag_left", Engine::Vec2{40, 640}}, std::pair{"drag_right", Engine::Vec2{690, 760}}}) {
         auto* cat = BoardTest::Units().front();
         game.PointerDown(ScreenOf(cat));
         game.PointerMove(to);

@@ -71,14 +71,17 @@ TEST_F(HomeScreenshotsTest, HomeAndPopupsRenderWithoutErrors)
     EXPECT_GT(deposit.r, 200);
 
     // The red popup's panel is packet red; its accept button gold once shown.
-    const auto red = Shoot("RedPointGetUI", [] { RedPointGetUI::Open(88); }, 200);
+    const auto red = Shoot(
+        "RedPointGetUI", [] { RedPointGetUI::Open(88); }, 200);
     const Pixel panel = PixelAt(red, 110, 560);
     EXPECT_GT(panel.r, 200);
     EXPECT_LT(panel.g, 110);
     CloseAllPopups();
-    Shoot("RedPointGetUI_countdown", [] { RedPointGetUI::Open(88); }, 20);
+    Shoot(
+        "RedPointGetUI_countdown", [] { RedPointGetUI::Open(88); }, 20);
     CloseAllPopups();
-    Shoot("DrawPointGetUI", [] { DrawPointGetUI::Open(1); }, 200);
+    Shoot(
+        "DrawPointGetUI", [] { DrawPointGetUI::Open(1); }, 200);
     CloseAllPopups();
     Shoot("NewbeeRPUI", [] { UIManager::OpenUI(UINameCode::NewbeeRPUI); });
     CloseAllPopups();

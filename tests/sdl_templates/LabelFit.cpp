@@ -34,7 +34,8 @@ std::vector<std::string> FishTexts()
             texts.push_back(Velkgame::Cat::GoldUtils::ConvertNumAbbreviation(mantissa * std::pow(10.0, power)));
         }
     }
-    for (const double negative : {-8888.0, -9999.0}) texts.push_back(Velkgame::Cat::GoldUtils::ConvertNumAbbreviation(negative));
+    for (const double negative : {-8888.0, -9999.0})
+        texts.push_back(Velkgame::Cat::GoldUtils::ConvertNumAbbreviation(negative));
     return texts;
 }
 
@@ -59,7 +60,7 @@ struct Label {
     Engine::TextStyle style;
     std::vector<std::string> texts;
     bool oneLine = false;
-    bool shown = true;  // active along its path
+    bool shown = true;     // active along its path
     Engine::Rect textBox;  // the widest text, placed by the alignment
 };
 
@@ -98,7 +99,8 @@ struct Walker {
             if ((type == "ScrollList" || type == "ScrollGrid") && component.contains("cell")) {
                 const json size = component.value("cellSize", json::array({100, 100}));
                 std::vector<std::vector<std::size_t>> fresh;
-                Walk(component["cell"], {0, 0, size[0].get<float>(), size[1].get<float>()}, path + "/cell", true, fresh);
+                Walk(component["cell"], {0, 0, size[0].get<float>(), size[1].get<float>()}, path + "/cell", true,
+                     fresh);
             }
         }
         // Labels on this node's children are neighbours of everything below
@@ -124,7 +126,8 @@ struct Walker {
         const std::string fit = component.value("fit", "");
         label.oneLine = !label.style.wrap || !fit.empty();
         if (!fit.empty() && label.style.wrap) {
-            findings.push_back({templatePath, path, "a label with a \"fit\" pattern is one line: give it \"wrap\": false"});
+            findings.push_back(
+                {templatePath, path, "a label with a \"fit\" pattern is one line: give it \"wrap\": false"});
         }
         label.texts = fit.empty() ? std::vector<std::string>{component.value("text", "")} : Candidates(fit);
         const std::size_t index = labels.size();
@@ -230,7 +233,8 @@ std::vector<LabelFinding> CheckLabels(const std::filesystem::path& resources, En
     Engine::UI::Theme::Load("UIs/Theme");
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / "UIs")) {
-        if (entry.path().extension() == ".json" && entry.path().filename() != "Theme.json") files.push_back(entry.path());
+        if (entry.path().extension() == ".json" && entry.path().filename() != "Theme.json")
+            files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {

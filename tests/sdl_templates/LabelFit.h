@@ -23,7 +23,7 @@ namespace TemplateChecks {
 
 struct LabelFinding {
     std::string templatePath;  // "UIs/Cat/OfflineUI"
-    std::string node;  // "OfflineUI/panel/amountRow/numTMP"
+    std::string node;          // "OfflineUI/panel/amountRow/numTMP"
     std::string problem;
 };
 

@@ -26,7 +26,8 @@ using TemplateChecks::LabelFinding;
 class ResourcesCopy {
 public:
     ResourcesCopy()
-        : _root(std::filesystem::temp_directory_path() / ("catmerge_templates_" + std::to_string(std::random_device()())))
+        : _root(std::filesystem::temp_directory_path() /
+                ("catmerge_templates_" + std::to_string(std::random_device()())))
     {
         std::filesystem::copy(CATMERGE_RESOURCES_DIR, _root, std::filesystem::copy_options::recursive);
     }
@@ -92,7 +93,10 @@ protected:
         ASSERT_TRUE(canvas) << error;
     }
 
-    std::vector<LabelFinding> Check(const std::filesystem::path& resources) { return TemplateChecks::CheckLabels(resources, *canvas); }
+    std::vector<LabelFinding> Check(const std::filesystem::path& resources)
+    {
+        return TemplateChecks::CheckLabels(resources, *canvas);
+    }
 
     Engine::Sdl::SurfacePtr surface;
     Engine::Sdl::RendererPtr renderer;

@@ -47,7 +47,8 @@ LookupReport ExerciseEveryTemplate(const std::filesystem::path& resources)
     report.misses = Engine::UI::LookupMisses::All();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / "UIs")) {
         if (entry.path().extension() != ".json" || entry.path().filename() == "Theme.json") continue;
-        const std::string path = std::filesystem::relative(entry.path(), resources).replace_extension().generic_string();
+        const std::string path =
+            std::filesystem::relative(entry.path(), resources).replace_extension().generic_string();
         if (!seen.contains(path)) report.unexercised.push_back(path);
     }
     return report;

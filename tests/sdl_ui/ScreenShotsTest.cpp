@@ -70,11 +70,13 @@ TEST_F(ScreenShotsTest, EveryScreenRendersWithoutErrors)
     Shoot("AgreementUI_user", [] { AgreementUI::Open(AgreementUI::TextType::user); });
     Shoot("AgreementUI_privacy", [] { AgreementUI::Open(AgreementUI::TextType::privacy); });
     Shoot("LoadingMaskUI", [] { UIManager::OpenUI(UINameCode::LoadingMaskUI); });
-    Shoot("LoadingPageUI", [] { LoadingPageUI::FakeLoading(0, 0.9f, 1, false); }, 40);
+    Shoot(
+        "LoadingPageUI", [] { LoadingPageUI::FakeLoading(0, 0.9f, 1, false); }, 40);
     Shoot("SettingUI", [] { UIManager::OpenUI(UINameCode::SettingUI); });
     Shoot("UserCenterUI", [] { UIManager::OpenUI(UINameCode::UserCenterUI); });
     Shoot("SimpleHelpUI", [] { SimpleHelpUI::OpenHelpPanel(SimpleHelpUI::HelpIdEnum::PowerGet); });
-    const auto tip = Shoot("SimpleTipsUI", [] { SimpleTipsUI::TipMessage("请先阅读并同意《用户协议》和《隐私条款》"); });
+    const auto tip =
+        Shoot("SimpleTipsUI", [] { SimpleTipsUI::TipMessage("请先阅读并同意《用户协议》和《隐私条款》"); });
     // The tip's dark pill sits low on the screen, under the amounts a reward
     // popup shows in its middle, and above the buy button.
     const Pixel pill = PixelAt(tip, 360, 1046);

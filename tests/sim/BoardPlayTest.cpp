@@ -7,16 +7,16 @@
 #include "cat/play/BoardPlay.h"
 #include "cat/play/PanelRewards.h"
 #include "cat/play/RedPacketClaims.h"
-#include "flow/LoadSequence.h"
 #include "core/storage/StorageManager.h"
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
 #include "economy/TaskManager.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
+#include "flow/LoadSequence.h"
+#include "sim/SimFixture.h"
 #include "sim/SimTables.h"
 #include "tables/GlobalParamManager.h"
-#include "sim/SimFixture.h"
 
 namespace SimTest {
 namespace {
@@ -68,7 +68,8 @@ protected:
         return -1;
     }
 
-    std::shared_ptr<Engine::FakeClock> _clock = std::make_shared<Engine::FakeClock>(Engine::ToTicks({2027, 1, 4, 10, 0, 0}));
+    std::shared_ptr<Engine::FakeClock> _clock =
+        std::make_shared<Engine::FakeClock>(Engine::ToTicks({2027, 1, 4, 10, 0, 0}));
     Velkgame::Sim::SimTables _tables{ShippedTables()};
 };
 

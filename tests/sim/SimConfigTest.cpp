@@ -55,10 +55,10 @@ TEST_F(SimConfigTest, RefusesABrokenFileNamingWhatIsWrong)
         {"negative track videos", [](nlohmann::json& j) { j["profiles"][0]["trackVideosPerSession"] = -1; },
          "\"trackVideosPerSession\""},
         {"a name with a path", [](nlohmann::json& j) { j["profiles"][0]["name"] = "../x"; }, "\"name\""},
-        {"sessions that do not fit the day",
-         [](nlohmann::json& j) { j["profiles"][0]["sessionMinutes"] = 300; }, "do not fit"},
-        {"two profiles of one name",
-         [](nlohmann::json& j) { j["profiles"].push_back(j["profiles"][0]); }, "two profiles"},
+        {"sessions that do not fit the day", [](nlohmann::json& j) { j["profiles"][0]["sessionMinutes"] = 300; },
+         "do not fit"},
+        {"two profiles of one name", [](nlohmann::json& j) { j["profiles"].push_back(j["profiles"][0]); },
+         "two profiles"},
     };
     for (const Case& c : cases) {
         nlohmann::json json = ShortConfig();

@@ -42,7 +42,10 @@ protected:
         std::filesystem::remove_all(_dir, ec);
     }
 
-    static std::filesystem::path ShippedTables() { return std::filesystem::path(CATMERGE_RESOURCES_DIR) / "TableDatas"; }
+    static std::filesystem::path ShippedTables()
+    {
+        return std::filesystem::path(CATMERGE_RESOURCES_DIR) / "TableDatas";
+    }
 
     // A day of three 15-minute sessions of one eager player.
     static nlohmann::json ShortConfig(const std::filesystem::path& tables = ShippedTables())
@@ -67,7 +70,10 @@ protected:
         std::ofstream(file) << text;
         return file;
     }
-    std::filesystem::path Write(const std::string& name, const nlohmann::json& json) const { return Write(name, json.dump(2)); }
+    std::filesystem::path Write(const std::string& name, const nlohmann::json& json) const
+    {
+        return Write(name, json.dump(2));
+    }
 
     // A copy of the shipped tables with one table's rows changed.
     std::filesystem::path TablesWith(const std::string& name, const std::string& file,
@@ -76,7 +82,8 @@ protected:
         const std::filesystem::path dir = _dir / name;
         std::filesystem::create_directories(dir);
         for (const auto& entry : std::filesystem::directory_iterator(ShippedTables())) {
-            if (entry.path().extension() == ".json") std::filesystem::copy_file(entry.path(), dir / entry.path().filename());
+            if (entry.path().extension() == ".json")
+                std::filesystem::copy_file(entry.path(), dir / entry.path().filename());
         }
         nlohmann::json rows = nlohmann::json::parse(std::ifstream(dir / file));
         for (nlohmann::json& row : rows) change(row);

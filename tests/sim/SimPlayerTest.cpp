@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "sim/SimConfig.h"
+#include "sim/SimFixture.h"
 #include "sim/SimPlayer.h"
 #include "sim/SimReport.h"
 #include "sim/SimRun.h"
 #include "sim/SimTables.h"
-#include "sim/SimFixture.h"
 
 namespace SimTest {
 namespace {
@@ -153,7 +153,8 @@ TEST_F(SimPlayerTest, WorkerProcessesGiveTheResultsOfOneProcess)
 
 TEST_F(SimPlayerTest, BrokenTablesAreRefusedWithTheirFindings)
 {
-    const auto broken = TablesWith("broken", "TableCat.json", [](nlohmann::json& row) { row["GoldPerSecend"] = "many"; });
+    const auto broken =
+        TablesWith("broken", "TableCat.json", [](nlohmann::json& row) { row["GoldPerSecend"] = "many"; });
     try {
         SimTables tables(broken);
         ADD_FAILURE() << "accepted";

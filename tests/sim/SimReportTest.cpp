@@ -5,10 +5,10 @@
 #include <limits>
 #include <sstream>
 
+#include "sim/SimFixture.h"
 #include "sim/SimMetrics.h"
 #include "sim/SimReport.h"
 #include "sim/SvgPlot.h"
-#include "sim/SimFixture.h"
 
 namespace SimTest {
 namespace {

@@ -7,9 +7,9 @@
 #include "economy/ClientWithdrawType.h"
 #include "host/LocalWithdrawHistory.h"
 #include "sim/SimConfig.h"
+#include "sim/SimFixture.h"
 #include "sim/SimPlayer.h"
 #include "sim/SimTables.h"
-#include "sim/SimFixture.h"
 
 namespace SimTest {
 namespace {

@@ -71,7 +71,7 @@ TEST_F(GlobalParamManagerTest, MissingTableIsFatal)
 
 struct ValueCase {
     const char* key;
-    json value;  // a text, JSON null for a null text, or a discarded value for a removed key
+    json value;         // a text, JSON null for a null text, or a discarded value for a removed key
     std::string error;  // empty: accepted
 };
 
@@ -100,9 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ValueCase{"cat_mouse_num_daily", "2.5",
                   "TableDatas/TableGlobal: Id 10: Value: cat_mouse_num_daily: \"2.5\" is not an integer"},
-        ValueCase{"cat_mouse_num_daily", "40", ""},
-        ValueCase{"wild_num", "  3\t", ""},
-        ValueCase{"wild_num", "+3", ""},
+        ValueCase{"cat_mouse_num_daily", "40", ""}, ValueCase{"wild_num", "  3\t", ""}, ValueCase{"wild_num", "+3", ""},
         ValueCase{"wild_num", "3x", "TableDatas/TableGlobal: Id 18: Value: wild_num: \"3x\" is not an integer"},
         ValueCase{"wild_num", "", "TableDatas/TableGlobal: Id 18: Value: wild_num: \"\" is not an integer"},
         ValueCase{"wild_num", "2147483648",

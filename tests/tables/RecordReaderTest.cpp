@@ -50,8 +50,9 @@ TEST(RecordReaderTest, NullTextsAndListsKeepDefaultsButNullNumbersAreRefused)
 TEST(RecordReaderTest, GlobalValueTellsNullFromEmpty)
 {
     std::vector<TableIssue> issues;
-    auto rows = ParseTableRecords<GlobalTableDataItem>(R"([{"Id": 1, "Value": null}, {"Id": 2, "Value": ""}, {"Id": 3}])",
-                                                       "TableGlobal.json", issues);
+    auto rows =
+        ParseTableRecords<GlobalTableDataItem>(R"([{"Id": 1, "Value": null}, {"Id": 2, "Value": ""}, {"Id": 3}])",
+                                               "TableGlobal.json", issues);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_FALSE(rows[0].Value.has_value());
     EXPECT_EQ(rows[1].Value, std::optional<std::string>(""));
@@ -75,19 +76,19 @@ TEST_P(RecordReaderIssueTest, NamesFileRecordAndField)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordReaderIssueTest,
-    ::testing::Values(BadText{R"([{"Id": 3, "Lv": "2"}])", "TableCat.json: Id 3: Lv: expected an integer, got string"},
-                      BadText{R"([{"Id": 3, "Lv": 2.5}])", "TableCat.json: Id 3: Lv: expected an integer, got number"},
-                      BadText{R"([{"Id": 3, "Lv": 2147483648}])", "TableCat.json: Id 3: Lv: integer out of the 32-bit range"},
-                      BadText{R"([{"Id": 3, "GoldPerSecend": true}])", "TableCat.json: Id 3: GoldPerSecend: expected a number"},
-                      BadText{R"([{"Id": 3, "Name": 7}])", "TableCat.json: Id 3: Name: expected a text"},
-                      BadText{R"([{"Id": "3"}])", "TableCat.json: record 0: Id: expected an integer"},
-                      BadText{R"([{"Id": 1}, {"Id": 1}])", "TableCat.json: Id 1: Id: duplicate Id"},
-                      BadText{R"([{"Id": 1}, 5])", "TableCat.json: record 1: expected an object"},
-                      BadText{R"({"Id": 1})", "TableCat.json: expected an array of records, got object"},
-                      BadText{"", "TableCat.json: not valid JSON"},
-                      BadText{R"([{"Id": 1},])", "TableCat.json: not valid JSON"},
-                      // Found by the table fuzzer: took the checker down.
-                      BadText{R"([{"Id": 1, "Lv": 998e4999993}])", "TableCat.json: not valid JSON"}));
+    ::testing::Values(
+        BadText{R"([{"Id": 3, "Lv": "2"}])", "TableCat.json: Id 3: Lv: expected an integer, got string"},
+        BadText{R"([{"Id": 3, "Lv": 2.5}])", "TableCat.json: Id 3: Lv: expected an integer, got number"},
+        BadText{R"([{"Id": 3, "Lv": 2147483648}])", "TableCat.json: Id 3: Lv: integer out of the 32-bit range"},
+        BadText{R"([{"Id": 3, "GoldPerSecend": true}])", "TableCat.json: Id 3: GoldPerSecend: expected a number"},
+        BadText{R"([{"Id": 3, "Name": 7}])", "TableCat.json: Id 3: Name: expected a text"},
+        BadText{R"([{"Id": "3"}])", "TableCat.json: record 0: Id: expected an integer"},
+        BadText{R"([{"Id": 1}, {"Id": 1}])", "TableCat.json: Id 1: Id: duplicate Id"},
+        BadText{R"([{"Id": 1}, 5])", "TableCat.json: record 1: expected an object"},
+        BadText{R"({"Id": 1})", "TableCat.json: expected an array of records, got object"},
+        BadText{"", "TableCat.json: not valid JSON"}, BadText{R"([{"Id": 1},])", "TableCat.json: not valid JSON"},
+        // Found by the table fuzzer: took the checker down.
+        BadText{R"([{"Id": 1, "Lv": 998e4999993}])", "TableCat.json: not valid JSON"}));
 
 TEST(RecordReaderTest, ListElementOfWrongTypeNamesTheElement)
 {
@@ -100,7 +101,8 @@ TEST(RecordReaderTest, ListElementOfWrongTypeNamesTheElement)
 TEST(RecordReaderTest, ParseOrThrowCarriesEveryIssue)
 {
     try {
-        ParseTableOrThrow<CatTableDataItem>(R"([{"Id": 1, "Lv": "a"}, {"Id": 2, "CatType": "b"}])", "TableDatas/TableCat");
+        ParseTableOrThrow<CatTableDataItem>(R"([{"Id": 1, "Lv": "a"}, {"Id": 2, "CatType": "b"}])",
+                                            "TableDatas/TableCat");
         FAIL() << "no TableError";
     } catch (const TableError& error) {
         ASSERT_EQ(error.Issues().size(), 2u);

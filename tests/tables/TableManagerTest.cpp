@@ -209,7 +209,8 @@ TEST_F(AssetBundleManagerTest, DownloadReportsProgressThenCompletesOnce)
     int progressCalls = 0;
     int completeCalls = 0;
     RunRoutine(AssetBundleManager::DownloadAssetBundle(
-        url, [&] { ++completeCalls; }, [&](float progress) {
+        url, [&] { ++completeCalls; },
+        [&](float progress) {
             EXPECT_GE(progress, 0.0f);
             EXPECT_LE(progress, 1.0f);
             ++progressCalls;
@@ -229,7 +230,9 @@ TEST_F(AssetBundleManagerTest, StoredAddressEndsAfterOneFrameWithoutCallbacks)
     std::string url = (root.Path() / "a.bundle").string();
     AssetBundleManager::DownloadAssetBundleSync(url);
     int calls = 0;
-    EXPECT_EQ(RunRoutine(AssetBundleManager::DownloadAssetBundle(url, [&] { ++calls; }, [&](float) { ++calls; })), 1);
+    EXPECT_EQ(RunRoutine(AssetBundleManager::DownloadAssetBundle(
+                  url, [&] { ++calls; }, [&](float) { ++calls; })),
+              1);
     EXPECT_EQ(calls, 0);
 }
 

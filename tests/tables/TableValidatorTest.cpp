@@ -106,37 +106,41 @@ const BrokenCase kBrokenCases[] = {
     {"fraction for an integer", Edit("TableTask.json", [](json& t) { Row(t, 105)["CondValue"] = 2.5; }),
      "TableTask.json", 105, "CondValue"},
     {"duplicate id", Edit("TableCat.json", [](json& t) { t[5]["Id"] = 5; }), "TableCat.json", 5, "Id"},
-    {"misspelt key", Edit("TableCat.json", [](json& t) {
-         Row(t, 3)["GoldPerSecond"] = Row(t, 3)["GoldPerSecend"];
-         Row(t, 3).erase("GoldPerSecend");
-     }),
+    {"misspelt key",
+     Edit("TableCat.json",
+          [](json& t) {
+              Row(t, 3)["GoldPerSecond"] = Row(t, 3)["GoldPerSecend"];
+              Row(t, 3).erase("GoldPerSecend");
+          }),
      "TableCat.json", 3, "GoldPerSecond"},
     {"record without id", Edit("TableHelp.json", [](json& t) { t[3].erase("Id"); }), "TableHelp.json", std::nullopt,
      "Id"},
-    {"not an array", [](const TempDir& d) { d.Write("TableVipGrade.json", "{}"); }, "TableVipGrade.json",
+    {"not an array", [](const TempDir& d) { d.Write("TableVipGrade.json", "{}"); }, "TableVipGrade.json", std::nullopt,
+     ""},
+    {"not json", [](const TempDir& d) { d.Write("TableWheel.json", "[{\"Id\": 1,"); }, "TableWheel.json", std::nullopt,
+     ""},
+    {"missing file", [](const TempDir& d) { std::filesystem::remove(d.Path() / "TableTrans.json"); }, "TableTrans.json",
      std::nullopt, ""},
-    {"not json", [](const TempDir& d) { d.Write("TableWheel.json", "[{\"Id\": 1,"); }, "TableWheel.json",
-     std::nullopt, ""},
-    {"missing file", [](const TempDir& d) { std::filesystem::remove(d.Path() / "TableTrans.json"); },
-     "TableTrans.json", std::nullopt, ""},
     // Cats.
     {"unlock award missing", Edit("TableCat.json", [](json& t) { Row(t, 7)["UpgradeRewardId"] = 999; }),
      "TableCat.json", 7, "UpgradeRewardId"},
     {"merge into no level", Edit("TableCat.json", [](json& t) { Row(t, 10)["MergeId"] = 40; }), "TableCat.json", 10,
      "MergeId"},
-    {"empty buy range", Edit("TableCat.json", [](json& t) { Row(t, 12)["BuyLevelMin"] = Row(t, 12)["BuyLevelMax"].get<int>() + 1; }),
+    {"empty buy range",
+     Edit("TableCat.json", [](json& t) { Row(t, 12)["BuyLevelMin"] = Row(t, 12)["BuyLevelMax"].get<int>() + 1; }),
      "TableCat.json", 12, "BuyLevelMin"},
     {"buy range offers a special cat", Edit("TableCat.json", [](json& t) { Row(t, 30)["BuyLevelMax"] = 31; }),
      "TableCat.json", 30, "BuyLevelMax"},
-    {"buy range above the level", Edit("TableCat.json", [](json& t) { Row(t, 6)["BuyLevelMax"] = 7; }),
-     "TableCat.json", 6, "BuyLevelMax"},
+    {"buy range above the level", Edit("TableCat.json", [](json& t) { Row(t, 6)["BuyLevelMax"] = 7; }), "TableCat.json",
+     6, "BuyLevelMax"},
     {"second wild cat", Edit("TableCat.json", [](json& t) { Row(t, 33)["CatType"] = 3; }), "TableCat.json", 33,
      "CatType"},
     {"no wild cat", Edit("TableCat.json", [](json& t) { Remove(t, 34); }), "TableCat.json", std::nullopt, "CatType"},
     {"wild cat on a merge level", Edit("TableCat.json", [](json& t) { Row(t, 34)["Lv"] = 12; }), "TableCat.json", 34,
      "Lv"},
-    {"price not rising", Edit("TableCat.json", [](json& t) { Row(t, 8)["BuyFisrtPrice"] = Row(t, 7)["BuyFisrtPrice"]; }),
-     "TableCat.json", 8, "BuyFisrtPrice"},
+    {"price not rising",
+     Edit("TableCat.json", [](json& t) { Row(t, 8)["BuyFisrtPrice"] = Row(t, 7)["BuyFisrtPrice"]; }), "TableCat.json",
+     8, "BuyFisrtPrice"},
     {"production not rising", Edit("TableCat.json", [](json& t) { Row(t, 20)["GoldPerSecend"] = 1; }), "TableCat.json",
      20, "GoldPerSecend"},
     {"selling pays more than buying", Edit("TableCat.json", [](json& t) { Row(t, 2)["SellPrice"] = 1000; }),
@@ -151,38 +155,42 @@ const BrokenCase kBrokenCases[] = {
     {"cattery condition not rising", Edit("TableCattery.json", [](json& t) { Row(t, 5)["Condition"] = 10; }),
      "TableCattery.json", 5, "Condition"},
     {"cattery level gap", Edit("TableCattery.json", [](json& t) { Remove(t, 7); }), "TableCattery.json", 8, "Id"},
-    {"vip without top row", Edit("TableVipGrade.json", [](json& t) { Row(t, 10)["Exp"] = 5000; }),
-     "TableVipGrade.json", 10, "Exp"},
+    {"vip without top row", Edit("TableVipGrade.json", [](json& t) { Row(t, 10)["Exp"] = 5000; }), "TableVipGrade.json",
+     10, "Exp"},
     {"vip top row in the middle", Edit("TableVipGrade.json", [](json& t) { Row(t, 5)["Exp"] = 0; }),
      "TableVipGrade.json", 5, "Exp"},
     // Awards, wheel, globals.
     {"award key with a reader missing", Edit("TableAward.json", [](json& t) { ByKey(t, "sky_rp")["Key"] = "sky"; }),
      "TableAward.json", std::nullopt, "Key"},
-    {"award key repeated", Edit("TableAward.json", [](json& t) { Row(t, 7)["Key"] = "new_bee"; }), "TableAward.json",
-     7, "Key"},
+    {"award key repeated", Edit("TableAward.json", [](json& t) { Row(t, 7)["Key"] = "new_bee"; }), "TableAward.json", 7,
+     "Key"},
     {"award bounds reversed", Edit("TableAward.json", [](json& t) { Row(t, 3)["AwardMax"] = 10; }), "TableAward.json",
      3, "AwardMax"},
     {"counted packet with no grants", Edit("TableAward.json", [](json& t) { ByKey(t, "receive_rp")["NumLimit"] = 0; }),
      "TableAward.json", 3, "NumLimit"},
     {"wheel award row missing", Edit("TableWheel.json", [](json& t) { Row(t, 9)["AwardValue"] = 999; }),
      "TableWheel.json", 9, "AwardValue"},
-    {"lottery rows out of place", Edit("TableWheel.json", [](json& t) { std::swap(t[0], t[1]); }), "TableWheel.json",
-     2, "Id"},
-    {"wheel rows out of place", Edit("TableWheel.json", [](json& t) { Row(t, 12)["Id"] = 21; }), "TableWheel.json",
-     21, "Id"},
+    {"lottery rows out of place", Edit("TableWheel.json", [](json& t) { std::swap(t[0], t[1]); }), "TableWheel.json", 2,
+     "Id"},
+    {"wheel rows out of place", Edit("TableWheel.json", [](json& t) { Row(t, 12)["Id"] = 21; }), "TableWheel.json", 21,
+     "Id"},
     {"seven lottery rows", Edit("TableWheel.json", [](json& t) { Remove(t, 8); }), "TableWheel.json", std::nullopt,
      "LotteryType"},
-    {"ninth wheel row", Edit("TableWheel.json", [](json& t) {
-         json row = Row(t, 16);
-         row["Id"] = 17;
-         t.push_back(row);
-     }),
+    {"ninth wheel row",
+     Edit("TableWheel.json",
+          [](json& t) {
+              json row = Row(t, 16);
+              row["Id"] = 17;
+              t.push_back(row);
+          }),
      "TableWheel.json", 17, "LotteryType"},
-    {"ninth lottery row that can be drawn", Edit("TableWheel.json", [](json& t) {
-         json row = Row(t, 1);
-         row["Id"] = 30;
-         t.push_back(row);
-     }),
+    {"ninth lottery row that can be drawn",
+     Edit("TableWheel.json",
+          [](json& t) {
+              json row = Row(t, 1);
+              row["Id"] = 30;
+              t.push_back(row);
+          }),
      "TableWheel.json", 30, "Weight"},
     {"lottery award row missing", Edit("TableWheel.json", [](json& t) { Row(t, 3)["AwardValue"] = 999; }),
      "TableWheel.json", 3, "AwardValue"},
@@ -192,9 +200,11 @@ const BrokenCase kBrokenCases[] = {
      "TableWheel.json", 6, "AwardType"},
     {"global key missing", Edit("TableGlobal.json", [](json& t) { ByKey(t, "fish_init_num")["Key"] = "fish"; }),
      "TableGlobal.json", std::nullopt, "Key"},
-    {"global integer with a fraction", Edit("TableGlobal.json", [](json& t) { ByKey(t, "cat_mouse_num_daily")["Value"] = "2.5"; }),
-     "TableGlobal.json", 10, "Value"},
-    {"global divisor zero", Edit("TableGlobal.json", [](json& t) { ByKey(t, "cash_lottery_cat_merge_num")["Value"] = "0"; }),
+    {"global integer with a fraction",
+     Edit("TableGlobal.json", [](json& t) { ByKey(t, "cat_mouse_num_daily")["Value"] = "2.5"; }), "TableGlobal.json",
+     10, "Value"},
+    {"global divisor zero",
+     Edit("TableGlobal.json", [](json& t) { ByKey(t, "cash_lottery_cat_merge_num")["Value"] = "0"; }),
      "TableGlobal.json", 27, "Value"},
     // Tasks.
     {"pre-task missing", Edit("TableTask.json", [](json& t) { Row(t, 202)["PreId"] = 999; }), "TableTask.json", 202,
@@ -220,15 +230,18 @@ const BrokenCase kBrokenCases[] = {
      "TableWithdraw.json", std::nullopt, "CashOutType"},
     {"not withdrawable type", Edit("TableWithdraw.json", [](json& t) { Row(t, 601)["CashOutType"] = 3; }),
      "TableWithdraw.json", 601, "CashOutType"},
-    {"sign days out of Id order", Edit("TableWithdraw.json", [](json& t) {
-         Row(t, 503)["Id"] = 599;
-     }), "TableWithdraw.json", 504, "Id"},
-    {"a track without gears", Edit("TableWithdraw.json", [](json& t) {
-         for (int id = 601; id <= 605; ++id) Remove(t, id);
-     }), "TableWithdraw.json", std::nullopt, "CashOutType"},
+    {"sign days out of Id order", Edit("TableWithdraw.json", [](json& t) { Row(t, 503)["Id"] = 599; }),
+     "TableWithdraw.json", 504, "Id"},
+    {"a track without gears",
+     Edit("TableWithdraw.json",
+          [](json& t) {
+              for (int id = 601; id <= 605; ++id) Remove(t, id);
+          }),
+     "TableWithdraw.json", std::nullopt, "CashOutType"},
     // Texts.
-    {"rank range of one element", Edit("TableFakeRankName.json", [](json& t) { Row(t, 3)["Money"] = json::array({5}); }),
-     "TableFakeRankName.json", 3, "Money"},
+    {"rank range of one element",
+     Edit("TableFakeRankName.json", [](json& t) { Row(t, 3)["Money"] = json::array({5}); }), "TableFakeRankName.json",
+     3, "Money"},
     {"help text missing", Edit("TableHelp.json", [](json& t) { Remove(t, 4); }), "TableHelp.json", 4, "Id"},
 };
 
@@ -250,13 +263,12 @@ TEST_P(BrokenTablesTest, FindingNamesFileRecordAndField)
                        << Lines(issues);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenTablesTest, ::testing::ValuesIn(kBrokenCases),
-                         [](const auto& param) {
-                             std::string name = param.param.name;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenTablesTest, ::testing::ValuesIn(kBrokenCases), [](const auto& param) {
+    std::string name = param.param.name;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
+});
 
 }  // namespace

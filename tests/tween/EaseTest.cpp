@@ -8,9 +8,9 @@ namespace {
 
 using Engine::Ease;
 
-constexpr Ease kAll[] = {Ease::Linear,    Ease::InSine,   Ease::OutSine,   Ease::InOutSine, Ease::InQuad,
-                         Ease::OutQuad,   Ease::InOutQuad, Ease::InCubic,  Ease::OutCubic,  Ease::InOutCubic,
-                         Ease::InBack,    Ease::OutBack,  Ease::InOutBack, Ease::OutBounce, Ease::OutElastic};
+constexpr Ease kAll[] = {Ease::Linear,  Ease::InSine,    Ease::OutSine,   Ease::InOutSine, Ease::InQuad,
+                         Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,   Ease::OutCubic,  Ease::InOutCubic,
+                         Ease::InBack,  Ease::OutBack,   Ease::InOutBack, Ease::OutBounce, Ease::OutElastic};
 
 TEST(EaseTest, EveryCurveStartsAtZeroAndEndsAtOneAndClampsOutsideTime)
 {
@@ -30,9 +30,9 @@ TEST(EaseTest, MidpointsOfTheCurvesHaveTheirShape)
         float at, expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},   {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.5f, 0.5f},  {Ease::InCubic, 0.5f, 0.125f},   {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutSine, 0.5f, 0.5f},  {Ease::OutSine, 1.0f / 3, 0.5f}, {Ease::OutBounce, 1.0f / 2.75f, 1.0f},
+        {Ease::Linear, 0.25f, 0.25f},  {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.5f, 0.5f}, {Ease::InCubic, 0.5f, 0.125f},   {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutSine, 0.5f, 0.5f}, {Ease::OutSine, 1.0f / 3, 0.5f}, {Ease::OutBounce, 1.0f / 2.75f, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));

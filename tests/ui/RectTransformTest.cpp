@@ -20,12 +20,14 @@ TEST(RectLayoutTest, PlacesTheRectangleInItsParent)
     const Engine::Vec2 parent{400, 200};
     const Case cases[] = {
         {"centred fixed size", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}}, {150, 75, 100, 50}},
-        {"centred, moved right and down", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}},
+        {"centred, moved right and down",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}},
          {160, 95, 100, 50}},
         {"stretched over the parent", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {0, 0, 400, 200}},
         {"stretched with 20 px margins", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}}, {20, 20, 360, 160}},
         {"top left corner, top left pivot", {{0, 0}, {0, 0}, {0, 0}, {30, 40}, {10, 10}}, {30, 40, 10, 10}},
-        {"bottom right corner, own bottom right pivot", {{1, 1}, {1, 1}, {1, 1}, {-5, -5}, {50, 20}},
+        {"bottom right corner, own bottom right pivot",
+         {{1, 1}, {1, 1}, {1, 1}, {-5, -5}, {50, 20}},
          {345, 175, 50, 20}},
         {"horizontal band at the top", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 36}, {-160, 64}}, {80, 36, 240, 64}},
         {"bar filled to 30%", {{0, 0}, {0.3f, 1}, {0.5f, 0.5f}, {0, 0}, {0, -8}}, {0, 4, 120, 192}},

@@ -39,10 +39,7 @@ protected:
         return node;
     }
     // A fixed-size box whose top left corner is at `at` in its parent.
-    static Engine::UI::RectLayout Box(Engine::Vec2 at, Engine::Vec2 size)
-    {
-        return {{0, 0}, {0, 0}, {0, 0}, at, size};
-    }
+    static Engine::UI::RectLayout Box(Engine::Vec2 at, Engine::Vec2 size) { return {{0, 0}, {0, 0}, {0, 0}, at, size}; }
 
     static void Step(int frames = 1)
     {

@@ -29,8 +29,9 @@ using Velkgame::Cat::CatController;
 using Velkgame::Cat::CatManager;
 
 // One free and two video spins a day; a lottery draw every ten merges.
-const std::map<std::string, std::string> kGlobals = {
-    {"lucky_wheel_day_free_num", "1"}, {"lucky_wheel_day_video_num", "2"}, {"cash_lottery_cat_merge_num", "10"}};
+const std::map<std::string, std::string> kGlobals = {{"lucky_wheel_day_free_num", "1"},
+                                                     {"lucky_wheel_day_video_num", "2"},
+                                                     {"cash_lottery_cat_merge_num", "10"}};
 
 Harness::GameHarness::Options Options(Engine::Ticks start = Harness::DefaultStartTicks, std::filesystem::path dir = {})
 {
@@ -164,8 +165,7 @@ TEST(WheelEndToEndTest, ThreeSpinsADayThenNoneAndTheNextDayGivesThemBack)
         ASSERT_TRUE(Shown(game, "LuckyWheelUI/panel/noneBtn"));
         EXPECT_TRUE(Shown(game, "LuckyWheelUI/panel/closeBtn"));
         ASSERT_TRUE(game.ClickNode("LuckyWheelUI/panel/noneBtn"));
-        EXPECT_TRUE(
-            game.StepUntil([&] { return game.FindText("今日剩余抽奖次数不足，请明日再来~") != nullptr; }, 60));
+        EXPECT_TRUE(game.StepUntil([&] { return game.FindText("今日剩余抽奖次数不足，请明日再来~") != nullptr; }, 60));
         EXPECT_EQ(ClientDataManager::DailyLuckyWheelManager().Num(), 3);
         EXPECT_EQ(TaskNum(kLifetimeWheelTask), 3);
     }

@@ -134,7 +134,8 @@ void CatManager::ClampLevelsToTables()
     clamp(data.CatLevel, highestCat, "CatLevel");
     if (TableManager::HasTable<CatteryTableDataItem>()) {
         int highest = 0;
-        for (const auto& row : TableManager::GetTableDict<CatteryTableDataItem>()) highest = std::max(highest, row->Level);
+        for (const auto& row : TableManager::GetTableDict<CatteryTableDataItem>())
+            highest = std::max(highest, row->Level);
         clamp(data.CatteryLevel, highest, "CatteryLevel");
     }
 }
@@ -158,8 +159,8 @@ void CatManager::CheckWildCatNum()
     const int counted = static_cast<int>(
         std::count_if(pool.begin(), pool.end(), [this](const auto& entry) { return entry.second == _wildCatId; }));
     if (counted != data.WildCatNum) {
-        ZLog::E(TAG, "CheckWildCatNum; fail; false=" + std::to_string(data.WildCatNum) +
-                         ",true=" + std::to_string(counted));
+        ZLog::E(TAG,
+                "CheckWildCatNum; fail; false=" + std::to_string(data.WildCatNum) + ",true=" + std::to_string(counted));
         data.WildCatNum = counted;
     }
 }

@@ -86,9 +86,9 @@ double CatManager::GetOfflineFishAward()
 {
     if (!IsOfflineAwardAvailable()) return 0;
     // The parameter set guarantees 0 <= Offline_Time_Min_Sec <= Offline_Time_Max_Sec.
-    const std::int64_t seconds = std::clamp<std::int64_t>(Core::TimerManager::OfflineSeconds(),
-                                                          Params().Offline_Time_Min_Sec(),
-                                                          Params().Offline_Time_Max_Sec());
+    const std::int64_t seconds =
+        std::clamp<std::int64_t>(Core::TimerManager::OfflineSeconds(), Params().Offline_Time_Min_Sec(),
+                                 Params().Offline_Time_Max_Sec());
     return AutoFishOutputSumNumPerSec() * static_cast<double>(seconds);
 }
 

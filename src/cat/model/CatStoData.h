@@ -47,11 +47,21 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CatStoData, CatLevel, CatteryLev
 inline std::vector<Core::FieldRange> RecordRanges(const CatStoData&)
 {
     using Core::Count;
-    return {{"CatLevel", 1, Core::Int32Max},  {"CatteryLevel", 1, Core::Int32Max}, Count("DisplayCatId"),
-            Count("WaitingCatId"),           Count("TopIndex"),                   Count("WildCatNum"),
-            Count("WildCatMergeCounter"),    Count("MergeNum"),                   Count("MouseNum"),
-            Count("AutoMergeNum"),           Count("MultipleOutputNum"),          Count("CatPool/*"),
-            Count("CatBuyNumDict/*"),        Count("CatHistoryNumDict/*"),        Count("AwardDict/*"),
+    return {{"CatLevel", 1, Core::Int32Max},
+            {"CatteryLevel", 1, Core::Int32Max},
+            Count("DisplayCatId"),
+            Count("WaitingCatId"),
+            Count("TopIndex"),
+            Count("WildCatNum"),
+            Count("WildCatMergeCounter"),
+            Count("MergeNum"),
+            Count("MouseNum"),
+            Count("AutoMergeNum"),
+            Count("MultipleOutputNum"),
+            Count("CatPool/*"),
+            Count("CatBuyNumDict/*"),
+            Count("CatHistoryNumDict/*"),
+            Count("AwardDict/*"),
             Core::TickStamp("LastUpdateTicks")};
 }
 

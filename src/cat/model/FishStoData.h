@@ -18,9 +18,6 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FishStoData, Num, Acc)
 
 // Balances are never negative; the cap keeps every sum of them finite
 // (an infinite balance would be written as null and lose the record).
-inline std::vector<Core::FieldRange> RecordRanges(const FishStoData&)
-{
-    return {{"Num", 0, 1e300}, {"Acc", 0, 1e300}};
-}
+inline std::vector<Core::FieldRange> RecordRanges(const FishStoData&) { return {{"Num", 0, 1e300}, {"Acc", 0, 1e300}}; }
 
 }  // namespace Velkgame::Cat

@@ -8,8 +8,7 @@ namespace Velkgame::Cat {
 namespace {
 
 // 10^s_digitNum[i], written out so each is the exactly rounded double.
-constexpr std::array<double, 12> kUnitValue = {1e0,  1e4,  1e8,  1e12, 1e16, 1e20,
-                                               1e24, 1e28, 1e32, 1e36, 1e40, 1e44};
+constexpr std::array<double, 12> kUnitValue = {1e0, 1e4, 1e8, 1e12, 1e16, 1e20, 1e24, 1e28, 1e32, 1e36, 1e40, 1e44};
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "cat/play/PanelRewards.h"
 
 #include "cat/model/FishManager.h"
-#include "cat/play/TaskCounts.h"
 #include "cat/play/BoardPlay.h"
+#include "cat/play/TaskCounts.h"
 #include "engine/Random.h"
 #include "host/SdkManager.h"
 #include "tables/AwardUtils.h"

@@ -29,7 +29,8 @@ bool CountsByCat(RedPacketClaims::Type type)
 bool RedPacketClaims::IsClaimable(Type type, int catId, int taskId)
 {
     if (type == Type::Lucky) return Core::ClientDataManager::LuckyRpManager().HasNum(1);
-    if (type == Type::TaskSubmit) return Core::TaskManager::Instance().GetTaskState(taskId) == Core::TaskStateEnum::Wait;
+    if (type == Type::TaskSubmit)
+        return Core::TaskManager::Instance().GetTaskState(taskId) == Core::TaskStateEnum::Wait;
     if (CountsByCat(type)) return !CatManager::Instance().IsSpecialUnlockAwardReceived(catId);
     return true;
 }

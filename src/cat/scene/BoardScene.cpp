@@ -95,7 +95,8 @@ void CatController::CreateBoard(Engine::Scene&)
     // The lucky cat's place is where its feet are: the picture stands on it,
     // so on its path above the buy button it is drawn clear of the button.
     Engine::GameObject* lucky = Place("LuckyCat", {UnitLuckyCat::_leftX, UnitLuckyCat::_y});
-    Engine::GameObject* luckyBody = Place("body", {UnitLuckyCat::_leftX, UnitLuckyCat::_y + kLuckyCatSize.y / 2}, lucky);
+    Engine::GameObject* luckyBody =
+        Place("body", {UnitLuckyCat::_leftX, UnitLuckyCat::_y + kLuckyCatSize.y / 2}, lucky);
     Picture(luckyBody, "Board/lucky_cat", kLuckyCatSize, kFixtureOrder + 1);
     Collider(luckyBody, CatContainer::LuckyCatTag, kLuckyCatSize);
     lucky->AddComponent<UnitLuckyCat>();

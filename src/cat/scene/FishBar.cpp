@@ -33,7 +33,8 @@ Engine::UI::Text* Label(Engine::GameObject* bar, std::string_view path)
 FishBar* FishBar::Instance() { return Engine::SceneInstance<FishBar>::Get(); }
 
 FishBar::FishBar()
-    : _fish([] { return FishManager::Instance().FishNum(); }, [](double fish) { return GoldUtils::ConvertNumAbbreviation(fish); })
+    : _fish([] { return FishManager::Instance().FishNum(); },
+            [](double fish) { return GoldUtils::ConvertNumAbbreviation(fish); })
 {
 }
 
@@ -55,19 +56,13 @@ void FishBar::Start()
     RefreshSpeed();
 }
 
-void FishBar::OnDestroy()
-{
-    Engine::SceneInstance<FishBar>::Clear(this);
-}
+void FishBar::OnDestroy() { Engine::SceneInstance<FishBar>::Clear(this); }
 
 void FishBar::OnFishDataChange(Core::EventBase&) { RefreshFish(); }
 
 void FishBar::OnCatDataChange(Core::EventBase&) { RefreshSpeed(); }
 
-void FishBar::RefreshFish()
-{
-    _fish.Refresh();
-}
+void FishBar::RefreshFish() { _fish.Refresh(); }
 
 void FishBar::RefreshSpeed()
 {
@@ -117,8 +112,10 @@ void FishBar::PlayFloatLabel(double fishNum)
     rect->SetAnchoredPosition({rect->anchoredPosition().x, FloatStartY});
     _floatTMP->color.a = 0;
     Engine::Tweens::To([rect] { return rect->anchoredPosition().y; },
-                       [rect](float y) { rect->SetAnchoredPosition({rect->anchoredPosition().x, y}); }, FloatEndY, 1,
-                       label);
+                       [rect](float y) {
+                           rect->SetAnchoredPosition({rect->anchoredPosition().x, y});
+                       },
+                       FloatEndY, 1, label);
     Engine::Tweens::Fade(Engine::AlphaOf(*_floatTMP), 1, 1);
     Engine::Tweens::Fade(Engine::AlphaOf(*_floatTMP), 0, 1).SetDelay(2);
 }

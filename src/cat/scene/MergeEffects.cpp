@@ -23,8 +23,7 @@ constexpr int kSparkOrder = UnitCat::DragSortingOrder + 10;
 constexpr int kGlowOrder = -28500;
 constexpr Engine::Color kSparkColours[] = {{1, 0.82f, 0.4f, 1}, {1, 0.6f, 0.24f, 1}, {1, 1, 1, 1}};
 
-Engine::SpriteRenderer* Piece(const char* name, const char* picture, Engine::Vec2 at,
-                              float size, int order)
+Engine::SpriteRenderer* Piece(const char* name, const char* picture, Engine::Vec2 at, float size, int order)
 {
     // A root of the board scene, so it goes when the scene closes.
     auto* object = Engine::GameObject::Create(name, nullptr);
@@ -41,7 +40,8 @@ void Pop(UnitCat& born)
     Engine::GameObject* cat = born.gameObject();
     cat->localScale = {kPopFrom, kPopFrom};
     auto pop = Engine::Tweens::Sequence();
-    pop.Append(Engine::Tweens::Scale(cat, {kPopOver, kPopOver}, MergeEffects::PopSeconds * 0.6).SetEase(Engine::Ease::OutQuad))
+    pop.Append(Engine::Tweens::Scale(cat, {kPopOver, kPopOver}, MergeEffects::PopSeconds * 0.6)
+                   .SetEase(Engine::Ease::OutQuad))
         .Append(Engine::Tweens::Scale(cat, {1, 1}, MergeEffects::PopSeconds * 0.4).SetEase(Engine::Ease::InOutQuad));
 }
 

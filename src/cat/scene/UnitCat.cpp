@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "cat/scene/CatController.h"
 #include "cat/scene/CatContainer.h"
+#include "cat/scene/CatController.h"
 #include "cat/scene/CatRig.h"
 #include "cat/scene/CoinContainer.h"
 #include "cat/scene/WorldLabel.h"

@@ -16,7 +16,6 @@ namespace {
 using Core::EventHandler;
 using Core::EventManager;
 
-
 // The centre of a screen widget's rectangle, design pixels.
 Engine::Vec2 CentreOf(const Engine::GameObject* object, Engine::Vec2 fallback)
 {
@@ -37,20 +36,14 @@ void UnitCattery::Awake()
     Core::IconFlyUI::Open();
 }
 
-void UnitCattery::OnDestroy()
-{
-    Engine::SceneInstance<UnitCattery>::Clear(this);
-}
+void UnitCattery::OnDestroy() { Engine::SceneInstance<UnitCattery>::Clear(this); }
 
 void UnitCattery::OnFishDataChange(Core::EventBase&)
 {
     CatManager::Instance().CheckCatteryLevelUp(FishManager::Instance().FishAccNum());
 }
 
-Engine::Vec2 UnitCattery::SpawnFishPosition() const
-{
-    return (_spawnFish ? _spawnFish : gameObject())->Position();
-}
+Engine::Vec2 UnitCattery::SpawnFishPosition() const { return (_spawnFish ? _spawnFish : gameObject())->Position(); }
 
 Engine::Vec2 UnitCattery::SpawnRpPosition() const { return (_spawnRp ? _spawnRp : gameObject())->Position(); }
 

@@ -15,10 +15,7 @@ void UnitLuckyCat::Awake()
     Disappear();
 }
 
-void UnitLuckyCat::OnDestroy()
-{
-    Engine::SceneInstance<UnitLuckyCat>::Clear(this);
-}
+void UnitLuckyCat::OnDestroy() { Engine::SceneInstance<UnitLuckyCat>::Clear(this); }
 
 void UnitLuckyCat::Disappear()
 {

@@ -46,8 +46,7 @@ std::string JoinPath(const std::string& folder, const std::string& name)
 
 std::string BundleAddress(const AudioConfigObject& config)
 {
-    const std::string folder =
-        config.Url.empty() ? AssetBundleManager::StreamingAssetsPath().string() : config.Url;
+    const std::string folder = config.Url.empty() ? AssetBundleManager::StreamingAssetsPath().string() : config.Url;
     return JoinPath(folder, config.BundleName);
 }
 

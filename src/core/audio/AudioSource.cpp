@@ -9,7 +9,8 @@ void AudioSource::Play(std::shared_ptr<Engine::AudioClip> clip, float volume)
     if (!clip) return;
     Engine::AudioDevice& device = Engine::AudioDevice::Current();
     if (_output == Engine::AudioOutput::Music) device.PlayMusic(std::move(clip), volume);
-    else device.PlaySound(std::move(clip), volume);
+    else
+        device.PlaySound(std::move(clip), volume);
 }
 
 void AudioSource::Stop()

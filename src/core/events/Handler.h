@@ -30,10 +30,7 @@ public:
 
     template <auto Function>
         requires std::is_invocable_v<decltype(Function), TArg&>
-    static Handler Bind()
-    {
-        return Handler(nullptr, &InvokeFunction<Function>);
-    }
+    static Handler Bind() { return Handler(nullptr, &InvokeFunction<Function>); }
 
     void operator()(TArg& argument) const { _invoke(_target, argument); }
     explicit operator bool() const { return _invoke != nullptr; }

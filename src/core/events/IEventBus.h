@@ -7,7 +7,8 @@
 namespace Velkgame::Core::Events {
 
 template <class TBus, class TEventBase, class T>
-concept IEventBus = requires(TBus& bus, Handler<TEventBase> handler, T* eventItem) {
+concept IEventBus = requires(TBus& bus, Handler<TEventBase> handler, T* eventItem)
+{
     bus.template Subscribe<T>(handler);
     bus.template SubscribeOnce<T>(handler);
     bus.template Unsubscribe<T>(handler);

@@ -26,8 +26,7 @@ std::function<std::string()>& UserIdSource()
 FeelState& State()
 {
     static FeelState state;
-    [[maybe_unused]] static const bool registered =
-        (Engine::StaticState::Register([] { state = FeelState{}; }), true);
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { state = FeelState{}; }), true);
     return state;
 }
 
@@ -38,8 +37,9 @@ PlayFeelStoData& Data()
     const std::string userId = UserIdSource() ? UserIdSource()() : std::string();
     if (!state.data || state.userId != userId) {
         state.userId = userId;
-        state.data = userId.empty() ? std::nullopt
-                                    : StorageManager::LoadLocalDefault<PlayFeelStoData>(userId, LocalStorageKeys::PlayFeelStoKey);
+        state.data = userId.empty()
+                         ? std::nullopt
+                         : StorageManager::LoadLocalDefault<PlayFeelStoData>(userId, LocalStorageKeys::PlayFeelStoKey);
         if (!state.data) state.data = PlayFeelStoData{};
     }
     return *state.data;
@@ -47,7 +47,8 @@ PlayFeelStoData& Data()
 
 void Save()
 {
-    if (!State().userId.empty()) StorageManager::SaveLocalDefault(State().userId, LocalStorageKeys::PlayFeelStoKey, *State().data);
+    if (!State().userId.empty())
+        StorageManager::SaveLocalDefault(State().userId, LocalStorageKeys::PlayFeelStoKey, *State().data);
 }
 
 template <bool PlayFeelStoData::*Flag>

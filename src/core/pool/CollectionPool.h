@@ -24,13 +24,15 @@ class CollectionPool : public StaticObjectPool<TCollection, true, &EmptyCollecti
 };
 
 template <class T>
-class ListPool : public CollectionPool<std::vector<T>, T> {};
+class ListPool : public CollectionPool<std::vector<T>, T> {
+};
 
 template <class T>
-class HashSetPool : public CollectionPool<std::unordered_set<T>, T> {};
+class HashSetPool : public CollectionPool<std::unordered_set<T>, T> {
+};
 
 template <class TKey, class TValue>
-class DictionaryPool
-    : public CollectionPool<std::unordered_map<TKey, TValue>, std::pair<const TKey, TValue>> {};
+class DictionaryPool : public CollectionPool<std::unordered_map<TKey, TValue>, std::pair<const TKey, TValue>> {
+};
 
 }  // namespace Velkgame::Core

@@ -7,9 +7,11 @@
 namespace Velkgame::Core {
 
 template <class T>
-class GenericPool : public StaticObjectPool<T, true> {};
+class GenericPool : public StaticObjectPool<T, true> {
+};
 
 template <class T>
-class UnsafeGenericPool : public StaticObjectPool<T, false> {};
+class UnsafeGenericPool : public StaticObjectPool<T, false> {
+};
 
 }  // namespace Velkgame::Core

@@ -25,9 +25,8 @@ public:
 private:
     static ObjectPool<T*>& Pool()
     {
-        static ObjectPool<T*> pool(
-            [] { return new T(); }, {}, ReleaseAction(), [](T* const& element) { delete element; },
-            CollectionCheck, 10, 10000);
+        static ObjectPool<T*> pool([] { return new T(); }, {}, ReleaseAction(),
+                                   [](T* const& element) { delete element; }, CollectionCheck, 10, 10000);
         [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { Pool().Clear(); }), true);
         return pool;
     }

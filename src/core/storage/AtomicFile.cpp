@@ -1,10 +1,10 @@
 #include "core/storage/AtomicFile.h"
 
-#include <atomic>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
+#include <cerrno>
 
 namespace Velkgame::Core::AtomicFile {
 namespace {

@@ -53,4 +53,5 @@ std::optional<std::string> Read(const std::filesystem::path& file, std::error_co
 }  // namespace Velkgame::Core::AtomicFile
 
 template <>
-struct std::is_error_code_enum<Velkgame::Core::AtomicFile::Refusal> : std::true_type {};
+struct std::is_error_code_enum<Velkgame::Core::AtomicFile::Refusal> : std::true_type {
+};

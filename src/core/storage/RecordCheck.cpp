@@ -84,13 +84,13 @@ struct Walk {
             // A limit beyond the 64-bit range (a range meaning "any value")
             // cannot be converted; the value then is the range's end.
             constexpr double Int64End = 9223372036854775808.0;
-            value = limit >= Int64End    ? std::numeric_limits<std::int64_t>::max()
+            value = limit >= Int64End   ? std::numeric_limits<std::int64_t>::max()
                     : limit < -Int64End ? std::numeric_limits<std::int64_t>::min()
                                         : static_cast<std::int64_t>(limit);
         }
         if (++changes <= MaxLoggedChanges) {
-            ZLog::E(TAG, "LoadFromLocalFile; " + std::string(where) + ": " + Joined(segments).substr(0, 120) + " = " + was +
-                             " is out of range, clamped to " + value.dump());
+            ZLog::E(TAG, "LoadFromLocalFile; " + std::string(where) + ": " + Joined(segments).substr(0, 120) + " = " +
+                             was + " is out of range, clamped to " + value.dump());
         }
     }
 };
@@ -102,8 +102,8 @@ int ClampRecordNumbers(nlohmann::json& json, const std::vector<FieldRange>& rang
     Walk walk{ranges, where, 0, {}};
     walk.Visit(json);
     if (walk.changes > MaxLoggedChanges) {
-        ZLog::E(TAG, "LoadFromLocalFile; " + std::string(where) + ": " + std::to_string(walk.changes - MaxLoggedChanges) +
-                         " more values out of range, clamped");
+        ZLog::E(TAG, "LoadFromLocalFile; " + std::string(where) + ": " +
+                         std::to_string(walk.changes - MaxLoggedChanges) + " more values out of range, clamped");
     }
     return walk.changes;
 }

@@ -46,8 +46,11 @@ inline FieldRange TickStamp(std::string path) { return {std::move(path), 0, Tick
 int ClampRecordNumbers(nlohmann::json& json, const std::vector<FieldRange>& ranges, std::string_view where);
 
 template <class T>
-concept HasRecordRanges = requires(const T& record) {
-    { RecordRanges(record) } -> std::convertible_to<std::vector<FieldRange>>;
+concept HasRecordRanges = requires(const T& record)
+{
+    {
+        RecordRanges(record)
+        } -> std::convertible_to<std::vector<FieldRange>>;
 };
 
 // The ranges of record type T. A type without them would have its 64-bit

@@ -1,8 +1,8 @@
 #include "core/storage/RecordJournal.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -73,7 +73,8 @@ std::error_code Commit(const std::filesystem::path& dir, const std::map<std::str
         if ((error = AtomicFile::WriteTemp(AtomicFile::TempPathOf(dir / key), text, false))) break;
     }
     if (!error) error = AtomicFile::WriteTemp(dir / FileName, journal.dump(), false);
-    for (std::size_t i = 0; !error && i < keys.size(); ++i) error = AtomicFile::SyncFile(AtomicFile::TempPathOf(dir / keys[i]));
+    for (std::size_t i = 0; !error && i < keys.size(); ++i)
+        error = AtomicFile::SyncFile(AtomicFile::TempPathOf(dir / keys[i]));
     // The journal is the commit point: once it is whole on the device, every
     // new record counts as written.
     if (!error) error = AtomicFile::SyncFile(dir / FileName);

@@ -104,8 +104,8 @@ bool PrepareDirectory(const Path& dir)
         }
     }
     if (const std::error_code error = RecordJournal::RollForward(dir)) {
-        ZLog::E(StorageManager::TAG, "LoadFromLocalFile; cannot finish the interrupted batch in " + Shown(dir) +
-                                         ": " + error.message());
+        ZLog::E(StorageManager::TAG,
+                "LoadFromLocalFile; cannot finish the interrupted batch in " + Shown(dir) + ": " + error.message());
     }
     return true;
 }
@@ -115,8 +115,8 @@ bool MayWrite(const Path& path)
 {
     if (PrepareDirectory(path.parent_path()) && !IsBlocked(path)) return true;
     if (State().refusalLogged.insert(path).second) {
-        ZLog::E(StorageManager::TAG, "SaveInLocalFile; " + Shown(path) +
-                                         " could not be read this session; it is not written over");
+        ZLog::E(StorageManager::TAG,
+                "SaveInLocalFile; " + Shown(path) + " could not be read this session; it is not written over");
     }
     return false;
 }
@@ -284,7 +284,8 @@ void StorageManager::SetAside(std::string_view userId, std::string_view key, std
     if (MemoryState& memory = Memory(); memory.on) {
         memory.records[aside] = std::move(memory.records[path]);
         memory.records.erase(path);
-        ZLog::E(TAG, "LoadFromLocalFile; unreadable record " + Shown(path) + " (" + why + ") set aside; loading it as absent");
+        ZLog::E(TAG, "LoadFromLocalFile; unreadable record " + Shown(path) + " (" + why +
+                         ") set aside; loading it as absent");
         return;
     }
     std::error_code error;
@@ -296,8 +297,8 @@ void StorageManager::SetAside(std::string_view userId, std::string_view key, std
                          "; running on defaults, the record is not written over this session");
         return;
     }
-    ZLog::E(TAG, "LoadFromLocalFile; unreadable record " + Shown(path) + " (" + why +
-                     ") moved to " + Shown(aside) + "; loading it as absent");
+    ZLog::E(TAG, "LoadFromLocalFile; unreadable record " + Shown(path) + " (" + why + ") moved to " + Shown(aside) +
+                     "; loading it as absent");
 }
 
 void StorageManager::LogUnwritable(std::string_view userId, std::string_view key, std::string_view reason)

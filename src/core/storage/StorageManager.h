@@ -64,10 +64,7 @@ public:
     {
         return LoadFromLocalFile<T>(userId, key);
     }
-    static void ClearLocalDefault(std::string_view userId, std::string_view key)
-    {
-        ClearUserLocalStorage(userId, key);
-    }
+    static void ClearLocalDefault(std::string_view userId, std::string_view key) { ClearUserLocalStorage(userId, key); }
 
     template <class T>
         requires(!std::convertible_to<const T&, std::string_view>)

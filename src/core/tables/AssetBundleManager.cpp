@@ -76,9 +76,6 @@ void AssetBundleManager::DownloadAssetBundleSync(const std::string& url)
     Refs()[url] = AssetBundleRef{AssetBundle::Parse(ReadBundle(url)), url};
 }
 
-void AssetBundleManager::Unload(const std::string& url, [[maybe_unused]] bool allObjects)
-{
-    Refs().erase(url);
-}
+void AssetBundleManager::Unload(const std::string& url, [[maybe_unused]] bool allObjects) { Refs().erase(url); }
 
 }  // namespace Velkgame::Core

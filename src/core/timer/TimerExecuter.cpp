@@ -53,10 +53,10 @@ void TimerExecuter::Awake()
     // The periodic save can be up to 5 s behind; quitting or going to the
     // background writes the latest record.
     Engine::GameLoop::Instance().AddSuspendHandler({this, [this] {
-        SaveData();
-        // The record's saves may skip the device flush; going away must not.
-        StorageManager::SyncPending();
-    }});
+                                                        SaveData();
+                                                        // The record's saves may skip the device flush; going away must not.
+                                                        StorageManager::SyncPending();
+                                                    }});
 }
 
 void TimerExecuter::LoadData(bool countLogin)

@@ -30,8 +30,7 @@ public:
 
     // Ids start at 1 and are never reused in a process. A new timer joins
     // at the next frame: until then the operations below ignore its id.
-    static int AddTimeout(Engine::Callback callback, float duration,
-                          TimerTickType tickType = TimerTickType::GameTick);
+    static int AddTimeout(Engine::Callback callback, float duration, TimerTickType tickType = TimerTickType::GameTick);
     static bool ContainsTimeout(int id);
     static void RemoveTimeout(int id);
     static void SkipTimeout(int id, float skipSec);

@@ -23,15 +23,14 @@ struct TimerStorageData {
     bool operator==(const TimerStorageData&) const = default;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TimerStorageData, TotalTicks, LastTicks, TodayTotalTicks,
-                                                OfflineTicks, TotalDays, LastDay, LoginCount)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TimerStorageData, TotalTicks, LastTicks, TodayTotalTicks, OfflineTicks,
+                                                TotalDays, LastDay, LoginCount)
 
 // Play times and stamps never negative nor past the clock's range.
 inline std::vector<FieldRange> RecordRanges(const TimerStorageData&)
 {
-    return {TickStamp("TotalTicks"), TickStamp("LastTicks"),   TickStamp("TodayTotalTicks"),
-            TickStamp("OfflineTicks"), TickStamp("LatestTicks"), Count("TotalDays"),
-            {"LastDay", 0, 366},     Count("LoginCount")};
+    return {TickStamp("TotalTicks"),  TickStamp("LastTicks"), TickStamp("TodayTotalTicks"), TickStamp("OfflineTicks"),
+            TickStamp("LatestTicks"), Count("TotalDays"),     {"LastDay", 0, 366},          Count("LoginCount")};
 }
 
 }  // namespace Velkgame::Core

@@ -65,7 +65,6 @@ protected:
     }
 
 private:
-
     UINameCode _uiCode = UINameCode::None;
     UIExtraParamPtr _extraParam;
 };

@@ -20,7 +20,9 @@ namespace Velkgame::Core {
 class DuplicateExtraKeyError : public std::invalid_argument {
 public:
     explicit DuplicateExtraKeyError(const std::string& key)
-        : std::invalid_argument("An item with the same key has already been added. Key: " + key) {}
+        : std::invalid_argument("An item with the same key has already been added. Key: " + key)
+    {
+    }
 };
 
 class UIExtraParam;
@@ -79,8 +81,8 @@ public:
 
 private:
     template <class T>
-    static constexpr bool IsNullable =
-        std::is_pointer_v<T> || (std::is_constructible_v<bool, const T&> && !std::is_arithmetic_v<T> && !std::is_enum_v<T>);
+    static constexpr bool IsNullable = std::is_pointer_v<T> || (std::is_constructible_v<bool, const T&> &&
+                                                                !std::is_arithmetic_v<T> && !std::is_enum_v<T>);
 
     template <class T>
     using Map = std::unordered_map<std::string, T>;

@@ -61,8 +61,7 @@ Engine::Routine LoadTemplateText(UINameCode code, const UIConfigObject& config, 
         text = request->Text();
         co_return;
     }
-    const std::string folder =
-        config.Url.empty() ? AssetBundleManager::StreamingAssetsPath().string() : config.Url;
+    const std::string folder = config.Url.empty() ? AssetBundleManager::StreamingAssetsPath().string() : config.Url;
     const std::string address = folder + "/" + config.BundleName;
     auto bundle = AssetBundleManager::GetAssetBundle(address);
     if (!bundle) {

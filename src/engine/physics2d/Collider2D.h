@@ -17,7 +17,7 @@ struct WorldShape {
     enum class Kind { Box, Circle };
     Kind kind = Kind::Box;
     Vec2 centre;
-    Vec2 halfSize;  // boxes
+    Vec2 halfSize;     // boxes
     float radius = 0;  // circles
 
     bool Contains(Vec2 point) const;

@@ -16,7 +16,7 @@ public:
     // with the default one.
     static Camera& Main();
 
-    Vec2 position;             // the world point at the screen centre
+    Vec2 position;              // the world point at the screen centre
     float visibleWidth = 7.2f;  // world units across the design width
 
     float PixelsPerUnit() const { return DesignWidth / visibleWidth; }

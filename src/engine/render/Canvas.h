@@ -24,7 +24,7 @@ struct ImageStyle {
     // 0..1, for Fill other than None. Horizontal grows from the left,
     // Vertical from the bottom, Radial360 clockwise from twelve o'clock.
     float fillAmount = 1;
-    float rotation = 0;    // degrees, counter-clockwise about the rectangle's centre
+    float rotation = 0;  // degrees, counter-clockwise about the rectangle's centre
     bool flipX = false;
     bool flipY = false;
 

@@ -34,7 +34,8 @@ bool SameCall(const DrawList& a, std::size_t i, const DrawList& b)
 {
     const std::size_t aStart = i == 0 ? 0 : a.calls[i - 1].end, bStart = i == 0 ? 0 : b.calls[i - 1].end;
     const std::size_t length = a.calls[i].end - aStart;
-    return length == b.calls[i].end - bStart && std::memcmp(a.bytes.data() + aStart, b.bytes.data() + bStart, length) == 0;
+    return length == b.calls[i].end - bStart &&
+           std::memcmp(a.bytes.data() + aStart, b.bytes.data() + bStart, length) == 0;
 }
 
 }  // namespace
@@ -80,8 +81,8 @@ void DrawRecord::DrawPicture(std::string_view picture, const Rect& dst, const Im
     Put(picture);
     Put(dst);
     Put(style.tint);
-    for (float v : {style.borderLeft, style.borderTop, style.borderRight, style.borderBottom, style.fillAmount,
-                    style.rotation}) {
+    for (float v :
+         {style.borderLeft, style.borderTop, style.borderRight, style.borderBottom, style.fillAmount, style.rotation}) {
         Put(v);
     }
     Put(style.fill);

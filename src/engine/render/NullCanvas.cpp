@@ -37,10 +37,7 @@ void NullCanvas::DrawPicture(std::string_view picture, const Rect& dst, const Im
     Record(DrawCall::Kind::Picture, std::string(picture), dst, style, style.tint);
 }
 
-void NullCanvas::FillRect(const Rect& dst, Color color, float)
-{
-    Record(DrawCall::Kind::Rect, "rect", dst, {}, color);
-}
+void NullCanvas::FillRect(const Rect& dst, Color color, float) { Record(DrawCall::Kind::Rect, "rect", dst, {}, color); }
 
 std::shared_ptr<const TextLayout> NullCanvas::LayoutText(std::string_view richText, const TextStyle& style, Vec2 box)
 {
@@ -71,8 +68,8 @@ void NullCanvas::DrawText(const TextLayout& layout, Vec2 topLeft, float alpha)
         ImageStyle style;
         style.tint.a = alpha;
         const Rect& b = sprite.box;
-        DrawPicture(InlineSpritePicture(layout.style, sprite.index),
-                    {topLeft.x + b.x, topLeft.y + b.y, b.w, b.h}, style);
+        DrawPicture(InlineSpritePicture(layout.style, sprite.index), {topLeft.x + b.x, topLeft.y + b.y, b.w, b.h},
+                    style);
     }
 }
 

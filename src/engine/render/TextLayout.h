@@ -67,7 +67,7 @@ struct TextLayout {
     std::vector<TextRun> runs;
     std::vector<InlineSprite> sprites;
     std::vector<TextLink> links;
-    Vec2 size;  // the text's own extent: widest line, total height
+    Vec2 size;        // the text's own extent: widest line, total height
     TextStyle style;  // the label's style (outline, base colour)
 
     // The id of the link under a point relative to the box's top left, or

@@ -43,7 +43,9 @@ std::vector<Atom> Atomise(const RichText& rich, const TextStyle& style, TextMetr
             atom.newline = atom.c == U'\n';
             atom.space = atom.c == U' ' || atom.c == U'\t';
             atom.wide = Utf8::IsWide(atom.c);
-            if (!atom.newline) atom.width = metrics.Advance(atom.c, text.substr(atom.begin, atom.end - atom.begin), span.fontSize, span.bold);
+            if (!atom.newline)
+                atom.width =
+                    metrics.Advance(atom.c, text.substr(atom.begin, atom.end - atom.begin), span.fontSize, span.bold);
             atoms.push_back(atom);
         }
     }
@@ -101,8 +103,14 @@ std::vector<LineRange> BreakLines(const std::vector<Atom>& atoms, float maxWidth
     return lines;
 }
 
-float AlignFactor(TextStyle::Align a) { return a == TextStyle::Align::Left ? 0.f : a == TextStyle::Align::Center ? 0.5f : 1.f; }
-float AlignFactor(TextStyle::VAlign a) { return a == TextStyle::VAlign::Top ? 0.f : a == TextStyle::VAlign::Middle ? 0.5f : 1.f; }
+float AlignFactor(TextStyle::Align a)
+{
+    return a == TextStyle::Align::Left ? 0.f : a == TextStyle::Align::Center ? 0.5f : 1.f;
+}
+float AlignFactor(TextStyle::VAlign a)
+{
+    return a == TextStyle::VAlign::Top ? 0.f : a == TextStyle::VAlign::Middle ? 0.5f : 1.f;
+}
 
 }  // namespace
 
@@ -153,8 +161,8 @@ std::shared_ptr<const TextLayout> LayoutRichText(std::string_view richText, cons
             std::size_t j = i + 1;
             float width = first.width;
             if (first.sprite) {
-                layout->sprites.push_back({span.sprite, {x, bottom - lineHeight + (lineHeight - span.fontSize) / 2,
-                                                         width, span.fontSize}});
+                layout->sprites.push_back(
+                    {span.sprite, {x, bottom - lineHeight + (lineHeight - span.fontSize) / 2, width, span.fontSize}});
             } else {
                 while (j < trimmedEnds[l] && atoms[j].span == first.span && !atoms[j].sprite) width += atoms[j++].width;
                 TextRun run;

@@ -108,27 +108,46 @@ std::string FromUtf16(std::u16string_view utf16)
 
 bool IsWide(char32_t c)
 {
-    return (c >= 0x1100 && c <= 0x115F) ||   // hangul jamo
-           (c >= 0x2E80 && c <= 0x9FFF) ||   // radicals, CJK punctuation, kana, ideographs
-           (c >= 0xAC00 && c <= 0xD7AF) ||   // hangul syllables
-           (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-           (c >= 0xFE30 && c <= 0xFE4F) ||   // compatibility forms
-           (c >= 0xFF00 && c <= 0xFF60) ||   // full-width forms
-           (c >= 0xFFE0 && c <= 0xFFE6) ||   // full-width signs
+    return (c >= 0x1100 && c <= 0x115F) ||    // hangul jamo
+           (c >= 0x2E80 && c <= 0x9FFF) ||    // radicals, CJK punctuation, kana, ideographs
+           (c >= 0xAC00 && c <= 0xD7AF) ||    // hangul syllables
+           (c >= 0xF900 && c <= 0xFAFF) ||    // compatibility ideographs
+           (c >= 0xFE30 && c <= 0xFE4F) ||    // compatibility forms
+           (c >= 0xFF00 && c <= 0xFF60) ||    // full-width forms
+           (c >= 0xFFE0 && c <= 0xFFE6) ||    // full-width signs
            (c >= 0x1F300 && c <= 0x1FAFF) ||  // pictographs
-           (c >= 0x20000 && c <= 0x3FFFD);   // extension planes
+           (c >= 0x20000 && c <= 0x3FFFD);    // extension planes
 }
 
 bool IsClosingPunctuation(char32_t c)
 {
     switch (c) {
-        case U'，': case U'。': case U'、': case U'！': case U'？': case U'；': case U'：':
-        case U'）': case U'」': case U'』': case U'》': case U'〉': case U'】': case U'”': case U'’':
-        case U'…': case U'～': case U'·':
-        case U',': case U'.': case U'!': case U'?': case U';': case U':': case U')':
-            return true;
-        default:
-            return false;
+    case U'，':
+    case U'。':
+    case U'、':
+    case U'！':
+    case U'？':
+    case U'；':
+    case U'：':
+    case U'）':
+    case U'」':
+    case U'』':
+    case U'》':
+    case U'〉':
+    case U'】':
+    case U'”':
+    case U'’':
+    case U'…':
+    case U'～':
+    case U'·':
+    case U',':
+    case U'.':
+    case U'!':
+    case U'?':
+    case U';':
+    case U':':
+    case U')': return true;
+    default: return false;
     }
 }
 

@@ -65,8 +65,9 @@ std::optional<FontFile> FindCjkFont(std::string& error)
     for (const char* family : Families) {
         if (auto font = FindFamily(config.get(), family)) return font;
     }
-    error = "no CJK font found through fontconfig (looked for WenQuanYi Micro Hei and Droid Sans Fallback); "
-            "install fonts-wqy-microhei";
+    error =
+        "no CJK font found through fontconfig (looked for WenQuanYi Micro Hei and Droid Sans Fallback); "
+        "install fonts-wqy-microhei";
     return std::nullopt;
 }
 
@@ -77,7 +78,8 @@ std::optional<FontFile> FindGameFont(std::string& error)
             Log::Write(LogLevel::Debug, "[SdlCanvas] text uses the shipped font " + *file);
             return FontFile{*file, 0, "WenQuanYi Micro Hei", std::make_shared<const std::string>(std::move(*bytes))};
         }
-        Log::Write(LogLevel::Warning, "[SdlCanvas] the shipped font " + *file + " cannot be read; looking for an installed one");
+        Log::Write(LogLevel::Warning,
+                   "[SdlCanvas] the shipped font " + *file + " cannot be read; looking for an installed one");
     }
     auto installed = FindCjkFont(error);
     if (installed) Log::Write(LogLevel::Debug, "[SdlCanvas] text uses the installed font " + installed->path);

@@ -40,9 +40,12 @@ RendererChoice ChooseRenderer(const RendererFacts& facts)
 bool IsSoftwareGl(std::string_view glRenderer)
 {
     std::string lower(glRenderer);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    constexpr std::array<std::string_view, 6> names{"llvmpipe", "softpipe", "software", "swrast", "basic render", "gdi generic"};
-    return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return lower.find(n) != std::string::npos; });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    constexpr std::array<std::string_view, 6> names{"llvmpipe", "softpipe",     "software",
+                                                    "swrast",   "basic render", "gdi generic"};
+    return std::any_of(names.begin(), names.end(),
+                       [&](std::string_view n) { return lower.find(n) != std::string::npos; });
 }
 
 }  // namespace Engine::Sdl

@@ -11,7 +11,7 @@
 namespace Engine::Sdl {
 
 struct RendererFacts {
-    std::string requestedDriver;  // SDL_RENDER_DRIVER ("" when unset)
+    std::string requestedDriver;    // SDL_RENDER_DRIVER ("" when unset)
     bool forcedSoftwareGl = false;  // LIBGL_ALWAYS_SOFTWARE asks Mesa for software GL
     bool hasGpuNode = true;         // a GPU render node (/dev/dri/renderD*) exists
 };

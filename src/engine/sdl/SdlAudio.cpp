@@ -36,7 +36,10 @@ Mix_Chunk* ChunkOf(const std::shared_ptr<AudioClip>& clip)
     return own ? own->Chunk() : nullptr;
 }
 
-int ToMixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int ToMixerVolume(float volume)
+{
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 void WarnPlayFailed(const std::shared_ptr<AudioClip>& clip)
 {

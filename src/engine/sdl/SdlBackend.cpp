@@ -76,9 +76,11 @@ std::pair<SDL_Window*, SDL_Renderer*> OpenWindowAndRenderer(std::string& error)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         const std::string gl = renderer ? GlRendererName(renderer) : "";
         if (!renderer) {
-            LogRenderer(LogLevel::Warning, std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+            LogRenderer(LogLevel::Warning,
+                        std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
         } else if (IsSoftwareGl(gl) && GatherRendererFacts().requestedDriver.empty()) {
-            LogRenderer(LogLevel::Debug, "OpenGL is a software rasteriser (" + gl + "): drawing with SDL's software renderer");
+            LogRenderer(LogLevel::Debug,
+                        "OpenGL is a software rasteriser (" + gl + "): drawing with SDL's software renderer");
             SDL_DestroyRenderer(renderer);
             SDL_DestroyWindow(window);
             renderer = nullptr;
@@ -87,8 +89,8 @@ std::pair<SDL_Window*, SDL_Renderer*> OpenWindowAndRenderer(std::string& error)
         } else {
             SDL_RendererInfo info;
             SDL_GetRendererInfo(renderer, &info);
-            LogRenderer(LogLevel::Debug, std::string("renderer: ") + info.name + (gl.empty() ? "" : " (" + gl + ")") + ", " +
-                                            choice.reason);
+            LogRenderer(LogLevel::Debug, std::string("renderer: ") + info.name + (gl.empty() ? "" : " (" + gl + ")") +
+                                             ", " + choice.reason);
         }
     } else {
         LogRenderer(LogLevel::Debug, "renderer: software, " + choice.reason);
@@ -172,48 +174,50 @@ void SdlBackend::PollEvents()
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: GameLoop::Instance().RequestQuit(); break;
-            case SDL_APP_WILLENTERBACKGROUND: GameLoop::Instance().NotifySuspend(); break;
-            case SDL_APP_DIDENTERBACKGROUND: _hidden = true; break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                _hidden = false;
-                _stale = true;
-                GameLoop::Instance().Notify(GameLoop::Lifecycle::Resume);
-                break;
-            case SDL_APP_TERMINATING:
-                // The system ends the process: this is the last chance to save.
-                GameLoop::Instance().NotifySuspend();
-                GameLoop::Instance().RequestQuit();
-                break;
-            case SDL_APP_LOWMEMORY:
-                _canvas->DropCaches();
-                _stale = true;
-                GameLoop::Instance().Notify(GameLoop::Lifecycle::LowMemory);
-                break;
-            case SDL_WINDOWEVENT: OnWindowEvent(e.window); break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
-                Input::Queue({e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
-                              ToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), 0});
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                Input::Queue({PointerPhase::Move, ToDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0});
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
-                                           : e.type == SDL_FINGERUP ? PointerPhase::Up
-                                                                    : PointerPhase::Move;
-                int ww = 1, wh = 1;
-                SDL_GetWindowSize(_window, &ww, &wh);
-                // Touch ids start at 1; 0 is the mouse.
-                Input::Queue({phase, ToDesign(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh)), static_cast<int>(e.tfinger.fingerId % 1000) + 1});
-                break;
-            }
-            default: break;
+        case SDL_QUIT: GameLoop::Instance().RequestQuit(); break;
+        case SDL_APP_WILLENTERBACKGROUND: GameLoop::Instance().NotifySuspend(); break;
+        case SDL_APP_DIDENTERBACKGROUND: _hidden = true; break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            _hidden = false;
+            _stale = true;
+            GameLoop::Instance().Notify(GameLoop::Lifecycle::Resume);
+            break;
+        case SDL_APP_TERMINATING:
+            // The system ends the process: this is the last chance to save.
+            GameLoop::Instance().NotifySuspend();
+            GameLoop::Instance().RequestQuit();
+            break;
+        case SDL_APP_LOWMEMORY:
+            _canvas->DropCaches();
+            _stale = true;
+            GameLoop::Instance().Notify(GameLoop::Lifecycle::LowMemory);
+            break;
+        case SDL_WINDOWEVENT: OnWindowEvent(e.window); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+            Input::Queue({e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                          ToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), 0});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            Input::Queue(
+                {PointerPhase::Move, ToDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                       : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                : PointerPhase::Move;
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(_window, &ww, &wh);
+            // Touch ids start at 1; 0 is the mouse.
+            Input::Queue({phase, ToDesign(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh)),
+                          static_cast<int>(e.tfinger.fingerId % 1000) + 1});
+            break;
+        }
+        default: break;
         }
     }
 }
@@ -221,17 +225,17 @@ void SdlBackend::PollEvents()
 void SdlBackend::OnWindowEvent(const SDL_WindowEvent& e)
 {
     switch (e.event) {
-        case SDL_WINDOWEVENT_HIDDEN:
-        case SDL_WINDOWEVENT_MINIMIZED: _hidden = true; break;
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED:
-            _hidden = false;
-            _stale = true;
-            break;
-        // The window's pixels were lost or its size changed: draw again.
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: _stale = true; break;
-        default: break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED: _hidden = true; break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+        _hidden = false;
+        _stale = true;
+        break;
+    // The window's pixels were lost or its size changed: draw again.
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: _stale = true; break;
+    default: break;
     }
 }
 

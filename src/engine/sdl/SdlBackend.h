@@ -64,7 +64,7 @@ private:
     DrawList _onScreen;  // the record of the frame presented last
     Rect _lastArea;
     bool _keepsPixels = false;  // the window's pixels stay between frames (software renderer)
-    bool _stale = true;  // the window needs a whole frame whatever the record says
+    bool _stale = true;         // the window needs a whole frame whatever the record says
     bool _hidden = false;
     int _presented = 0;
 };

@@ -231,22 +231,22 @@ void SdlCanvas::DrawPicture(std::string_view name, const Rect& dst, const ImageS
     SDL_FRect src = source->rect, out = px;
     const float amount = std::clamp(style.fillAmount, 0.f, 1.f);
     switch (style.fill) {
-        case ImageStyle::Fill::None: break;
-        case ImageStyle::Fill::Horizontal:
-            // Grows from the left edge as seen, which is the picture's right edge when flipped.
-            if (style.flipX) src.x += src.w * (1 - amount);
-            src.w *= amount;
-            out.w *= amount;
-            break;
-        case ImageStyle::Fill::Vertical:
-            if (!style.flipY) src.y += src.h * (1 - amount);
-            src.h *= amount;
-            out.y += out.h * (1 - amount);
-            out.h *= amount;
-            break;
-        case ImageStyle::Fill::Radial360:
-            if (amount > 0 && !_measuring) DrawRadial(source->texture, src, px, style);
-            return;
+    case ImageStyle::Fill::None: break;
+    case ImageStyle::Fill::Horizontal:
+        // Grows from the left edge as seen, which is the picture's right edge when flipped.
+        if (style.flipX) src.x += src.w * (1 - amount);
+        src.w *= amount;
+        out.w *= amount;
+        break;
+    case ImageStyle::Fill::Vertical:
+        if (!style.flipY) src.y += src.h * (1 - amount);
+        src.h *= amount;
+        out.y += out.h * (1 - amount);
+        out.h *= amount;
+        break;
+    case ImageStyle::Fill::Radial360:
+        if (amount > 0 && !_measuring) DrawRadial(source->texture, src, px, style);
+        return;
     }
     if (out.w <= 0 || out.h <= 0) return;
     // A raster within a pixel of its place is put on whole pixels, so the
@@ -290,8 +290,10 @@ void SdlCanvas::DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect&
     // Borders wider than the destination shrink together.
     const float fitX = std::min(1.f, dst.w / std::max((style.borderLeft + style.borderRight) * _scale, 1e-3f));
     const float fitY = std::min(1.f, dst.h / std::max((style.borderTop + style.borderBottom) * _scale, 1e-3f));
-    const std::array<float, 4> sx{s.x, s.x + style.borderLeft * toSrc, s.x + s.w - style.borderRight * toSrc, s.x + s.w};
-    const std::array<float, 4> sy{s.y, s.y + style.borderTop * toSrc, s.y + s.h - style.borderBottom * toSrc, s.y + s.h};
+    const std::array<float, 4> sx{s.x, s.x + style.borderLeft * toSrc, s.x + s.w - style.borderRight * toSrc,
+                                  s.x + s.w};
+    const std::array<float, 4> sy{s.y, s.y + style.borderTop * toSrc, s.y + s.h - style.borderBottom * toSrc,
+                                  s.y + s.h};
     const std::array<float, 4> dx{dst.x, dst.x + style.borderLeft * _scale * fitX,
                                   dst.x + dst.w - style.borderRight * _scale * fitX, dst.x + dst.w};
     const std::array<float, 4> dy{dst.y, dst.y + style.borderTop * _scale * fitY,
@@ -332,13 +334,15 @@ void SdlCanvas::DrawRadial(SDL_Texture* texture, const SDL_FRect& src, const SDL
         float u = (p.x - dst.x) / dst.w, v = (p.y - dst.y) / dst.h;
         if (style.flipX) u = 1 - u;
         if (style.flipY) v = 1 - v;
-        const SDL_FPoint tex{(src.x + u * src.w) / static_cast<float>(tw), (src.y + v * src.h) / static_cast<float>(th)};
+        const SDL_FPoint tex{(src.x + u * src.w) / static_cast<float>(tw),
+                             (src.y + v * src.h) / static_cast<float>(th)};
         vertices.push_back({Rotate(p, centre, style.rotation), color, tex});
     };
     vertex(centre);
     for (float a : angles) {
         const float rad = a * Pi / 180, x = std::sin(rad), y = -std::cos(rad);
-        const float t = std::min(std::fabs(x) > 1e-6f ? hw / std::fabs(x) : 1e9f, std::fabs(y) > 1e-6f ? hh / std::fabs(y) : 1e9f);
+        const float t =
+            std::min(std::fabs(x) > 1e-6f ? hw / std::fabs(x) : 1e9f, std::fabs(y) > 1e-6f ? hh / std::fabs(y) : 1e9f);
         vertex({centre.x + x * t, centre.y + y * t});
     }
     std::vector<int> indices;
@@ -404,7 +408,8 @@ void SdlCanvas::DrawText(const TextLayout& layout, Vec2 topLeft, float alpha)
                 c.a *= alpha * run.color.a;
                 Tint(label->texture, c);
                 const auto shift = static_cast<float>(outline);
-                const SDL_FRect to{at.x - shift, at.y - shift, static_cast<float>(label->w), static_cast<float>(label->h)};
+                const SDL_FRect to{at.x - shift, at.y - shift, static_cast<float>(label->w),
+                                   static_cast<float>(label->h)};
                 SDL_RenderCopyF(_renderer, label->texture, nullptr, &to);
             }
         }

@@ -20,10 +20,10 @@ namespace Engine::Sdl {
 class SdlCanvas final : public Canvas {
 public:
     struct Stats {
-        int textRasterisations = 0;  // label textures made
-        int layouts = 0;             // text layouts computed
-        int pictureLoads = 0;        // PNG files read, SVGs at natural size
-        int svgRasterisations = 0;   // SVGs rasterised at a drawn size
+        int textRasterisations = 0;    // label textures made
+        int layouts = 0;               // text layouts computed
+        int pictureLoads = 0;          // PNG files read, SVGs at natural size
+        int svgRasterisations = 0;     // SVGs rasterised at a drawn size
         std::size_t pictureBytes = 0;  // held by picture textures
     };
 
@@ -92,8 +92,8 @@ private:
     Metrics _metrics{*this};
     Rect _viewport;
     float _scale = 1;
-    Rect _frameArea;           // what this frame may draw on, in design pixels
-    bool _measuring = false;   // GrowOverResampled's walk: nothing is drawn
+    Rect _frameArea;          // what this frame may draw on, in design pixels
+    bool _measuring = false;  // GrowOverResampled's walk: nothing is drawn
     Rect _grown;
     std::vector<Rect> _clips;  // intersected, in design pixels, innermost last
     bool _clipEmpty = false;

@@ -25,10 +25,7 @@ bool IsSvg(std::string_view file) { return file.ends_with(".svg"); }
 
 // Raster sizes step by an eighth of an octave, so a picture being scaled
 // by a tween reuses a few rasters instead of making one per frame.
-float QuantiseScale(float scale)
-{
-    return std::exp2(std::ceil(std::log2(std::max(scale, 1e-3f)) * 8) / 8);
-}
+float QuantiseScale(float scale) { return std::exp2(std::ceil(std::log2(std::max(scale, 1e-3f)) * 8) / 8); }
 
 // The colour of every pixel, when they are all the same.
 std::optional<Color> UniformColour(SDL_Surface* surface)
@@ -70,7 +67,8 @@ void SdlPictures::BeginFrame(bool sceneChanged)
 {
     ++_frame;
     std::erase_if(_sizeRuns, [this](const auto& entry) {
-        return std::all_of(entry.second.begin(), entry.second.end(), [this](const SizeRun& r) { return r.lastFrame + 1 < _frame; });
+        return std::all_of(entry.second.begin(), entry.second.end(),
+                           [this](const SizeRun& r) { return r.lastFrame + 1 < _frame; });
     });
     // The new scene's first frame has drawn what it needs; the rest was the old scene's.
     if (_sceneStart != 0 && _frame > _sceneStart) {
@@ -107,7 +105,8 @@ std::optional<SdlPictures::Picture> SdlPictures::Resolve(std::string_view name)
         }
     }
     if (!file) {
-        Warn(LogLevel::Warning, "no picture \"" + std::string(name) + "\" (no .png or .svg of that name, no atlas frame)");
+        Warn(LogLevel::Warning,
+             "no picture \"" + std::string(name) + "\" (no .png or .svg of that name, no atlas frame)");
         return std::nullopt;
     }
     picture.file = *file;
@@ -133,8 +132,8 @@ const SdlPictures::Frames* SdlPictures::Sheet(const std::string& atlas)
             const auto json = nlohmann::json::parse(*text);
             Frames parsed;
             for (const auto& [frameName, r] : json.at("frames").items()) {
-                parsed[frameName] = SDL_Rect{r.at("x").get<int>(), r.at("y").get<int>(), r.at("w").get<int>(),
-                                             r.at("h").get<int>()};
+                parsed[frameName] =
+                    SDL_Rect{r.at("x").get<int>(), r.at("y").get<int>(), r.at("w").get<int>(), r.at("h").get<int>()};
             }
             frames = std::move(parsed);
         } catch (const nlohmann::json::exception& e) {
@@ -192,7 +191,8 @@ const SdlPictures::Texture* SdlPictures::Load(const std::string& file, bool svg,
     if (!surface) return nullptr;
     // The software renderer's own format: its blits then need no channel swaps.
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        if (SurfacePtr converted{SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0)}) surface = std::move(converted);
+        if (SurfacePtr converted{SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0)})
+            surface = std::move(converted);
     }
     TexturePtr texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
     if (!texture) {

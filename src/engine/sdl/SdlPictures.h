@@ -50,8 +50,8 @@ public:
         bool opaque;  // no pixel lets anything behind it show
     };
     struct Stats {
-        int fileLoads = 0;           // PNG files read and natural-size SVG rasters
-        int svgRasterisations = 0;   // SVG rasters at a drawn size
+        int fileLoads = 0;          // PNG files read and natural-size SVG rasters
+        int svgRasterisations = 0;  // SVG rasters at a drawn size
     };
 
     static constexpr std::size_t DefaultTextureBytes = 16u << 20;

@@ -42,11 +42,13 @@ TTF_Font* SdlText::FontOfSize(int pixelSize)
 {
     auto it = _fonts.find(pixelSize);
     if (it != _fonts.end()) return it->second.get();
-    FontPtr font(_font.bytes ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(_font.bytes->data(), static_cast<int>(_font.bytes->size())),
+    FontPtr font(_font.bytes ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(_font.bytes->data(),
+                                                                      static_cast<int>(_font.bytes->size())),
                                                    1, pixelSize, _font.index)
                              : TTF_OpenFontIndex(_font.path.c_str(), pixelSize, _font.index));
     if (!font) {
-        if (!_fontFailed) Log::Write(LogLevel::Error, "[SdlCanvas] cannot open the font " + _font.path + ": " + TTF_GetError());
+        if (!_fontFailed)
+            Log::Write(LogLevel::Error, "[SdlCanvas] cannot open the font " + _font.path + ": " + TTF_GetError());
         _fontFailed = true;
         return nullptr;
     }
@@ -58,7 +60,8 @@ float SdlText::Advance(std::string_view utf8, float fontSize, bool bold)
     const int px = PixelSizeOf(fontSize);
     std::string key = std::to_string(px) + (bold ? "b" : "r");
     key += utf8;
-    if (const auto it = _advances.find(key); it != _advances.end()) return it->second * fontSize / static_cast<float>(px);
+    if (const auto it = _advances.find(key); it != _advances.end())
+        return it->second * fontSize / static_cast<float>(px);
     TTF_Font* font = FontOfSize(px);
     int w = 0, h = 0;
     if (font) {

@@ -70,7 +70,7 @@ private:
 
     SDL_Renderer* _renderer;
     FontFile _font;
-    std::map<int, FontPtr> _fonts;  // by pixel size; a game uses a handful
+    std::map<int, FontPtr> _fonts;                     // by pixel size; a game uses a handful
     std::unordered_map<std::string, float> _advances;  // by size, style and character
     LruCache<LabelKey, LabelTexture, LabelKeyHash> _labels{512};
     int _rasterisations = 0;

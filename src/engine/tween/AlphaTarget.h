@@ -32,32 +32,36 @@ struct AlphaTarget {
 };
 
 template <class T>
-concept HasColorAlpha = requires(T& t) {
-    { t.color.a } -> std::convertible_to<float>;
+concept HasColorAlpha = requires(T& t)
+{
+    {
+        t.color.a
+        } -> std::convertible_to<float>;
 };
 
 template <class T>
-concept HasPlainAlpha = requires(T& t) {
-    { t.alpha } -> std::convertible_to<float>;
+concept HasPlainAlpha = requires(T& t)
+{
+    {
+        t.alpha
+        } -> std::convertible_to<float>;
 };
 
 // Image, Text, SpriteRenderer: anything with a `color` whose `a` fades.
 template <HasColorAlpha T>
-    requires std::derived_from<T, Component>
-AlphaTarget AlphaOf(T& c)
-{
-    return {&c, [](const void* o) { return static_cast<const T*>(o)->color.a; },
-            [](void* o, float a) { static_cast<T*>(o)->color.a = a; }, c.gameObject()};
-}
+    requires std::derived_from<T, Component> AlphaTarget AlphaOf(T& c)
+    {
+        return {&c, [](const void* o) { return static_cast<const T*>(o)->color.a; },
+                [](void* o, float a) { static_cast<T*>(o)->color.a = a; }, c.gameObject()};
+    }
 
 // CanvasGroup: a group alpha over a whole subtree.
 template <HasPlainAlpha T>
-    requires std::derived_from<T, Component>
-AlphaTarget AlphaOf(T& c)
-{
-    return {&c, [](const void* o) { return static_cast<const T*>(o)->alpha; },
-            [](void* o, float a) { static_cast<T*>(o)->alpha = a; }, c.gameObject()};
-}
+    requires std::derived_from<T, Component> AlphaTarget AlphaOf(T& c)
+    {
+        return {&c, [](const void* o) { return static_cast<const T*>(o)->alpha; },
+                [](void* o, float a) { static_cast<T*>(o)->alpha = a; }, c.gameObject()};
+    }
 
 // Our own types (the rig's slots); `owner` is the object that holds them.
 inline AlphaTarget AlphaOf(IHasAlpha& c, GameObject* owner)

@@ -100,7 +100,8 @@ Vec2 Tween::PathPoint(float progress) const
     if (total <= 0) return _path.back();
     const float at = progress * total;
     const auto it = std::lower_bound(_pathLengths.begin(), _pathLengths.end(), at);
-    const std::size_t i = it == _pathLengths.end() ? _path.size() - 1 : static_cast<std::size_t>(it - _pathLengths.begin());
+    const std::size_t i =
+        it == _pathLengths.end() ? _path.size() - 1 : static_cast<std::size_t>(it - _pathLengths.begin());
     const Vec2 from = i == 0 ? _fromV : _path[i - 1];
     const float start = i == 0 ? 0 : _pathLengths[i - 1];
     const float length = _pathLengths[i] - start;
@@ -123,10 +124,7 @@ void Tween::Apply(float progress)
     }
 }
 
-void Tween::FireComplete()
-{
-    _onComplete();
-}
+void Tween::FireComplete() { _onComplete(); }
 
 Tween::Result Tween::Advance(double dt, double& leftover)
 {

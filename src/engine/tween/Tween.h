@@ -72,7 +72,7 @@ private:
 
     Vec2 _fromV, _toV;
     float _fromF = 0, _toF = 0;
-    std::vector<Vec2> _path;  // the points after the start point
+    std::vector<Vec2> _path;          // the points after the start point
     std::vector<float> _pathLengths;  // cumulative, from the start point
     AlphaTarget _alpha;
     std::function<float()> _getF;

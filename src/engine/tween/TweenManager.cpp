@@ -7,20 +7,20 @@ TweenManager& TweenManager::Instance()
 {
     static TweenManager manager;
     [[maybe_unused]] static const bool registered = (StaticState::Register([] {
-        // Tween objects are kept, not freed: a handle left over from before the
-        // reset must still read its (bumped) version safely.
-        TweenManager& m = manager;
-        GameLoop::Instance().RemoveSystem(&m);
-        for (auto& tween : m._all) {
-            m.Kill(tween.get());
-            tween->Clear();
-        }
-        m._active.clear();
-        m._pending.clear();
-        m._dead.clear();
-        m._free.clear();
-        for (auto& tween : m._all) m._free.push_back(tween.get());
-    }),
+                                                         // Tween objects are kept, not freed: a handle left over from before the
+                                                         // reset must still read its (bumped) version safely.
+                                                         TweenManager& m = manager;
+                                                         GameLoop::Instance().RemoveSystem(&m);
+                                                         for (auto& tween : m._all) {
+                                                             m.Kill(tween.get());
+                                                             tween->Clear();
+                                                         }
+                                                         m._active.clear();
+                                                         m._pending.clear();
+                                                         m._dead.clear();
+                                                         m._free.clear();
+                                                         for (auto& tween : m._all) m._free.push_back(tween.get());
+                                                     }),
                                                      true);
     return manager;
 }

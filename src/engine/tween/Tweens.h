@@ -29,8 +29,8 @@ public:
     static TweenHandle Fade(const AlphaTarget& alpha, float to, double duration);
     // Any float through a getter and a setter (an anchored y, a fill amount);
     // `target` is the object whose destruction ends it.
-    static TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float to,
-                          double duration, GameObject* target);
+    static TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float to, double duration,
+                          GameObject* target);
     static TweenHandle Sequence();
 
     // Every tween animating the object: stopped without callbacks, or

@@ -9,7 +9,8 @@ Rect LayoutInParent(const RectLayout& l, Vec2 parentSize)
     const Vec2 anchorLo{parentSize.x * l.anchorMin.x, parentSize.y * l.anchorMin.y};
     const Vec2 anchorHi{parentSize.x * l.anchorMax.x, parentSize.y * l.anchorMax.y};
     const Vec2 size = (anchorHi - anchorLo) + l.sizeDelta;
-    const Vec2 reference = anchorLo + Vec2{(anchorHi.x - anchorLo.x) * l.pivot.x, (anchorHi.y - anchorLo.y) * l.pivot.y};
+    const Vec2 reference =
+        anchorLo + Vec2{(anchorHi.x - anchorLo.x) * l.pivot.x, (anchorHi.y - anchorLo.y) * l.pivot.y};
     const Vec2 pivotAt = reference + l.anchoredPosition;
     return {pivotAt.x - size.x * l.pivot.x, pivotAt.y - size.y * l.pivot.y, size.x, size.y};
 }

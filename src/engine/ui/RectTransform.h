@@ -32,7 +32,7 @@ struct RectLayout {
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition;  // the pivot's offset from its anchor point
+    Vec2 anchoredPosition;     // the pivot's offset from its anchor point
     Vec2 sizeDelta{100, 100};  // the size beyond the anchors' span
 };
 

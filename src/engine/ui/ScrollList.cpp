@@ -32,7 +32,8 @@ float ScrollList::MaxOffset() const
     const int rows = Rows();
     const float cell = vertical ? cellSize.y : cellSize.x;
     const float gap = vertical ? spacing.y : spacing.x;
-    const float content = paddingStart + paddingEnd + (rows > 0 ? static_cast<float>(rows) * cell + static_cast<float>(rows - 1) * gap : 0);
+    const float content = paddingStart + paddingEnd +
+                          (rows > 0 ? static_cast<float>(rows) * cell + static_cast<float>(rows - 1) * gap : 0);
     return std::max(0.0f, content - ViewLength());
 }
 

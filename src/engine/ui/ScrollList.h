@@ -18,10 +18,10 @@ class ScrollList : public RectMask {
 public:
     bool vertical = true;
     Vec2 cellSize{100, 100};
-    Vec2 spacing;              // between cells: x across columns, y between rows
-    float paddingStart = 0;    // before the first row, along the scroll direction
+    Vec2 spacing;            // between cells: x across columns, y between rows
+    float paddingStart = 0;  // before the first row, along the scroll direction
     float paddingEnd = 0;
-    int lanes = 1;             // cells side by side; more than 1 makes a grid
+    int lanes = 1;  // cells side by side; more than 1 makes a grid
 
     // Makes a new cell below `parent`; set by the template or by code.
     std::function<GameObject*(GameObject* parent)> createCell;

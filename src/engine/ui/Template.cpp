@@ -58,9 +58,10 @@ Registry& Factories()
     static Registry registry;
     static bool filled = false;
     [[maybe_unused]] static const bool registered = (StaticState::Register([] {
-        Factories().factories.clear();
-        filled = false;
-    }), true);
+                                                         Factories().factories.clear();
+                                                         filled = false;
+                                                     }),
+                                                     true);
     if (!filled) {
         filled = true;
         RegisterWidgetFactories();
@@ -150,7 +151,8 @@ Prefab Template::Parse(std::string_view text, std::string_view resourcePath)
         const nlohmann::json json = nlohmann::json::parse(text);
         return {std::make_shared<TemplateNode>(TemplateNode::FromJson(json, "")), std::string(resourcePath)};
     } catch (const std::exception& error) {
-        Log::Write(LogLevel::Error, "[UITemplate] malformed template " + std::string(resourcePath) + ": " + error.what());
+        Log::Write(LogLevel::Error,
+                   "[UITemplate] malformed template " + std::string(resourcePath) + ": " + error.what());
         return {};
     }
 }
@@ -180,7 +182,8 @@ GameObject* Prefabs::Instantiate(std::string_view name, GameObject* parent) cons
 {
     auto it = items.find(name);
     if (it == items.end()) {
-        Log::Write(LogLevel::Error, "[UITemplate] no prefab named " + std::string(name) + " on " + gameObject()->Name());
+        Log::Write(LogLevel::Error,
+                   "[UITemplate] no prefab named " + std::string(name) + " on " + gameObject()->Name());
         return nullptr;
     }
     return it->second.Instantiate(parent);

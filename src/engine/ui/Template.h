@@ -40,7 +40,9 @@ class Prefab {
 public:
     Prefab() = default;
     Prefab(std::shared_ptr<const TemplateNode> node, std::string resourcePath)
-        : _node(std::move(node)), _resourcePath(std::move(resourcePath)) {}
+        : _node(std::move(node)), _resourcePath(std::move(resourcePath))
+    {
+    }
 
     explicit operator bool() const { return _node != nullptr; }
     const TemplateNode& Node() const { return *_node; }
@@ -77,7 +79,8 @@ public:
     template <class T>
     static void Register(std::string type)
     {
-        Register(std::move(type), [](GameObject& object, const TemplateProps&, const Prefab&) { object.AddComponent<T>(); });
+        Register(std::move(type),
+                 [](GameObject& object, const TemplateProps&, const Prefab&) { object.AddComponent<T>(); });
     }
     // Throws TemplateError for an unknown type or wrong properties.
     static void Create(std::string_view type, GameObject& object, const TemplateProps& props, const Prefab& from);

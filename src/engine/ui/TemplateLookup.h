@@ -25,7 +25,7 @@ public:
 };
 
 struct LookupMiss {
-    std::string owner;  // the class that looked
+    std::string owner;         // the class that looked
     std::string templatePath;  // the template it is mounted on ("" if none)
     std::string path;
     bool operator==(const LookupMiss&) const = default;

@@ -92,16 +92,22 @@ TextStyle TemplateProps::Style(TextStyle style) const
     if (Has("align")) {
         const std::string align = String("align");
         if (align == "left") style.align = TextStyle::Align::Left;
-        else if (align == "center") style.align = TextStyle::Align::Center;
-        else if (align == "right") style.align = TextStyle::Align::Right;
-        else Fail("align", R"("left", "center" or "right")");
+        else if (align == "center")
+            style.align = TextStyle::Align::Center;
+        else if (align == "right")
+            style.align = TextStyle::Align::Right;
+        else
+            Fail("align", R"("left", "center" or "right")");
     }
     if (Has("valign")) {
         const std::string valign = String("valign");
         if (valign == "top") style.valign = TextStyle::VAlign::Top;
-        else if (valign == "middle") style.valign = TextStyle::VAlign::Middle;
-        else if (valign == "bottom") style.valign = TextStyle::VAlign::Bottom;
-        else Fail("valign", R"("top", "middle" or "bottom")");
+        else if (valign == "middle")
+            style.valign = TextStyle::VAlign::Middle;
+        else if (valign == "bottom")
+            style.valign = TextStyle::VAlign::Bottom;
+        else
+            Fail("valign", R"("top", "middle" or "bottom")");
     }
     return style;
 }

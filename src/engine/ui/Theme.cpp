@@ -73,9 +73,9 @@ bool Theme::Load(std::string_view resourcePath)
         const nlohmann::json colors = json.value("colors", nlohmann::json::object());
         const nlohmann::json styles = json.value("textStyles", nlohmann::json::object());
         for (const auto& [name, value] : colors.items()) {
-            const std::optional<Color> color =
-                value.is_string() && value.get<std::string>().starts_with('#') ? ParseColor(value.get<std::string>())
-                                                                                 : std::nullopt;
+            const std::optional<Color> color = value.is_string() && value.get<std::string>().starts_with('#')
+                                                   ? ParseColor(value.get<std::string>())
+                                                   : std::nullopt;
             if (!color) throw TemplateError("colors." + name + R"(: expected "#RRGGBB" or "#RRGGBBAA")");
             theme.colors[name] = *color;
         }

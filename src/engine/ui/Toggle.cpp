@@ -54,7 +54,10 @@ void ToggleGroup::Add(Toggle* toggle)
     if (toggle->isOn()) TurnedOn(toggle);
 }
 
-void ToggleGroup::Remove(Toggle* toggle) { _toggles.erase(std::remove(_toggles.begin(), _toggles.end(), toggle), _toggles.end()); }
+void ToggleGroup::Remove(Toggle* toggle)
+{
+    _toggles.erase(std::remove(_toggles.begin(), _toggles.end(), toggle), _toggles.end());
+}
 
 void ToggleGroup::TurnedOn(Toggle* toggle)
 {

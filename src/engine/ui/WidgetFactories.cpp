@@ -181,7 +181,8 @@ void RegisterWidgetFactories()
         if (!items.is_object()) p.Fail("items", "an object of named nodes");
         std::map<std::string, Prefab, std::less<>> made;
         for (const auto& [name, node] : items.items()) {
-            made[name] = Prefab(std::make_shared<TemplateNode>(TemplateNode::FromJson(node, o.Name())), from.ResourcePath());
+            made[name] =
+                Prefab(std::make_shared<TemplateNode>(TemplateNode::FromJson(node, o.Name())), from.ResourcePath());
         }
         o.AddComponent<Prefabs>()->items = std::move(made);
     });

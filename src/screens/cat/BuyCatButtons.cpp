@@ -3,8 +3,8 @@
 #include <string>
 
 #include "cat/model/CatManager.h"
-#include "cat/play/PanelRewards.h"
 #include "cat/model/FishManager.h"
+#include "cat/play/PanelRewards.h"
 #include "core/audio/AudioManager.h"
 #include "core/events/EventManager.h"
 #include "core/log/ZLog.h"
@@ -35,8 +35,10 @@ void BuyCatButtons::Awake()
     _videoView = Panels::Node(gameObject(), "video");
     _speedTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "video/speedTMP");
     _progressBar = Panels::Widget<Engine::UI::ProgressBar>(gameObject(), "video/progressBar");
-    Core::EventManager::Subscribe<FishDataChangeEvent>(this, EventHandler::Bind<&BuyCatButtons::OnFishDataChangeEvent>(this));
-    Core::EventManager::Subscribe<CatDataChangeEvent>(this, EventHandler::Bind<&BuyCatButtons::OnCatDataChangeEvent>(this));
+    Core::EventManager::Subscribe<FishDataChangeEvent>(this,
+                                                       EventHandler::Bind<&BuyCatButtons::OnFishDataChangeEvent>(this));
+    Core::EventManager::Subscribe<CatDataChangeEvent>(this,
+                                                      EventHandler::Bind<&BuyCatButtons::OnCatDataChangeEvent>(this));
 }
 
 void BuyCatButtons::Start() { Refresh(); }
@@ -77,8 +79,9 @@ void BuyCatButtons::OnButtonClickEvent(int arg)
         BoardBridge::BuyWaitingCat();
     } else if (arg == Video) {
         const Engine::Vec2 from = Panels::ScreenCentre(gameObject());
-        Core::SdkManager::PlayNormalVideoAd(Core::StatisticUtils::VideoLocation::NormalBuyCat,
-                                            [from] { BoardBridge::FishRain(from, PanelRewards::ReceiveBuyVideoFish()); });
+        Core::SdkManager::PlayNormalVideoAd(Core::StatisticUtils::VideoLocation::NormalBuyCat, [from] {
+            BoardBridge::FishRain(from, PanelRewards::ReceiveBuyVideoFish());
+        });
     }
 }
 

@@ -46,7 +46,8 @@ void CatGalleryUI::OnUIAwake()
     RefreshProgressAward();
     if (_grid) _grid->RegisterSelectedCatChangeEvent(SelectionHandler::Bind<&CatGalleryUI::OnSelectedCatChange>(this));
     // The award's buttons follow a claim made in the red-packet panel.
-    Core::EventManager::Subscribe<CatDataChangeEvent>(this, EventHandler::Bind<&CatGalleryUI::OnCatDataChangeEvent>(this));
+    Core::EventManager::Subscribe<CatDataChangeEvent>(this,
+                                                      EventHandler::Bind<&CatGalleryUI::OnCatDataChangeEvent>(this));
 }
 
 void CatGalleryUI::OnUIDestroy()
@@ -77,10 +78,12 @@ void CatGalleryUI::OnSelectedCatChange(int catId)
     if (!td) return;
     Panels::SetText(_nameTMP, td->Name);
     Panels::SetText(_levelTMP, Core::NumberFormat::Custom(td->Lv, "00"));
-    Panels::SetText(_sellPriceTMP, Core::SpriteTag(Core::FlyingIconType::fish) + GoldUtils::ConvertNumAbbreviation(td->SellPrice));
+    Panels::SetText(_sellPriceTMP,
+                    Core::SpriteTag(Core::FlyingIconType::fish) + GoldUtils::ConvertNumAbbreviation(td->SellPrice));
     Panels::SetText(_mouseRateTMP, std::to_string(td->MousePercentage) + "%");
     if (const auto award = Core::AwardUtils::GetAwardTableDataItem(td->UpgradeRewardId)) {
-        Panels::SetText(_unlockAwardTMP, Core::SpriteTag(Core::FlyingIconType::rp) + Core::NumberFormat::Custom(award->AwardMax, "0"));
+        Panels::SetText(_unlockAwardTMP,
+                        Core::SpriteTag(Core::FlyingIconType::rp) + Core::NumberFormat::Custom(award->AwardMax, "0"));
     }
     if (_grid) _grid->UpdateItems(cats.GalleryCatList());
     Panels::ShowCatBody(_bigIcon, *td);

@@ -24,7 +24,8 @@ void CatLevelButton::Awake()
     _levelTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "levelTMP");
     _nameTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "nameTMP");
     _icon = Panels::Widget<Engine::UI::Image>(gameObject(), "icon");
-    Core::EventManager::Subscribe<CatDataChangeEvent>(this, EventHandler::Bind<&CatLevelButton::OnCatDataChangeEvent>(this));
+    Core::EventManager::Subscribe<CatDataChangeEvent>(this,
+                                                      EventHandler::Bind<&CatLevelButton::OnCatDataChangeEvent>(this));
 }
 
 void CatLevelButton::Start() { Refresh(); }

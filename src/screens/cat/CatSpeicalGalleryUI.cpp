@@ -81,7 +81,8 @@ void CatSpecialGalleryScrollView::Awake()
     }
     _list->bindCell = [this](Engine::GameObject* cell, int index) {
         auto* view = cell->GetComponent<CatSpecialGalleryScrollViewCell>();
-        if (view && index >= 0 && index < static_cast<int>(_rows.size())) view->Show(_rows[static_cast<std::size_t>(index)]);
+        if (view && index >= 0 && index < static_cast<int>(_rows.size()))
+            view->Show(_rows[static_cast<std::size_t>(index)]);
     };
 }
 

@@ -35,7 +35,8 @@ void CatteryUI::OnUIAwake()
     _progressBar = ChildComponent<Engine::UI::ProgressBar>("panel/progressBar");
     _leftTMP = ChildComponent<Engine::UI::Text>("panel/leftRow/leftTMP");
     Core::EventManager::Subscribe<CatDataChangeEvent>(this, EventHandler::Bind<&CatteryUI::OnCatDataChangeEvent>(this));
-    Core::EventManager::Subscribe<FishDataChangeEvent>(this, EventHandler::Bind<&CatteryUI::OnFishDataChangeEvent>(this));
+    Core::EventManager::Subscribe<FishDataChangeEvent>(this,
+                                                       EventHandler::Bind<&CatteryUI::OnFishDataChangeEvent>(this));
 }
 
 void CatteryUI::OnUIStart()

@@ -5,24 +5,24 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Template.h"
+#include "engine/ui/TemplateProps.h"
 #include "screens/cat/CatScreenClasses.h"
 #include "screens/common/SettingUI.h"
 #include "screens/common/SimpleHelpUI.h"
 #include "screens/common/SimpleTipsUI.h"
+#include "screens/common/TabColors.h"
 #include "screens/common/UserCenterUI.h"
+#include "screens/home/HomeScreenClasses.h"
 #include "screens/login/AgreementUI.h"
 #include "screens/login/GlobalClickEffectUI.h"
 #include "screens/login/LoadingMaskUI.h"
 #include "screens/login/LoadingPageUI.h"
-#include "screens/home/HomeScreenClasses.h"
 #include "screens/login/LoginUI.h"
 #include "screens/rank/RankScreenClasses.h"
 #include "screens/task/TaskScreenClasses.h"
 #include "screens/tlb/TlbScreenClasses.h"
 #include "screens/wheel/WheelScreenClasses.h"
 #include "screens/withdraw/WithdrawScreenClasses.h"
-#include "screens/common/TabColors.h"
-#include "engine/ui/TemplateProps.h"
 
 namespace Velkgame::Core {
 void RegisterUIScreenClasses()
@@ -40,15 +40,16 @@ void RegisterUIScreenClasses()
     Engine::UI::ComponentFactories::Register<SimpleTipsUI>("SimpleTipsUI");
     Engine::UI::ComponentFactories::Register<SimpleTipsItem>("SimpleTipsItem");
     // "selected" and "other": the text colours of the selected and the other tab.
-    Engine::UI::ComponentFactories::Register(
-        "TabColors", [](Engine::GameObject& object, const Engine::UI::TemplateProps& props, const Engine::UI::Prefab&) {
-            const TabColors defaults;
-            const Engine::Color selected = props.ColorValue("selected", defaults.selected);
-            const Engine::Color other = props.ColorValue("other", defaults.other);
-            auto* colors = object.AddComponent<TabColors>();
-            colors->selected = selected;
-            colors->other = other;
-        });
+    Engine::UI::ComponentFactories::Register("TabColors", [](Engine::GameObject& object,
+                                                             const Engine::UI::TemplateProps& props,
+                                                             const Engine::UI::Prefab&) {
+        const TabColors defaults;
+        const Engine::Color selected = props.ColorValue("selected", defaults.selected);
+        const Engine::Color other = props.ColorValue("other", defaults.other);
+        auto* colors = object.AddComponent<TabColors>();
+        colors->selected = selected;
+        colors->other = other;
+    });
     RegisterHomeScreenClasses();
     RegisterRankScreenClasses();
     RegisterTaskScreenClasses();

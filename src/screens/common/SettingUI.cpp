@@ -35,7 +35,8 @@ void SettingUI::PlaceHandle(Engine::GameObject* button, bool isOn) const
     if (auto* handle = button->GetChild(0)->GetComponent<Engine::UI::RectTransform>()) {
         handle->SetAnchoredPosition({isOn ? -_buttonHandlerOffset : _buttonHandlerOffset, 0});
     }
-    if (auto* track = button->GetComponent<Engine::UI::Image>()) track->picture = isOn ? TrackOnPicture : TrackOffPicture;
+    if (auto* track = button->GetComponent<Engine::UI::Image>())
+        track->picture = isOn ? TrackOnPicture : TrackOffPicture;
 }
 
 void SettingUI::OnButtonClickEvent(int arg)

@@ -70,7 +70,9 @@ void FirstPlayGuide::Decide()
         PlayFeel::SetBuyGuideDone();
     }
     if (!PlayFeel::IsMergeGuideDone() && cats.MergeNum() > 0) PlayFeel::SetMergeGuideDone();
-    const Step step = !PlayFeel::IsBuyGuideDone() ? Step::Buy : !PlayFeel::IsMergeGuideDone() ? Step::Merge : Step::None;
+    const Step step = !PlayFeel::IsBuyGuideDone()     ? Step::Buy
+                      : !PlayFeel::IsMergeGuideDone() ? Step::Merge
+                                                      : Step::None;
     if (step != _step) _time = 0;
     _step = step;
 }
@@ -106,7 +108,8 @@ void FirstPlayGuide::PointAtBuyButton()
     Engine::GameObject* button = home ? Engine::UI::BindNode(*home, BuyButtonPath, "FirstPlayGuide") : nullptr;
     if (!button) return;
     const Engine::Rect r = Engine::UI::RectTransform::FrameOf(button).ScreenRect();
-    const float bob = PlayFeel::IsReducedMotion() ? 0 : kBobPixels * (0.5f + 0.5f * std::sin(_time * kBobPerSecond * 6.2831853f));
+    const float bob =
+        PlayFeel::IsReducedMotion() ? 0 : kBobPixels * (0.5f + 0.5f * std::sin(_time * kBobPerSecond * 6.2831853f));
     // On the caption's right end, so the price and the cat stay readable.
     ShowFingerAt({r.x + r.w * 0.8f, r.y + r.h * 0.45f + bob});
 }

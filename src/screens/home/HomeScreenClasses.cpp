@@ -41,23 +41,24 @@ Engine::UI::RectTransform* RectAt(Engine::GameObject& object, const TemplateProp
 void RegisterKits()
 {
     // "from", "to" and "part": the two marker rectangles and the moving part.
-    Engine::UI::ComponentFactories::Register(
-        "RedBlinkKit", [](Engine::GameObject& object, const TemplateProps& props, const Engine::UI::Prefab&) {
-            auto* from = RectAt(object, props, "from");
-            auto* to = RectAt(object, props, "to");
-            auto* part = RectAt(object, props, "part");
-            const bool blink = props.Bool("blinkEnable", false);
-            auto* kit = object.AddComponent<RedBlinkKit>();
-            kit->_blinkFrom = from;
-            kit->_blinkTo = to;
-            kit->_blinkPart = part;
-            kit->_isBlinkEnable = blink;
-        });
-    Engine::UI::ComponentFactories::Register(
-        "RedSkyRPRegion", [](Engine::GameObject& object, const TemplateProps& props, const Engine::UI::Prefab&) {
-            const float speed = props.Number("speed", 100);
-            object.AddComponent<RedSkyRPRegion>()->_speed = speed;
-        });
+    Engine::UI::ComponentFactories::Register("RedBlinkKit", [](Engine::GameObject& object, const TemplateProps& props,
+                                                               const Engine::UI::Prefab&) {
+        auto* from = RectAt(object, props, "from");
+        auto* to = RectAt(object, props, "to");
+        auto* part = RectAt(object, props, "part");
+        const bool blink = props.Bool("blinkEnable", false);
+        auto* kit = object.AddComponent<RedBlinkKit>();
+        kit->_blinkFrom = from;
+        kit->_blinkTo = to;
+        kit->_blinkPart = part;
+        kit->_isBlinkEnable = blink;
+    });
+    Engine::UI::ComponentFactories::Register("RedSkyRPRegion",
+                                             [](Engine::GameObject& object, const TemplateProps& props,
+                                                const Engine::UI::Prefab&) {
+                                                 const float speed = props.Number("speed", 100);
+                                                 object.AddComponent<RedSkyRPRegion>()->_speed = speed;
+                                             });
     Engine::UI::ComponentFactories::Register<RedModuleFilter>("RedModuleFilter");
 }
 

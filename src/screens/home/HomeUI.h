@@ -16,7 +16,6 @@ public:
     static constexpr std::string_view TAG = "[HomeUI]";
     enum Arg { Settings = 2, SpecialGallery = 3, CatHelp = 4 };
 
-
     void OnButtonClickEvent(int arg) override;
 
 protected:

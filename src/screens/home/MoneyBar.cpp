@@ -45,10 +45,7 @@ void MoneyBar::OnDestroy()
     if (Live() == this) Live() = nullptr;
 }
 
-void MoneyBar::Refresh()
-{
-    _balance.Refresh();
-}
+void MoneyBar::Refresh() { _balance.Refresh(); }
 
 void MoneyBar::OnButtonClickEvent(int arg)
 {

@@ -23,9 +23,6 @@ void RedHomeButtonBase::Awake()
     OnButtonAwake();
 }
 
-void RedHomeButtonBase::OnDestroy()
-{
-    OnButtonDestroy();
-}
+void RedHomeButtonBase::OnDestroy() { OnButtonDestroy(); }
 
 }  // namespace Velkgame::Core

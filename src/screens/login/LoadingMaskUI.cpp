@@ -22,8 +22,7 @@ void LoadingMaskUI::Hide()
 
 void LoadingMaskUI::OnUIAwake()
 {
-    [[maybe_unused]] static const bool registered =
-        (Engine::StaticState::Register([] { s_instance = nullptr; }), true);
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { s_instance = nullptr; }), true);
     _iconGo = gameObject()->ChildCount() > 0 ? gameObject()->GetChild(0) : nullptr;
     s_instance = this;
 }

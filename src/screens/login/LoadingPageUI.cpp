@@ -27,9 +27,10 @@ std::string Percent(float progress) { return std::to_string(static_cast<int>(std
 void LoadingPageUI::OnUIAwake()
 {
     [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] {
-        s_instance = nullptr;
-        s_fakeLoadingTween = {};
-    }), true);
+                                                         s_instance = nullptr;
+                                                         s_fakeLoadingTween = {};
+                                                     }),
+                                                     true);
     _progressSlider = ChildComponent<Engine::UI::ProgressBar>("panel/progressSlider");
     _progressText = ChildComponent<Engine::UI::Text>("panel/progressText");
     _tipText = ChildComponent<Engine::UI::Text>("panel/tipText");

@@ -188,7 +188,8 @@ void LoginUI::TestLinkTap()
     const std::string* link = _userTMP->LinkAt(point);
     if (!link) return;
     if (*link == "user") SdkManager::ShowProtocolPage();
-    else if (*link == "privacy") SdkManager::ShowPrivacyPage();
+    else if (*link == "privacy")
+        SdkManager::ShowPrivacyPage();
 }
 
 }  // namespace Velkgame::Core

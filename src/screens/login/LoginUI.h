@@ -22,8 +22,8 @@ class LoginUI : public UIBase {
 public:
     static constexpr std::string_view TAG = "[LoginUI]";
     static constexpr std::string_view AgreementTip = "请先阅读并同意《用户协议》和《隐私条款》";
-    static constexpr std::array<std::string_view, 4> _loadingStrArr{
-        "拼命加载中，请稍等", "拼命加载中，请稍等.", "拼命加载中，请稍等..", "拼命加载中，请稍等..."};
+    static constexpr std::array<std::string_view, 4> _loadingStrArr{"拼命加载中，请稍等", "拼命加载中，请稍等.",
+                                                                    "拼命加载中，请稍等..", "拼命加载中，请稍等..."};
 
     // Opens the login screen; after a logout it starts on the idle panel.
     static void Open(bool isFromLogout);

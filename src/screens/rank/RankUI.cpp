@@ -32,14 +32,11 @@ void RankUI::OnUIAwake()
     for (std::size_t i = 0; i < PodiumPaths.size(); ++i) _top3Items[i] = ChildComponent<RankItem>(PodiumPaths[i]);
     _scrollView = ChildComponent<RankScrollView>("panel/list");
     _selfItem = ChildComponent<RankItem>("panel/self");
-    EventManager::Subscribe<DayChangeEvent>(this,EventHandler::Bind<&RankUI::OnDayChange>(this));
+    EventManager::Subscribe<DayChangeEvent>(this, EventHandler::Bind<&RankUI::OnDayChange>(this));
     RegenerateRankItemDatas();
 }
 
-void RankUI::OnUIDestroy()
-{
-    ReleaseRankItemDatas();
-}
+void RankUI::OnUIDestroy() { ReleaseRankItemDatas(); }
 
 RankItemData* RankUI::NewRow(int rank, std::string name, std::string value)
 {
@@ -69,13 +66,15 @@ void RankUI::RegenerateRankItemDatas()
     std::vector<RankItemData*> rows;
     const FakeRankStoData& data = RankManager::Instance().FakeStoData();
     if (_rankType == RankDisplayType::Mission) {
-        for (const auto& entry : data.FakeLevelList) rows.push_back(NewRow(entry.Rank, entry.Name, std::to_string(entry.Level)));
+        for (const auto& entry : data.FakeLevelList)
+            rows.push_back(NewRow(entry.Rank, entry.Name, std::to_string(entry.Level)));
     } else {
         for (const auto& entry : data.FakeMoneyList) {
             rows.push_back(NewRow(entry.Rank, entry.Name, NumberFormat::Fixed(entry.Money, 2)));
         }
     }
-    for (std::size_t i = 0; i < rows.size(); ++i) (i < 3 ? _top3RankItemDatas : _otherRankItemDatas)->push_back(rows[i]);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        (i < 3 ? _top3RankItemDatas : _otherRankItemDatas)->push_back(rows[i]);
 }
 
 void RankUI::UpdateItems()

@@ -34,8 +34,8 @@ void BezierRainUI::Open(CoinType coinType, int num, const Engine::UI::RectTransf
     Play(coinType, num, from, half.x, half.y, toPoint, std::move(onComplete));
 }
 
-void BezierRainUI::Play(CoinType coinType, int coinNum, Engine::Vec2 fromPos, float fromHalfWitdh,
-                        float fromHalfHeight, Engine::Vec2 toPos, Callback onComplete)
+void BezierRainUI::Play(CoinType coinType, int coinNum, Engine::Vec2 fromPos, float fromHalfWitdh, float fromHalfHeight,
+                        Engine::Vec2 toPos, Callback onComplete)
 {
     UIExtraParamPtr param = UIExtraParam::GetInstance();
     param->PutExtra("coinType", static_cast<int>(coinType));
@@ -130,7 +130,9 @@ void BezierRainUI::Launch(const Rain& rain)
                                    .SetEase(Engine::Ease::InCubic);
     Engine::Tweens::Sequence()
         .AppendInterval(delay)
-        .AppendCallback([go] { go->localScale = {1, 1}; })
+        .AppendCallback([go] {
+            go->localScale = {1, 1};
+        })
         .Append(move)
         .OnComplete([coin] { coin->Release(); });
 }

@@ -23,10 +23,7 @@ void DepositUI::OnUIAwake()
     SdkManager::ShowAdNativeBanner();
 }
 
-void DepositUI::OnUIDestroy()
-{
-    SdkManager::HideAdNativeBanner();
-}
+void DepositUI::OnUIDestroy() { SdkManager::HideAdNativeBanner(); }
 
 void DepositUI::Refresh()
 {

@@ -56,7 +56,8 @@ FlyingIcon& IconFlyUI::TakeCell(IconType iconType, Engine::Vec2 at)
     // The cattery opens this layer before the home screen opens on the same
     // layer; flights are drawn in front of the home screen's buttons.
     if (Engine::GameObject* layer = gameObject()->Parent()) {
-        if (gameObject()->SiblingIndex() != layer->ChildCount() - 1) gameObject()->SetSiblingIndex(layer->ChildCount() - 1);
+        if (gameObject()->SiblingIndex() != layer->ChildCount() - 1)
+            gameObject()->SetSiblingIndex(layer->ChildCount() - 1);
     }
     FlyingIcon* cell = _pool->Get();
     cell->SetScreenPos(at);
@@ -81,8 +82,10 @@ void IconFlyUI::PlaySpinUp(IconType iconType, Engine::Vec2 fromUIPos, float upDi
     const float fromY = fromUIPos.y;
     FlyingIcon* icon = &cell;
     Engine::Tweens::To([icon] { return icon->ScreenPos().y; },
-                       [icon](float y) { icon->SetScreenPos({icon->ScreenPos().x, y}); }, fromY - upDistance,
-                       FlySeconds, go)
+                       [icon](float y) {
+                           icon->SetScreenPos({icon->ScreenPos().x, y});
+                       },
+                       fromY - upDistance, FlySeconds, go)
         .OnComplete([icon] { icon->Release(); });
 }
 

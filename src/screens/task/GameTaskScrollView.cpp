@@ -69,7 +69,8 @@ void GameTaskScrollViewCell::UpdateContent(const TaskTableDataItem& row)
         const float fill = row.CondValue > 0 ? static_cast<float>(counter) / static_cast<float>(row.CondValue) : 1.0f;
         _progressImg->style.fillAmount = fill < 0 ? 0 : (fill > 1 ? 1 : fill);
     }
-    for (Engine::GameObject* view : {_doingBg, _waitBg, _doneMask, _doingBtn, _waitBtn, _doneBtn}) SetShown(view, false);
+    for (Engine::GameObject* view : {_doingBg, _waitBg, _doneMask, _doingBtn, _waitBtn, _doneBtn})
+        SetShown(view, false);
     switch (tasks.GetTaskState(row.Id)) {
     case TaskStateEnum::Todo: ZLog::E(TAG, "不可能存在没接的任务"); return;
     case TaskStateEnum::Doing:

@@ -24,8 +24,8 @@ void GameTaskUI::OnUIAwake()
     _achievementRedPoint = Child("panel/tabs/achievementTab/RedPoint");
     _toggleColors = ChildComponent<TabColors>("panel/tabs");
     _scrollView = ChildComponent<GameTaskScrollView>("panel/list");
-    EventManager::Subscribe<GameTaskUpdateEvent>(this,EventHandler::Bind<&GameTaskUI::OnGameTaskUpdate>(this));
-    EventManager::Subscribe<DayChangeEvent>(this,EventHandler::Bind<&GameTaskUI::OnDayChange>(this));
+    EventManager::Subscribe<GameTaskUpdateEvent>(this, EventHandler::Bind<&GameTaskUI::OnGameTaskUpdate>(this));
+    EventManager::Subscribe<DayChangeEvent>(this, EventHandler::Bind<&GameTaskUI::OnDayChange>(this));
     Refresh();
 }
 

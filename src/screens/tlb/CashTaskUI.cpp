@@ -37,8 +37,7 @@ void CashTaskUI::OnUIEnable()
 
 void CashTaskUI::OnUIDisable()
 {
-    EventManager::UnSubscribe<CashTaskVideoPointUpdateEvent>(
-        EventHandler::Bind<&CashTaskUI::OnCashTaskUpdate>(this));
+    EventManager::UnSubscribe<CashTaskVideoPointUpdateEvent>(EventHandler::Bind<&CashTaskUI::OnCashTaskUpdate>(this));
     EventManager::UnSubscribe<DayChangeEvent>(EventHandler::Bind<&CashTaskUI::OnDayChange>(this));
 }
 

@@ -63,8 +63,8 @@ void SignUI::OnUIAwake()
     _withdrawBtn = Child("panel/withdrawBtn");
     _videoBtn = Child("panel/videoBtn");
     _doneBtn = Child("panel/doneBtn");
-    EventManager::Subscribe<SignVideoPointUpdateEvent>(this,EventHandler::Bind<&SignUI::OnSignUpdate>(this));
-    EventManager::Subscribe<DayChangeEvent>(this,EventHandler::Bind<&SignUI::OnDayChange>(this));
+    EventManager::Subscribe<SignVideoPointUpdateEvent>(this, EventHandler::Bind<&SignUI::OnSignUpdate>(this));
+    EventManager::Subscribe<DayChangeEvent>(this, EventHandler::Bind<&SignUI::OnDayChange>(this));
 }
 
 void SignUI::Refresh()

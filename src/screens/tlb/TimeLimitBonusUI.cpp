@@ -6,8 +6,8 @@
 #include "core/events/EventManager.h"
 #include "core/format/NumberFormat.h"
 #include "economy/ClientDataManager.h"
-#include "engine/Time.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/cat/PanelSupport.h"
@@ -30,7 +30,7 @@ void TimeLimitBonusUI::OnUIAwake()
     _dailyTotalTxt = ChildComponent<Engine::UI::Text>("panel/totalCard/dailyTotalTxt");
     _finger = Child("panel/cells/dailyDrawCell/finger");
     _cells = Child("panel/cells");
-    EventManager::Subscribe<DayChangeEvent>(this,EventHandler::Bind<&TimeLimitBonusUI::OnDayChange>(this));
+    EventManager::Subscribe<DayChangeEvent>(this, EventHandler::Bind<&TimeLimitBonusUI::OnDayChange>(this));
 }
 
 void TimeLimitBonusUI::Refresh()
@@ -42,10 +42,7 @@ void TimeLimitBonusUI::Refresh()
     Cat::Panels::SetShown(_finger, ClientDataManager::TlbDailyDrawManager().Progress() == 1);
 }
 
-void TimeLimitBonusUI::RefreshCountdown()
-{
-    Cat::Panels::SetText(_countdownTxt, CountdownText(Engine::Clock::Now()));
-}
+void TimeLimitBonusUI::RefreshCountdown() { Cat::Panels::SetText(_countdownTxt, CountdownText(Engine::Clock::Now())); }
 
 void TimeLimitBonusUI::Update()
 {

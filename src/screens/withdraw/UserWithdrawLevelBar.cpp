@@ -16,10 +16,11 @@ namespace Velkgame::Core {
 
 void UserWithdrawLevelBar::Awake()
 {
-    if (Engine::GameObject* bar = gameObject()->Find("progress")) _progress = bar->GetComponent<Engine::UI::ProgressBar>();
+    if (Engine::GameObject* bar = gameObject()->Find("progress"))
+        _progress = bar->GetComponent<Engine::UI::ProgressBar>();
     if (Engine::GameObject* label = gameObject()->Find("levelTxt")) _levelTxt = label->GetComponent<Engine::UI::Text>();
     if (!_progress || !_levelTxt) ZLog::E(TAG, gameObject()->Name() + ": the bar needs progress and levelTxt");
-    EventManager::Subscribe<UserVipUpdateEvent>(this,EventHandler::Bind<&UserWithdrawLevelBar::OnVipUpdate>(this));
+    EventManager::Subscribe<UserVipUpdateEvent>(this, EventHandler::Bind<&UserWithdrawLevelBar::OnVipUpdate>(this));
     Refresh();
 }
 

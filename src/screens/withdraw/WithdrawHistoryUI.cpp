@@ -40,7 +40,8 @@ void WithdrawHistoryScrollViewCell::Awake()
 void WithdrawHistoryScrollViewCell::Show(const CashOutDetail& detail)
 {
     if (_amountTxt) {
-        _amountTxt->SetText("提现金额：" + NumberFormat::General(static_cast<float>(detail.cashOutMoney) / 100.f, 7) + "元");
+        _amountTxt->SetText("提现金额：" + NumberFormat::General(static_cast<float>(detail.cashOutMoney) / 100.f, 7) +
+                            "元");
     }
     if (_dateTxt) _dateTxt->SetText(detail.updateTime);
     if (_statusTxt) _statusTxt->SetText(std::string(StatusText(detail.cashOutStatus)));
@@ -76,8 +77,8 @@ void WithdrawHistoryUI::OnUIAwake()
     RedUIBase::OnUIAwake();
     _list = ChildComponent<WithdrawHistoryScrollView>("panel/list");
     _emptyHint = Child("panel/emptyHint");
-    EventManager::Subscribe<UserManager::ServerWithdrawHistoryRespEvent>(this,
-        EventHandler::Bind<&WithdrawHistoryUI::OnHistoryResp>(this));
+    EventManager::Subscribe<UserManager::ServerWithdrawHistoryRespEvent>(
+        this, EventHandler::Bind<&WithdrawHistoryUI::OnHistoryResp>(this));
 }
 
 void WithdrawHistoryUI::OnUIOpen()

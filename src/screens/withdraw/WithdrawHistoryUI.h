@@ -24,8 +24,8 @@ class WithdrawHistoryScrollViewCell final : public Engine::Component {
 public:
     // The state texts by cashOutStatus.
     static constexpr std::array<std::string_view, 9> StatusTexts{
-        "",         "<color=#E05F4A>审批中", "审批通过", "审批驳回", "<color=#E05F4A>打款中",
-        "打款成功", "打款失败",              "<color=#E05F4A>售后处理中", "售后处理成功"};
+        "",         "<color=#E05F4A>审批中",     "审批通过",    "审批驳回", "<color=#E05F4A>打款中", "打款成功",
+        "打款失败", "<color=#E05F4A>售后处理中", "售后处理成功"};
     // The text of a state; empty outside 0 to 8.
     static std::string_view StatusText(int cashOutStatus);
 

@@ -42,9 +42,9 @@ void WithdrawInfoUI::OnUIAwake()
     _withdrawBtn = Child("actions/withdrawBtn");
     _drawPointVideoBtn = Child("actions/drawPointVideoBtn");
     _vipUpgradeBtn = Child("actions/vipUpgradeBtn");
-    EventManager::Subscribe<RedPointUpdateEvent>(this,EventHandler::Bind<&WithdrawInfoUI::OnRedPointUpdate>(this));
-    EventManager::Subscribe<DrawPointUpdateEvent>(this,EventHandler::Bind<&WithdrawInfoUI::OnDrawPointUpdate>(this));
-    EventManager::Subscribe<UserVipUpdateEvent>(this,EventHandler::Bind<&WithdrawInfoUI::OnVipUpdate>(this));
+    EventManager::Subscribe<RedPointUpdateEvent>(this, EventHandler::Bind<&WithdrawInfoUI::OnRedPointUpdate>(this));
+    EventManager::Subscribe<DrawPointUpdateEvent>(this, EventHandler::Bind<&WithdrawInfoUI::OnDrawPointUpdate>(this));
+    EventManager::Subscribe<UserVipUpdateEvent>(this, EventHandler::Bind<&WithdrawInfoUI::OnVipUpdate>(this));
 }
 
 void WithdrawInfoUI::Refresh()
@@ -64,7 +64,8 @@ void WithdrawInfoUI::Refresh()
 void WithdrawInfoUI::InitNormalCells()
 {
     std::vector<int> ids;
-    for (const auto& [gear, id] : ClientDataManager::TlbDailyDrawManager().NormalWithdrawGearIdDict()) ids.push_back(id);
+    for (const auto& [gear, id] : ClientDataManager::TlbDailyDrawManager().NormalWithdrawGearIdDict())
+        ids.push_back(id);
     while (_normalCells.size() < ids.size()) {
         WithdrawInfoCell* cell = AddNormalCell();
         if (!cell) break;

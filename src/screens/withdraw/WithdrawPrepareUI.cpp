@@ -43,9 +43,9 @@ bool BalanceCovers(const WithdrawTableDataItem& td)
     case ClientWithdrawType::CashTask:
         if (!check.taskCoinsShort) return true;
         SimpleTipsUI::TipMessage("未达成提现条件");
-        ZLog::D(WithdrawPrepareUI::TAG, "未满足提现条件,无法打开提现页面; withdrawType=" + std::to_string(td.CashOutType) +
-                                            ", neededNum=" + std::to_string(td.CashOutCoin) +
-                                            ", currentNum=" + std::to_string(check.taskCoins));
+        ZLog::D(WithdrawPrepareUI::TAG,
+                "未满足提现条件,无法打开提现页面; withdrawType=" + std::to_string(td.CashOutType) + ", neededNum=" +
+                    std::to_string(td.CashOutCoin) + ", currentNum=" + std::to_string(check.taskCoins));
         return false;
     default: return true;
     }

@@ -12,7 +12,8 @@ std::optional<nlohmann::json> ParseTableArray(std::string_view text, std::string
         parsed = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         // Syntax errors, and numbers too large for any type (out_of_range).
-        issues.push_back({std::string(file), std::nullopt, std::nullopt, "", std::string("not valid JSON: ") + e.what()});
+        issues.push_back(
+            {std::string(file), std::nullopt, std::nullopt, "", std::string("not valid JSON: ") + e.what()});
         return std::nullopt;
     }
     if (!parsed.is_array()) {
@@ -23,8 +24,8 @@ std::optional<nlohmann::json> ParseTableArray(std::string_view text, std::string
     return parsed;
 }
 
-void ReportKeyProblems(const nlohmann::json& object, const std::vector<std::string_view>& known,
-                       std::optional<int> id, std::string_view file, int position, std::vector<TableIssue>& issues)
+void ReportKeyProblems(const nlohmann::json& object, const std::vector<std::string_view>& known, std::optional<int> id,
+                       std::string_view file, int position, std::vector<TableIssue>& issues)
 {
     auto place = [&](std::string key, std::string message) {
         issues.push_back({std::string(file), id, id ? std::nullopt : std::optional<int>(position), std::move(key),

@@ -39,8 +39,8 @@ std::vector<std::string_view> RecordKeys()
 enum class KeyCheck { Lenient, Strict };
 
 // Strict only: an Id key missing, and keys no field reads.
-void ReportKeyProblems(const nlohmann::json& object, const std::vector<std::string_view>& known,
-                       std::optional<int> id, std::string_view file, int position, std::vector<TableIssue>& issues);
+void ReportKeyProblems(const nlohmann::json& object, const std::vector<std::string_view>& known, std::optional<int> id,
+                       std::string_view file, int position, std::vector<TableIssue>& issues);
 
 // One record from one array element; problems go to `issues`.
 template <typename T>

@@ -23,9 +23,12 @@ struct AwardTableDataItem : TableDataItemBase {
     static constexpr auto Fields()
     {
         using T = AwardTableDataItem;
-        return std::tuple{Field("Id", &T::Id),           Field("Key", &T::Key),
-                          Field("Name", &T::Name),       Field("AwardType", &T::AwardType),
-                          Field("AwardMin", &T::AwardMin), Field("AwardMax", &T::AwardMax),
+        return std::tuple{Field("Id", &T::Id),
+                          Field("Key", &T::Key),
+                          Field("Name", &T::Name),
+                          Field("AwardType", &T::AwardType),
+                          Field("AwardMin", &T::AwardMin),
+                          Field("AwardMax", &T::AwardMax),
                           Field("NumLimit", &T::NumLimit)};
     }
 };

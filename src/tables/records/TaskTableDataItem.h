@@ -17,17 +17,21 @@ struct TaskTableDataItem : TableDataItemBase {
     std::string Des;
     int CondType = 0;  // a TaskCondTypeEnum value
     int CondValue = 0;
-    int PreId = 0;     // 0 = no pre-task
-    int AwardType = 0; // 1 red points, 2 fish
+    int PreId = 0;      // 0 = no pre-task
+    int AwardType = 0;  // 1 red points, 2 fish
     float AwardNum = 0;
 
     static constexpr auto Fields()
     {
         using T = TaskTableDataItem;
-        return std::tuple{Field("Id", &T::Id),           Field("TaskType", &T::TaskType),
-                          Field("Des", &T::Des),         Field("CondType", &T::CondType),
-                          Field("CondValue", &T::CondValue), Field("PreId", &T::PreId),
-                          Field("AwardType", &T::AwardType), Field("AwardNum", &T::AwardNum)};
+        return std::tuple{Field("Id", &T::Id),
+                          Field("TaskType", &T::TaskType),
+                          Field("Des", &T::Des),
+                          Field("CondType", &T::CondType),
+                          Field("CondValue", &T::CondValue),
+                          Field("PreId", &T::PreId),
+                          Field("AwardType", &T::AwardType),
+                          Field("AwardNum", &T::AwardNum)};
     }
 };
 

@@ -17,15 +17,18 @@ struct WheelTableDataItem : TableDataItemBase {
     std::string Des;      // wheel text
     std::string Des2;     // lottery text
     int Weight = 0;
-    int AwardType = 0;    // 1 red points, 3 cash prize, 4 fish
-    int AwardValue = 0;   // award row Id for red points
+    int AwardType = 0;   // 1 red points, 3 cash prize, 4 fish
+    int AwardValue = 0;  // award row Id for red points
 
     static constexpr auto Fields()
     {
         using T = WheelTableDataItem;
-        return std::tuple{Field("Id", &T::Id),         Field("LotteryType", &T::LotteryType),
-                          Field("Des", &T::Des),       Field("Des2", &T::Des2),
-                          Field("Weight", &T::Weight), Field("AwardType", &T::AwardType),
+        return std::tuple{Field("Id", &T::Id),
+                          Field("LotteryType", &T::LotteryType),
+                          Field("Des", &T::Des),
+                          Field("Des2", &T::Des2),
+                          Field("Weight", &T::Weight),
+                          Field("AwardType", &T::AwardType),
                           Field("AwardValue", &T::AwardValue)};
     }
 };

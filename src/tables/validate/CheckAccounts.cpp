@@ -59,12 +59,13 @@ void CheckGearTrack(const TableSet& set, int type, std::vector<TableIssue>& issu
     for (std::size_t i = 0; i < gears.size(); ++i) {
         const WithdrawTableDataItem& gear = *gears[i];
         if (gear.CashOutTypeNode != static_cast<int>(i) + 1) {
-            Report(issues, file, gear.Id, "CashOutTypeNode", "must be " + std::to_string(i + 1) + ", its place in its type");
+            Report(issues, file, gear.Id, "CashOutTypeNode",
+                   "must be " + std::to_string(i + 1) + ", its place in its type");
         }
         // The sign screen lays its seven days out by Id.
         if (type == Sign && i > 0 && gear.Id <= gears[i - 1]->Id) {
-            Report(issues, file, gear.Id, "Id", "sign gears must follow in rising Id order, after " +
-                                                    std::to_string(gears[i - 1]->Id));
+            Report(issues, file, gear.Id, "Id",
+                   "sign gears must follow in rising Id order, after " + std::to_string(gears[i - 1]->Id));
         }
         if (type != Normal || i == 0) continue;
         const WithdrawTableDataItem& before = *gears[i - 1];

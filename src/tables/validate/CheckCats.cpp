@@ -46,8 +46,8 @@ void CheckBuyRange(const TableSet& set, const CatTableDataItem& cat, std::vector
 {
     const std::string& file = set.cats.file;
     if (cat.BuyLevelMin < 1 || cat.BuyLevelMin > cat.BuyLevelMax) {
-        Report(issues, file, cat.Id, "BuyLevelMin", "buy range " + std::to_string(cat.BuyLevelMin) + ".." +
-                                                        std::to_string(cat.BuyLevelMax) + " is empty");
+        Report(issues, file, cat.Id, "BuyLevelMin",
+               "buy range " + std::to_string(cat.BuyLevelMin) + ".." + std::to_string(cat.BuyLevelMax) + " is empty");
         return;
     }
     if (!set.cats.Find(cat.BuyLevelMin)) {
@@ -58,10 +58,10 @@ void CheckBuyRange(const TableSet& set, const CatTableDataItem& cat, std::vector
         if (!offered) continue;  // the offer walks over missing ids
         std::string field = id == cat.BuyLevelMax ? "BuyLevelMax" : "BuyLevelMin";
         if (offered->CatType != NormalCat) {
-            Report(issues, file, cat.Id, field, "the buy range offers cat " + std::to_string(id) + ", not a normal cat");
-        } else if (offered->Lv > cat.Lv) {
             Report(issues, file, cat.Id, field,
-                   "the buy range offers cat " + std::to_string(id) + " above this level");
+                   "the buy range offers cat " + std::to_string(id) + ", not a normal cat");
+        } else if (offered->Lv > cat.Lv) {
+            Report(issues, file, cat.Id, field, "the buy range offers cat " + std::to_string(id) + " above this level");
         } else if (offered->PriceGrowMaxCount < 1) {
             Report(issues, file, cat.Id, field,
                    "cat " + std::to_string(id) + " of the buy range has PriceGrowMaxCount below 1");
@@ -78,7 +78,8 @@ void CheckCatRow(const TableSet& set, const CatTableDataItem& cat, const std::se
         return;
     }
     if (cat.Name.empty()) Report(issues, file, cat.Id, "Name", "empty");
-    if (!IsArtKey(cat.Alias)) Report(issues, file, cat.Id, "Alias", "art key must be lower-case ascii: \"" + cat.Alias + "\"");
+    if (!IsArtKey(cat.Alias))
+        Report(issues, file, cat.Id, "Alias", "art key must be lower-case ascii: \"" + cat.Alias + "\"");
     if (cat.MergeId != 0 && !levels.contains(cat.MergeId)) {
         Report(issues, file, cat.Id, "MergeId", "no cat has Lv " + std::to_string(cat.MergeId));
     }
@@ -99,9 +100,11 @@ void CheckCatRow(const TableSet& set, const CatTableDataItem& cat, const std::se
     if (cat.Lv < 1) Report(issues, file, cat.Id, "Lv", "must be at least 1");
     if (cat.GoldPerSecend <= 0) Report(issues, file, cat.Id, "GoldPerSecend", "must be above 0");
     if (cat.BuyFisrtPrice <= 0) Report(issues, file, cat.Id, "BuyFisrtPrice", "must be above 0");
-    if (cat.BuyGrowExp < 1) Report(issues, file, cat.Id, "BuyGrowExp", "below 1 makes cats cheaper with every purchase");
+    if (cat.BuyGrowExp < 1)
+        Report(issues, file, cat.Id, "BuyGrowExp", "below 1 makes cats cheaper with every purchase");
     if (cat.SellPrice < 0 || cat.SellPrice >= cat.BuyFisrtPrice) {
-        Report(issues, file, cat.Id, "SellPrice", "must lie from 0 to below BuyFisrtPrice, or buying and selling makes fish");
+        Report(issues, file, cat.Id, "SellPrice",
+               "must lie from 0 to below BuyFisrtPrice, or buying and selling makes fish");
     }
 }
 
@@ -123,7 +126,8 @@ void CheckCurves(const TableSet& set, std::vector<TableIssue>& issues)
                 Report(issues, set.cats.file, cat->Id, "BuyFisrtPrice", "not above level " + std::to_string(below->Lv));
             }
             if (cat->Id <= below->Id) {
-                Report(issues, set.cats.file, cat->Id, "Id", "a better cat needs a larger id than cat " + std::to_string(below->Id));
+                Report(issues, set.cats.file, cat->Id, "Id",
+                       "a better cat needs a larger id than cat " + std::to_string(below->Id));
             }
         }
         below = cat;

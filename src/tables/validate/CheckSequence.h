@@ -22,7 +22,8 @@ void CheckLevelSequence(const LoadedTable<T>& table, std::vector<TableIssue>& is
     for (int id : ids) {
         if (id != expected) {
             Report(issues, table.file, id, "Id",
-                   "levels must run 1, 2, 3...; level " + std::to_string(expected) + " is missing, so this one is never reached");
+                   "levels must run 1, 2, 3...; level " + std::to_string(expected) +
+                       " is missing, so this one is never reached");
             return;
         }
         ++expected;

@@ -29,8 +29,9 @@ void CheckRow(const TableSet& set, const TaskTableDataItem& task, std::vector<Ta
         Report(issues, file, task.Id, "CondType", "unknown condition " + std::to_string(task.CondType));
     } else if ((task.TaskType == DailyTask) != IsDailyCondition(task.CondType)) {
         Report(issues, file, task.Id, "CondType",
-               task.TaskType == DailyTask ? "a daily task needs a daily counter (1001-1012)"
-                                          : "a daily counter (1001-1012) restarts every day; achievements need 2xxx or 3xxx");
+               task.TaskType == DailyTask
+                   ? "a daily task needs a daily counter (1001-1012)"
+                   : "a daily counter (1001-1012) restarts every day; achievements need 2xxx or 3xxx");
     }
     if (task.CondValue < 1) Report(issues, file, task.Id, "CondValue", "must be at least 1");
     if (task.AwardType != 1 && task.AwardType != 2) Report(issues, file, task.Id, "AwardType", "must be 1 or 2");

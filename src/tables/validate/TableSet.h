@@ -25,9 +25,9 @@ namespace Velkgame::Core::TableCheck {
 
 template <typename T>
 struct LoadedTable {
-    std::string file;      // "TableCat.json"
-    bool present = false;  // the file exists and is a JSON array
-    std::vector<T> rows;   // file order
+    std::string file;                        // "TableCat.json"
+    bool present = false;                    // the file exists and is a JSON array
+    std::vector<T> rows;                     // file order
     std::unordered_map<int, const T*> byId;  // the first row of each Id
 
     const T* Find(int id) const
