@@ -1,32 +1,55 @@
 #include "BootToHome.h"
 
 #include <unistd.h>
+
+#include <optional>
 #include <string>
+
+#include "cat/scene/CatController.h"
 
 #include "core/ui/UIManager.h"
 #include "engine/Application.h"
 #include "engine/Backend.h"
 #include "engine/GameLoop.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/StaticState.h"
 #include "flow/GameScenes.h"
 
 namespace Bench {
 
-int BootToHome()
+namespace {
+
+constexpr int MaxFrames = 600;
+
+int Boot(std::optional<std::uint64_t> seed)
 {
     Engine::StaticState::ResetAll();
+    if (seed) Engine::Random::Seed(*seed);
     static Engine::NullBackend backend;
     Engine::GameLoop::Instance().SetBackend(&backend);
     Velkgame::Core::GameScenes::Register();
     Velkgame::Core::GameScenes::LoadFirstScene();
     int frames = 0;
-    while (!Velkgame::Core::UIManager::IsUIOpen(Velkgame::Core::UINameCode::HomeUI) && frames < 600) {
+    while (!Velkgame::Core::UIManager::IsUIOpen(Velkgame::Core::UINameCode::HomeUI) && frames < MaxFrames) {
         Engine::GameLoop::Instance().Step(1.0 / 60);
         ++frames;
     }
     return frames;
+}
+
+}  // namespace
+
+int BootToHome() { return Boot(std::nullopt); }
+
+bool BootToBoard(std::uint64_t seed)
+{
+    if (Boot(seed) >= MaxFrames) return false;
+    for (int frame = 0; frame < MaxFrames && !Velkgame::Cat::CatController::Instance(); ++frame) {
+        Engine::GameLoop::Instance().Step(1.0 / 60);
+    }
+    return Velkgame::Cat::CatController::Instance() != nullptr;
 }
 
 BenchData::BenchData(const char* name)

@@ -2,6 +2,7 @@
 // on the real resources, to the home screen open.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 namespace Bench {
@@ -9,6 +10,9 @@ namespace Bench {
 // Steps 1/60 s frames until the home screen is open; the frame count (600
 // or more: it never opened). The data folder and resources must be set.
 int BootToHome();
+// The same boot with the generator seeded after the reset, then on until
+// the board's controller is up too; false when either never came.
+bool BootToBoard(std::uint64_t seed);
 
 // A data folder of its own for the process, removed when it goes; the log
 // stays quiet while it lives.

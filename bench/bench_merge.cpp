@@ -10,20 +10,17 @@
 #include <filesystem>
 #include <string>
 
+#include "BootToHome.h"
 #include "cat/model/CatManager.h"
 #include "cat/model/FishManager.h"
 #include "cat/scene/CatController.h"
 #include "cat/scene/UnitCat.h"
 #include "core/storage/AtomicFile.h"
-#include "core/ui/UIManager.h"
 #include "engine/Application.h"
-#include "engine/Backend.h"
 #include "engine/GameLoop.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/StaticState.h"
-#include "flow/GameScenes.h"
 
 namespace {
 
@@ -31,23 +28,6 @@ using Velkgame::Cat::CatController;
 using Velkgame::Cat::CatManager;
 using Velkgame::Cat::UnitCat;
 namespace AtomicFile = Velkgame::Core::AtomicFile;
-
-bool BootToBoard()
-{
-    Engine::StaticState::ResetAll();
-    static Engine::NullBackend backend;
-    Engine::GameLoop::Instance().SetBackend(&backend);
-    Engine::Random::Seed(7);
-    Velkgame::Core::GameScenes::Register();
-    Velkgame::Core::GameScenes::LoadFirstScene();
-    for (int frame = 0; frame < 900; ++frame) {
-        if (Velkgame::Core::UIManager::IsUIOpen(Velkgame::Core::UINameCode::HomeUI) && CatController::Instance()) {
-            return true;
-        }
-        Engine::GameLoop::Instance().Step(1.0 / 60);
-    }
-    return false;
-}
 
 // Two cats of one level on the board, bought when there are none.
 std::pair<UnitCat*, UnitCat*> Pair(CatController& controller)
@@ -72,7 +52,7 @@ void BM_MergeWithRecordWrites(benchmark::State& state)
     Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
     Engine::Resources::SetRoot(CATMERGE_RESOURCES_DIR);
     Engine::Application::persistentDataPath = dir;
-    if (!BootToBoard()) {
+    if (!Bench::BootToBoard(7)) {
         state.SkipWithError("the board never opened");
         return;
     }
