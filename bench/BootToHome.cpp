@@ -52,8 +52,8 @@ bool BootToBoard(std::uint64_t seed)
     return Velkgame::Cat::CatController::Instance() != nullptr;
 }
 
-BenchData::BenchData(const char* name)
-    : _dir(std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid())))
+BenchData::BenchData(const char* name, const std::filesystem::path& base)
+    : _dir(base / (std::string(name) + "-" + std::to_string(::getpid())))
 {
     Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
     Engine::Resources::SetRoot(CATMERGE_RESOURCES_DIR);

@@ -14,11 +14,11 @@ int BootToHome();
 // the board's controller is up too; false when either never came.
 bool BootToBoard(std::uint64_t seed);
 
-// A data folder of its own for the process, removed when it goes; the log
-// stays quiet while it lives.
+// A data folder of its own for the process (under `base`), removed when it
+// goes with the process state; the log stays quiet while it lives.
 class BenchData {
 public:
-    explicit BenchData(const char* name);
+    explicit BenchData(const char* name, const std::filesystem::path& base = std::filesystem::temp_directory_path());
     ~BenchData();
     BenchData(const BenchData&) = delete;
     BenchData& operator=(const BenchData&) = delete;

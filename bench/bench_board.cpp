@@ -3,21 +3,15 @@
 // Merges refill the board between measurements so every frame sees it full.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <chrono>
 #include <filesystem>
-#include <string>
 
 #include "BootToHome.h"
 #include "cat/model/CatManager.h"
 #include "cat/model/FishManager.h"
 #include "cat/scene/CatController.h"
 #include "cat/scene/CoinContainer.h"
-#include "engine/Application.h"
 #include "engine/GameLoop.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/StaticState.h"
 
 namespace {
 
@@ -34,11 +28,7 @@ void FillBoard()
 
 void BM_FullBoardFrame(benchmark::State& state)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("catmerge-bench-board-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
-    Engine::Resources::SetRoot(CATMERGE_RESOURCES_DIR);
-    Engine::Application::persistentDataPath = dir;
+    const Bench::BenchData data("catmerge-bench-board");
     if (!Bench::BootToBoard(7)) {
         state.SkipWithError("the board never opened");
         return;
@@ -54,10 +44,6 @@ void BM_FullBoardFrame(benchmark::State& state)
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         FillBoard();
     }
-    Engine::StaticState::ResetAll();
-    Engine::GameLoop::Instance().Reset();
-    Engine::Log::SetSink({});
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FullBoardFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

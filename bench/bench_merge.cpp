@@ -5,10 +5,8 @@
 // once, plus the batch's journal.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <chrono>
 #include <filesystem>
-#include <string>
 
 #include "BootToHome.h"
 #include "cat/model/CatManager.h"
@@ -16,11 +14,7 @@
 #include "cat/scene/CatController.h"
 #include "cat/scene/UnitCat.h"
 #include "core/storage/AtomicFile.h"
-#include "engine/Application.h"
 #include "engine/GameLoop.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/StaticState.h"
 
 namespace {
 
@@ -47,11 +41,7 @@ std::pair<UnitCat*, UnitCat*> Pair(CatController& controller)
 void BM_MergeWithRecordWrites(benchmark::State& state)
 {
     // The build folder's file system, not a memory one, so syncs cost what they do on disk.
-    const auto dir = std::filesystem::current_path() / ("catmerge-bench-merge-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
-    Engine::Resources::SetRoot(CATMERGE_RESOURCES_DIR);
-    Engine::Application::persistentDataPath = dir;
+    const Bench::BenchData data("catmerge-bench-merge", std::filesystem::current_path());
     if (!Bench::BootToBoard(7)) {
         state.SkipWithError("the board never opened");
         return;
@@ -82,10 +72,6 @@ void BM_MergeWithRecordWrites(benchmark::State& state)
         state.SetIterationTime(completion);
     }
     state.counters["syncs_per_merge"] = merges > 0 ? syncs / merges : 0;
-    Engine::StaticState::ResetAll();
-    Engine::GameLoop::Instance().Reset();
-    Engine::Log::SetSink({});
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_MergeWithRecordWrites)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
 
