@@ -5,6 +5,7 @@
 #include "core/feel/PlayFeel.h"
 #include "economy/EconomyScreens.h"
 #include "economy/TaskManager.h"
+#include "flow/BoardToScreens.h"
 #include "host/UserManager.h"
 #include "screens/withdraw/WithdrawPrepareUI.h"
 
@@ -25,6 +26,7 @@ void GameWiring::Install()
         [](ClientWithdrawType withdrawType) { WithdrawPrepareUI::Open(withdrawType); });
     // The play-feel record belongs to the account's user.
     PlayFeel::SetUserIdSource([] { return UserManager::UserID(); });
+    BoardToScreens::Install();
 }
 
 }  // namespace Velkgame::Core

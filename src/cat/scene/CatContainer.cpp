@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "cat/scene/BoardScreens.h"
 #include "cat/scene/CatController.h"
 #include "cat/scene/UnitCat.h"
+#include "core/seam/Seam.h"
+#include "core/ui/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -13,10 +16,6 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "screens/cat/CatteryUI.h"
-#include "screens/cat/LuckyCatUI.h"
-#include "screens/cat/SellCatUI.h"
-#include "screens/cat/WildCatUI.h"
 
 namespace Velkgame::Cat {
 namespace {
@@ -110,9 +109,9 @@ void CatContainer::OnDragBegin(Engine::Vec2 screenPoint)
         unit->SetDragged(true);
         ShowCursors(unit->CatId(), true);
     } else if (hit->CompareTag(std::string(CatteryTag))) {
-        CatteryUI::Open();
+        Core::UIManager::OpenUI(Core::UINameCode::CatteryUI);
     } else if (hit->CompareTag(std::string(LuckyCatTag))) {
-        LuckyCatUI::Open();
+        Core::UIManager::OpenUI(Core::UINameCode::LuckyCatUI);
     }
 }
 
@@ -163,14 +162,18 @@ void CatContainer::OnDragEnd()
         } else if (other->CompareTag(std::string(CatShopTag))) {
             if (!IsType(*dragged, 3)) {
                 Console("drop on CatShop; UI");
-                SellCatUI::Open(dragged->CatIndex(), dragged->CatId());
+                if (BoardScreens* screens = Core::Seam<BoardScreens>::Use("CatContainer::OnDragEnd"))
+                    screens->OpenSellCat(dragged->CatIndex(), dragged->CatId());
             }
             break;
         }
     }
     if (!merged) {
         dragged->CanMove = true;
-        if (IsType(*dragged, 3)) WildCatUI::Open(dragged->CatIndex());
+        if (IsType(*dragged, 3)) {
+            if (BoardScreens* screens = Core::Seam<BoardScreens>::Use("CatContainer::OnDragEnd"))
+                screens->OpenWildCat(dragged->CatIndex());
+        }
     }
     _dragCat = nullptr;
     _dragOffset = {};

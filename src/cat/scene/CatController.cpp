@@ -4,16 +4,17 @@
 #include <string>
 
 #include "cat/play/BoardPlay.h"
+#include "cat/scene/BoardScreens.h"
 #include "cat/scene/CatContainer.h"
 #include "cat/scene/CatUtils.h"
 #include "cat/scene/FishBar.h"
 #include "cat/scene/UnitCat.h"
 #include "core/log/ZLog.h"
+#include "core/seam/Seam.h"
 #include "engine/GameObject.h"
 #include "engine/SceneInstance.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
-#include "screens/common/SimpleTipsUI.h"
 
 namespace Velkgame::Cat {
 using Core::ZLog;
@@ -107,7 +108,10 @@ void CatController::InitCats()
 void CatController::AddWaitingCat()
 {
     const BoardPlay::BuyResult bought = BoardPlay::BuyWaitingCat();
-    if (bought.outcome == BoardPlay::BuyOutcome::BoardFull) Core::SimpleTipsUI::TipMessage("猫咪数量达到上限");
+    if (bought.outcome == BoardPlay::BuyOutcome::BoardFull) {
+        if (BoardScreens* screens = Core::Seam<BoardScreens>::Use("CatController::AddWaitingCat"))
+            screens->ShowTip("猫咪数量达到上限");
+    }
     if (bought.outcome != BoardPlay::BuyOutcome::Bought) return;
     AddCatInstantly(bought.slot.CatIndex, bought.slot.CatId, GenRandomSafePosition());
 }

@@ -3,14 +3,15 @@
 #include <string>
 
 #include "cat/play/BoardPlay.h"
+#include "cat/scene/BoardScreens.h"
 #include "cat/scene/CatController.h"
 #include "cat/scene/MergeEffects.h"
 #include "cat/scene/UnitCat.h"
 #include "core/audio/AudioManager.h"
 #include "core/log/ZLog.h"
+#include "core/seam/Seam.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "screens/cat/CatLevelUpUI.h"
 
 namespace Velkgame::Cat {
 namespace {
@@ -71,7 +72,10 @@ void CatController::FinishMerge(UnitCat* cat1, UnitCat* cat2, int mergedId)
         AddCatInstantly(result.merged->CatIndex, result.merged->CatId, position);
         if (UnitCat* born = UnitAt(result.merged->CatIndex)) MergeEffects::Play(*born, result.levelUp);
     }
-    if (result.levelUp) CatLevelUpUI::Open(mergedId);
+    if (result.levelUp) {
+        if (BoardScreens* screens = Core::Seam<BoardScreens>::Use("CatController::FinishMerge"))
+            screens->OpenCatLevelUp(mergedId);
+    }
     Core::AudioManager::PlaySound(Core::AudioSoundCode::merge_1);
     if (result.wildCat) AddCatInstantly(result.wildCat->CatIndex, result.wildCat->CatId, GenRandomSafePosition());
 }

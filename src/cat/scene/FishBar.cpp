@@ -6,8 +6,10 @@
 #include "cat/model/CatManager.h"
 #include "cat/model/FishManager.h"
 #include "cat/model/GoldUtils.h"
+#include "cat/scene/BoardScreens.h"
 #include "core/events/EventManager.h"
 #include "core/log/ZLog.h"
+#include "core/seam/Seam.h"
 #include "engine/GameObject.h"
 #include "engine/SceneInstance.h"
 #include "engine/render/Camera.h"
@@ -15,7 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TemplateLookup.h"
 #include "engine/ui/Text.h"
-#include "screens/red/BezierRainUI.h"
 
 namespace Velkgame::Cat {
 namespace {
@@ -91,11 +92,12 @@ void FishBar::PlayFishRainAnimation(const Engine::UI::RectTransform* fromUI, int
 
 void FishBar::PlayRainFrom(Engine::Vec2 fromScreen, int iconNum, double fishNum)
 {
+    BoardScreens* screens = Core::Seam<BoardScreens>::Use("FishBar::PlayRainFrom");
+    if (!screens) return;
     // The fish was credited already; the label counts up while it rains in.
-    CountUp(fishNum, Core::BezierRainUI::CallbackDelay);
+    CountUp(fishNum, screens->FishRainSeconds());
     // The bar may close before the rain lands; then there is no label to show.
-    Core::BezierRainUI::Play(Core::BezierRainUI::CoinType::fish, iconNum, fromScreen, 0, 0, IconPosition(),
-                             {this, [this, fishNum] { PlayFloatLabel(fishNum); }});
+    screens->RainFish(iconNum, fromScreen, IconPosition(), {this, [this, fishNum] { PlayFloatLabel(fishNum); }});
 }
 
 void FishBar::PlayFloatLabel(double fishNum)

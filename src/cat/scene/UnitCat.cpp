@@ -3,18 +3,20 @@
 #include <cmath>
 #include <string>
 
+#include "cat/scene/BoardScreens.h"
 #include "cat/scene/CatContainer.h"
 #include "cat/scene/CatController.h"
 #include "cat/scene/CatRig.h"
 #include "cat/scene/CoinContainer.h"
 #include "cat/scene/WorldLabel.h"
 #include "core/log/ZLog.h"
+#include "core/seam/Seam.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/SkeletonAnimation.h"
-#include "screens/cat/WildCatUI.h"
 #include "tables/GlobalParamManager.h"
 
 namespace Velkgame::Cat {
@@ -104,7 +106,8 @@ void UnitCat::ResetMoveTarget()
 void UnitCat::OnCatClick()
 {
     const auto td = CatTd();
-    if (td && td->CatType == 3) WildCatUI::Open(_catIndex);
+    if (!td || td->CatType != 3) return;
+    if (BoardScreens* screens = Core::Seam<BoardScreens>::Use("UnitCat::OnCatClick")) screens->OpenWildCat(_catIndex);
 }
 
 void UnitCat::Start()

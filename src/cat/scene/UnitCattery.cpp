@@ -2,28 +2,20 @@
 
 #include "cat/model/CatManager.h"
 #include "cat/model/FishManager.h"
+#include "cat/scene/BoardScreens.h"
 #include "cat/scene/FishBar.h"
 #include "core/events/EventManager.h"
+#include "core/seam/Seam.h"
+#include "core/ui/UIManager.h"
+#include "engine/GameObject.h"
 #include "engine/SceneInstance.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
-#include "screens/home/MoneyBar.h"
-#include "screens/red/IconFlyUI.h"
 
 namespace Velkgame::Cat {
 namespace {
 
 using Core::EventHandler;
 using Core::EventManager;
-
-// The centre of a screen widget's rectangle, design pixels.
-Engine::Vec2 CentreOf(const Engine::GameObject* object, Engine::Vec2 fallback)
-{
-    const auto* rect = object ? object->GetComponent<Engine::UI::RectTransform>() : nullptr;
-    if (!rect) return fallback;
-    const Engine::Rect r = rect->ScreenRect();
-    return {r.x + r.w / 2, r.y + r.h / 2};
-}
 
 }  // namespace
 
@@ -33,7 +25,7 @@ void UnitCattery::Awake()
 {
     Engine::SceneInstance<UnitCattery>::Set(this);
     EventManager::Subscribe<FishDataChangeEvent>(this, EventHandler::Bind<&UnitCattery::OnFishDataChange>(this));
-    Core::IconFlyUI::Open();
+    Core::UIManager::OpenUI(Core::UINameCode::IconFlyUI);
 }
 
 void UnitCattery::OnDestroy() { Engine::SceneInstance<UnitCattery>::Clear(this); }
@@ -47,33 +39,33 @@ Engine::Vec2 UnitCattery::SpawnFishPosition() const { return (_spawnFish ? _spaw
 
 Engine::Vec2 UnitCattery::SpawnRpPosition() const { return (_spawnRp ? _spawnRp : gameObject())->Position(); }
 
-void UnitCattery::PlayAnimFish() { PlayIconFlight(Core::FlyingIconType::fish, SpawnFishPosition()); }
+void UnitCattery::PlayAnimFish() { PlayIconFlight(FlyingIconType::fish, SpawnFishPosition()); }
 
-void UnitCattery::PlayAnimDp() { PlayIconFlight(Core::FlyingIconType::rp, SpawnRpPosition()); }
+void UnitCattery::PlayAnimDp() { PlayIconFlight(FlyingIconType::rp, SpawnRpPosition()); }
 
-void UnitCattery::PlayIconFlight(Core::FlyingIconType iconType, Engine::Vec2 worldPoint)
+void UnitCattery::PlayIconFlight(FlyingIconType iconType, Engine::Vec2 worldPoint)
 {
-    Core::IconFlyUI* layer = Core::IconFlyUI::Instance();
-    if (!layer) return;
+    BoardScreens* screens = Core::Seam<BoardScreens>::Use("UnitCattery::PlayIconFlight");
+    if (!screens) return;
     // The icon-fly layer covers the whole design screen, so a screen point is
     // also a point of its rectangle.
     const Engine::Vec2 fromUI = Engine::Camera::Main().WorldToScreen(worldPoint);
-    layer->PlaySpinUp(iconType, fromUI, _upDistance);
+    if (!screens->SpinUpIcon(iconType, fromUI, _upDistance)) return;
     gameObject()->StartRoutine(LineFlyLater(iconType, fromUI));
 }
 
-Engine::Routine UnitCattery::LineFlyLater(Core::FlyingIconType iconType, Engine::Vec2 fromUI)
+Engine::Routine UnitCattery::LineFlyLater(FlyingIconType iconType, Engine::Vec2 fromUI)
 {
     co_await Engine::WaitSeconds(1);
-    Core::IconFlyUI* layer = Core::IconFlyUI::Instance();
-    if (!layer) co_return;
+    BoardScreens* screens = Core::Seam<BoardScreens>::Use("UnitCattery::LineFlyLater");
+    if (!screens) co_return;
     Engine::Vec2 to = fromUI;
-    if (iconType == Core::FlyingIconType::fish) {
+    if (iconType == FlyingIconType::fish) {
         if (FishBar* bar = FishBar::Instance()) to = bar->IconPosition();
-    } else if (Core::MoneyBar* money = Core::MoneyBar::Instance()) {
-        to = CentreOf(money->gameObject(), fromUI);
+    } else {
+        to = screens->MoneyBarCentre().value_or(fromUI);
     }
-    layer->PlayLineFly(iconType, fromUI, to, _upDistance);
+    screens->FlyIconsInLine(iconType, fromUI, to, _upDistance);
 }
 
 }  // namespace Velkgame::Cat

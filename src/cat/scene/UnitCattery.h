@@ -4,11 +4,11 @@
 // One cattery exists while the board scene is open.
 #pragma once
 
+#include "cat/scene/FlyingIconType.h"
 #include "core/events/EventBase.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/Vector.h"
-#include "screens/red/FlyingIcon.h"
 
 namespace Engine {
 class GameObject;
@@ -38,8 +38,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void PlayIconFlight(Core::FlyingIconType iconType, Engine::Vec2 worldPoint);
-    Engine::Routine LineFlyLater(Core::FlyingIconType iconType, Engine::Vec2 fromUI);
+    void PlayIconFlight(FlyingIconType iconType, Engine::Vec2 worldPoint);
+    Engine::Routine LineFlyLater(FlyingIconType iconType, Engine::Vec2 fromUI);
 };
 
 }  // namespace Velkgame::Cat

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cat/scene/FlyingIconType.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/Component.h"
 #include "engine/Vector.h"
@@ -20,8 +21,9 @@ class Text;
 namespace Velkgame::Core {
 
 // The coin and icon types of the effect layers (BezierRainUI::CoinType and
-// IconFlyUI::IconType share them).
-enum class FlyingIconType { rp = 0, cash = 1, dp = 2, fish = 3, ball = 4, mouse = 5 };
+// IconFlyUI::IconType share them); the board names them too, so they are
+// declared with the board scene.
+using Cat::FlyingIconType;
 
 // The type's icon in the inline icon sheet, whose numbers are shared with
 // every other label of the game (0 fish, 1 red packet, 2 coin, then the

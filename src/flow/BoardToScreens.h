@@ -1,0 +1,12 @@
+// Connects the board scene to the screens it opens and the effect layers it
+// plays on (Cat::BoardScreens), so the board includes no screen.
+#pragma once
+
+namespace Velkgame::Core {
+
+class BoardToScreens {
+public:
+    static void Install();
+};
+
+}  // namespace Velkgame::Core
