@@ -1,7 +1,10 @@
 // The board's own rules: buying with its failures, selling, automatic
 // merging, outputs and their flights (credited on arrival only, never after
-// the board closed), a cat whose row is gone, the looks of a unit, the
-// lucky cat's walk and the camera fit.
+// the board closed) and the bars the cattery's icons fly to, a click on the
+// wild cat, a cat whose row is gone, the looks of a unit, the lucky cat's
+// walk and the camera fit.
+#include <cmath>
+
 #include "BoardFixture.h"
 #include "cat/scene/CameraSizeFitter.h"
 #include "cat/scene/CoinContainer.h"
@@ -9,6 +12,8 @@
 #include "cat/scene/UnitLuckyCat.h"
 #include "engine/rig/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/red/IconFlyUI.h"
 
 namespace BoardTest {
 namespace {
@@ -114,6 +119,58 @@ TEST_F(BoardRulesTest, ACatsOutputIsCountedIntoTheFishLabelWhileItsIconFliesTher
     const int frames = static_cast<int>(Velkgame::Cat::UnitCattery::IconFlightSeconds * 60) + 2;
     const std::string stored = Velkgame::Cat::GoldUtils::ConvertNumAbbreviation(FishManager::Instance().FishNum());
     EXPECT_TRUE(game.StepUntil([&] { return label->text() == stored; }, frames));
+}
+
+// The cattery's icons rise and then fly to the bar of their kind: fish to
+// the fish bar, red packets to the money bar.
+TEST_F(BoardRulesTest, TheCatterysIconsLandOnTheBarOfTheirKind)
+{
+    using Velkgame::Cat::UnitCattery;
+    using Velkgame::Core::FlyingIconType;
+    using Velkgame::Core::IconFlyUI;
+    Start({{1, 1}}, 0);
+    UnitAt(1)->SetEnabled(false);  // no output flights of its own
+    struct Case {
+        void (UnitCattery::*play)();
+        FlyingIconType type;
+        const char* bar;
+    };
+    for (const Case c : {Case{&UnitCattery::PlayAnimFish, FlyingIconType::fish, "HomeUI/fishBar"},
+                         Case{&UnitCattery::PlayAnimDp, FlyingIconType::rp, "HomeUI/moneyBar"}}) {
+        SCOPED_TRACE(c.bar);
+        const Engine::Rect r = Engine::UI::RectTransform::FrameOf(game.FindNode(c.bar)).ScreenRect();
+        const Engine::Vec2 target{r.x + r.w / 2, r.y + r.h / 2};
+        IconFlyUI* layer = IconFlyUI::Instance();
+        ASSERT_NE(layer, nullptr);
+        (UnitCattery::Instance()->*c.play)();
+        game.Step(1);
+        EXPECT_EQ(layer->FlyingIconCount(), 1) << "the spin-up";
+        // The last of up to three staggered icons arrives after the others.
+        const double seconds =
+            UnitCattery::IconFlightSeconds + IconFlyUI::LineFlyStagger * (IconFlyUI::LineFlyMaxIcons - 1);
+        game.Step(static_cast<int>(seconds * 60) + 5);
+        ASSERT_EQ(layer->FlyingIconCount(), 0);
+        // The cells keep where they ended; at least one of this kind ended on the bar.
+        int landed = 0;
+        for (const auto& child : layer->gameObject()->Children()) {
+            const auto* cell = child->GetComponent<Velkgame::Core::FlyingIcon>();
+            if (!cell || cell->IconText() != Velkgame::Core::SpriteTag(c.type)) continue;
+            const Engine::Vec2 at = cell->ScreenPos();
+            if (std::abs(at.x - target.x) < 0.5f && std::abs(at.y - target.y) < 0.5f) ++landed;
+        }
+        EXPECT_GE(landed, 1);
+    }
+}
+
+TEST_F(BoardRulesTest, AClickOpensTheWildCatsPanelAndNothingForANormalCat)
+{
+    const int wild = 34;
+    Start({{1, 1}, {2, wild}});
+    UnitAt(1)->OnCatClick();
+    game.Step(5);
+    EXPECT_FALSE(UIManager::IsUIOpen(UINameCode::WildCatUI));
+    UnitAt(2)->OnCatClick();
+    EXPECT_TRUE(game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::WildCatUI); }, 60));
 }
 
 TEST_F(BoardRulesTest, ACatWhoseRowIsGoneIsRemovedAtItsFirstOutput)
