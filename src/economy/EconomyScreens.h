@@ -9,7 +9,7 @@
 #include <functional>
 #include <string_view>
 
-#include "economy/ClientWithdrawType.h"
+#include "tables/records/ClientWithdrawType.h"
 
 namespace Velkgame::Core {
 

@@ -4,8 +4,8 @@
 
 #include "core/log/ZLog.h"
 #include "economy/ClientDataManager.h"
-#include "economy/ClientWithdrawType.h"
 #include "economy/TaskManager.h"
+#include "tables/records/ClientWithdrawType.h"
 
 namespace Velkgame::Core {
 namespace {
