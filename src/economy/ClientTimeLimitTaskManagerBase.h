@@ -17,12 +17,12 @@
 #include "core/log/ZLog.h"
 #include "core/tables/TableManager.h"
 #include "economy/ClientDataManagerBase.h"
-#include "economy/ClientWithdrawType.h"
 #include "economy/EconomyScreens.h"
 #include "economy/TaskEnums.h"
 #include "engine/Clock.h"
 #include "host/HostScreens.h"
 #include "host/SdkManager.h"
+#include "tables/records/ClientWithdrawType.h"
 #include "tables/records/WithdrawTableDataItem.h"
 
 namespace Velkgame::Core {

@@ -1,29 +1,15 @@
 #include "economy/EconomyScreens.h"
 
-#include <string>
-#include <utility>
-
-#include "core/log/ZLog.h"
+#include "core/seam/Seam.h"
 #include "core/ui/UIManager.h"
-#include "engine/StaticState.h"
-#include "screens/red/DrawPointGetUI.h"
-#include "screens/red/RedPointGetUI.h"
+#include "host/IRewardPopups.h"
 
 namespace Velkgame::Core {
-namespace {
 
-EconomyScreens::WithdrawPrepareOpener& Opener()
+void EconomyScreens::OpenDrawPointGetUI(int num)
 {
-    static EconomyScreens::WithdrawPrepareOpener opener;
-    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { Opener() = nullptr; }), true);
-    return opener;
+    if (auto* popups = Seam<IRewardPopups>::Use("EconomyScreens::OpenDrawPointGetUI")) popups->OpenDrawPointGetUI(num);
 }
-
-}  // namespace
-
-void EconomyScreens::OpenRedPointGetUI(int num) { RedPointGetUI::Open(num); }
-
-void EconomyScreens::OpenDrawPointGetUI(int num) { DrawPointGetUI::Open(num); }
 
 void EconomyScreens::OpenAutoMergePanel() { UIManager::OpenUI(UINameCode::AutoMergeUI); }
 
@@ -35,15 +21,10 @@ void EconomyScreens::OpenCashLotteryUI() { UIManager::OpenUI(UINameCode::CashLot
 
 void EconomyScreens::OpenWithdrawPrepareUI(ClientWithdrawType withdrawType)
 {
-    if (const WithdrawPrepareOpener& opener = Opener()) {
-        opener(withdrawType);
-        return;
+    if (auto* popups = Seam<IRewardPopups>::Use("EconomyScreens::OpenWithdrawPrepareUI")) {
+        popups->OpenWithdrawPrepareUI(withdrawType);
     }
-    ZLog::E(TAG, "OpenWithdrawPrepareUI; no opener installed; withdrawType=" +
-                     std::to_string(static_cast<int>(withdrawType)));
 }
-
-void EconomyScreens::SetWithdrawPrepareOpener(WithdrawPrepareOpener opener) { Opener() = std::move(opener); }
 
 void EconomyScreens::CloseGameTaskUI() { UIManager::DestroyUI(UINameCode::GameTaskUI); }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "economy/ClientDataManager.h"
-#include "economy/ClientWithdrawType.h"
+#include "tables/records/ClientWithdrawType.h"
 
 namespace Velkgame::Core {
 

@@ -3,11 +3,10 @@
 #include "cat/model/CatManager.h"
 #include "cat/model/CatTaskCounters.h"
 #include "core/feel/PlayFeel.h"
-#include "economy/EconomyScreens.h"
 #include "economy/TaskManager.h"
 #include "flow/BoardToScreens.h"
+#include "flow/HostSeams.h"
 #include "host/UserManager.h"
-#include "screens/withdraw/WithdrawPrepareUI.h"
 
 namespace Velkgame::Core {
 
@@ -21,11 +20,12 @@ void GameWiring::Install()
     Cat::CatTaskCounters::SetReferenceRefresher([](Cat::CatTaskReference condType) {
         TaskManager::Instance().UpdateTaskCounterReference(static_cast<TaskCondTypeEnum>(condType));
     });
-    // A bonus track's submit step opens the withdraw confirmation.
-    EconomyScreens::SetWithdrawPrepareOpener(
-        [](ClientWithdrawType withdrawType) { WithdrawPrepareUI::Open(withdrawType); });
+    // The bridge's screens and economy steps, the red-packet popups (a bonus
+    // track's submit step opens the withdraw confirmation).
+    HostSeams::Install();
     // The play-feel record belongs to the account's user.
     PlayFeel::SetUserIdSource([] { return UserManager::UserID(); });
+    // The board's panels, tip, fish rain and icon flights.
     BoardToScreens::Install();
 }
 

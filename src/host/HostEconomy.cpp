@@ -3,121 +3,137 @@
 #include <string>
 
 #include "core/log/ZLog.h"
-#include "economy/ClientDataManager.h"
-#include "economy/ClientWithdrawType.h"
-#include "economy/TaskManager.h"
+#include "core/seam/Seam.h"
+#include "host/IHostEconomy.h"
+#include "tables/records/ClientWithdrawType.h"
 
 namespace Velkgame::Core {
 namespace {
 
-// The manager, or null (logged) while no account is loaded.
-template <class TManager>
-TManager* Loaded(TManager& manager, std::string_view operation)
+using Track = IHostEconomy::Track;
+
+IHostEconomy* Economy(std::string_view caller) { return Seam<IHostEconomy>::Use(caller); }
+
+void SkippedWithoutAccount(std::string_view operation)
 {
-    if (manager.IsLoaded()) return &manager;
     ZLog::E(HostEconomy::TAG, std::string(operation) + "; no account loaded, skipped");
+}
+
+// The economy, or null (logged) while the currency account is not loaded.
+IHostEconomy* WithCurrency(std::string_view caller, std::string_view operation)
+{
+    IHostEconomy* economy = Economy(caller);
+    if (!economy || economy->IsCurrencyLoaded()) return economy;
+    SkippedWithoutAccount(operation);
     return nullptr;
 }
 
-ClientCurrencyManager* LoadedCurrency(std::string_view operation)
+Track TrackOf(IHostEconomy& economy, const WithdrawTableDataItem& td)
 {
-    return Loaded(ClientDataManager::CurrencyManager(), operation);
+    return economy.TrackOf(static_cast<ClientWithdrawType>(td.CashOutType));
 }
 
-// Runs `step` on the bonus track that owns gears of `cashOutType`; false
-// when no track owns that type. (economy/TlbTrackOf.h is the same for the
-// layers above the economy; the bridge sits below it and reaches the
-// managers only through ClientDataManager.)
-template <class TStep>
-bool WithOwningTrack(int cashOutType, TStep&& step)
+// One video's step on the bonus track of that kind, skipped (logged) while
+// the track is not loaded.
+void TrackVideoStep(ClientWithdrawType withdrawType, std::string_view caller, std::string_view operation)
 {
-    switch (static_cast<ClientWithdrawType>(cashOutType)) {
-    case ClientWithdrawType::Speical: step(ClientDataManager::TlbSpecialDrawManager()); return true;
-    case ClientWithdrawType::Normal: step(ClientDataManager::TlbDailyDrawManager()); return true;
-    case ClientWithdrawType::Sign: step(ClientDataManager::TlbSignManager()); return true;
-    case ClientWithdrawType::CashTask: step(ClientDataManager::TlbCashTaskManager()); return true;
-    default: return false;
+    IHostEconomy* economy = Economy(caller);
+    if (!economy) return;
+    if (economy->TrackOf(withdrawType) != Track::Loaded) {
+        SkippedWithoutAccount(operation);
+        return;
     }
+    economy->TrackVideoStep(withdrawType);
 }
 
 }  // namespace
 
 void HostEconomy::AddVideoDepositAndVipExp()
 {
-    if (ClientCurrencyManager* currency = LoadedCurrency("AddCommonVideoAward")) {
-        currency->LocalAddDepositNum();
-        currency->LocalAddVipExp();
+    if (IHostEconomy* economy = WithCurrency("HostEconomy::AddVideoDepositAndVipExp", "AddCommonVideoAward")) {
+        economy->AddVideoDepositAndVipExp();
     }
 }
 
 void HostEconomy::LocalDrawPointVideoFinished()
 {
-    if (ClientCurrencyManager* currency = LoadedCurrency("LocalOnDrawPointVideoFinshed")) {
-        currency->LocalOnDrawPointVideoFinshed();
+    if (IHostEconomy* economy =
+            WithCurrency("HostEconomy::LocalDrawPointVideoFinished", "LocalOnDrawPointVideoFinshed")) {
+        economy->DrawPointVideoFinished();
     }
 }
 
 void HostEconomy::SyncServerDrawPoint(int currentNum, int deltaNum)
 {
-    if (ClientCurrencyManager* currency = LoadedCurrency("OnSyncServerDrawPoint")) {
-        currency->OnSyncServerDrawPoint(currentNum, deltaNum);
+    if (IHostEconomy* economy = WithCurrency("HostEconomy::SyncServerDrawPoint", "OnSyncServerDrawPoint")) {
+        economy->SyncServerDrawPoint(currentNum, deltaNum);
     }
 }
 
 void HostEconomy::IncreaseRedPointAndSave(float num)
 {
-    if (ClientCurrencyManager* currency = LoadedCurrency("LocalIncreaseRedPoint")) {
-        currency->LocalIncreaseRedPoint(num, true);
+    if (IHostEconomy* economy = WithCurrency("HostEconomy::IncreaseRedPointAndSave", "LocalIncreaseRedPoint")) {
+        economy->IncreaseRedPointAndSave(num);
     }
 }
 
 void HostEconomy::IncreaseRedPointAndAnnounce(float num)
 {
-    if (ClientCurrencyManager* currency = LoadedCurrency("LocalIncreaseRedPoint")) currency->LocalIncreaseRedPoint(num);
+    if (IHostEconomy* economy = WithCurrency("HostEconomy::IncreaseRedPointAndAnnounce", "LocalIncreaseRedPoint")) {
+        economy->IncreaseRedPointAndAnnounce(num);
+    }
 }
 
 void HostEconomy::SignVideoStep()
 {
-    if (auto* sign = Loaded(ClientDataManager::TlbSignManager(), "SignVideoStep")) {
-        sign->LocalUpdateTaskCondValueCounter(1);
-    }
+    TrackVideoStep(ClientWithdrawType::Sign, "HostEconomy::SignVideoStep", "SignVideoStep");
 }
 
 void HostEconomy::CashTaskVideoStep()
 {
-    if (auto* cashTask = Loaded(ClientDataManager::TlbCashTaskManager(), "CashTaskVideoStep")) {
-        cashTask->LocalUpdateTaskCondValueCounter(1);
-    }
+    TrackVideoStep(ClientWithdrawType::CashTask, "HostEconomy::CashTaskVideoStep", "CashTaskVideoStep");
 }
 
 void HostEconomy::CountVideoTasks()
 {
-    TaskManager::Instance().UpdateTaskCounterAccumulative(TaskCondTypeEnum::D_VideoNum, 1);
-    TaskManager::Instance().UpdateTaskCounterAccumulative(TaskCondTypeEnum::L_VideoNum, 1);
+    if (IHostEconomy* economy = Economy("HostEconomy::CountVideoTasks")) economy->CountVideoTasks();
 }
 
 bool HostEconomy::CanTrackWithdraw(const WithdrawTableDataItem& td)
 {
-    if (!LoadedCurrency("CanTrackWithdraw")) return false;
-    bool can = true;
-    WithOwningTrack(td.CashOutType, [&](auto& track) { can = track.IsLoaded() && track.CanWithdraw(td); });
-    return can;
+    IHostEconomy* economy = WithCurrency("HostEconomy::CanTrackWithdraw", "CanTrackWithdraw");
+    if (!economy) return false;
+    switch (TrackOf(*economy, td)) {
+    case Track::None: return true;
+    case Track::NotLoaded: return false;
+    case Track::Loaded: return economy->TrackCanWithdraw(td);
+    }
+    return false;
 }
 
 bool HostEconomy::TrackWithdrawStep(const WithdrawTableDataItem& td)
 {
-    return WithOwningTrack(td.CashOutType, [&](auto& track) {
-        if (Loaded(track, "LocalOnRequestWithdraw")) track.LocalOnRequestWithdraw(td);
-    });
+    IHostEconomy* economy = Economy("HostEconomy::TrackWithdrawStep");
+    if (!economy) return false;
+    switch (TrackOf(*economy, td)) {
+    case Track::None: return false;
+    case Track::NotLoaded: SkippedWithoutAccount("LocalOnRequestWithdraw"); return true;
+    case Track::Loaded: economy->TrackWithdrawStep(td); return true;
+    }
+    return false;
 }
 
 void HostEconomy::AddDailyWithdrawMoney(const WithdrawTableDataItem& td)
 {
-    if (ClientCurrencyManager* currency = LoadedCurrency("LocalIncreaseDailayWithdrawMoney")) {
-        currency->LocalIncreaseDailayWithdrawMoney(td);
+    if (IHostEconomy* economy =
+            WithCurrency("HostEconomy::AddDailyWithdrawMoney", "LocalIncreaseDailayWithdrawMoney")) {
+        economy->AddDailyWithdrawMoney(td);
     }
 }
 
-void HostEconomy::ExitClientData() { ClientDataManager::Exit(); }
+void HostEconomy::ExitClientData()
+{
+    if (IHostEconomy* economy = Economy("HostEconomy::ExitClientData")) economy->ExitClientData();
+}
 
 }  // namespace Velkgame::Core

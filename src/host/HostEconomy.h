@@ -2,8 +2,9 @@
 // local grants, the bonus-task video steps, the video task counters, the
 // local withdrawal steps and the economy's exit at logout. Host messages can
 // arrive before login or after logout, when the account record is not
-// loaded; such a grant is refused with an error line instead of reaching a
-// manager that has no record.
+// loaded; such a grant is refused here with an error line instead of
+// reaching a manager that has no record. The managers themselves are
+// reached through the IHostEconomy seam, which the composition root installs.
 #pragma once
 
 #include <string_view>

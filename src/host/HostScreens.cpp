@@ -3,17 +3,22 @@
 #include <string>
 
 #include "core/log/ZLog.h"
+#include "core/seam/Seam.h"
 #include "core/storage/StorageManager.h"
 #include "core/ui/UIManager.h"
+#include "host/IHostScreens.h"
+#include "host/IRewardPopups.h"
 #include "host/Utf8Prefix.h"
-#include "screens/common/SimpleTipsUI.h"
-#include "screens/login/AgreementUI.h"
-#include "screens/login/LoadingMaskUI.h"
-#include "screens/login/LoginUI.h"
-#include "screens/red/DrawPointGetUI.h"
-#include "screens/red/RedPointGetUI.h"
 
 namespace Velkgame::Core {
+namespace {
+
+IHostScreens* Screens(std::string_view caller) { return Seam<IHostScreens>::Use(caller); }
+
+IRewardPopups* Popups(std::string_view caller) { return Seam<IRewardPopups>::Use(caller); }
+
+}  // namespace
+
 void HostScreens::TipMessage(std::string_view text)
 {
     if (text.size() > MaxTipBytes) {
@@ -21,23 +26,40 @@ void HostScreens::TipMessage(std::string_view text)
                 "TipMessage; a tip of " + std::to_string(text.size()) + " bytes cut to " + std::to_string(MaxTipBytes));
         text = Utf8Prefix(text, MaxTipBytes);
     }
-    SimpleTipsUI::TipMessage(std::string(text));
+    if (IHostScreens* screens = Screens("HostScreens::TipMessage")) screens->ShowTip(std::string(text));
 }
 
-void HostScreens::ShowLoadingMask() { LoadingMaskUI::Show(); }
+void HostScreens::ShowLoadingMask()
+{
+    if (IHostScreens* screens = Screens("HostScreens::ShowLoadingMask")) screens->ShowLoadingMask();
+}
 
-void HostScreens::HideLoadingMask() { LoadingMaskUI::Hide(); }
+void HostScreens::HideLoadingMask()
+{
+    if (IHostScreens* screens = Screens("HostScreens::HideLoadingMask")) screens->HideLoadingMask();
+}
 
-void HostScreens::OpenAgreement(int textType) { AgreementUI::Open(static_cast<AgreementUI::TextType>(textType)); }
+void HostScreens::OpenAgreement(int textType)
+{
+    if (IHostScreens* screens = Screens("HostScreens::OpenAgreement")) screens->OpenAgreement(textType);
+}
 
-void HostScreens::OpenRedPointGetUI(int num) { RedPointGetUI::Open(num); }
+void HostScreens::OpenRedPointGetUI(int num)
+{
+    if (IRewardPopups* popups = Popups("HostScreens::OpenRedPointGetUI")) popups->OpenRedPointGetUI(num);
+}
 
-void HostScreens::OpenDrawPointGetUI(int num) { DrawPointGetUI::Open(num); }
+void HostScreens::OpenDrawPointGetUI(int num)
+{
+    if (IRewardPopups* popups = Popups("HostScreens::OpenDrawPointGetUI")) popups->OpenDrawPointGetUI(num);
+}
 
 void HostScreens::DestroyAllAndOpenLoginAfterLogout()
 {
     UIManager::DestroyAll();
-    LoginUI::Open(true);
+    if (IHostScreens* screens = Screens("HostScreens::DestroyAllAndOpenLoginAfterLogout")) {
+        screens->OpenLoginAfterLogout();
+    }
 }
 
 void HostScreens::ReturnToLoginIfPlaying()
@@ -47,7 +69,7 @@ void HostScreens::ReturnToLoginIfPlaying()
 
 void HostScreens::TipUnreadSave()
 {
-    if (StorageManager::TakeUnreadNotice()) SimpleTipsUI::TipMessage(std::string(UnreadSaveTip));
+    if (StorageManager::TakeUnreadNotice()) TipMessage(UnreadSaveTip);
 }
 
 }  // namespace Velkgame::Core

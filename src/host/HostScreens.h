@@ -1,6 +1,9 @@
 // The screens the bridge opens, shows or destroys: the floating tip, the
 // loading mask, the agreement page, the two reward popups and the login
-// screen after a logout. The bridge reaches the screen layer only here.
+// screen after a logout. The bridge's own rules stay here (a host tip cut
+// to its byte limit, no return to a login screen already open, the unread
+// save's tip once); the screens are reached through the IHostScreens and
+// IRewardPopups seams, which the composition root installs.
 #pragma once
 
 #include <cstddef>

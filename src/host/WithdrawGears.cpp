@@ -1,6 +1,6 @@
 #include "host/WithdrawGears.h"
 
-#include "economy/ClientWithdrawType.h"
+#include "tables/records/ClientWithdrawType.h"
 
 namespace Velkgame::Core {
 

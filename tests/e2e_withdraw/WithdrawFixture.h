@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "economy/ClientWithdrawType.h"
 #include "harness/GameHarness.h"
 #include "host/IHost.h"
+#include "tables/records/ClientWithdrawType.h"
 
 namespace WithdrawTest {
 

@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/StaticState.h"
+#include "flow/HostSeams.h"
 #include "tables/records/AwardTableDataItem.h"
 #include "tables/records/GlobalTableDataItem.h"
 #include "tables/records/TaskTableDataItem.h"
@@ -37,6 +38,9 @@ void EconomyFixture::SetUp()
     TableManager::LoadTableSync<VipGradeTableDataItem>();
     TableManager::LoadTableSync<WithdrawTableDataItem>();
     TableManager::LoadTableSync<TaskTableDataItem>();
+    // Grants reach the managers through the bridge, whose seams the game's
+    // start-up installs.
+    HostSeams::Install();
 }
 
 void EconomyFixture::TearDown()

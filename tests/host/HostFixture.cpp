@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/StaticState.h"
+#include "flow/HostSeams.h"
 #include "host/AndroidMessageListener.h"
 #include "host/ScriptedHost.h"
 #include "host/SdkManager.h"
@@ -58,6 +59,9 @@ void HostFixture::SetUp()
     TableManager::LoadTableSync<VipGradeTableDataItem>();
     TableManager::LoadTableSync<WithdrawTableDataItem>();
     TableManager::LoadTableSync<TaskTableDataItem>();
+    // The bridge reaches the screens and the managers through the seams the
+    // game's start-up installs.
+    HostSeams::Install();
     AndroidMessageListener::Init();
     SdkManager::SetHost(&_host);
 }

@@ -4,12 +4,12 @@
 #include <set>
 #include <string>
 
-#include "economy/ClientWithdrawType.h"
 #include "host/LocalWithdrawHistory.h"
 #include "sim/SimConfig.h"
 #include "sim/SimFixture.h"
 #include "sim/SimPlayer.h"
 #include "sim/SimTables.h"
+#include "tables/records/ClientWithdrawType.h"
 
 namespace SimTest {
 namespace {

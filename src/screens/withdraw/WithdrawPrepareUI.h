@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
-#include "economy/ClientWithdrawType.h"
 #include "screens/red/RedUIBase.h"
+#include "tables/records/ClientWithdrawType.h"
 #include "tables/records/WithdrawTableDataItem.h"
 
 namespace Engine::UI {

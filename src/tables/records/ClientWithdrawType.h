@@ -1,4 +1,6 @@
-// The withdraw kinds of the economy and the server's states of a withdraw gear.
+// The kinds of withdraw gear (a WithdrawTableDataItem's CashOutType) and the
+// server's states of a gear (its Status). Plain values beside the gear's
+// record, so the host bridge and the economy read them alike.
 #pragma once
 
 namespace Velkgame::Core {
