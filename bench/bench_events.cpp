@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstddef>
 
 #include "core/events/CoreEvents.h"
 #include "core/events/EventManager.h"
@@ -23,9 +24,11 @@ private:
 void PublishToTenSubscribers(benchmark::State& state)
 {
     std::array<Counter, 10> subscribers;
-    for (Counter& subscriber : subscribers) EventManager::Subscribe<RedPointUpdateEvent>(subscriber.Handler());
+    std::array<Engine::Connection, 10> connections;
+    for (std::size_t i = 0; i < subscribers.size(); ++i) {
+        connections[i] = EventManager::Connect<RedPointUpdateEvent>(subscribers[i].Handler());
+    }
     for (auto _ : state) RedPointUpdateEvent::NotifyEvent();
-    for (Counter& subscriber : subscribers) EventManager::UnSubscribe<RedPointUpdateEvent>(subscriber.Handler());
 }
 
 BENCHMARK(PublishToTenSubscribers)->Name("event publish to 10 subscribers");

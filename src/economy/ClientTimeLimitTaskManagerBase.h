@@ -43,10 +43,11 @@ public:
         RefreshWithdrawList();
         ClientDataManagerBase<T>::Init();
         if (!SdkManager::IsLocalDebug) {
-            UnsubscribeServer();
-            EventManager::Subscribe<ServerVideoCoinRespEvent>(
+            // A second Init without Exit (a second login) keeps one subscription.
+            DisconnectServer();
+            _serverVideoCoin = EventManager::Connect<ServerVideoCoinRespEvent>(
                 EventHandler::Bind<&ClientTimeLimitTaskManagerBase::OnServerRespVideoPoint>(this));
-            EventManager::Subscribe<ServerWithdrawConfigRespEvent>(
+            _serverWithdrawConfig = EventManager::Connect<ServerWithdrawConfigRespEvent>(
                 EventHandler::Bind<&ClientTimeLimitTaskManagerBase::OnServerRespWithdrawConfig>(this));
             ForceSyncVideoPointWithServer();
             ForceSyncProgressWithServer();
@@ -56,7 +57,7 @@ public:
 
     void Exit() override
     {
-        if (!SdkManager::IsLocalDebug) UnsubscribeServer();
+        DisconnectServer();
         CustomExit();
         ClientDataManagerBase<T>::Exit();
     }
@@ -192,12 +193,10 @@ protected:
     GearList _withdrawList;
 
 private:
-    void UnsubscribeServer()
+    void DisconnectServer()
     {
-        EventManager::UnSubscribe<ServerVideoCoinRespEvent>(
-            EventHandler::Bind<&ClientTimeLimitTaskManagerBase::OnServerRespVideoPoint>(this));
-        EventManager::UnSubscribe<ServerWithdrawConfigRespEvent>(
-            EventHandler::Bind<&ClientTimeLimitTaskManagerBase::OnServerRespWithdrawConfig>(this));
+        _serverVideoCoin.Release();
+        _serverWithdrawConfig.Release();
     }
 
     void OnServerRespVideoPoint(EventBase& e)
@@ -212,6 +211,10 @@ private:
         RefreshWithdrawList();
         ForceSyncProgressWithServer();
     }
+
+    // Server account mode only: from Init to Exit.
+    Engine::Connection _serverVideoCoin;
+    Engine::Connection _serverWithdrawConfig;
 };
 
 }  // namespace Velkgame::Core

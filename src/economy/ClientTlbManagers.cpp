@@ -56,17 +56,13 @@ void ClientTlbDrawTrackBase::CustomInit()
 {
     // A reload without Exit (a second login) keeps a single subscription.
     CustomExit();
-    EventManager::Subscribe<DrawPointUpdateEvent>(
+    _drawPointUpdate = EventManager::Connect<DrawPointUpdateEvent>(
         EventHandler::Bind<&ClientTlbDrawTrackBase::OnDrawPointUpdateEvent>(this));
     // A mirror, not a change of the track: written with its next save.
     Data().Num = ClientDataManager::CurrencyManager().DrawPoint();
 }
 
-void ClientTlbDrawTrackBase::CustomExit()
-{
-    EventManager::UnSubscribe<DrawPointUpdateEvent>(
-        EventHandler::Bind<&ClientTlbDrawTrackBase::OnDrawPointUpdateEvent>(this));
-}
+void ClientTlbDrawTrackBase::CustomExit() { _drawPointUpdate.Release(); }
 
 void ClientTlbDrawTrackBase::OnDrawPointUpdateEvent(EventBase&)
 {

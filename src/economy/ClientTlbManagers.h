@@ -47,6 +47,9 @@ protected:
 
 private:
     void OnDrawPointUpdateEvent(EventBase&);
+
+    // From CustomInit to CustomExit.
+    Engine::Connection _drawPointUpdate;
 };
 
 class ClientTlbDailyDrawManager final : public ClientTlbDrawTrackBase {

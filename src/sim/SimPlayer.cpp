@@ -25,6 +25,7 @@
 #include "economy/WithdrawCheck.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/Connection.h"
 #include "engine/GameLoop.h"
 #include "engine/Random.h"
 #include "engine/StaticState.h"
@@ -133,8 +134,9 @@ private:
         _tables.Install();
         Core::LoadSequence::LoadBeforeTables();
         Core::LoadSequence::LoadModelsAfterTables();
-        // The cattery unit's check on every fish change.
-        Core::EventManager::Subscribe<Cat::FishDataChangeEvent>(Core::EventHandler::Bind<&Life::OnFishChange>(this));
+        // The cattery unit's check on every fish change, for this session.
+        _fishChange =
+            Core::EventManager::Connect<Cat::FishDataChangeEvent>(Core::EventHandler::Bind<&Life::OnFishChange>(this));
         _started = true;
         _lucky.Start();
         _outputTimers.clear();
@@ -174,7 +176,7 @@ private:
         for (long i = 0; i < steps; ++i) Step();
         // Quitting writes what must not be lost.
         Engine::GameLoop::Instance().NotifySuspend();
-        Core::EventManager::UnSubscribe<Cat::FishDataChangeEvent>(Core::EventHandler::Bind<&Life::OnFishChange>(this));
+        _fishChange.Release();
     }
 
     void Step()
@@ -552,6 +554,7 @@ private:
     PlayerResult _result;
     Engine::Ticks _nextHour = 0;
     bool _started = false;
+    Engine::Connection _fishChange;
 
     Cat::LuckyCatSchedule _lucky;
     std::map<int, double> _outputTimers;

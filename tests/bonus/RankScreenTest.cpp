@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/events/PortraitEvents.h"
 #include "core/tables/TableManager.h"
 #include "economy/RankManager.h"
 #include "engine/GameObject.h"
@@ -105,6 +106,24 @@ TEST_F(RankScreenTest, ABoardOfTwoLeavesTheThirdPlaceBlank)
     ASSERT_NE(ui->Others(), nullptr);
     EXPECT_TRUE(ui->Others()->empty());
     EXPECT_FALSE(_game.Log().Contains("is null"));
+}
+
+// The podium rows, the list's cells and the portrait kit listen for
+// portraits; once the closed screen is freed a portrait reaches none of
+// them (ASan reports a freed one that is still called), and the screen
+// opens again with its board.
+TEST_F(RankScreenTest, AClosedScreensRowsHearNoMorePortraits)
+{
+    ASSERT_NE(Open(), nullptr);
+    const std::string first = Label("RankUI/panel/podium/first/nameTxt");
+    ASSERT_TRUE(_game.ClickNode("RankUI/panel/closeBtn"));
+    _game.Step(2);
+    ASSERT_EQ(UIManager::GetUI(UINameCode::RankUI), nullptr);
+
+    PortraitDownloadedEvent::NotifyEvent("https://portraits.example/a.png");
+
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Label("RankUI/panel/podium/first/nameTxt"), first);
 }
 
 }  // namespace

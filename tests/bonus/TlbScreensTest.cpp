@@ -9,6 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/events/CashTaskVideoPointUpdateEvent.h"
+#include "core/events/CoreEvents.h"
+#include "core/events/DayChangeEvent.h"
+#include "economy/ClientDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
@@ -329,6 +333,42 @@ TEST_F(TlbScreensTest, MidnightDuringPlayShowsTheNewDayOnTheOpenScreens)
     const std::string stored = *_game->ReadRecord("ClientTlbSign");
     Harness::StepSeconds(*_game, 2.5);
     EXPECT_EQ(*_game->ReadRecord("ClientTlbSign"), stored);
+}
+
+// A closed screen hears nothing more. The bonus cells stop listening at the
+// destroy call, so a cell is not refilled in the frame its screen closes in;
+// once the screens are freed their events reach nothing (ASan reports a
+// freed cell or screen that is still called), and the next screen's cells
+// listen again.
+TEST_F(TlbScreensTest, ClosedBonusAndCashTaskScreensHearNoMoreEvents)
+{
+    const Engine::Ticks now = At(22, 10);
+    Start(now, {{"ClientTlbCashTask", Track(1, 1, false, now)}});
+    const std::string progressPath = "TimeLimitBonusUI/panel/cells/cashTaskCell/progressTxt";
+    ASSERT_NE(Open<TimeLimitBonusUI>(UINameCode::TimeLimitBonusUI), nullptr);
+    Engine::GameObject* progress = _game->FindNode(progressPath);
+    ASSERT_NE(progress, nullptr);
+    auto* closedLabel = progress->GetComponent<Engine::UI::Text>();
+    ASSERT_EQ(closedLabel->text(), "1/3");
+
+    UIManager::DestroyUI(UINameCode::TimeLimitBonusUI);
+    auto& cashTask = ClientDataManager::TlbCashTaskManager();
+    cashTask.LocalUpdateTaskCondValueCounter(1);
+    EXPECT_EQ(closedLabel->text(), "1/3") << "a cell of the destroyed screen was refilled";
+
+    ASSERT_NE(Open<CashTaskUI>(UINameCode::CashTaskUI), nullptr);
+    UIManager::DestroyUI(UINameCode::CashTaskUI);
+    _game->Step(2);
+    ASSERT_EQ(UIManager::GetUI(UINameCode::CashTaskUI), nullptr);
+    CashTaskVideoPointUpdateEvent::NotifyEvent();
+    DrawPointUpdateEvent::NotifyEvent();
+    SignVideoPointUpdateEvent::NotifyEvent();
+    DayChangeEvent::NotifyEvent();
+
+    ASSERT_NE(Open<TimeLimitBonusUI>(UINameCode::TimeLimitBonusUI), nullptr);
+    EXPECT_EQ(Label(progressPath), "2/3");
+    cashTask.LocalUpdateTaskCondValueCounter(1);
+    EXPECT_EQ(Label(progressPath), "3/3") << "the new screen's cell is refilled on the track's event";
 }
 
 }  // namespace

@@ -75,8 +75,7 @@ inline CatteryTableDataItem CatteryRow(int id, double condition, int goldPercent
 template <class TEvent>
 class EventCounter {
 public:
-    EventCounter() { Velkgame::Core::EventManager::Subscribe<TEvent>(Handler()); }
-    ~EventCounter() { Velkgame::Core::EventManager::UnSubscribe<TEvent>(Handler()); }
+    EventCounter() : _connection(Velkgame::Core::EventManager::Connect<TEvent>(Handler())) {}
     EventCounter(const EventCounter&) = delete;
     EventCounter& operator=(const EventCounter&) = delete;
     int Count() const { return _count; }
@@ -85,6 +84,7 @@ private:
     void OnEvent(Velkgame::Core::EventBase&) { ++_count; }
     Velkgame::Core::EventHandler Handler() { return Velkgame::Core::EventHandler::Bind<&EventCounter::OnEvent>(this); }
     int _count = 0;
+    Engine::Connection _connection;
 };
 
 class CatModelFixture : public ::testing::Test {

@@ -2,6 +2,7 @@
 // right object under its own class, with its payload readable during delivery.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "core_events/AllocationCounter.h"
 #include "core_events/EventManagerFixture.h"
 #include "core_events/Listener.h"
+#include "engine/GameObject.h"
 #include "engine/StaticState.h"
 
 namespace {
@@ -44,9 +46,9 @@ TYPED_TEST(SharedEventTest, NotifyPublishesTheSharedInstanceUnderItsOwnClassOnly
     Listener own(log, "own");
     Listener other(log, "other");
     Listener base(log, "base");
-    EventManager::Subscribe<TypeParam>(own.Handler());
-    EventManager::Subscribe<TestSupport::PingEvent>(other.Handler());
-    EventManager::Subscribe<EventBase>(base.Handler());
+    const Engine::Connection ownConnection = EventManager::Connect<TypeParam>(own.Handler());
+    const Engine::Connection otherConnection = EventManager::Connect<TestSupport::PingEvent>(other.Handler());
+    const Engine::Connection baseConnection = EventManager::Connect<EventBase>(base.Handler());
 
     TypeParam::NotifyEvent();
     EXPECT_EQ(own.last, &TypeParam::Instance());
@@ -61,7 +63,7 @@ TEST_F(EventCatalogueTest, WithdrawConfigEventPublishesOneSharedObject)
 {
     Log log;
     Listener listener(log, "listener");
-    EventManager::Subscribe<ServerWithdrawConfigRespEvent>(listener.Handler());
+    const Engine::Connection connection = EventManager::Connect<ServerWithdrawConfigRespEvent>(listener.Handler());
 
     ServerWithdrawConfigRespEvent::NotifyEvent();
     EventBase* first = listener.last;
@@ -90,8 +92,10 @@ public:
 TEST_F(EventCatalogueTest, PayloadOfEachNotifyReachesTheHandler)
 {
     PayloadReader reader;
-    EventManager::Subscribe<ServerVideoCoinRespEvent>(EventHandler::Bind<&PayloadReader::OnCoin>(&reader));
-    EventManager::Subscribe<PortraitDownloadedEvent>(EventHandler::Bind<&PayloadReader::OnPortrait>(&reader));
+    const Engine::Connection coins =
+        EventManager::Connect<ServerVideoCoinRespEvent>(EventHandler::Bind<&PayloadReader::OnCoin>(&reader));
+    const Engine::Connection portraits =
+        EventManager::Connect<PortraitDownloadedEvent>(EventHandler::Bind<&PayloadReader::OnPortrait>(&reader));
 
     ServerVideoCoinRespEvent::NotifyEvent("cash_out_coin");
     ServerVideoCoinRespEvent::NotifyEvent("sign_in_coin");
@@ -107,7 +111,7 @@ TEST_F(EventCatalogueTest, PooledEventIsBorrowedForEachPublishAndReturned)
     Log log;
     log.reserve(2);
     Listener listener(log, "listener");
-    EventManager::Subscribe<CashTaskVideoPointUpdateEvent>(listener.Handler());
+    const Engine::Connection connection = EventManager::Connect<CashTaskVideoPointUpdateEvent>(listener.Handler());
 
     CashTaskVideoPointUpdateEvent::NotifyEvent();
     EventBase* first = listener.last;
@@ -135,7 +139,8 @@ TEST_F(EventCatalogueTest, PooledEventGoesBackToThePoolWhenAHandlerFails)
         }
         EventBase* seen = nullptr;
     } thrower;
-    EventManager::Subscribe<CashTaskVideoPointUpdateEvent>(EventHandler::Bind<&Thrower::Fail>(&thrower));
+    const Engine::Connection connection =
+        EventManager::Connect<CashTaskVideoPointUpdateEvent>(EventHandler::Bind<&Thrower::Fail>(&thrower));
 
     EXPECT_THROW(CashTaskVideoPointUpdateEvent::NotifyEvent(), std::runtime_error);
 
@@ -144,31 +149,59 @@ TEST_F(EventCatalogueTest, PooledEventGoesBackToThePoolWhenAHandlerFails)
     next->Release();
 }
 
-TEST_F(EventCatalogueTest, ManagerFormsOfOperationsReachTheOneBus)
+TEST_F(EventCatalogueTest, AConnectionReachesTheOneBusUntilItIsReleased)
 {
     Log log;
-    Listener once(log, "once");
+    Listener released(log, "released");
+    Listener dropped(log, "dropped");
     Listener kept(log, "kept");
-    EventManager::SubscribeOnce<RedPointUpdateEvent>(once.Handler());
-    EventManager::Subscribe<RedPointUpdateEvent>(kept.Handler());
+    Engine::Connection first = EventManager::Connect<RedPointUpdateEvent>(released.Handler());
+    std::optional<Engine::Connection> second = EventManager::Connect<RedPointUpdateEvent>(dropped.Handler());
+    const Engine::Connection third = EventManager::Connect<RedPointUpdateEvent>(kept.Handler());
 
     RedPointUpdateEvent::NotifyEvent();
-    EventManager::UnSubscribe<RedPointUpdateEvent>(kept.Handler());
-    RedPointUpdateEvent::NotifyEvent();
+    first.Release();
+    second.reset();
     EventManager::Publish(&RedPointUpdateEvent::Instance());
 
-    EXPECT_EQ(log, (Log{"once", "kept"}));
+    EXPECT_EQ(log, (Log{"released", "dropped", "kept", "kept"}));
+    // Released for good: the same handlers may connect again.
+    EXPECT_NO_THROW({ const auto again = EventManager::Connect<RedPointUpdateEvent>(released.Handler()); });
+    EXPECT_NO_THROW({ const auto again = EventManager::Connect<RedPointUpdateEvent>(dropped.Handler()); });
+}
+
+// A component's subscription ends at its object's Destroy call, not at the
+// end of the frame, and frees the handler for a new subscription.
+TEST_F(EventCatalogueTest, AComponentsSubscriptionEndsAtTheDestroyCall)
+{
+    class Owner : public Engine::Component {
+    public:
+        int calls = 0;
+        void OnEvent(EventBase&) { ++calls; }
+    };
+    Engine::GameObject* object = Engine::GameObject::Create("owner");
+    auto* owner = object->AddComponent<Owner>();
+    const EventHandler handler = EventHandler::Bind<&Owner::OnEvent>(owner);
+    EventManager::Subscribe<GameTaskUpdateEvent>(owner, handler);
+    GameTaskUpdateEvent::NotifyEvent();
+    ASSERT_EQ(owner->calls, 1);
+
+    Engine::GameObject::Destroy(object);
+    GameTaskUpdateEvent::NotifyEvent();
+    EXPECT_EQ(owner->calls, 1);
+    EXPECT_NO_THROW({ const auto again = EventManager::Connect<GameTaskUpdateEvent>(handler); });
 }
 
 TEST_F(EventCatalogueTest, ResettingTheProcessStateEmptiesTheBus)
 {
     Log log;
     Listener listener(log, "listener");
-    EventManager::Subscribe<GameTaskUpdateEvent>(listener.Handler());
+    const Engine::Connection beforeReset = EventManager::Connect<GameTaskUpdateEvent>(listener.Handler());
 
     Engine::StaticState::ResetAll();
     GameTaskUpdateEvent::NotifyEvent();
-    EventManager::Subscribe<GameTaskUpdateEvent>(listener.Handler());
+    // The handler is free again: connecting it does not throw.
+    EXPECT_NO_THROW({ const auto afterReset = EventManager::Connect<GameTaskUpdateEvent>(listener.Handler()); });
 
     EXPECT_TRUE(log.empty());
 }

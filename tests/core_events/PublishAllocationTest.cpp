@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/events/CoreEvents.h"
+#include "core/events/EventBus.h"
 #include "core/events/EventManager.h"
 #include "core_events/AllocationCounter.h"
 #include "core_events/EventManagerFixture.h"
@@ -36,7 +37,9 @@ protected:
 
 TEST_F(PublishAllocationTest, PublishToTenSubscribersAllocatesNothing)
 {
-    for (Listener& listener : listeners) EventManager::Subscribe<DrawPointUpdateEvent>(listener.Handler());
+    std::vector<Engine::Connection> connections;
+    for (Listener& listener : listeners)
+        connections.push_back(EventManager::Connect<DrawPointUpdateEvent>(listener.Handler()));
     // The first notify creates the shared instance.
     DrawPointUpdateEvent::NotifyEvent();
     log.clear();
@@ -48,14 +51,17 @@ TEST_F(PublishAllocationTest, PublishToTenSubscribersAllocatesNothing)
     EXPECT_EQ(log.size(), 10u);
 }
 
+// Once-subscriptions are the bus's own (the game's subscriptions are all
+// owned connections), so this one is made on a bus of the game's event base.
 TEST_F(PublishAllocationTest, DeliveringTenOnceSubscriptionsAllocatesNothing)
 {
-    for (Listener& listener : listeners) EventManager::SubscribeOnce<UserVipUpdateEvent>(listener.Handler());
+    Events::EventBus<EventBase> bus;
+    for (Listener& listener : listeners) bus.SubscribeOnce<UserVipUpdateEvent>(listener.Handler());
     UserVipUpdateEvent& event = UserVipUpdateEvent::Instance();
 
     const AllocationCounter allocations;
-    EventManager::Publish(&event);
-    EventManager::Publish(&event);
+    bus.Publish(&event);
+    bus.Publish(&event);
 
     EXPECT_EQ(allocations.Count(), 0);
     EXPECT_EQ(log.size(), 10u);

@@ -27,11 +27,12 @@ using namespace Velkgame::Core;
 template <class TEvent>
 class KillSnapshot {
 public:
-    KillSnapshot(std::filesystem::path from, std::filesystem::path to) : _from(std::move(from)), _to(std::move(to))
+    KillSnapshot(std::filesystem::path from, std::filesystem::path to)
+        : _from(std::move(from)),
+          _to(std::move(to)),
+          _connection(EventManager::Connect<TEvent>(EventHandler::Bind<&KillSnapshot::OnEvent>(this)))
     {
-        EventManager::Subscribe<TEvent>(EventHandler::Bind<&KillSnapshot::OnEvent>(this));
     }
-    ~KillSnapshot() { EventManager::UnSubscribe<TEvent>(EventHandler::Bind<&KillSnapshot::OnEvent>(this)); }
     KillSnapshot(const KillSnapshot&) = delete;
     KillSnapshot& operator=(const KillSnapshot&) = delete;
 
@@ -46,6 +47,7 @@ public:
 private:
     std::filesystem::path _from, _to;
     bool _taken = false;
+    Engine::Connection _connection;
 };
 
 struct Stored {

@@ -50,8 +50,7 @@ namespace EconomyTest {
 template <class TEvent>
 class EventCounter {
 public:
-    EventCounter() { Velkgame::Core::EventManager::Subscribe<TEvent>(Handler()); }
-    ~EventCounter() { Velkgame::Core::EventManager::UnSubscribe<TEvent>(Handler()); }
+    EventCounter() : _connection(Velkgame::Core::EventManager::Connect<TEvent>(Handler())) {}
     EventCounter(const EventCounter&) = delete;
     EventCounter& operator=(const EventCounter&) = delete;
 
@@ -61,6 +60,7 @@ public:
 private:
     Velkgame::Core::EventHandler Handler() { return Velkgame::Core::EventHandler::Bind<&EventCounter::On>(this); }
     int _count = 0;
+    Engine::Connection _connection;
 };
 
 }  // namespace EconomyTest

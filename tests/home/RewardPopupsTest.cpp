@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/CoreEvents.h"
+#include "core/events/EventManager.h"
 #include "economy/ClientDataManager.h"
 #include "economy/RedCurrencyUtils.h"
 #include "engine/GameObject.h"
@@ -30,8 +31,8 @@ protected:
     {
         Harness::BootToHome(game);
         g_redPointEvents = g_drawPointEvents = 0;
-        EventManager::Subscribe<RedPointUpdateEvent>(EventHandler::Bind<&CountRedPoint>());
-        EventManager::Subscribe<DrawPointUpdateEvent>(EventHandler::Bind<&CountDrawPoint>());
+        _countingRedPoints = EventManager::Connect<RedPointUpdateEvent>(EventHandler::Bind<&CountRedPoint>());
+        _countingDrawPoints = EventManager::Connect<DrawPointUpdateEvent>(EventHandler::Bind<&CountDrawPoint>());
     }
 
     // The home screen's own money bar goes, so the popups see none.
@@ -63,6 +64,8 @@ protected:
     }
 
     Harness::GameHarness game;
+    Engine::Connection _countingRedPoints;
+    Engine::Connection _countingDrawPoints;
 };
 
 TEST_F(RewardPopupsTest, RedPointGrantOpensThePopupWithTheAmountAndCountsDown)

@@ -53,8 +53,7 @@ protected:
 template <class TEvent>
 class EventRecorder {
 public:
-    EventRecorder() { Velkgame::Core::EventManager::Subscribe<TEvent>(Handler()); }
-    ~EventRecorder() { Velkgame::Core::EventManager::UnSubscribe<TEvent>(Handler()); }
+    EventRecorder() : _connection(Velkgame::Core::EventManager::Connect<TEvent>(Handler())) {}
     EventRecorder(const EventRecorder&) = delete;
     EventRecorder& operator=(const EventRecorder&) = delete;
 
@@ -75,6 +74,7 @@ private:
     Velkgame::Core::EventHandler Handler() { return Velkgame::Core::EventHandler::Bind<&EventRecorder::On>(this); }
     int _count = 0;
     std::vector<std::string> _payloads;
+    Engine::Connection _connection;
 };
 
 }  // namespace HostTest

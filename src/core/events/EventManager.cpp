@@ -10,9 +10,11 @@ static_assert(Events::IEventBus<Events::EventBus<EventBase>, EventBase, EventBas
 
 Events::EventBus<EventBase>& EventManager::Bus()
 {
-    static Events::EventBus<EventBase> s_bus;
-    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { s_bus.Clear(); }), true);
-    return s_bus;
+    // Never destroyed: a connection held by a static (the data managers) is
+    // released at process exit, after a function-local bus would be gone.
+    static auto* s_bus = new Events::EventBus<EventBase>();
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { s_bus->Clear(); }), true);
+    return *s_bus;
 }
 
 void EventManager::KeepFor(Engine::Component* owner, Engine::Connection connection)

@@ -6,7 +6,9 @@
 //
 //   EventManager::Subscribe<CatDataChangeEvent>(this, EventHandler::Bind<&FishBar::OnCatDataChange>(this));
 //
-// Code that is not a component holds the Connection itself (Connect).
+// Code that is not a component holds the Connection itself (Connect). There
+// is no bare subscribe/unsubscribe pair: every subscription has an owner that
+// ends it.
 #pragma once
 
 #include <concepts>
@@ -32,31 +34,14 @@ public:
         KeepFor(owner, Connect<T>(handler));
     }
 
-    // Until the connection is released or destroyed.
+    // Until the connection is released or destroyed. The handler is the
+    // subscription's key: release the old connection of a handler before
+    // connecting it again (the bus refuses the same handler twice).
     template <std::derived_from<EventBase> T>
     static Engine::Connection Connect(EventHandler handler)
     {
         Bus().Subscribe<T>(handler);
         return Engine::Connection([handler] { Bus().Unsubscribe<T>(handler); });
-    }
-
-    // The bare pair, for code that manages the span itself.
-    template <std::derived_from<EventBase> T>
-    static void Subscribe(EventHandler handler)
-    {
-        Bus().Subscribe<T>(handler);
-    }
-
-    template <std::derived_from<EventBase> T>
-    static void SubscribeOnce(EventHandler handler)
-    {
-        Bus().SubscribeOnce<T>(handler);
-    }
-
-    template <std::derived_from<EventBase> T>
-    static void UnSubscribe(EventHandler handler)
-    {
-        Bus().Unsubscribe<T>(handler);
     }
 
     template <std::derived_from<EventBase> T>

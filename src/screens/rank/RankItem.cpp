@@ -38,13 +38,11 @@ void RankItem::Awake()
 
 void RankItem::OnEnable()
 {
-    EventManager::Subscribe<PortraitDownloadedEvent>(EventHandler::Bind<&RankItem::OnPortraitDownloaded>(this));
+    _portraitsWhileShown =
+        EventManager::Connect<PortraitDownloadedEvent>(EventHandler::Bind<&RankItem::OnPortraitDownloaded>(this));
 }
 
-void RankItem::OnDisable()
-{
-    EventManager::UnSubscribe<PortraitDownloadedEvent>(EventHandler::Bind<&RankItem::OnPortraitDownloaded>(this));
-}
+void RankItem::OnDisable() { _portraitsWhileShown.Release(); }
 
 void RankItem::InitData(const std::string& name, const std::string& valueStr, const std::string& portraitUrl,
                         const std::string& rank)
@@ -63,14 +61,8 @@ void RankScrollViewCell::Awake()
     _nameTxt = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "nameTxt");
     _moneyTxt = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "moneyTxt");
     _portrait.image = Optional<Engine::UI::Image>(gameObject(), "portrait");
-    EventManager::Subscribe<PortraitDownloadedEvent>(
-        EventHandler::Bind<&RankScrollViewCell::OnPortraitDownloaded>(this));
-}
-
-void RankScrollViewCell::OnDestroy()
-{
-    EventManager::UnSubscribe<PortraitDownloadedEvent>(
-        EventHandler::Bind<&RankScrollViewCell::OnPortraitDownloaded>(this));
+    const EventHandler onPortrait = EventHandler::Bind<&RankScrollViewCell::OnPortraitDownloaded>(this);
+    EventManager::Subscribe<PortraitDownloadedEvent>(this, onPortrait);
 }
 
 void RankScrollViewCell::UpdateContent(const RankItemData& data)
@@ -114,14 +106,8 @@ RankScrollViewCell* RankScrollView::CellAt(int index) const
 void PortraitDisplayKit::Awake()
 {
     _image = gameObject()->GetComponent<Engine::UI::Image>();
-    EventManager::Subscribe<PortraitDownloadedEvent>(
-        EventHandler::Bind<&PortraitDisplayKit::OnPortraitDownloaded>(this));
-}
-
-void PortraitDisplayKit::OnDestroy()
-{
-    EventManager::UnSubscribe<PortraitDownloadedEvent>(
-        EventHandler::Bind<&PortraitDisplayKit::OnPortraitDownloaded>(this));
+    const EventHandler onPortrait = EventHandler::Bind<&PortraitDisplayKit::OnPortraitDownloaded>(this);
+    EventManager::Subscribe<PortraitDownloadedEvent>(this, onPortrait);
 }
 
 void PortraitDisplayKit::OnEnable()

@@ -10,6 +10,7 @@
 
 #include "core/events/EventBase.h"
 #include "engine/Component.h"
+#include "engine/Connection.h"
 #include "screens/rank/PortraitView.h"
 #include "screens/rank/RankItemData.h"
 
@@ -41,6 +42,7 @@ private:
     Engine::UI::Text* _valueTxt = nullptr;
     Engine::UI::Text* _rankTxt = nullptr;
     PortraitView _portrait;
+    Engine::Connection _portraitsWhileShown;
 };
 
 class RankScrollViewCell final : public Engine::Component {
@@ -51,7 +53,6 @@ public:
 protected:
     // A cell listens for portraits from creation to destruction.
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnPortraitDownloaded(EventBase& e);
@@ -89,9 +90,9 @@ private:
 
 class PortraitDisplayKit final : public Engine::Component {
 protected:
+    // The kit listens for portraits from creation to destruction.
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     void OnPortraitDownloaded(EventBase& e);

@@ -31,14 +31,14 @@ void CashTaskUI::OnUIAwake()
 
 void CashTaskUI::OnUIEnable()
 {
-    EventManager::Subscribe<CashTaskVideoPointUpdateEvent>(EventHandler::Bind<&CashTaskUI::OnCashTaskUpdate>(this));
-    EventManager::Subscribe<DayChangeEvent>(EventHandler::Bind<&CashTaskUI::OnDayChange>(this));
+    _whileShown[0] =
+        EventManager::Connect<CashTaskVideoPointUpdateEvent>(EventHandler::Bind<&CashTaskUI::OnCashTaskUpdate>(this));
+    _whileShown[1] = EventManager::Connect<DayChangeEvent>(EventHandler::Bind<&CashTaskUI::OnDayChange>(this));
 }
 
 void CashTaskUI::OnUIDisable()
 {
-    EventManager::UnSubscribe<CashTaskVideoPointUpdateEvent>(EventHandler::Bind<&CashTaskUI::OnCashTaskUpdate>(this));
-    EventManager::UnSubscribe<DayChangeEvent>(EventHandler::Bind<&CashTaskUI::OnDayChange>(this));
+    for (Engine::Connection& connection : _whileShown) connection.Release();
 }
 
 void CashTaskUI::Refresh()

@@ -3,9 +3,11 @@
 // is veiled by its mask. The screen closes itself at the last gear.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "core/events/EventBase.h"
+#include "engine/Connection.h"
 #include "screens/red/RedUIBase.h"
 
 namespace Engine::UI {
@@ -25,7 +27,8 @@ public:
 protected:
     void OnUIAwake() override;
     void OnUIOpen() override { Refresh(); }
-    // Refreshed on the track's events only while shown.
+    // Refreshed on the track's events only while shown: connected when shown,
+    // released when hidden (and with the screen).
     void OnUIEnable() override;
     void OnUIDisable() override;
 
@@ -41,6 +44,7 @@ private:
     Engine::GameObject* _withdrawBtn = nullptr;
     Engine::GameObject* _step1Mask = nullptr;
     Engine::GameObject* _step2Mask = nullptr;
+    std::array<Engine::Connection, 2> _whileShown;
 };
 
 }  // namespace Velkgame::Core

@@ -62,15 +62,11 @@ protected:
         return std::string(before) + std::to_string(CondValue()) + std::string(after);
     }
 
+    // The adapter listens from creation until its cell is destroyed.
     void Awake() override
     {
-        EventManager::Subscribe<TEvent>(EventHandler::Bind<&TLBTrackCellData::OnRefresh>(this));
-        EventManager::Subscribe<DayChangeEvent>(EventHandler::Bind<&TLBTrackCellData::OnDayChange>(this));
-    }
-    void OnDestroy() override
-    {
-        EventManager::UnSubscribe<TEvent>(EventHandler::Bind<&TLBTrackCellData::OnRefresh>(this));
-        EventManager::UnSubscribe<DayChangeEvent>(EventHandler::Bind<&TLBTrackCellData::OnDayChange>(this));
+        EventManager::Subscribe<TEvent>(this, EventHandler::Bind<&TLBTrackCellData::OnRefresh>(this));
+        EventManager::Subscribe<DayChangeEvent>(this, EventHandler::Bind<&TLBTrackCellData::OnDayChange>(this));
     }
 
 private:
