@@ -2,10 +2,8 @@
 
 #include "cat/model/CatManager.h"
 #include "cat/model/CatTaskCounters.h"
-#include "core/feel/PlayFeel.h"
 #include "economy/EconomyScreens.h"
 #include "economy/TaskManager.h"
-#include "host/UserManager.h"
 #include "screens/withdraw/WithdrawPrepareUI.h"
 
 namespace Velkgame::Core {
@@ -23,8 +21,6 @@ void GameWiring::Install()
     // A bonus track's submit step opens the withdraw confirmation.
     EconomyScreens::SetWithdrawPrepareOpener(
         [](ClientWithdrawType withdrawType) { WithdrawPrepareUI::Open(withdrawType); });
-    // The play-feel record belongs to the account's user.
-    PlayFeel::SetUserIdSource([] { return UserManager::UserID(); });
 }
 
 }  // namespace Velkgame::Core
