@@ -9,6 +9,7 @@
 #include "core/flow/Startup.h"
 #include "core/log/ZLog.h"
 #include "core/pool/Extensions.h"
+#include "core/seam/Seam.h"
 #include "core/storage/CurrentUser.h"
 #include "core/storage/LocalStorageKeys.h"
 #include "core/storage/StorageManager.h"
@@ -262,7 +263,8 @@ bool CatManager::TryLevelup(int newCatId)
     data.DisplayCatId = newCatId;
     if (data.CatLevel < row->Lv) {
         data.CatLevel = row->Lv;
-        CatTaskCounters::UpdateTaskCounterReference(CatTaskReference::L_T_CatLevel);
+        if (auto* tasks = Core::Seam<CatTaskCounters>::Use("CatManager::TryLevelup"))
+            tasks->UpdateTaskCounterReference(CatTaskReference::L_T_CatLevel);
     }
     SaveData();
     return true;
