@@ -184,9 +184,9 @@ protected:
     }
 
     // The stored record as JSON, or empty when there is none.
-    static std::optional<nlohmann::json> StoredRecord(const std::string& key)
+    static std::optional<nlohmann::json> StoredRecord(const std::string& key, const std::string& userId = UserId)
     {
-        std::optional<std::string> text = Velkgame::Core::StorageManager::LoadFromLocalFile(UserId, key);
+        std::optional<std::string> text = Velkgame::Core::StorageManager::LoadFromLocalFile(userId, key);
         if (!text) return std::nullopt;
         return nlohmann::json::parse(*text);
     }
