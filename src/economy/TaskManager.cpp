@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "cat/model/CatManager.h"
 #include "core/events/CoreEvents.h"
 #include "core/log/ZLog.h"
 #include "core/storage/LocalStorageKeys.h"
@@ -205,7 +206,9 @@ void TaskManager::CheckReferenceTaskCounter()
 int TaskManager::GetTaskCounterReference(TaskCondTypeEnum condType) const
 {
     if (condType != TaskCondTypeEnum::L_T_CatLevel && condType != TaskCondTypeEnum::L_T_CatteryLevel) return 0;
-    return _referenceValueSource ? _referenceValueSource(condType) : 0;
+    Cat::CatManager& cats = Cat::CatManager::Instance();
+    if (!cats.IsLoaded()) return 0;
+    return condType == TaskCondTypeEnum::L_T_CatLevel ? cats.CatLevel() : cats.CatteryLevel();
 }
 
 int TaskManager::GetTaskCounterNum(const TaskTableDataItem& task) const

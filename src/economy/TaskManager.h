@@ -5,7 +5,6 @@
 // Rewards are paid by the screens that submit.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -32,13 +31,7 @@ class TaskManager {
 public:
     static constexpr std::string_view TAG = "[TaskManager]";
 
-    // The live value of a reference condition (the board's cat level, the
-    // cattery level). The cat board installs it; without one the value is 0.
-    using ReferenceValueSource = std::function<int(TaskCondTypeEnum)>;
-
     static TaskManager& Instance();
-
-    void SetReferenceValueSource(ReferenceValueSource source) { _referenceValueSource = std::move(source); }
 
     // Loads the current user's record (or a new one), adds entries for new
     // task rows, rebuilds the condition map, runs the daily check and the
@@ -55,6 +48,8 @@ public:
     void UpdateTaskCounterReference(TaskCondTypeEnum condType);
     // Both reference refreshes, the cat level first.
     void CheckReferenceTaskCounter();
+    // The live value of a reference condition: the board's cat level or
+    // cattery level, 0 while the board is not loaded.
     int GetTaskCounterReference(TaskCondTypeEnum condType) const;
     int GetTaskCounterNum(const TaskTableDataItem& task) const;
 
@@ -89,7 +84,6 @@ private:
     std::optional<TaskStoData> _data;
     // Condition type -> its task ids in table order; in memory only.
     std::unordered_map<int, std::vector<int>> _condType2TaskIdDict;
-    ReferenceValueSource _referenceValueSource;
 };
 
 }  // namespace Velkgame::Core

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/log/ZLog.h"
+#include "core/storage/CurrentUser.h"
 #include "core/tables/TableManager.h"
 #include "engine/StaticState.h"
 #include "host/HostScreens.h"
@@ -32,7 +33,8 @@ AccountState& A()
 
 const UserInfoDTO* UserInfo() { return A().s_info && A().s_info->userInfo ? &*A().s_info->userInfo : nullptr; }
 
-// Replaces the account data; a change of user id runs the switch hooks around it.
+// Replaces the account data and with it the records' user id; a change of
+// user id runs the switch hooks around it.
 void ReplaceAccount(std::optional<GetUserInfoApiBean> info)
 {
     const std::string before = UserManager::UserID();
@@ -40,11 +42,13 @@ void ReplaceAccount(std::optional<GetUserInfoApiBean> info)
     const UserManager::UserSwitchHooks& hooks = A().s_switchHooks;
     if (before == after || !hooks.flush || !hooks.reload) {
         A().s_info = std::move(info);
+        CurrentUser::SetId(after);
         return;
     }
     ZLog::D(UserManager::TAG, "user id changes; records saved for the old id, loaded for the new one");
     hooks.flush();
     A().s_info = std::move(info);
+    CurrentUser::SetId(after);
     hooks.reload();
 }
 
@@ -94,11 +98,8 @@ void ParseCoinDict()
 
 }  // namespace
 
-std::string UserManager::UserID()
-{
-    const UserInfoDTO* user = UserInfo();
-    return user ? user->userId : std::string(DefaultUserId);
-}
+// The account's id is kept where the records below the account read it.
+std::string UserManager::UserID() { return CurrentUser::Id(); }
 
 std::string UserManager::UserName()
 {

@@ -2,7 +2,8 @@
 // the withdraw gears (installed as the withdraw table), the server-side
 // video coin counters and the withdrawal history, each update announced on
 // the bus. Until account data arrives, and always in local mode, the player
-// is the default user "user1"; every per-user record is keyed on UserID().
+// is the default user "user1"; every per-user record is keyed on UserID(),
+// which is core's CurrentUser, set here.
 #pragma once
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/events/UserEvents.h"
+#include "core/storage/CurrentUser.h"
 #include "host/AccountRecords.h"
 #include "host/UserPortraitManager.h"
 #include "host/WithdrawHistoryRecords.h"
@@ -22,7 +24,7 @@ namespace Velkgame::Core {
 class UserManager {
 public:
     static constexpr std::string_view TAG = "[UserManager]";
-    static constexpr std::string_view DefaultUserId = "user1";
+    static constexpr std::string_view DefaultUserId = CurrentUser::DefaultId;
     static constexpr std::string_view DefaultUserName = "用户1";
     static constexpr std::string_view DefaultUserPortraitUrl = "";
     static constexpr std::string_view ServerVideoCoinType_DrawVideoPoint = "cash_out_coin";

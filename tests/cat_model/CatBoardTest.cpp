@@ -10,13 +10,11 @@
 #include <vector>
 
 #include "CatModelFixture.h"
-#include "cat/model/CatTaskCounters.h"
 
 namespace CatModelTest {
 namespace {
 
 using Velkgame::Cat::CatStoData;
-using Velkgame::Cat::CatTaskCounters;
 using Velkgame::Cat::CatTaskReference;
 
 class CatBoardTest : public CatModelFixture {
@@ -294,7 +292,7 @@ TEST_F(CatBoardTest, MergeIdNamingALevelWithoutCatsYieldsNothing)
 TEST_F(CatBoardTest, TryLevelupRecordsOnlyABetterCatAndRefreshesTheLevelTask)
 {
     std::vector<CatTaskReference> refreshed;
-    CatTaskCounters::SetReferenceRefresher([&](CatTaskReference r) { refreshed.push_back(r); });
+    RecordTaskRefreshes(refreshed);
     // Cats 2 and 3 share level 2; cat 5 sits at level 9 below a better id.
     UseTables({CatRow(1, 1), CatRow(2, 2), CatRow(3, 2), CatRow(5, 9), CatRow(6, 3)}, {CatteryRow(1, 0)});
     Manager().LoadData();

@@ -18,8 +18,10 @@
 #include <nlohmann/json.hpp>
 
 #include "cat/model/CatManager.h"
+#include "cat/model/CatTaskCounters.h"
 #include "cat/model/FishManager.h"
 #include "core/events/EventManager.h"
+#include "core/seam/Seam.h"
 #include "core/storage/StorageManager.h"
 #include "core/tables/TableManager.h"
 #include "engine/Application.h"
@@ -86,6 +88,25 @@ private:
     int _count = 0;
     Engine::Connection _connection;
 };
+
+// Stands in for the game tasks behind the board's seam: keeps each
+// refresh the board asks for, in order.
+class RecordedTaskRefreshes final : public Velkgame::Cat::CatTaskCounters {
+public:
+    explicit RecordedTaskRefreshes(std::vector<Velkgame::Cat::CatTaskReference>& refreshed) : _refreshed(refreshed) {}
+    void UpdateTaskCounterReference(Velkgame::Cat::CatTaskReference condType) override
+    {
+        _refreshed.push_back(condType);
+    }
+
+private:
+    std::vector<Velkgame::Cat::CatTaskReference>& _refreshed;
+};
+
+inline void RecordTaskRefreshes(std::vector<Velkgame::Cat::CatTaskReference>& refreshed)
+{
+    Velkgame::Core::Seam<Velkgame::Cat::CatTaskCounters>::Install(std::make_unique<RecordedTaskRefreshes>(refreshed));
+}
 
 class CatModelFixture : public ::testing::Test {
 protected:
@@ -163,9 +184,9 @@ protected:
     }
 
     // The stored record as JSON, or empty when there is none.
-    static std::optional<nlohmann::json> StoredRecord(const std::string& key)
+    static std::optional<nlohmann::json> StoredRecord(const std::string& key, const std::string& userId = UserId)
     {
-        std::optional<std::string> text = Velkgame::Core::StorageManager::LoadFromLocalFile(UserId, key);
+        std::optional<std::string> text = Velkgame::Core::StorageManager::LoadFromLocalFile(userId, key);
         if (!text) return std::nullopt;
         return nlohmann::json::parse(*text);
     }

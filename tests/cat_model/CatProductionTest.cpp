@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "CatModelFixture.h"
-#include "cat/model/CatTaskCounters.h"
 #include "core/storage/StorageManager.h"
 #include "core/timer/TimerManager.h"
 #include "core/timer/TimerStorageData.h"
@@ -14,7 +13,6 @@
 namespace CatModelTest {
 namespace {
 
-using Velkgame::Cat::CatTaskCounters;
 using Velkgame::Cat::CatTaskReference;
 using Velkgame::Core::TimerManager;
 using Velkgame::Core::TimerStorageData;
@@ -115,7 +113,7 @@ TEST_F(CatProductionTest, MiceLeftUntilTheDailyLimit)
 TEST_F(CatProductionTest, CatteryClimbsOneLevelPerCallAtItsCondition)
 {
     std::vector<CatTaskReference> refreshed;
-    CatTaskCounters::SetReferenceRefresher([&](CatTaskReference r) { refreshed.push_back(r); });
+    RecordTaskRefreshes(refreshed);
     EventCounter<CatManager::CatDataChangeEvent> events;
 
     Manager().CheckCatteryLevelUp(999.99);

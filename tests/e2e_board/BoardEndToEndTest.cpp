@@ -1,7 +1,7 @@
 // The board as a player meets it, through the real start-up: buying until
-// the board is full, dragging two equal cats into a merged one, dropping a
-// cat on the shop, production raising the fish label, and a restart that
-// finds the same board.
+// the board is full, dragging two equal cats into a merged one (whose level
+// the game tasks copy), dropping a cat on the shop, production raising the
+// fish label, and a restart that finds the same board.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,10 +12,14 @@
 #include "../cat_scene/BoardFixture.h"
 #include "cat/model/GoldUtils.h"
 #include "cat/scene/UnitCattery.h"
+#include "economy/TaskManager.h"
 #include "engine/ui/Text.h"
 
 namespace BoardTest {
 namespace {
+
+using Velkgame::Core::TaskCondTypeEnum;
+using Velkgame::Core::TaskManager;
 
 // Taps the home screen's buy button.
 bool TapBuy(Harness::GameHarness& game)
@@ -61,6 +65,12 @@ TEST(BoardEndToEndTest, DraggingOneCatOntoAnEqualCatLeavesTheMergedCatStored)
     EXPECT_EQ(CatManager::GetCatTableDataItem(merged)->Lv, 2);
     const auto stored = nlohmann::json::parse(*game.ReadRecord("Cat"));
     EXPECT_EQ(stored["CatPool"], (nlohmann::json{{std::to_string(pool.begin()->first), merged}}));
+    // The cat-level tasks copy the new level at once (the board's refresh
+    // reaches the game tasks through the wiring).
+    const auto tasks = nlohmann::json::parse(*game.ReadRecord("Task"));
+    const auto& levelTasks = TaskManager::Instance().TaskIdsOf(TaskCondTypeEnum::L_T_CatLevel);
+    ASSERT_FALSE(levelTasks.empty());
+    for (int id : levelTasks) EXPECT_EQ(tasks["Dict"][std::to_string(id)]["Num"], 2) << "task " << id;
     // A better cat than ever: the level-up panel opens.
     EXPECT_TRUE(game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::CatLevelUpUI); }, 60));
 }

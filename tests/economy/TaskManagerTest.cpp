@@ -2,10 +2,19 @@
 // the task screen's order, jumps and reloading after a log-out.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "EconomyFixture.h"
+#include "cat/model/CatManager.h"
+#include "cat/model/CatTaskCounters.h"
 #include "core/events/CoreEvents.h"
+#include "core/seam/Seam.h"
 #include "core/tables/TableManager.h"
 #include "economy/TaskManager.h"
+#include "tables/records/CatTableDataItem.h"
+#include "tables/records/CatteryTableDataItem.h"
+#include "tables/records/TransTableDataItem.h"
 
 namespace EconomyTest {
 namespace {
@@ -42,8 +51,30 @@ protected:
             Row(20, Achievement, Cond::L_T_CatLevel, 5), Row(21, Achievement, Cond::L_T_CatLevel, 8, 20),
             Row(30, Achievement, Cond::L_BuyCat, 5, 10),  // chain of another condition
         });
-        Tasks().SetReferenceValueSource(
-            [this](TaskCondTypeEnum cond) { return cond == Cond::L_T_CatLevel ? _catLevel : _catteryLevel; });
+    }
+
+    // The board the reference tasks read: cats of levels 1, 6 and 9, loaded
+    // from a record at cat level `catLevel`. The board's own refreshes go
+    // to `refreshed` instead of the tasks, so a test sees what the task
+    // manager copies by itself.
+    void LoadBoard(int catLevel)
+    {
+        Seam<Velkgame::Cat::CatTaskCounters>::Install(std::make_unique<HeldBackRefreshes>(refreshed));
+        std::vector<CatTableDataItem> cats;
+        for (int level : {1, 6, 9}) {
+            CatTableDataItem& cat = cats.emplace_back();
+            cat.Id = level;
+            cat.Lv = level;
+            cat.CatType = 1;
+        }
+        TableManager::CacheTable<CatTableDataItem>(std::move(cats));
+        CatteryTableDataItem cattery;
+        cattery.Id = 1;
+        cattery.Level = 1;
+        TableManager::CacheTable<CatteryTableDataItem>({cattery});
+        TableManager::CacheTable<TransTableDataItem>({});
+        WriteRecord("Cat", {{"CatLevel", catLevel}, {"DisplayCatId", catLevel}});
+        Board().LoadData();
     }
 
     static TaskManager& Tasks() { return TaskManager::Instance(); }
@@ -53,8 +84,22 @@ protected:
     }
     int Num(int id) const { return Tasks().GetTaskCounterNum(*Tasks().GetTaskTableDataItem(id)); }
 
-    int _catLevel = 1;
-    int _catteryLevel = 1;
+    static Velkgame::Cat::CatManager& Board() { return Velkgame::Cat::CatManager::Instance(); }
+
+    std::vector<Velkgame::Cat::CatTaskReference> refreshed;
+
+private:
+    class HeldBackRefreshes final : public Velkgame::Cat::CatTaskCounters {
+    public:
+        explicit HeldBackRefreshes(std::vector<Velkgame::Cat::CatTaskReference>& seen) : _seen(seen) {}
+        void UpdateTaskCounterReference(Velkgame::Cat::CatTaskReference condType) override
+        {
+            _seen.push_back(condType);
+        }
+
+    private:
+        std::vector<Velkgame::Cat::CatTaskReference>& _seen;
+    };
 };
 
 TEST_F(TaskManagerTest, DailyTaskWaitsAtItsTargetAndKeepsCounting)
@@ -132,13 +177,14 @@ TEST_F(TaskManagerTest, SubmitOnlyAcceptsWaitingTasks)
 
 TEST_F(TaskManagerTest, ReferenceTaskAlreadyMetAtFirstLoadWaits)
 {
-    _catLevel = 6;
+    LoadBoard(6);
     Tasks().LoadData();
     EXPECT_EQ(Tasks().GetTaskState(20), State::Wait);
     EXPECT_EQ(Num(20), 6);
     EXPECT_EQ((*ReadRecord("Task"))["Dict"]["20"]["Num"], 6);
 
-    _catLevel = 9;
+    ASSERT_TRUE(Board().TryLevelup(9));
+    EXPECT_EQ(refreshed, (std::vector{Velkgame::Cat::CatTaskReference::L_T_CatLevel}));
     Tasks().UpdateTaskCounterAccumulative(Cond::L_T_CatLevel, 1);  // not an accumulative condition
     EXPECT_EQ((*ReadRecord("Task"))["Dict"]["20"]["Num"], 6);
     Tasks().SubmitTask(20);

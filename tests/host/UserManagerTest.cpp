@@ -1,6 +1,11 @@
 // Account data: the defaults, a user-info answer with its events, the
-// withdraw gears installed as the withdraw table, and the coin updates.
+// withdraw gears installed as the withdraw table, the coin updates, and the
+// records' user id changing between the switch hooks.
+#include <string>
+#include <vector>
+
 #include "HostFixture.h"
+#include "core/storage/CurrentUser.h"
 #include "core/tables/TableManager.h"
 #include "host/UserManager.h"
 #include "host/WithdrawGears.h"
@@ -68,6 +73,22 @@ TEST_F(UserManagerTest, AnAnswerFillsTheAccountAndAnnouncesGearsThenEachCoinInOr
     UserManager::ClearUserData();
     EXPECT_EQ(UserManager::UserID(), "user1");
     EXPECT_EQ(UserManager::DrawVideoPoint(), -1);
+}
+
+TEST_F(UserManagerTest, TheRecordsUserIdChangesBetweenTheFlushAndTheReload)
+{
+    std::vector<std::string> seen;
+    UserManager::SetUserSwitchHooks({[&] { seen.push_back("flush " + CurrentUser::Id()); },
+                                     [&] { seen.push_back("reload " + CurrentUser::Id()); }});
+    UserManager::SetServerUserId("u2");
+    EXPECT_EQ(CurrentUser::Id(), "u2");
+    UserManager::SetServerUserId("u2");  // the same user: nothing to switch
+    GetUserInfoApiBean noId = Account("");
+    UserManager::InitUserInfo(&noId);  // refused: the id stays
+    EXPECT_EQ(CurrentUser::Id(), "u2");
+    UserManager::ClearUserData();
+    EXPECT_EQ(CurrentUser::Id(), "user1");
+    EXPECT_EQ(seen, (std::vector<std::string>{"flush user1", "reload u2", "flush u2", "reload user1"}));
 }
 
 TEST_F(UserManagerTest, NormalGearsAreNumberedByAmountAndOtherTypesKeepTheirNode)

@@ -1,7 +1,8 @@
 // One user at a time: a login as another user during play (with or without
 // a logout first) writes every record of the first user to the first user's
 // folder and runs the game on the second user's records from then on; no
-// write carries one user's data into the other's folder.
+// write carries one user's data into the other's folder, the services'
+// records (settings, play feel) as well as the board's and the economy's.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 
 #include "cat/model/CatManager.h"
 #include "cat/model/FishManager.h"
+#include "core/audio/SettingManager.h"
+#include "core/feel/PlayFeel.h"
 #include "core/ui/UIManager.h"
 #include "economy/ClientDataManager.h"
 #include "engine/Scene.h"
@@ -70,6 +73,28 @@ TEST_P(UserSwitchTest, TheFirstUsersDataStaysInTheFirstUsersFolder)
     // first user's session are gone.
     EXPECT_LT(Cat::FishManager::Instance().FishNum(), fish);
     EXPECT_TRUE(UIManager::IsUIOpen(UINameCode::LoginUI));
+}
+
+TEST_P(UserSwitchTest, TheSettingsAndPlayFeelOfEachUserStayInTheirOwnFolder)
+{
+    SettingManager::SetIsMusicOn(false);
+    PlayFeel::SetIsReducedMotion(true);
+
+    if (GetParam()) {
+        AndroidMessageListener::Deliver("LogOut", "");
+        game.Step(2);
+    }
+    AndroidMessageListener::Deliver("OnLogin", R"({"code":200,"data":{"userInfo":{"userId":"u2"}}})");
+    ASSERT_EQ(UserManager::UserID(), "u2");
+    game.Step(2);
+
+    EXPECT_TRUE(SettingManager::IsMusicOn()) << "u2's own settings";
+    EXPECT_FALSE(PlayFeel::IsReducedMotion());
+    EXPECT_EQ(Record("u2", "Setting")["IsMusicOn"], true);
+    EXPECT_EQ(Record("user1", "Setting")["IsMusicOn"], false);
+    EXPECT_EQ(Record("user1", "PlayFeel")["IsReducedMotion"], true);
+    const nlohmann::json u2Feel = Record("u2", "PlayFeel");
+    EXPECT_TRUE(u2Feel.is_null() || u2Feel["IsReducedMotion"] == false) << u2Feel.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutLogOut, UserSwitchTest, ::testing::Bool());

@@ -9,12 +9,13 @@
 #include "core/flow/Startup.h"
 #include "core/log/ZLog.h"
 #include "core/pool/Extensions.h"
+#include "core/seam/Seam.h"
+#include "core/storage/CurrentUser.h"
 #include "core/storage/LocalStorageKeys.h"
 #include "core/storage/StorageManager.h"
 #include "core/tables/TableManager.h"
 #include "engine/Clock.h"
 #include "engine/StaticState.h"
-#include "host/UserManager.h"
 #include "tables/GlobalParamManager.h"
 
 namespace Velkgame::Cat {
@@ -55,7 +56,7 @@ CatManager& CatManager::Instance()
     return *instance;
 }
 
-CatManager::CatManager() : _userId(Core::UserManager::UserID()) {}
+CatManager::CatManager() : _userId(Core::CurrentUser::Id()) {}
 
 CatManager::CatStoData& CatManager::Data()
 {
@@ -75,8 +76,8 @@ CatManager::CatStoData& CatManager::Data()
 void CatManager::LoadData()
 {
     // Another user's board is never kept (nor written) under this user's id.
-    if (_isLoaded && _userId == Core::UserManager::UserID()) return;
-    _userId = Core::UserManager::UserID();
+    if (_isLoaded && _userId == Core::CurrentUser::Id()) return;
+    _userId = Core::CurrentUser::Id();
     BuildCatTables();
     BuildTransTable();
     _isLoaded = true;
@@ -262,7 +263,8 @@ bool CatManager::TryLevelup(int newCatId)
     data.DisplayCatId = newCatId;
     if (data.CatLevel < row->Lv) {
         data.CatLevel = row->Lv;
-        CatTaskCounters::UpdateTaskCounterReference(CatTaskReference::L_T_CatLevel);
+        if (auto* tasks = Core::Seam<CatTaskCounters>::Use("CatManager::TryLevelup"))
+            tasks->UpdateTaskCounterReference(CatTaskReference::L_T_CatLevel);
     }
     SaveData();
     return true;

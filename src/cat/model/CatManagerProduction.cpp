@@ -6,6 +6,7 @@
 #include "cat/model/CatTaskCounters.h"
 #include "cat/model/GoldUtils.h"
 #include "core/format/NumberFormat.h"
+#include "core/seam/Seam.h"
 #include "core/timer/TimerManager.h"
 #include "tables/GlobalParamManager.h"
 
@@ -73,7 +74,8 @@ void CatManager::CheckCatteryLevelUp(double fishNum)
     if (!current || !next || next->Condition > fishNum) return;
     ++Data().CatteryLevel;
     SaveData();
-    CatTaskCounters::UpdateTaskCounterReference(CatTaskReference::L_T_CatteryLevel);
+    if (auto* tasks = Core::Seam<CatTaskCounters>::Use("CatManager::CheckCatteryLevelUp"))
+        tasks->UpdateTaskCounterReference(CatTaskReference::L_T_CatteryLevel);
 }
 
 bool CatManager::IsOfflineAwardAvailable()

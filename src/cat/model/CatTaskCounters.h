@@ -1,14 +1,8 @@
 // Where the board model tells the game tasks that a level it owns changed
 // (the cat level and the cattery level, which reference tasks copy). The
-// task manager plugs its refresh in when it loads; until one is plugged in,
-// nothing listens and the refresh is dropped.
-//
-//   CatTaskCounters::SetReferenceRefresher([](CatTaskReference condType) {
-//       TaskManager::Instance().UpdateTaskCounterReference(static_cast<TaskCondTypeEnum>(condType));
-//   });
+// tasks sit above the board, so the composition root installs this as
+// Core::Seam<CatTaskCounters>; the board calls it through the seam.
 #pragma once
-
-#include <functional>
 
 namespace Velkgame::Cat {
 
@@ -21,14 +15,10 @@ enum class CatTaskReference : int {
 
 class CatTaskCounters {
 public:
-    using ReferenceRefresher = std::function<void(CatTaskReference)>;
+    virtual ~CatTaskCounters() = default;
 
-    CatTaskCounters() = delete;
-
-    // Replaces the listener; an empty function unplugs it.
-    static void SetReferenceRefresher(ReferenceRefresher refresher);
-    // The task manager's UpdateTaskCounterReference(condType).
-    static void UpdateTaskCounterReference(CatTaskReference condType);
+    // The tasks of that condition copy the board's new level.
+    virtual void UpdateTaskCounterReference(CatTaskReference condType) = 0;
 };
 
 }  // namespace Velkgame::Cat

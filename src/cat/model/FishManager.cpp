@@ -4,11 +4,11 @@
 
 #include "cat/model/GoldUtils.h"
 #include "core/flow/Startup.h"
+#include "core/storage/CurrentUser.h"
 #include "core/storage/LocalStorageKeys.h"
 #include "core/storage/StorageManager.h"
 #include "engine/GameLoop.h"
 #include "engine/StaticState.h"
-#include "host/UserManager.h"
 #include "tables/GlobalParamManager.h"
 
 namespace Velkgame::Cat {
@@ -55,7 +55,7 @@ FishManager& FishManager::Instance()
     return *instance;
 }
 
-FishManager::FishManager() : _userId(Core::UserManager::UserID()), _saveTimer(std::make_unique<SaveTimer>(*this)) {}
+FishManager::FishManager() : _userId(Core::CurrentUser::Id()), _saveTimer(std::make_unique<SaveTimer>(*this)) {}
 
 FishManager::~FishManager() = default;
 
@@ -73,7 +73,7 @@ FishManager::FishStoData& FishManager::Data()
 void FishManager::LoadData()
 {
     if (_unsaved) SaveData();
-    _userId = Core::UserManager::UserID();
+    _userId = Core::CurrentUser::Id();
     _data = Core::StorageManager::LoadLocalDefault<FishStoData>(_userId, Core::LocalStorageKeys::GoldStoKey);
     if (!_data) {
         const double initial = Core::GlobalParamManager::Instance().Fish_Init_Num();

@@ -5,10 +5,10 @@
 #include "core/audio/AudioManager.h"
 #include "core/audio/SettingStoData.h"
 #include "core/log/ZLog.h"
+#include "core/storage/CurrentUser.h"
 #include "core/storage/LocalStorageKeys.h"
 #include "core/storage/StorageManager.h"
 #include "engine/StaticState.h"
-#include "host/UserManager.h"
 
 namespace Velkgame::Core {
 namespace {
@@ -53,7 +53,7 @@ void SettingManager::Init()
 {
     SettingState& state = State();
     std::optional<SettingStoData> loaded =
-        StorageManager::LoadLocalDefault<SettingStoData>(UserManager::UserID(), s_stoKey);
+        StorageManager::LoadLocalDefault<SettingStoData>(CurrentUser::Id(), s_stoKey);
     const bool created = !loaded;
     state.s_data = loaded.value_or(SettingStoData{true, true, true});
     // A splash advert shelves the audio before the login loads the record;
@@ -113,7 +113,7 @@ void SettingManager::SaveData()
 {
     ZLog::D(TAG, "SaveData");
     if (!State().s_data) return;
-    StorageManager::SaveLocalDefault(UserManager::UserID(), s_stoKey, StoredForm(*State().s_data));
+    StorageManager::SaveLocalDefault(CurrentUser::Id(), s_stoKey, StoredForm(*State().s_data));
 }
 
 void SettingManager::ShelveAudioSettingsAndMute()

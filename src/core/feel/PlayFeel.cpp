@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/feel/PlayFeelStoData.h"
+#include "core/storage/CurrentUser.h"
 #include "core/storage/LocalStorageKeys.h"
 #include "core/storage/StorageManager.h"
 #include "engine/StaticState.h"
@@ -16,13 +17,6 @@ struct FeelState {
     std::optional<PlayFeelStoData> data;
 };
 
-// Kept across the test harness's resets: the wiring installs it once.
-std::function<std::string()>& UserIdSource()
-{
-    static std::function<std::string()> source;
-    return source;
-}
-
 FeelState& State()
 {
     static FeelState state;
@@ -34,7 +28,7 @@ FeelState& State()
 PlayFeelStoData& Data()
 {
     FeelState& state = State();
-    const std::string userId = UserIdSource() ? UserIdSource()() : std::string();
+    const std::string userId = CurrentUser::Id();
     if (!state.data || state.userId != userId) {
         state.userId = userId;
         state.data = userId.empty()
@@ -61,8 +55,6 @@ void Set(bool value)
 }
 
 }  // namespace
-
-void PlayFeel::SetUserIdSource(std::function<std::string()> source) { UserIdSource() = std::move(source); }
 
 bool PlayFeel::IsReducedMotion() { return Data().IsReducedMotion; }
 void PlayFeel::SetIsReducedMotion(bool value) { Set<&PlayFeelStoData::IsReducedMotion>(value); }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/log/ZLog.h"
+#include "core/storage/CurrentUser.h"
 #include "core/storage/LocalStorageKeys.h"
 #include "core/storage/StorageManager.h"
 #include "core/timer/TimerTicks.h"
@@ -10,7 +11,6 @@
 #include "engine/GameObject.h"
 #include "engine/StaticState.h"
 #include "engine/Time.h"
-#include "host/UserManager.h"
 
 namespace Velkgame::Core {
 namespace {
@@ -62,7 +62,7 @@ void TimerExecuter::Awake()
 void TimerExecuter::LoadData(bool countLogin)
 {
     std::optional<TimerStorageData> stored =
-        StorageManager::LoadLocalDefault<TimerStorageData>(UserManager::UserID(), LocalStorageKeys::TimerPrefKey);
+        StorageManager::LoadLocalDefault<TimerStorageData>(CurrentUser::Id(), LocalStorageKeys::TimerPrefKey);
     StorageData = stored.value_or(TimerStorageData{});
     if (countLogin) StorageData.LoginCount += 1;
     if (StorageData.LastTicks != 0) {
@@ -81,7 +81,7 @@ void TimerExecuter::LoadData(bool countLogin)
 void TimerExecuter::SaveData()
 {
     if (!_isLoaded) return;
-    StorageManager::SaveLocalDefault(UserManager::UserID(), LocalStorageKeys::TimerPrefKey, StorageData);
+    StorageManager::SaveLocalDefault(CurrentUser::Id(), LocalStorageKeys::TimerPrefKey, StorageData);
 }
 
 int TimerExecuter::AddTimeout(Engine::Callback callback, float duration, TimerTickType tickType)

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "core/storage/CurrentUser.h"
 #include "core/storage/LocalStorageKeys.h"
 #include "core/storage/StorageManager.h"
 #include "core/timer/TimerExecuter.h"
 #include "engine/Clock.h"
-#include "host/UserManager.h"
 
 namespace Velkgame::Core {
 namespace {
@@ -55,10 +55,7 @@ void TimerManager::ClearOfflineTicks()
     executer->SaveData();
 }
 
-void TimerManager::ClearData()
-{
-    StorageManager::ClearLocalDefault(UserManager::UserID(), LocalStorageKeys::TimerPrefKey);
-}
+void TimerManager::ClearData() { StorageManager::ClearLocalDefault(CurrentUser::Id(), LocalStorageKeys::TimerPrefKey); }
 
 int TimerManager::AddTimeout(Engine::Callback callback, float duration, TimerTickType tickType)
 {
