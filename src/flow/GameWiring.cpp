@@ -1,10 +1,23 @@
 #include "flow/GameWiring.h"
 
+#include <memory>
+
+#include "core/seam/Seam.h"
+#include "core/ui/UIScreenClasses.h"
 #include "flow/BoardLevelTasks.h"
 #include "flow/BoardToScreens.h"
 #include "flow/HostSeams.h"
+#include "screens/common/ScreenClasses.h"
 
 namespace Velkgame::Core {
+namespace {
+
+class ScreenClassesOfTheScreens final : public UIScreenClasses {
+public:
+    void Register() override { RegisterUIScreenClasses(); }
+};
+
+}  // namespace
 
 void GameWiring::Install()
 {
@@ -15,6 +28,8 @@ void GameWiring::Install()
     HostSeams::Install();
     // The board's panels, tip, fish rain and icon flights.
     BoardToScreens::Install();
+    // The screen classes the templates name, registered with the UI root.
+    Seam<UIScreenClasses>::Install(std::make_unique<ScreenClassesOfTheScreens>());
 }
 
 }  // namespace Velkgame::Core

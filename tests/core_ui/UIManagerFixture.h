@@ -8,11 +8,14 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/seam/Seam.h"
 #include "core/ui/UIBase.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/UIScreenClasses.h"
 #include "engine/GameLoop.h"
 #include "engine/Resources.h"
 #include "engine/StaticState.h"
@@ -37,6 +40,17 @@ public:
     void OnUIDestroy() override { events.push_back("Destroy"); }
 };
 
+// The test's screen class, registered as the game's are: when the UI root is made.
+class RecordingScreenClasses final : public Velkgame::Core::UIScreenClasses {
+public:
+    void Register() override
+    {
+        Engine::UI::ComponentFactories::Register("RecordingScreen",
+                                                 [](Engine::GameObject& o, const Engine::UI::TemplateProps&,
+                                                    const Engine::UI::Prefab&) { o.AddComponent<RecordingScreen>(); });
+    }
+};
+
 class UIManagerFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -49,9 +63,7 @@ protected:
         Engine::StaticState::ResetAll();
         Engine::Resources::SetRoot(dir);
         RecordingScreen::events.clear();
-        Engine::UI::ComponentFactories::Register("RecordingScreen",
-                                                 [](Engine::GameObject& o, const Engine::UI::TemplateProps&,
-                                                    const Engine::UI::Prefab&) { o.AddComponent<RecordingScreen>(); });
+        Velkgame::Core::Seam<Velkgame::Core::UIScreenClasses>::Install(std::make_unique<RecordingScreenClasses>());
         Write("UIs/Theme.json", "{}");
         WriteRoot(10);
     }

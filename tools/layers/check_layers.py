@@ -1,45 +1,46 @@
 #!/usr/bin/env python3
 """Refuses an include that runs up the layers.
 
-The layers, lowest first, are listed in LAYERS; a file may include its own
-layer and the ones below. The includes that still run upward, until each is
-turned into an interface the upper layer installs, are listed one a line in
-upward-includes.txt beside this script ("from-file -> included-header"); a
-new upward include fails the check, and so does a listed one that is gone
-(so the list only ever shrinks).
+The build already refuses one from any file it compiles: each layer's code
+sees only the headers of its own layer and the ones it is linked against.
+A header that no source of its own layer includes is compiled only from
+above, where every lower header is visible, so this check reads every
+header and source against the same rule, from the layer table the build
+writes (one line a layer, lowest first: "name|linked-against|paths", the
+paths comma-separated folders or extensionless files under src/).
 
-  tools/layers/check_layers.py SRC_DIR
+  tools/layers/check_layers.py SRC_DIR LAYERS_FILE
 """
 import pathlib
 import re
 import sys
 
-# (layer, folders under src/), lowest first. A file belongs to the layer of
-# the longest folder that holds it (or whose name starts the file's). The table records and their JSON reader
-# are plain data below the services; the rest of tables/ reads the table
-# store of core/.
-LAYERS = [
-    ("engine", ["engine"]),
-    ("sdl", ["engine/sdl"]),
-    ("records", ["tables/records", "tables/json", "tables/TableError"]),
-    ("core", ["core"]),
-    ("tables", ["tables"]),
-    ("cat-model", ["cat/model"]),
-    ("host", ["host"]),
-    ("economy", ["economy"]),
-    ("cat-play", ["cat/play"]),
-    ("cat-scene", ["cat/scene"]),
-    ("screens", ["screens"]),
-    ("flow", ["flow"]),
-    ("sim", ["sim"]),
-]
-RANK = {name: i for i, (name, _) in enumerate(LAYERS)}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
-def layer_of(relative):
+def read_layers(layers_file):
+    paths, below = {}, {}
+    for line in layers_file.read_text(encoding="utf-8").splitlines():
+        if not line.strip():
+            continue
+        name, linked, folders = line.split("|")
+        paths[name] = folders.split(",")
+        below[name] = linked or None
+    return paths, below
+
+
+def visible_layers(name, below):
+    seen = set()
+    while name:
+        seen.add(name)
+        name = below[name]
+    return seen
+
+
+def layer_of(relative, paths):
+    """The layer of the longest path that holds the file, or None."""
     best = None
-    for name, folders in LAYERS:
+    for name, folders in paths.items():
         for folder in folders:
             inside = relative.startswith(folder + "/") or relative.startswith(folder + ".")
             if inside and (best is None or len(folder) > len(best[1])):
@@ -47,41 +48,33 @@ def layer_of(relative):
     return best[0] if best else None
 
 
-def upward_includes(src):
-    found = set()
+def upward_includes(src, paths, below):
+    found = []
     for path in sorted(src.rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
         relative = path.relative_to(src).as_posix()
-        own = layer_of(relative)
-        for line in path.read_text(encoding="utf-8").splitlines():
+        own = layer_of(relative, paths)
+        if own is None:
+            continue
+        visible = visible_layers(own, below)
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
             match = INCLUDE.match(line)
-            if not match:
-                continue
-            target = layer_of(match.group(1))
-            # The SDL backend sits beside the engine, not above the game.
-            if own and target and own != "sdl" and RANK[target] > RANK[own] and target != "sdl":
-                found.add(f"{relative} -> {match.group(1)}")
-            elif own and target == "sdl" and own not in ("sdl", "flow"):
-                found.add(f"{relative} -> {match.group(1)}")
+            target = layer_of(match.group(1), paths) if match else None
+            if target and target not in visible:
+                found.append(f"{relative}:{number}: {own} includes {match.group(1)} of {target}")
     return found
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    src = pathlib.Path(sys.argv[1])
-    listed_file = pathlib.Path(__file__).with_name("upward-includes.txt")
-    listed = {l.strip() for l in listed_file.read_text(encoding="utf-8").splitlines() if l.strip() and not l.startswith("#")}
-    found = upward_includes(src)
-    new = sorted(found - listed)
-    gone = sorted(listed - found)
-    for entry in new:
+    paths, below = read_layers(pathlib.Path(sys.argv[2]))
+    found = upward_includes(pathlib.Path(sys.argv[1]), paths, below)
+    for entry in found:
         print(f"upward include (call through an interface the upper layer installs): {entry}")
-    for entry in gone:
-        print(f"listed upward include no longer exists, remove it from {listed_file.name}: {entry}")
-    return 1 if new or gone else 0
+    return 1 if found else 0
 
 
 if __name__ == "__main__":

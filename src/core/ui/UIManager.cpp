@@ -7,6 +7,7 @@
 
 #include "core/flow/RoutineExecuter.h"
 #include "core/log/ZLog.h"
+#include "core/seam/Seam.h"
 #include "core/tables/AssetBundleManager.h"
 #include "core/ui/UIConfigs.h"
 #include "core/ui/UIScreenClasses.h"
@@ -39,7 +40,7 @@ std::string CodeNumber(UINameCode code) { return std::to_string(static_cast<int>
 Engine::GameObject* MakeRoot()
 {
     Engine::UI::Theme::Load(UIManager::ThemeResource);
-    RegisterUIScreenClasses();
+    if (UIScreenClasses* classes = Seam<UIScreenClasses>::Use("UIManager::UIRoot")) classes->Register();
     Engine::GameObject* root = Engine::UI::Template::Load(UIManager::UIRootResource).Instantiate(nullptr);
     if (!root) {
         // Screens still open (all in one layer) rather than the game showing nothing.

@@ -1,7 +1,4 @@
-// The screen classes and screen components the templates name, registered
-// with the template loader when the UI root is made. Screens of every
-// folder join this one list.
-#include "core/ui/UIScreenClasses.h"
+#include "screens/common/ScreenClasses.h"
 
 #include "engine/GameObject.h"
 #include "engine/ui/Template.h"

@@ -1,0 +1,9 @@
+// Registers every screen class and screen component the templates name
+// with the template loader; screens of every folder join this one list.
+#pragma once
+
+namespace Velkgame::Core {
+
+void RegisterUIScreenClasses();
+
+}  // namespace Velkgame::Core
