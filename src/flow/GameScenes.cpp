@@ -1,21 +1,32 @@
 #include "flow/GameScenes.h"
 
+#include <memory>
+
 #include "cat/scene/CatController.h"
+#include "core/seam/Seam.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "flow/GameWiring.h"
 #include "flow/LoadSequence.h"
 #include "flow/Main.h"
-#include "screens/login/LoginUI.h"
+#include "screens/login/GameLoader.h"
 
 namespace Velkgame::Core {
+namespace {
+
+class LoadSequenceLoader final : public GameLoader {
+public:
+    Engine::Routine LoadGame() override { return LoadSequence::LoadGameInstantly(); }
+};
+
+}  // namespace
 
 void GameScenes::Register()
 {
     // The seams are in place before the first scene: the login screen
     // already shows the bridge's tips, mask and agreement pages.
     GameWiring::Install();
-    LoginUI::SetGameLoader(&LoadSequence::LoadGameInstantly);
+    Seam<GameLoader>::Install(std::make_unique<LoadSequenceLoader>());
     Engine::SceneManager::Register(FirstScene,
                                    [](Engine::Scene&) { Engine::GameObject::Create("Main")->AddComponent<Main>(); });
     // The board and its units join this scene as they are built.

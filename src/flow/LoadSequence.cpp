@@ -8,8 +8,10 @@
 #include "core/audio/SettingManager.h"
 #include "core/events/DayChangeEvent.h"
 #include "core/log/ZLog.h"
+#include "core/seam/Seam.h"
 #include "core/storage/StorageManager.h"
 #include "core/tables/TableManager.h"
+#include "core/timer/DailyChecks.h"
 #include "core/timer/TimerExecuter.h"
 #include "core/timer/TimerManager.h"
 #include "core/ui/UIManager.h"
@@ -23,9 +25,24 @@
 #include "host/HostScreens.h"
 #include "host/StatisticUtils.h"
 #include "host/UserManager.h"
+#include "host/UserRecords.h"
 #include "tables/TableError.h"
 
 namespace Velkgame::Core {
+namespace {
+
+class LoadedUserRecords final : public UserRecords {
+public:
+    void Save() override { LoadSequence::SaveUserRecords(); }
+    void Reload() override { LoadSequence::ReloadUserRecords(); }
+};
+
+class LoadedDailyChecks final : public DailyChecks {
+public:
+    void RunDailyChecks() override { LoadSequence::RunDailyChecks(); }
+};
+
+}  // namespace
 
 Engine::Routine LoadSequence::LoadGameInstantly()
 {
@@ -63,8 +80,9 @@ void LoadSequence::LoadBeforeTables()
 void LoadSequence::LoadModelsAfterTables()
 {
     GameWiring::Install();
-    UserManager::SetUserSwitchHooks({&LoadSequence::SaveUserRecords, &LoadSequence::ReloadUserRecords});
-    TimerExecuter::DayPassedHandler() = &LoadSequence::RunDailyChecks;
+    // From here on a change of user or of day has loaded records to carry.
+    Seam<UserRecords>::Install(std::make_unique<LoadedUserRecords>());
+    Seam<DailyChecks>::Install(std::make_unique<LoadedDailyChecks>());
     RankManager::Instance().LoadData();
     Cat::CatManager::Instance().LoadData();
     Cat::FishManager::Instance().LoadData();

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "core/log/ZLog.h"
+#include "core/seam/Seam.h"
 #include "core/storage/CurrentUser.h"
 #include "core/tables/TableManager.h"
 #include "engine/StaticState.h"
 #include "host/HostScreens.h"
+#include "host/UserRecords.h"
 #include "host/WithdrawGears.h"
 #include "tables/TableError.h"
 
@@ -21,7 +23,6 @@ struct AccountState {
     std::optional<GetUserInfoApiBean> s_info;
     std::optional<CoinDict> s_coinInfo;
     std::optional<CashOutRecordListApiBean> s_historyInfo;
-    UserManager::UserSwitchHooks s_switchHooks;
 };
 
 AccountState& A()
@@ -34,22 +35,22 @@ AccountState& A()
 const UserInfoDTO* UserInfo() { return A().s_info && A().s_info->userInfo ? &*A().s_info->userInfo : nullptr; }
 
 // Replaces the account data and with it the records' user id; a change of
-// user id runs the switch hooks around it.
+// user id saves and reloads the user records around it.
 void ReplaceAccount(std::optional<GetUserInfoApiBean> info)
 {
     const std::string before = UserManager::UserID();
     const std::string after = info && info->userInfo ? info->userInfo->userId : std::string(UserManager::DefaultUserId);
-    const UserManager::UserSwitchHooks& hooks = A().s_switchHooks;
-    if (before == after || !hooks.flush || !hooks.reload) {
+    UserRecords* records = Seam<UserRecords>::Get();
+    if (before == after || !records) {
         A().s_info = std::move(info);
         CurrentUser::SetId(after);
         return;
     }
     ZLog::D(UserManager::TAG, "user id changes; records saved for the old id, loaded for the new one");
-    hooks.flush();
+    records->Save();
     A().s_info = std::move(info);
     CurrentUser::SetId(after);
-    hooks.reload();
+    records->Reload();
 }
 
 int CoinAmount(std::string_view coinType)
@@ -204,7 +205,5 @@ void UserManager::SetServerUserId(std::optional<std::string> userId)
     info.userInfo.emplace().userId = std::move(*userId);
     ReplaceAccount(std::move(info));
 }
-
-void UserManager::SetUserSwitchHooks(UserSwitchHooks hooks) { A().s_switchHooks = std::move(hooks); }
 
 }  // namespace Velkgame::Core

@@ -6,7 +6,6 @@
 // which is core's CurrentUser, set here.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,17 +60,6 @@ public:
     // As if account data carrying only this user id had arrived; absent
     // drops the account data.
     static void SetServerUserId(std::optional<std::string> userId);
-
-    // What a change of user id runs, so no write carries one user's data
-    // into another's folder: `flush` under the old id (every loaded record
-    // saved), then the id changes, then `reload` under the new one (every
-    // loaded manager reads the new user's records). Installed by the game
-    // once its records are loaded.
-    struct UserSwitchHooks {
-        std::function<void()> flush;
-        std::function<void()> reload;
-    };
-    static void SetUserSwitchHooks(UserSwitchHooks hooks);
 };
 
 }  // namespace Velkgame::Core

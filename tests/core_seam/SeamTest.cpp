@@ -29,12 +29,12 @@ TEST(SeamTest, ForwardsToTheInstalledImplementationUntilReset)
 {
     int opened = 0;
     Seam<Opener>::Install(std::make_unique<RecordingOpener>(opened));
-    ASSERT_TRUE(Seam<Opener>::Installed());
+    ASSERT_NE(Seam<Opener>::Get(), nullptr);
     Seam<Opener>::Use("Test::Open")->Open(7);
     EXPECT_EQ(opened, 7);
 
     Engine::StaticState::ResetAll();
-    EXPECT_FALSE(Seam<Opener>::Installed());
+    EXPECT_EQ(Seam<Opener>::Get(), nullptr);
 }
 
 TEST(SeamTest, NamesTheCallThatFoundNothingInstalled)

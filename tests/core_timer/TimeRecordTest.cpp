@@ -2,7 +2,11 @@
 // write on suspension, and reloading at every login.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "TimerFixture.h"
+#include "core/seam/Seam.h"
+#include "core/timer/DailyChecks.h"
 #include "core/timer/TimerExecuter.h"
 #include "core/timer/TimerManager.h"
 #include "engine/GameObject.h"
@@ -109,8 +113,13 @@ TEST_F(TimeRecordTest, ThePlayCrossingLocalMidnightStartsANewDay)
 
 TEST_F(TimeRecordTest, MidnightInPlayRunsTheDailyChecksOnceAndAClockMovedBackAndForthNever)
 {
+    struct CountedChecks final : Velkgame::Core::DailyChecks {
+        explicit CountedChecks(int& count) : checks(count) {}
+        void RunDailyChecks() override { ++checks; }
+        int& checks;
+    };
     int checks = 0;
-    TimerExecuter::DayPassedHandler() = [&checks] { ++checks; };
+    Velkgame::Core::Seam<Velkgame::Core::DailyChecks>::Install(std::make_unique<CountedChecks>(checks));
     clock->Set(Engine::ToTicks({2026, 6, 15, 23, 59, 59}));
     TimerManager::Init();
     Frames(2, 0.25);

@@ -1,13 +1,16 @@
 // Account data: the defaults, a user-info answer with its events, the
 // withdraw gears installed as the withdraw table, the coin updates, and the
 // records' user id changing between the switch hooks.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "HostFixture.h"
+#include "core/seam/Seam.h"
 #include "core/storage/CurrentUser.h"
 #include "core/tables/TableManager.h"
 #include "host/UserManager.h"
+#include "host/UserRecords.h"
 #include "host/WithdrawGears.h"
 
 using namespace Velkgame::Core;
@@ -77,9 +80,14 @@ TEST_F(UserManagerTest, AnAnswerFillsTheAccountAndAnnouncesGearsThenEachCoinInOr
 
 TEST_F(UserManagerTest, TheRecordsUserIdChangesBetweenTheFlushAndTheReload)
 {
+    struct RecordedSteps final : UserRecords {
+        explicit RecordedSteps(std::vector<std::string>& steps) : seen(steps) {}
+        void Save() override { seen.push_back("flush " + CurrentUser::Id()); }
+        void Reload() override { seen.push_back("reload " + CurrentUser::Id()); }
+        std::vector<std::string>& seen;
+    };
     std::vector<std::string> seen;
-    UserManager::SetUserSwitchHooks({[&] { seen.push_back("flush " + CurrentUser::Id()); },
-                                     [&] { seen.push_back("reload " + CurrentUser::Id()); }});
+    Seam<UserRecords>::Install(std::make_unique<RecordedSteps>(seen));
     UserManager::SetServerUserId("u2");
     EXPECT_EQ(CurrentUser::Id(), "u2");
     UserManager::SetServerUserId("u2");  // the same user: nothing to switch

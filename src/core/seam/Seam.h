@@ -25,7 +25,9 @@ public:
     // Replaces what was installed; null uninstalls.
     static void Install(std::unique_ptr<Interface> implementation) { Slot() = std::move(implementation); }
 
-    static bool Installed() { return Slot() != nullptr; }
+    // The installed implementation or null, for a seam that may rightly be
+    // empty (nothing loaded yet that would answer).
+    static Interface* Get() { return Slot().get(); }
 
     // The installed implementation, or null with an error line naming the
     // call that found nothing installed (a start-up that skipped a seam).
@@ -40,8 +42,7 @@ private:
     static std::unique_ptr<Interface>& Slot()
     {
         static std::unique_ptr<Interface> slot;
-        [[maybe_unused]] static const bool registered =
-            (Engine::StaticState::Register([] { slot.reset(); }), true);
+        [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { slot.reset(); }), true);
         return slot;
     }
 };

@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "core/log/ZLog.h"
+#include "core/seam/Seam.h"
 #include "core/storage/CurrentUser.h"
 #include "core/storage/LocalStorageKeys.h"
 #include "core/storage/StorageManager.h"
+#include "core/timer/DailyChecks.h"
 #include "core/timer/TimerTicks.h"
 #include "engine/GameLoop.h"
 #include "engine/GameObject.h"
@@ -25,13 +27,6 @@ Engine::Ref<Engine::GameObject>& Host()
 }
 
 }  // namespace
-
-std::function<void()>& TimerExecuter::DayPassedHandler()
-{
-    static std::function<void()> s_handler;
-    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { s_handler = nullptr; }), true);
-    return s_handler;
-}
 
 TimerExecuter* TimerExecuter::Existing()
 {
@@ -146,7 +141,7 @@ void TimerExecuter::UpdateStorageData(float deltaTime)
         StorageData.TodayTotalTicks = 0;
         // Midnight passed while the game ran: the daily resets are due now,
         // not at the next start (whose check the saves after midnight skip).
-        if (playedAcross && DayPassedHandler()) DayPassedHandler()();
+        if (DailyChecks* checks = Seam<DailyChecks>::Get(); checks && playedAcross) checks->RunDailyChecks();
     }
     StorageData.TodayTotalTicks += frameTicks;
     if (_timerSave > SaveCoolDownSec) {

@@ -33,9 +33,6 @@ public:
     // Writes the record of the current user; nothing before LoadData.
     void SaveData();
     bool IsLoaded() const { return _isLoaded; }
-    // Called by the frame in which the local day changes while the game
-    // runs; the game installs its daily checks here.
-    static std::function<void()>& DayPassedHandler();
     TimerStorageData StorageData;
 
     int AddTimeout(Engine::Callback callback, float duration, TimerTickType tickType);

@@ -1,6 +1,7 @@
 #include "screens/login/LoginUI.h"
 
 #include "core/log/ZLog.h"
+#include "core/seam/Seam.h"
 #include "core/ui/UIManager.h"
 #include "engine/Input.h"
 #include "engine/ui/Text.h"
@@ -8,6 +9,7 @@
 #include "host/SdkManager.h"
 #include "host/UserManager.h"
 #include "screens/common/SimpleTipsUI.h"
+#include "screens/login/GameLoader.h"
 
 namespace Velkgame::Core {
 namespace {
@@ -103,18 +105,6 @@ void LoginUI::OnBindWeChat()
     }
 }
 
-namespace {
-
-LoginUI::GameLoader& Loader()
-{
-    static LoginUI::GameLoader s_loader;
-    return s_loader;
-}
-
-}  // namespace
-
-void LoginUI::SetGameLoader(GameLoader loader) { Loader() = std::move(loader); }
-
 void LoginUI::StartLoadGame()
 {
     ZLog::D(TAG, "StartLoadGame");
@@ -125,11 +115,9 @@ Engine::Routine LoginUI::LoadGame()
 {
     ZLog::D(TAG, "LoadGame");
     StartLoadingText();
-    if (!Loader()) {
-        ZLog::E(TAG, "LoadGame; no game loader installed");
-        co_return;
-    }
-    co_await Loader()();
+    GameLoader* loader = Seam<GameLoader>::Use("LoginUI::LoadGame");
+    if (!loader) co_return;
+    co_await loader->LoadGame();
     // The destruction takes effect at the end of the frame, so the steps
     // below still run and the binding path's mask is hidden.
     DestroySelf();

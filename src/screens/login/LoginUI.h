@@ -27,10 +27,6 @@ public:
 
     // Opens the login screen; after a logout it starts on the idle panel.
     static void Open(bool isFromLogout);
-    // The load sequence the login runs once a user id is known; installed by
-    // the composition root, which this layer does not include.
-    using GameLoader = std::function<Engine::Routine()>;
-    static void SetGameLoader(GameLoader loader);
 
     void OnButtonClickEvent(int arg) override;
     void OnToggleValueChangedEvent() {}
