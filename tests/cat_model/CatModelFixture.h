@@ -31,6 +31,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/StaticState.h"
+#include "harness/EventCounter.h"
 #include "tables/records/GlobalTableDataItem.h"
 
 namespace CatModelTest {
@@ -73,21 +74,8 @@ inline CatteryTableDataItem CatteryRow(int id, double condition, int goldPercent
     return row;
 }
 
-// Counts publications of one event class while it lives.
 template <class TEvent>
-class EventCounter {
-public:
-    EventCounter() : _connection(Velkgame::Core::EventManager::Connect<TEvent>(Handler())) {}
-    EventCounter(const EventCounter&) = delete;
-    EventCounter& operator=(const EventCounter&) = delete;
-    int Count() const { return _count; }
-
-private:
-    void OnEvent(Velkgame::Core::EventBase&) { ++_count; }
-    Velkgame::Core::EventHandler Handler() { return Velkgame::Core::EventHandler::Bind<&EventCounter::OnEvent>(this); }
-    int _count = 0;
-    Engine::Connection _connection;
-};
+using EventCounter = Harness::EventCounter<TEvent>;
 
 // Stands in for the game tasks behind the board's seam: keeps each
 // refresh the board asks for, in order.

@@ -15,6 +15,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "harness/EventCounter.h"
 
 namespace EconomyTest {
 
@@ -40,27 +41,7 @@ protected:
     std::unique_ptr<Engine::LogCapture> _log;
 };
 
-}  // namespace EconomyTest
-
-#include "core/events/EventManager.h"
-
-namespace EconomyTest {
-
-// Counts the publications of one event class while it lives.
 template <class TEvent>
-class EventCounter {
-public:
-    EventCounter() : _connection(Velkgame::Core::EventManager::Connect<TEvent>(Handler())) {}
-    EventCounter(const EventCounter&) = delete;
-    EventCounter& operator=(const EventCounter&) = delete;
-
-    int Count() const { return _count; }
-    void On(Velkgame::Core::EventBase&) { ++_count; }
-
-private:
-    Velkgame::Core::EventHandler Handler() { return Velkgame::Core::EventHandler::Bind<&EventCounter::On>(this); }
-    int _count = 0;
-    Engine::Connection _connection;
-};
+using EventCounter = Harness::EventCounter<TEvent>;
 
 }  // namespace EconomyTest
