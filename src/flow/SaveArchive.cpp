@@ -138,7 +138,7 @@ std::optional<json> CheckedRecords(const std::filesystem::path& file, std::strin
             return std::nullopt;
         }
         if (!kind->check(record, file.string() + ":" + key, problem)) {
-            why = "holds a damaged record \"" + key + "\": " + problem;
+            why = std::string("holds a damaged record \"").append(key).append("\": ").append(problem);
             return std::nullopt;
         }
     }

@@ -19,7 +19,7 @@ public:
     static constexpr std::string_view ObjectName = "AndroidMessageListener";
     // Far above any real answer (a withdrawal history of a few KB); a longer
     // message is dropped with a short log line instead of being parsed.
-    static constexpr std::size_t MaxMessageBytes = 64 * 1024;
+    static constexpr std::size_t MaxMessageBytes = std::size_t{64} * 1024;
     // A received message is logged up to this many bytes.
     static constexpr std::size_t MaxLoggedBytes = 512;
 

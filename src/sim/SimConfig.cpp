@@ -65,7 +65,7 @@ SimProfile ReadProfile(const std::filesystem::path& file, const json& object, st
     Require(file, p.sessionsPerDay >= 0, where + "\"sessionsPerDay\" must not be negative");
     Require(file, p.sessionMinutes > 0, where + "\"sessionMinutes\" must be above 0");
     Require(file, p.firstHour >= 0 && p.lastHour <= 24 && p.firstHour < p.lastHour,
-            where + "\"firstHour\" and \"lastHour\" must satisfy 0 <= firstHour < lastHour <= 24");
+            where + R"("firstHour" and "lastHour" must satisfy 0 <= firstHour < lastHour <= 24)");
     Require(file, p.sessionsPerDay * p.sessionMinutes <= (p.lastHour - p.firstHour) * 60.0,
             where + "the sessions of a day do not fit between firstHour and lastHour");
     Require(file, p.videoChance >= 0 && p.videoChance <= 1, where + "\"videoChance\" must be from 0 to 1");

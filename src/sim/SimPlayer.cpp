@@ -387,7 +387,9 @@ private:
 
     void NoteFinishedTracks()
     {
-        const auto day = static_cast<double>((_clock->NowTicks() - StartTicks()) / Engine::TicksPerDay + 1);
+        // The day of play it finished on, counted from 1 (whole days).
+        const Engine::Ticks wholeDays = (_clock->NowTicks() - StartTicks()) / Engine::TicksPerDay;
+        const auto day = static_cast<double>(wholeDays + 1);
         for (std::size_t t = 0; t < TrackCount; ++t) {
             double& done = _result.trackDoneDay[t];
             if (done >= 0) continue;

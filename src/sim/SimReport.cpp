@@ -134,6 +134,7 @@ PlotSeries Series(std::string name, std::string color, const std::vector<Percent
 std::vector<Percentiles> ColumnOf(const std::vector<std::array<Percentiles, ColumnCount>>& hours, Column c)
 {
     std::vector<Percentiles> out;
+    out.reserve(hours.size());
     for (const auto& row : hours) out.push_back(row[c]);
     return out;
 }
@@ -178,7 +179,7 @@ void WritePlots(const std::filesystem::path& outDir, const std::string& name,
           {Series("withdrawn", "#8c564b", withdrawn, 1, withBands)}}},
     };
     for (const auto& [suffix, plot] : plots) {
-        const std::filesystem::path file = outDir / (name + "-" + suffix + ".svg");
+        const std::filesystem::path file = outDir / (name + "-").append(suffix).append(".svg");
         if (!WriteSvg(plot, file)) throw std::runtime_error("cannot write " + file.string());
     }
 }
@@ -190,6 +191,7 @@ void WriteTracks(std::ofstream& out, const std::vector<PlayerResult>& players)
         << "|---|---|---|---|\n";
     for (std::size_t t = 0; t < TrackCount; ++t) {
         std::vector<double> days;
+        days.reserve(players.size());
         for (const PlayerResult& p : players) {
             days.push_back(t < p.trackDoneDay.size() && p.trackDoneDay[t] >= 0 ? p.trackDoneDay[t] : kNever);
         }

@@ -17,7 +17,7 @@
 namespace Velkgame::Core::AtomicFile {
 
 // Far above any real record (the largest, a full board, is a few KB).
-constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
+constexpr std::size_t MaxFileBytes = std::size_t{4} * 1024 * 1024;
 
 // Why a read refused a file that exists.
 enum class Refusal { NotRegularFile = 1, TooLarge };

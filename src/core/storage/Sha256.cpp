@@ -20,10 +20,9 @@ constexpr std::uint32_t Rotr(std::uint32_t x, int n) { return (x >> n) | (x << (
 void Block(std::array<std::uint32_t, 8>& h, const std::uint8_t* p)
 {
     std::array<std::uint32_t, 64> w{};
-    for (int i = 0; i < 16; ++i) {
-        w[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(p[4 * i]) << 24 |
-                                         static_cast<std::uint32_t>(p[4 * i + 1]) << 16 |
-                                         static_cast<std::uint32_t>(p[4 * i + 2]) << 8 | p[4 * i + 3];
+    for (std::size_t i = 0; i < 16; ++i) {
+        w[i] = static_cast<std::uint32_t>(p[4 * i]) << 24 | static_cast<std::uint32_t>(p[4 * i + 1]) << 16 |
+               static_cast<std::uint32_t>(p[4 * i + 2]) << 8 | p[4 * i + 3];
     }
     for (std::size_t i = 16; i < 64; ++i) {
         const std::uint32_t s0 = Rotr(w[i - 15], 7) ^ Rotr(w[i - 15], 18) ^ (w[i - 15] >> 3);

@@ -148,7 +148,7 @@ void LogUnwritablePath(const Path& path, const std::string& reason)
             "SaveInLocalFile; cannot write " + Shown(path) + ": " + reason + "; the record stays in memory only");
 }
 
-void CommitBatch(std::map<Path, std::string> pending)
+void CommitBatch(std::map<Path, std::string>&& pending)
 {
     if (Memory().on) {
         for (auto& [path, text] : pending) Memory().records[path] = std::move(text);

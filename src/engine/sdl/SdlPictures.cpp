@@ -37,7 +37,8 @@ std::optional<Color> UniformColour(SDL_Surface* surface)
     bool uniform = true;
     for (int y = 0; y < rgba->h && uniform; ++y) {
         const Uint8* row = pixels + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w && uniform; ++x) uniform = std::equal(first, first + 4, row + 4 * x);
+        for (int x = 0; x < rgba->w && uniform; ++x)
+            uniform = std::equal(first, first + 4, row + 4 * static_cast<std::ptrdiff_t>(x));
     }
     SDL_UnlockSurface(rgba.get());
     if (!uniform) return std::nullopt;
@@ -225,7 +226,7 @@ std::optional<SdlPictures::Source> SdlPictures::Acquire(const Picture& picture, 
 {
     int w = 0, h = 0;
     if (picture.svg) {
-        const float largest = static_cast<float>(std::max(picture.fileWidth, picture.fileHeight));
+        const auto largest = static_cast<float>(std::max(picture.fileWidth, picture.fileHeight));
         const float limit = MaxRasterSide / std::max(largest, 1.0f);
         const auto size = [&](float scale, int natural) {
             return std::max(1, static_cast<int>(std::lround(static_cast<float>(natural) * std::min(scale, limit))));

@@ -93,8 +93,10 @@ WithdrawInfoCell* WithdrawInfoUI::AddNormalCell()
     if (auto* rect = object->GetComponent<Engine::UI::RectTransform>()) {
         const int index = static_cast<int>(_normalCells.size());
         const Engine::Vec2 size = rect->layout.sizeDelta;
-        rect->SetAnchoredPosition({static_cast<float>(index % CellsPerRow) * (size.x + CellGap),
-                                   static_cast<float>(index / CellsPerRow) * (size.y + CellGap)});
+        const int row = index / CellsPerRow;
+        const int column = index % CellsPerRow;
+        rect->SetAnchoredPosition(
+            {static_cast<float>(column) * (size.x + CellGap), static_cast<float>(row) * (size.y + CellGap)});
     }
     return cell;
 }
