@@ -18,6 +18,7 @@
 #include "engine/GameLoop.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "flow/GameWiring.h"
 #include "host/AndroidMessageListener.h"
 #include "host/SdkManager.h"
 #include "host/StatisticUtils.h"
@@ -57,6 +58,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     TableManager::LoadTableSync<VipGradeTableDataItem>();
     TableManager::LoadTableSync<WithdrawTableDataItem>();
     TableManager::LoadTableSync<TaskTableDataItem>();
+    // The bridge reaches the screens and the economy through the game's seams.
+    GameWiring::Install();
     AndroidMessageListener::Init();
     LoginEconomy();
     return 0;
