@@ -206,4 +206,20 @@ TEST_F(EventCatalogueTest, ResettingTheProcessStateEmptiesTheBus)
     EXPECT_TRUE(log.empty());
 }
 
+// A connection from before the bus was emptied must not end the same
+// handler's subscription made afterwards.
+TEST_F(EventCatalogueTest, AConnectionFromBeforeTheResetLeavesTheNewSubscription)
+{
+    Log log;
+    Listener listener(log, "listener");
+    Engine::Connection beforeReset = EventManager::Connect<GameTaskUpdateEvent>(listener.Handler());
+    Engine::StaticState::ResetAll();
+    const Engine::Connection afterReset = EventManager::Connect<GameTaskUpdateEvent>(listener.Handler());
+
+    beforeReset.Release();
+    GameTaskUpdateEvent::NotifyEvent();
+
+    EXPECT_EQ(log, (Log{"listener"}));
+}
+
 }  // namespace

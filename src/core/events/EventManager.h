@@ -12,6 +12,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 
 #include "core/events/EventBase.h"
 #include "core/events/EventBus.h"
@@ -36,12 +37,16 @@ public:
 
     // Until the connection is released or destroyed. The handler is the
     // subscription's key: release the old connection of a handler before
-    // connecting it again (the bus refuses the same handler twice).
+    // connecting it again (the bus refuses the same handler twice). A
+    // connection made before the bus was emptied releases nothing, so it
+    // cannot end the same handler's later subscription.
     template <std::derived_from<EventBase> T>
     static Engine::Connection Connect(EventHandler handler)
     {
         Bus().Subscribe<T>(handler);
-        return Engine::Connection([handler] { Bus().Unsubscribe<T>(handler); });
+        return Engine::Connection([handler, generation = Generation()] {
+            if (generation == Generation()) Bus().Unsubscribe<T>(handler);
+        });
     }
 
     template <std::derived_from<EventBase> T>
@@ -52,6 +57,8 @@ public:
 
 private:
     static Events::EventBus<EventBase>& Bus();
+    // How many times the bus has been emptied.
+    static std::uint64_t Generation();
     static void KeepFor(Engine::Component* owner, Engine::Connection connection);
 };
 
