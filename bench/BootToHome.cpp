@@ -5,17 +5,17 @@
 #include <optional>
 #include <string>
 
-#include "cat/scene/CatController.h"
+#include "CatController.h"
 
-#include "core/ui/UIManager.h"
-#include "engine/Application.h"
-#include "engine/Backend.h"
-#include "engine/GameLoop.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/StaticState.h"
-#include "flow/GameScenes.h"
+#include "Application.h"
+#include "Backend.h"
+#include "GameLoop.h"
+#include "GameScenes.h"
+#include "Log.h"
+#include "Random.h"
+#include "Resources.h"
+#include "StaticState.h"
+#include "ui/UIManager.h"
 
 namespace Bench {
 

@@ -7,11 +7,11 @@
 #include <filesystem>
 
 #include "BootToHome.h"
-#include "cat/model/CatManager.h"
-#include "cat/model/FishManager.h"
-#include "cat/scene/CatController.h"
-#include "cat/scene/CoinContainer.h"
-#include "engine/GameLoop.h"
+#include "CatController.h"
+#include "CatManager.h"
+#include "CoinContainer.h"
+#include "FishManager.h"
+#include "GameLoop.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <string>
 
-#include "cat/model/CatManager.h"
-#include "core/storage/StorageManager.h"
-#include "core/tables/TableManager.h"
-#include "engine/Application.h"
-#include "engine/GameLoop.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/StaticState.h"
+#include "Application.h"
+#include "CatManager.h"
+#include "GameLoop.h"
+#include "Log.h"
+#include "Resources.h"
+#include "StaticState.h"
+#include "storage/StorageManager.h"
+#include "tablestore/TableManager.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstddef>
 
-#include "core/events/CoreEvents.h"
-#include "core/events/EventManager.h"
+#include "events/CoreEvents.h"
+#include "events/EventManager.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // handful of waiting routines, as a screen-full of UI would have.
 #include <benchmark/benchmark.h>
 
-#include "engine/GameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "GameLoop.h"
+#include "GameObject.h"
+#include "Routine.h"
 
 namespace {
 

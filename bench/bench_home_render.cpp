@@ -14,12 +14,12 @@
 #include <string>
 
 #include "BootToHome.h"
-#include "core/ui/UIManager.h"
-#include "engine/GameLoop.h"
-#include "engine/render/FrameRenderer.h"
-#include "engine/sdl/SdlBackend.h"
-#include "engine/sdl/SdlCanvas.h"
-#include "engine/sdl/SdlHandles.h"
+#include "GameLoop.h"
+#include "SdlBackend.h"
+#include "SdlCanvas.h"
+#include "SdlHandles.h"
+#include "render/FrameRenderer.h"
+#include "ui/UIManager.h"
 
 namespace {
 

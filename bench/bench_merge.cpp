@@ -9,12 +9,12 @@
 #include <filesystem>
 
 #include "BootToHome.h"
-#include "cat/model/CatManager.h"
-#include "cat/model/FishManager.h"
-#include "cat/scene/CatController.h"
-#include "cat/scene/UnitCat.h"
-#include "core/storage/AtomicFile.h"
-#include "engine/GameLoop.h"
+#include "CatController.h"
+#include "CatManager.h"
+#include "FishManager.h"
+#include "GameLoop.h"
+#include "UnitCat.h"
+#include "storage/AtomicFile.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "sim/SimConfig.h"
-#include "sim/SimPlayer.h"
-#include "sim/SimTables.h"
+#include "Log.h"
+#include "Resources.h"
+#include "SimConfig.h"
+#include "SimPlayer.h"
+#include "SimTables.h"
 
 namespace {
 

@@ -9,21 +9,21 @@
 #include <fstream>
 #include <string>
 
-#include "cat/model/CatStoData.h"
-#include "cat/model/FishStoData.h"
-#include "core/audio/SettingStoData.h"
-#include "core/storage/StorageManager.h"
-#include "core/timer/TimerStorageData.h"
-#include "economy/ClientAccumulationData.h"
-#include "economy/ClientCurrencyInfo.h"
-#include "economy/ClientDividendManager.h"
-#include "economy/ClientTlbTaskInfo.h"
-#include "economy/FakeRankStoData.h"
-#include "economy/TaskStoData.h"
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/StaticState.h"
-#include "host/LocalWithdrawHistory.h"
+#include "Application.h"
+#include "CatStoData.h"
+#include "ClientAccumulationData.h"
+#include "ClientCurrencyInfo.h"
+#include "ClientDividendManager.h"
+#include "ClientTlbTaskInfo.h"
+#include "FakeRankStoData.h"
+#include "FishStoData.h"
+#include "LocalWithdrawHistory.h"
+#include "Log.h"
+#include "StaticState.h"
+#include "TaskStoData.h"
+#include "audio/SettingStoData.h"
+#include "storage/StorageManager.h"
+#include "timer/TimerStorageData.h"
 
 using namespace Velkgame;
 using Core::StorageManager;

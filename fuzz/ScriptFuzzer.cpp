@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/FrameScript.h"
-#include "engine/Log.h"
-#include "host/ScriptedHost.h"
+#include "FrameScript.h"
+#include "Log.h"
+#include "ScriptedHost.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "tables/validate/TableValidator.h"
+#include "Log.h"
+#include "Resources.h"
+#include "validate/TableValidator.h"
 
 namespace {
 

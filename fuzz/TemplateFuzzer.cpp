@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Backend.h"
-#include "engine/GameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/ui/Template.h"
+#include "Backend.h"
+#include "GameLoop.h"
+#include "GameObject.h"
+#include "Log.h"
+#include "Resources.h"
+#include "widgets/Template.h"
 
 namespace {
 

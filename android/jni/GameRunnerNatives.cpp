@@ -7,20 +7,20 @@
 #include <filesystem>
 #include <string>
 
+#include "Application.h"
+#include "Backend.h"
+#include "GameLoop.h"
+#include "GameObject.h"
+#include "GameScenes.h"
+#include "Input.h"
 #include "JniHost.h"
-#include "core/ui/UIManager.h"
-#include "core/ui/UINameCode.h"
-#include "engine/Application.h"
-#include "engine/Backend.h"
-#include "engine/GameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/StaticState.h"
-#include "engine/ui/RectTransform.h"
-#include "flow/GameScenes.h"
-#include "host/UserManager.h"
+#include "Random.h"
+#include "Resources.h"
+#include "StaticState.h"
+#include "UserManager.h"
+#include "ui/UIManager.h"
+#include "ui/UINameCode.h"
+#include "widgets/RectTransform.h"
 
 using namespace Velkgame::Core;
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/log/ZLog.h"
-#include "engine/render/Utf8.h"
-#include "host/SdkManager.h"
+#include "SdkManager.h"
+#include "log/ZLog.h"
+#include "render/Utf8.h"
 
 namespace Velkgame::Core {
 

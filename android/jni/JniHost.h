@@ -9,8 +9,8 @@
 
 #include <string_view>
 
-#include "host/HostMessageQueue.h"
-#include "host/IHost.h"
+#include "HostMessageQueue.h"
+#include "IHost.h"
 
 namespace Velkgame::Core {
 

@@ -1,8 +1,8 @@
-#include "economy/ClientAccumulationData.h"
+#include "ClientAccumulationData.h"
 
 #include <algorithm>
 
-#include "engine/Clock.h"
+#include "Clock.h"
 
 namespace Velkgame::Core {
 

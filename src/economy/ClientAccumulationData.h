@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/storage/RecordCheck.h"
+#include "storage/RecordCheck.h"
 
-#include "economy/ClientDataInterfaces.h"
+#include "ClientDataInterfaces.h"
 
 namespace Velkgame::Core {
 

@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/storage/RecordCheck.h"
+#include "storage/RecordCheck.h"
 
-#include "economy/ClientDataInterfaces.h"
-#include "engine/Clock.h"
+#include "ClientDataInterfaces.h"
+#include "Clock.h"
 
 namespace Velkgame::Core {
 

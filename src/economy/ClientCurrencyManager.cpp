@@ -1,16 +1,16 @@
-#include "economy/ClientCurrencyManager.h"
+#include "ClientCurrencyManager.h"
 
 #include <string>
 
-#include "core/events/CoreEvents.h"
-#include "core/log/ZLog.h"
-#include "core/storage/LocalStorageKeys.h"
-#include "core/tables/TableManager.h"
-#include "economy/DayChange.h"
-#include "economy/EconomyScreens.h"
-#include "economy/RedCurrencyUtils.h"
-#include "host/SdkManager.h"
-#include "tables/GlobalParamManager.h"
+#include "DayChange.h"
+#include "EconomyScreens.h"
+#include "GlobalParamManager.h"
+#include "RedCurrencyUtils.h"
+#include "SdkManager.h"
+#include "events/CoreEvents.h"
+#include "log/ZLog.h"
+#include "storage/LocalStorageKeys.h"
+#include "tablestore/TableManager.h"
 
 namespace Velkgame::Core {
 

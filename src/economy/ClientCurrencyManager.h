@@ -6,10 +6,10 @@
 #include <memory>
 #include <string_view>
 
-#include "economy/ClientCurrencyInfo.h"
-#include "economy/ClientDataManagerBase.h"
-#include "tables/records/VipGradeTableDataItem.h"
-#include "tables/records/WithdrawTableDataItem.h"
+#include "ClientCurrencyInfo.h"
+#include "ClientDataManagerBase.h"
+#include "VipGradeTableDataItem.h"
+#include "WithdrawTableDataItem.h"
 
 namespace Velkgame::Core {
 

@@ -1,8 +1,8 @@
-#include "economy/ClientDailyAwardRPManager.h"
+#include "ClientDailyAwardRPManager.h"
 
-#include "economy/DayChange.h"
-#include "host/SdkManager.h"
-#include "tables/AwardUtils.h"
+#include "AwardUtils.h"
+#include "DayChange.h"
+#include "SdkManager.h"
 
 namespace Velkgame::Core {
 

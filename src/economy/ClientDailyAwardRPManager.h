@@ -5,10 +5,10 @@
 
 #include <string_view>
 
-#include "core/storage/LocalStorageKeys.h"
-#include "economy/ClientAccumulationData.h"
-#include "economy/ClientDataManagerBase.h"
-#include "tables/records/AwardTableDataItem.h"
+#include "AwardTableDataItem.h"
+#include "ClientAccumulationData.h"
+#include "ClientDataManagerBase.h"
+#include "storage/LocalStorageKeys.h"
 
 namespace Velkgame::Core {
 

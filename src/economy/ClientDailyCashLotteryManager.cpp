@@ -1,12 +1,12 @@
-#include "economy/ClientDailyCashLotteryManager.h"
+#include "ClientDailyCashLotteryManager.h"
 
 #include <algorithm>
 
-#include "cat/model/CatManager.h"
-#include "core/events/CoreEvents.h"
-#include "host/SdkManager.h"
-#include "tables/AwardUtils.h"
-#include "tables/GlobalParamManager.h"
+#include "AwardUtils.h"
+#include "CatManager.h"
+#include "GlobalParamManager.h"
+#include "SdkManager.h"
+#include "events/CoreEvents.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -1,13 +1,13 @@
-#include "economy/ClientDailyLuckyWheelManager.h"
+#include "ClientDailyLuckyWheelManager.h"
 
 #include <string>
 
-#include "core/events/CoreEvents.h"
-#include "core/log/ZLog.h"
-#include "economy/DayChange.h"
-#include "host/SdkManager.h"
-#include "tables/AwardUtils.h"
-#include "tables/GlobalParamManager.h"
+#include "AwardUtils.h"
+#include "DayChange.h"
+#include "GlobalParamManager.h"
+#include "SdkManager.h"
+#include "events/CoreEvents.h"
+#include "log/ZLog.h"
 
 namespace Velkgame::Core {
 

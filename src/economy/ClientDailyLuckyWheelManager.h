@@ -7,10 +7,10 @@
 
 #include <string_view>
 
-#include "core/storage/LocalStorageKeys.h"
-#include "economy/ClientAccumulationData.h"
-#include "economy/ClientDataManagerBase.h"
-#include "economy/WheelRows.h"
+#include "ClientAccumulationData.h"
+#include "ClientDataManagerBase.h"
+#include "WheelRows.h"
+#include "storage/LocalStorageKeys.h"
 
 namespace Velkgame::Core {
 

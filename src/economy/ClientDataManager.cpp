@@ -1,10 +1,10 @@
-#include "economy/ClientDataManager.h"
+#include "ClientDataManager.h"
 
 #include <array>
 #include <memory>
 
-#include "core/log/ZLog.h"
-#include "engine/StaticState.h"
+#include "StaticState.h"
+#include "log/ZLog.h"
 
 namespace Velkgame::Core {
 namespace {

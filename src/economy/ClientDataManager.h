@@ -6,14 +6,14 @@
 
 #include <string_view>
 
-#include "economy/ClientCurrencyManager.h"
-#include "economy/ClientDailyAwardRPManager.h"
-#include "economy/ClientDailyCashLotteryManager.h"
-#include "economy/ClientDailyLuckyWheelManager.h"
-#include "economy/ClientDividendManager.h"
-#include "economy/ClientLuckyRpManager.h"
-#include "economy/ClientNewbeeRPManager.h"
-#include "economy/ClientTlbManagers.h"
+#include "ClientCurrencyManager.h"
+#include "ClientDailyAwardRPManager.h"
+#include "ClientDailyCashLotteryManager.h"
+#include "ClientDailyLuckyWheelManager.h"
+#include "ClientDividendManager.h"
+#include "ClientLuckyRpManager.h"
+#include "ClientNewbeeRPManager.h"
+#include "ClientTlbManagers.h"
 
 namespace Velkgame::Core {
 

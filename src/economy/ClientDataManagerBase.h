@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "economy/ClientDataInterfaces.h"
-#include "economy/ClientRecordStore.h"
+#include "ClientDataInterfaces.h"
+#include "ClientRecordStore.h"
 
 namespace Velkgame::Core {
 

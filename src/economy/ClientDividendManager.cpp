@@ -1,6 +1,6 @@
-#include "economy/ClientDividendManager.h"
+#include "ClientDividendManager.h"
 
-#include "economy/DayChange.h"
+#include "DayChange.h"
 
 namespace Velkgame::Core {
 

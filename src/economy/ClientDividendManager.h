@@ -8,11 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/storage/RecordCheck.h"
+#include "storage/RecordCheck.h"
 
-#include "core/storage/LocalStorageKeys.h"
-#include "economy/ClientDataManagerBase.h"
-#include "engine/Clock.h"
+#include "ClientDataManagerBase.h"
+#include "Clock.h"
+#include "storage/LocalStorageKeys.h"
 
 namespace Velkgame::Core {
 

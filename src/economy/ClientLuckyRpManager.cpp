@@ -1,7 +1,7 @@
-#include "economy/ClientLuckyRpManager.h"
+#include "ClientLuckyRpManager.h"
 
-#include "core/events/CoreEvents.h"
-#include "tables/AwardUtils.h"
+#include "AwardUtils.h"
+#include "events/CoreEvents.h"
 
 namespace Velkgame::Core {
 

@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "core/storage/LocalStorageKeys.h"
-#include "economy/ClientAccumulationData.h"
-#include "economy/ClientDataManagerBase.h"
+#include "ClientAccumulationData.h"
+#include "ClientDataManagerBase.h"
+#include "storage/LocalStorageKeys.h"
 
 namespace Velkgame::Core {
 

@@ -1,7 +1,7 @@
-#include "economy/ClientNewbeeRPManager.h"
+#include "ClientNewbeeRPManager.h"
 
-#include "host/SdkManager.h"
-#include "tables/AwardUtils.h"
+#include "AwardUtils.h"
+#include "SdkManager.h"
 
 namespace Velkgame::Core {
 

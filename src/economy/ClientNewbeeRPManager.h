@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "economy/ClientAccumulationData.h"
-#include "economy/ClientDataManagerBase.h"
+#include "ClientAccumulationData.h"
+#include "ClientDataManagerBase.h"
 
 namespace Velkgame::Core {
 

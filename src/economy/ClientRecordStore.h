@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/storage/StorageManager.h"
-#include "host/UserManager.h"
+#include "UserManager.h"
+#include "storage/StorageManager.h"
 
 namespace Velkgame::Core {
 

@@ -12,18 +12,18 @@
 #include <string_view>
 #include <vector>
 
-#include "core/events/EventManager.h"
-#include "core/events/UserEvents.h"
-#include "core/log/ZLog.h"
-#include "core/tables/TableManager.h"
-#include "economy/ClientDataManagerBase.h"
-#include "economy/EconomyScreens.h"
-#include "economy/TaskEnums.h"
-#include "engine/Clock.h"
-#include "host/HostScreens.h"
-#include "host/SdkManager.h"
-#include "tables/records/ClientWithdrawType.h"
-#include "tables/records/WithdrawTableDataItem.h"
+#include "ClientDataManagerBase.h"
+#include "ClientWithdrawType.h"
+#include "Clock.h"
+#include "EconomyScreens.h"
+#include "HostScreens.h"
+#include "SdkManager.h"
+#include "TaskEnums.h"
+#include "WithdrawTableDataItem.h"
+#include "events/EventManager.h"
+#include "events/UserEvents.h"
+#include "log/ZLog.h"
+#include "tablestore/TableManager.h"
 
 namespace Velkgame::Core {
 

@@ -1,15 +1,15 @@
-#include "economy/ClientTlbManagers.h"
+#include "ClientTlbManagers.h"
 
 #include <string>
 
-#include "core/events/CashTaskVideoPointUpdateEvent.h"
-#include "core/events/CoreEvents.h"
-#include "economy/ClientDataManager.h"
-#include "economy/DayChange.h"
-#include "economy/RedCurrencyUtils.h"
-#include "host/UserManager.h"
-#include "tables/AwardUtils.h"
-#include "tables/TableError.h"
+#include "AwardUtils.h"
+#include "ClientDataManager.h"
+#include "DayChange.h"
+#include "RedCurrencyUtils.h"
+#include "TableError.h"
+#include "UserManager.h"
+#include "events/CashTaskVideoPointUpdateEvent.h"
+#include "events/CoreEvents.h"
 
 namespace Velkgame::Core {
 

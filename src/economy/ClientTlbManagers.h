@@ -7,9 +7,9 @@
 #include <map>
 #include <string_view>
 
-#include "core/storage/LocalStorageKeys.h"
-#include "economy/ClientTimeLimitTaskManagerBase.h"
-#include "economy/ClientTlbTaskInfo.h"
+#include "ClientTimeLimitTaskManagerBase.h"
+#include "ClientTlbTaskInfo.h"
+#include "storage/LocalStorageKeys.h"
 
 namespace Velkgame::Core {
 

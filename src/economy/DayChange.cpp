@@ -1,4 +1,4 @@
-#include "economy/DayChange.h"
+#include "DayChange.h"
 
 namespace Velkgame::Core {
 

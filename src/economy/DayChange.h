@@ -3,7 +3,7 @@
 // the day) and the record was last touched before that boundary.
 #pragma once
 
-#include "engine/Clock.h"
+#include "Clock.h"
 
 namespace Velkgame::Core {
 

@@ -1,8 +1,8 @@
-#include "economy/EconomyScreens.h"
+#include "EconomyScreens.h"
 
-#include "core/seam/Seam.h"
-#include "core/ui/UIManager.h"
-#include "host/IRewardPopups.h"
+#include "IRewardPopups.h"
+#include "seam/Seam.h"
+#include "ui/UIManager.h"
 
 namespace Velkgame::Core {
 

@@ -7,7 +7,7 @@
 // too, which the composition root installs.
 #pragma once
 
-#include "tables/records/ClientWithdrawType.h"
+#include "ClientWithdrawType.h"
 
 namespace Velkgame::Core {
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/storage/RecordCheck.h"
+#include "storage/RecordCheck.h"
 
 namespace Velkgame::Core {
 

@@ -1,17 +1,17 @@
-#include "economy/RankManager.h"
+#include "RankManager.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "core/log/ZLog.h"
-#include "core/storage/LocalStorageKeys.h"
-#include "core/tables/TableManager.h"
-#include "economy/ClientRecordStore.h"
-#include "economy/DayChange.h"
-#include "engine/Clock.h"
-#include "engine/Random.h"
-#include "engine/StaticState.h"
-#include "tables/records/FakeRankNameTableDataItem.h"
+#include "ClientRecordStore.h"
+#include "Clock.h"
+#include "DayChange.h"
+#include "FakeRankNameTableDataItem.h"
+#include "Random.h"
+#include "StaticState.h"
+#include "log/ZLog.h"
+#include "storage/LocalStorageKeys.h"
+#include "tablestore/TableManager.h"
 
 namespace Velkgame::Core {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "economy/FakeRankStoData.h"
+#include "FakeRankStoData.h"
 
 namespace Velkgame::Core {
 

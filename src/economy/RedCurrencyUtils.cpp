@@ -1,9 +1,9 @@
-#include "economy/RedCurrencyUtils.h"
+#include "RedCurrencyUtils.h"
 
 #include <cmath>
 
-#include "core/tables/TableManager.h"
-#include "tables/GlobalParamManager.h"
+#include "GlobalParamManager.h"
+#include "tablestore/TableManager.h"
 
 namespace Velkgame::Core {
 

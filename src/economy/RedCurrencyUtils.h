@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "tables/records/WithdrawTableDataItem.h"
+#include "WithdrawTableDataItem.h"
 
 namespace Velkgame::Core {
 

@@ -1,21 +1,21 @@
-#include "economy/TaskManager.h"
+#include "TaskManager.h"
 
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
 #include <string>
 
-#include "cat/model/CatManager.h"
-#include "core/events/CoreEvents.h"
-#include "core/log/ZLog.h"
-#include "core/storage/LocalStorageKeys.h"
-#include "core/tables/TableManager.h"
-#include "economy/ClientRecordStore.h"
-#include "economy/EconomyScreens.h"
-#include "engine/Clock.h"
-#include "engine/StaticState.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
+#include "CatManager.h"
+#include "ClientRecordStore.h"
+#include "Clock.h"
+#include "EconomyScreens.h"
+#include "SdkManager.h"
+#include "StaticState.h"
+#include "StatisticUtils.h"
+#include "events/CoreEvents.h"
+#include "log/ZLog.h"
+#include "storage/LocalStorageKeys.h"
+#include "tablestore/TableManager.h"
 
 namespace Velkgame::Core {
 namespace {

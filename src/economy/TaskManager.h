@@ -11,9 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "economy/TaskEnums.h"
-#include "economy/TaskStoData.h"
-#include "tables/records/TaskTableDataItem.h"
+#include "TaskEnums.h"
+#include "TaskStoData.h"
+#include "TaskTableDataItem.h"
 
 namespace Velkgame::Core {
 

@@ -3,8 +3,8 @@
 // withdraw confirmation).
 #pragma once
 
-#include "economy/ClientDataManager.h"
-#include "tables/records/ClientWithdrawType.h"
+#include "ClientDataManager.h"
+#include "ClientWithdrawType.h"
 
 namespace Velkgame::Core {
 

@@ -1,7 +1,7 @@
-#include "economy/WheelRows.h"
+#include "WheelRows.h"
 
-#include "core/pool/Extensions.h"
-#include "core/tables/TableManager.h"
+#include "pool/Extensions.h"
+#include "tablestore/TableManager.h"
 
 namespace Velkgame::Core {
 

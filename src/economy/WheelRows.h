@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "tables/records/WheelTableDataItem.h"
+#include "WheelTableDataItem.h"
 
 namespace Velkgame::Core {
 

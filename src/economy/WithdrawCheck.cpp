@@ -1,7 +1,7 @@
-#include "economy/WithdrawCheck.h"
+#include "WithdrawCheck.h"
 
-#include "economy/ClientDataManager.h"
-#include "economy/TlbTrackOf.h"
+#include "ClientDataManager.h"
+#include "TlbTrackOf.h"
 
 namespace Velkgame::Core {
 

@@ -4,7 +4,7 @@
 // shortfalls it tells the player about, in its own order.
 #pragma once
 
-#include "tables/records/WithdrawTableDataItem.h"
+#include "WithdrawTableDataItem.h"
 
 namespace Velkgame::Core {
 

@@ -1,10 +1,10 @@
-#include "engine/Audio.h"
+#include "Audio.h"
 
 #include <string>
 #include <utility>
 
-#include "engine/GameLoop.h"
-#include "engine/Resources.h"
+#include "GameLoop.h"
+#include "Resources.h"
 
 namespace Engine {
 namespace {

@@ -15,7 +15,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/Ref.h"
+#include "Ref.h"
 
 namespace Engine {
 

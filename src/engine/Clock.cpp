@@ -1,11 +1,11 @@
-#include "engine/Clock.h"
+#include "Clock.h"
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <utility>
 
-#include "engine/StaticState.h"
+#include "StaticState.h"
 
 namespace Engine {
 namespace {

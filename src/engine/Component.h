@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "engine/Connection.h"
+#include "Connection.h"
 
 namespace Engine {
 

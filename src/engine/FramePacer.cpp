@@ -1,4 +1,4 @@
-#include "engine/FramePacer.h"
+#include "FramePacer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/FrameScript.h"
+#include "FrameScript.h"
 
 #include <charconv>
 #include <sstream>

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Input.h"
+#include "Input.h"
 
 namespace Engine {
 

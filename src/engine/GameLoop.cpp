@@ -1,14 +1,14 @@
-#include "engine/GameLoop.h"
+#include "GameLoop.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "engine/Backend.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Routine.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "Backend.h"
+#include "FrameTime.h"
+#include "GameObject.h"
+#include "Input.h"
+#include "Routine.h"
+#include "Scene.h"
 
 namespace Engine {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Callback.h"
+#include "Callback.h"
 
 namespace Engine {
 

@@ -1,12 +1,12 @@
-#include "engine/GameObject.h"
+#include "GameObject.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameLoop.h"
-#include "engine/Log.h"
-#include "engine/Routine.h"
-#include "engine/Scene.h"
+#include "GameLoop.h"
+#include "Log.h"
+#include "Routine.h"
+#include "Scene.h"
 
 namespace Engine {
 

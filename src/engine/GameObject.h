@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/ObjectId.h"
-#include "engine/Ref.h"
-#include "engine/Vector.h"
+#include "Component.h"
+#include "ObjectId.h"
+#include "Ref.h"
+#include "Vector.h"
 
 namespace Engine {
 

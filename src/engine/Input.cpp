@@ -1,4 +1,4 @@
-#include "engine/Input.h"
+#include "Input.h"
 
 #include <algorithm>
 #include <utility>

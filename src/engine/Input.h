@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Vector.h"
+#include "Vector.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ObjectId.h"
+#include "ObjectId.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "engine/Random.h"
+#include "Random.h"
 
 namespace Engine {
 

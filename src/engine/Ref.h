@@ -12,7 +12,7 @@
 // needs to look.
 #pragma once
 
-#include "engine/ObjectId.h"
+#include "ObjectId.h"
 
 namespace Engine {
 

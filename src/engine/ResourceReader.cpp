@@ -1,6 +1,6 @@
-#include "engine/ResourceReader.h"
+#include "ResourceReader.h"
 
-#include "engine/Resources.h"
+#include "Resources.h"
 
 namespace Engine {
 

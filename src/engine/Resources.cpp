@@ -1,11 +1,11 @@
-#include "engine/Resources.h"
+#include "Resources.h"
 
 #include <fstream>
 #include <sstream>
 #include <utility>
 
-#include "engine/GameLoop.h"
-#include "engine/ResourceReader.h"
+#include "GameLoop.h"
+#include "ResourceReader.h"
 
 namespace Engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/Routine.h"
+#include "Routine.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "FrameTime.h"
+#include "GameObject.h"
+#include "Log.h"
 
 namespace Engine {
 

@@ -20,7 +20,7 @@
 #include <functional>
 #include <type_traits>
 
-#include "engine/Ref.h"
+#include "Ref.h"
 
 namespace Engine {
 

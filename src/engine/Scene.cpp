@@ -1,11 +1,11 @@
-#include "engine/Scene.h"
+#include "Scene.h"
 
 #include <map>
 #include <utility>
 
-#include "engine/GameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "GameLoop.h"
+#include "GameObject.h"
+#include "Log.h"
 
 namespace Engine {
 namespace {

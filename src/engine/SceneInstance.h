@@ -4,7 +4,7 @@
 // without holding a pointer that may outlive it.
 #pragma once
 
-#include "engine/StaticState.h"
+#include "StaticState.h"
 
 namespace Engine {
 

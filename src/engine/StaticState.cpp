@@ -1,6 +1,6 @@
-#include "engine/StaticState.h"
+#include "StaticState.h"
 
-#include "engine/GameLoop.h"
+#include "GameLoop.h"
 
 #include <utility>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "flow/BoardLevelTasks.h"
+#include "BoardLevelTasks.h"
 
 #include <memory>
 
-#include "cat/model/CatTaskCounters.h"
-#include "core/seam/Seam.h"
-#include "economy/TaskManager.h"
+#include "CatTaskCounters.h"
+#include "TaskManager.h"
+#include "seam/Seam.h"
 
 namespace Velkgame::Core {
 namespace {

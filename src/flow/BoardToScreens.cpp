@@ -1,21 +1,21 @@
-#include "flow/BoardToScreens.h"
+#include "BoardToScreens.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "cat/scene/BoardScreens.h"
-#include "core/seam/Seam.h"
-#include "engine/GameObject.h"
-#include "engine/ui/RectTransform.h"
-#include "screens/cat/CatLevelUpUI.h"
-#include "screens/cat/SellCatUI.h"
-#include "screens/cat/WildCatUI.h"
-#include "screens/common/SimpleTipsUI.h"
-#include "screens/home/MoneyBar.h"
-#include "screens/red/BezierRainUI.h"
-#include "screens/red/IconFlyUI.h"
+#include "BoardScreens.h"
+#include "GameObject.h"
+#include "cat/CatLevelUpUI.h"
+#include "cat/SellCatUI.h"
+#include "cat/WildCatUI.h"
+#include "common/SimpleTipsUI.h"
+#include "home/MoneyBar.h"
+#include "red/BezierRainUI.h"
+#include "red/IconFlyUI.h"
+#include "seam/Seam.h"
+#include "widgets/RectTransform.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -1,15 +1,15 @@
-#include "flow/GameScenes.h"
+#include "GameScenes.h"
 
 #include <memory>
 
-#include "cat/scene/CatController.h"
-#include "core/seam/Seam.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "flow/GameWiring.h"
-#include "flow/LoadSequence.h"
-#include "flow/Main.h"
-#include "screens/login/GameLoader.h"
+#include "CatController.h"
+#include "GameObject.h"
+#include "GameWiring.h"
+#include "LoadSequence.h"
+#include "Main.h"
+#include "Scene.h"
+#include "login/GameLoader.h"
+#include "seam/Seam.h"
 
 namespace Velkgame::Core {
 namespace {

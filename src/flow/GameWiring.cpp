@@ -1,13 +1,13 @@
-#include "flow/GameWiring.h"
+#include "GameWiring.h"
 
 #include <memory>
 
-#include "core/seam/Seam.h"
-#include "core/ui/UIScreenClasses.h"
-#include "flow/BoardLevelTasks.h"
-#include "flow/BoardToScreens.h"
-#include "flow/HostSeams.h"
-#include "screens/common/ScreenClasses.h"
+#include "BoardLevelTasks.h"
+#include "BoardToScreens.h"
+#include "HostSeams.h"
+#include "common/ScreenClasses.h"
+#include "seam/Seam.h"
+#include "ui/UIScreenClasses.h"
 
 namespace Velkgame::Core {
 namespace {

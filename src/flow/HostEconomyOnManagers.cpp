@@ -1,8 +1,8 @@
-#include "flow/HostEconomyOnManagers.h"
+#include "HostEconomyOnManagers.h"
 
-#include "economy/ClientDataManager.h"
-#include "economy/TaskManager.h"
-#include "economy/TlbTrackOf.h"
+#include "ClientDataManager.h"
+#include "TaskManager.h"
+#include "TlbTrackOf.h"
 
 namespace Velkgame::Core {
 namespace {

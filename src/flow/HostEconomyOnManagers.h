@@ -3,7 +3,7 @@
 // seam. A gear's track is the one economy/TlbTrackOf names for its kind.
 #pragma once
 
-#include "host/IHostEconomy.h"
+#include "IHostEconomy.h"
 
 namespace Velkgame::Core {
 

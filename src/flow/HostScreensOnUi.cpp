@@ -1,14 +1,14 @@
-#include "flow/HostScreensOnUi.h"
+#include "HostScreensOnUi.h"
 
 #include <utility>
 
-#include "screens/common/SimpleTipsUI.h"
-#include "screens/login/AgreementUI.h"
-#include "screens/login/LoadingMaskUI.h"
-#include "screens/login/LoginUI.h"
-#include "screens/red/DrawPointGetUI.h"
-#include "screens/red/RedPointGetUI.h"
-#include "screens/withdraw/WithdrawPrepareUI.h"
+#include "common/SimpleTipsUI.h"
+#include "login/AgreementUI.h"
+#include "login/LoadingMaskUI.h"
+#include "login/LoginUI.h"
+#include "red/DrawPointGetUI.h"
+#include "red/RedPointGetUI.h"
+#include "withdraw/WithdrawPrepareUI.h"
 
 namespace Velkgame::Core {
 

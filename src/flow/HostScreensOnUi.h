@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "host/IHostScreens.h"
-#include "host/IRewardPopups.h"
+#include "IHostScreens.h"
+#include "IRewardPopups.h"
 
 namespace Velkgame::Core {
 

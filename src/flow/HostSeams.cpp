@@ -1,10 +1,10 @@
-#include "flow/HostSeams.h"
+#include "HostSeams.h"
 
 #include <memory>
 
-#include "core/seam/Seam.h"
-#include "flow/HostEconomyOnManagers.h"
-#include "flow/HostScreensOnUi.h"
+#include "HostEconomyOnManagers.h"
+#include "HostScreensOnUi.h"
+#include "seam/Seam.h"
 
 namespace Velkgame::Core {
 

@@ -4,7 +4,7 @@
 // Parts of the game add joins here, in this one place, in this order.
 #pragma once
 
-#include "engine/Routine.h"
+#include "Routine.h"
 
 namespace Velkgame::Core {
 

@@ -1,13 +1,13 @@
-#include "flow/Main.h"
+#include "Main.h"
 
-#include "core/flow/Startup.h"
-#include "core/log/ZLog.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/StaticState.h"
-#include "engine/tween/TweenManager.h"
-#include "host/AndroidMessageListener.h"
-#include "screens/login/LoginUI.h"
+#include "AndroidMessageListener.h"
+#include "Application.h"
+#include "GameObject.h"
+#include "StaticState.h"
+#include "log/ZLog.h"
+#include "login/LoginUI.h"
+#include "startup/Startup.h"
+#include "tween/TweenManager.h"
 
 namespace Velkgame::Core {
 

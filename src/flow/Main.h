@@ -3,7 +3,7 @@
 // engine) and opens the login screen.
 #pragma once
 
-#include "engine/Component.h"
+#include "Component.h"
 
 namespace Velkgame::Core {
 

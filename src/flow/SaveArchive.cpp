@@ -1,4 +1,4 @@
-#include "flow/SaveArchive.h"
+#include "SaveArchive.h"
 
 #include <fstream>
 #include <functional>
@@ -8,23 +8,23 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cat/model/CatStoData.h"
-#include "cat/model/FishStoData.h"
-#include "core/audio/SettingStoData.h"
-#include "core/feel/PlayFeelStoData.h"
-#include "core/storage/AtomicFile.h"
-#include "core/storage/LocalStorageKeys.h"
-#include "core/storage/Sha256.h"
-#include "core/storage/StorageManager.h"
-#include "core/timer/TimerStorageData.h"
-#include "economy/ClientAccumulationData.h"
-#include "economy/ClientCurrencyInfo.h"
-#include "economy/ClientDividendManager.h"
-#include "economy/ClientTlbTaskInfo.h"
-#include "economy/FakeRankStoData.h"
-#include "economy/TaskStoData.h"
-#include "engine/Clock.h"
-#include "host/LocalWithdrawHistory.h"
+#include "CatStoData.h"
+#include "ClientAccumulationData.h"
+#include "ClientCurrencyInfo.h"
+#include "ClientDividendManager.h"
+#include "ClientTlbTaskInfo.h"
+#include "Clock.h"
+#include "FakeRankStoData.h"
+#include "FishStoData.h"
+#include "LocalWithdrawHistory.h"
+#include "TaskStoData.h"
+#include "audio/SettingStoData.h"
+#include "feel/PlayFeelStoData.h"
+#include "storage/AtomicFile.h"
+#include "storage/LocalStorageKeys.h"
+#include "storage/Sha256.h"
+#include "storage/StorageManager.h"
+#include "timer/TimerStorageData.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "tables/records/RecordField.h"
+#include "RecordField.h"
 
 namespace Velkgame::Core {
 

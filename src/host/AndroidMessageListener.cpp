@@ -1,23 +1,23 @@
-#include "host/AndroidMessageListener.h"
+#include "AndroidMessageListener.h"
 
 #include <array>
 #include <optional>
 #include <string>
 
-#include "core/audio/SettingManager.h"
-#include "core/log/ZLog.h"
-#include "engine/GameObject.h"
-#include "engine/StaticState.h"
-#include "host/AccountRecords.h"
-#include "host/BridgeRecords.h"
-#include "host/HostEconomy.h"
-#include "host/HostJson.h"
-#include "host/HostScreens.h"
-#include "host/SdkManager.h"
-#include "host/SecretMask.h"
-#include "host/UserManager.h"
-#include "host/Utf8Prefix.h"
-#include "host/WithdrawHistoryRecords.h"
+#include "AccountRecords.h"
+#include "BridgeRecords.h"
+#include "GameObject.h"
+#include "HostEconomy.h"
+#include "HostJson.h"
+#include "HostScreens.h"
+#include "SdkManager.h"
+#include "SecretMask.h"
+#include "StaticState.h"
+#include "UserManager.h"
+#include "Utf8Prefix.h"
+#include "WithdrawHistoryRecords.h"
+#include "audio/SettingManager.h"
+#include "log/ZLog.h"
 
 namespace Velkgame::Core {
 namespace {

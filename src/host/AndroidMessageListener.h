@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
+#include "Component.h"
 
 namespace Velkgame::Core {
 

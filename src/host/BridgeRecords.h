@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "tables/records/RecordField.h"
+#include "RecordField.h"
 
 namespace Velkgame::Core {
 

@@ -1,11 +1,11 @@
-#include "host/HostEconomy.h"
+#include "HostEconomy.h"
 
 #include <string>
 
-#include "core/log/ZLog.h"
-#include "core/seam/Seam.h"
-#include "host/IHostEconomy.h"
-#include "tables/records/ClientWithdrawType.h"
+#include "ClientWithdrawType.h"
+#include "IHostEconomy.h"
+#include "log/ZLog.h"
+#include "seam/Seam.h"
 
 namespace Velkgame::Core {
 namespace {

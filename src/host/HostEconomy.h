@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "tables/records/WithdrawTableDataItem.h"
+#include "WithdrawTableDataItem.h"
 
 namespace Velkgame::Core {
 

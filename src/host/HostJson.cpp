@@ -1,4 +1,4 @@
-#include "host/HostJson.h"
+#include "HostJson.h"
 
 namespace Velkgame::Core::HostJson {
 

@@ -15,8 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tables/json/JsonValue.h"
-#include "tables/records/RecordField.h"
+#include "RecordField.h"
+#include "json/JsonValue.h"
 
 namespace Velkgame::Core::HostJson {
 

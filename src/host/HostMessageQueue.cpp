@@ -1,6 +1,6 @@
-#include "host/HostMessageQueue.h"
+#include "HostMessageQueue.h"
 
-#include "host/AndroidMessageListener.h"
+#include "AndroidMessageListener.h"
 
 namespace Velkgame::Core {
 

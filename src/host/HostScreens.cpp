@@ -1,14 +1,14 @@
-#include "host/HostScreens.h"
+#include "HostScreens.h"
 
 #include <string>
 
-#include "core/log/ZLog.h"
-#include "core/seam/Seam.h"
-#include "core/storage/StorageManager.h"
-#include "core/ui/UIManager.h"
-#include "host/IHostScreens.h"
-#include "host/IRewardPopups.h"
-#include "host/Utf8Prefix.h"
+#include "IHostScreens.h"
+#include "IRewardPopups.h"
+#include "Utf8Prefix.h"
+#include "log/ZLog.h"
+#include "seam/Seam.h"
+#include "storage/StorageManager.h"
+#include "ui/UIManager.h"
 
 namespace Velkgame::Core {
 namespace {

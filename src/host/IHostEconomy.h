@@ -4,8 +4,8 @@
 // record is not loaded, so each step here may take its record as there.
 #pragma once
 
-#include "tables/records/ClientWithdrawType.h"
-#include "tables/records/WithdrawTableDataItem.h"
+#include "ClientWithdrawType.h"
+#include "WithdrawTableDataItem.h"
 
 namespace Velkgame::Core {
 

@@ -5,7 +5,7 @@
 // (Seam<IRewardPopups>).
 #pragma once
 
-#include "tables/records/ClientWithdrawType.h"
+#include "ClientWithdrawType.h"
 
 namespace Velkgame::Core {
 

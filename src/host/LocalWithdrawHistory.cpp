@@ -1,10 +1,10 @@
-#include "host/LocalWithdrawHistory.h"
+#include "LocalWithdrawHistory.h"
 
 #include <cstdio>
 
-#include "core/storage/StorageManager.h"
-#include "engine/Clock.h"
-#include "host/UserManager.h"
+#include "Clock.h"
+#include "UserManager.h"
+#include "storage/StorageManager.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -9,10 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/storage/LocalStorageKeys.h"
-#include "core/storage/RecordCheck.h"
-#include "host/WithdrawHistoryRecords.h"
-#include "tables/records/WithdrawTableDataItem.h"
+#include "WithdrawHistoryRecords.h"
+#include "WithdrawTableDataItem.h"
+#include "storage/LocalStorageKeys.h"
+#include "storage/RecordCheck.h"
 
 namespace Velkgame::Core {
 

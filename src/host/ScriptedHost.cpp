@@ -1,9 +1,9 @@
-#include "host/ScriptedHost.h"
+#include "ScriptedHost.h"
 
-#include "core/log/ZLog.h"
-#include "engine/FrameScript.h"
-#include "host/AndroidMessageListener.h"
-#include "host/SecretMask.h"
+#include "AndroidMessageListener.h"
+#include "FrameScript.h"
+#include "SecretMask.h"
+#include "log/ZLog.h"
 
 namespace Velkgame::Core {
 

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/IHost.h"
+#include "IHost.h"
 
 namespace Velkgame::Core {
 

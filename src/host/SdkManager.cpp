@@ -1,20 +1,20 @@
-#include "host/SdkManager.h"
+#include "SdkManager.h"
 
 #include <utility>
 
-#include "core/audio/SettingManager.h"
-#include "core/format/NumberFormat.h"
-#include "core/log/ZLog.h"
-#include "core/storage/StorageManager.h"
-#include "core/tables/TableManager.h"
-#include "core/timer/TimerManager.h"
-#include "engine/StaticState.h"
-#include "host/HostEconomy.h"
-#include "host/HostScreens.h"
-#include "host/LocalWithdrawHistory.h"
-#include "host/StatisticUtils.h"
-#include "host/UserManager.h"
-#include "tables/records/WithdrawTableDataItem.h"
+#include "HostEconomy.h"
+#include "HostScreens.h"
+#include "LocalWithdrawHistory.h"
+#include "StaticState.h"
+#include "StatisticUtils.h"
+#include "UserManager.h"
+#include "WithdrawTableDataItem.h"
+#include "audio/SettingManager.h"
+#include "format/NumberFormat.h"
+#include "log/ZLog.h"
+#include "storage/StorageManager.h"
+#include "tablestore/TableManager.h"
+#include "timer/TimerManager.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Callback.h"
-#include "host/BridgeRecords.h"
-#include "host/IHost.h"
+#include "BridgeRecords.h"
+#include "Callback.h"
+#include "IHost.h"
 
 namespace Velkgame::Core {
 

@@ -1,4 +1,4 @@
-#include "host/SecretMask.h"
+#include "SecretMask.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
-#include "host/StatisticUtils.h"
+#include "StatisticUtils.h"
 
 #include <string>
 
-#include "core/log/ZLog.h"
-#include "host/SdkManager.h"
+#include "SdkManager.h"
+#include "log/ZLog.h"
 
 namespace Velkgame::Core {
 namespace {

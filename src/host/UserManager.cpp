@@ -1,18 +1,18 @@
-#include "host/UserManager.h"
+#include "UserManager.h"
 
 #include <map>
 #include <set>
 #include <utility>
 
-#include "core/log/ZLog.h"
-#include "core/seam/Seam.h"
-#include "core/storage/CurrentUser.h"
-#include "core/tables/TableManager.h"
-#include "engine/StaticState.h"
-#include "host/HostScreens.h"
-#include "host/UserRecords.h"
-#include "host/WithdrawGears.h"
-#include "tables/TableError.h"
+#include "HostScreens.h"
+#include "StaticState.h"
+#include "TableError.h"
+#include "UserRecords.h"
+#include "WithdrawGears.h"
+#include "log/ZLog.h"
+#include "seam/Seam.h"
+#include "storage/CurrentUser.h"
+#include "tablestore/TableManager.h"
 
 namespace Velkgame::Core {
 namespace {

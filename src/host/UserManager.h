@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/events/UserEvents.h"
-#include "core/storage/CurrentUser.h"
-#include "host/AccountRecords.h"
-#include "host/UserPortraitManager.h"
-#include "host/WithdrawHistoryRecords.h"
+#include "AccountRecords.h"
+#include "UserPortraitManager.h"
+#include "WithdrawHistoryRecords.h"
+#include "events/UserEvents.h"
+#include "storage/CurrentUser.h"
 
 namespace Velkgame::Core {
 

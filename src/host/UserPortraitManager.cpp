@@ -1,4 +1,4 @@
-#include "host/UserPortraitManager.h"
+#include "UserPortraitManager.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -7,10 +7,10 @@
 #include <map>
 #include <optional>
 
-#include "core/flow/RoutineExecuter.h"
-#include "core/log/ZLog.h"
-#include "engine/Routine.h"
-#include "engine/StaticState.h"
+#include "Routine.h"
+#include "StaticState.h"
+#include "log/ZLog.h"
+#include "startup/RoutineExecuter.h"
 
 namespace Velkgame::Core {
 namespace {

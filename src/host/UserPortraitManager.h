@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/events/PortraitEvents.h"
+#include "events/PortraitEvents.h"
 
 namespace Velkgame::Core {
 

@@ -1,6 +1,6 @@
-#include "host/WithdrawGears.h"
+#include "WithdrawGears.h"
 
-#include "tables/records/ClientWithdrawType.h"
+#include "ClientWithdrawType.h"
 
 namespace Velkgame::Core {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "host/AccountRecords.h"
-#include "tables/records/WithdrawTableDataItem.h"
+#include "AccountRecords.h"
+#include "WithdrawTableDataItem.h"
 
 namespace Velkgame::Core {
 

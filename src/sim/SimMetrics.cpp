@@ -1,4 +1,4 @@
-#include "sim/SimMetrics.h"
+#include "SimMetrics.h"
 
 namespace Velkgame::Sim {
 

@@ -9,9 +9,9 @@
 
 #include <functional>
 
-#include "sim/SimConfig.h"
-#include "sim/SimMetrics.h"
-#include "sim/SimTables.h"
+#include "SimConfig.h"
+#include "SimMetrics.h"
+#include "SimTables.h"
 
 namespace Velkgame::Sim {
 

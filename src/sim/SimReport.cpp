@@ -1,4 +1,4 @@
-#include "sim/SimReport.h"
+#include "SimReport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "sim/SvgPlot.h"
+#include "SvgPlot.h"
 
 namespace Velkgame::Sim {
 namespace {

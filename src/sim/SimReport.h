@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "sim/SimConfig.h"
-#include "sim/SimMetrics.h"
-#include "sim/SimRun.h"
+#include "SimConfig.h"
+#include "SimMetrics.h"
+#include "SimRun.h"
 
 namespace Velkgame::Sim {
 

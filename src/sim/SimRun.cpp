@@ -1,4 +1,4 @@
-#include "sim/SimRun.h"
+#include "SimRun.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -12,9 +12,9 @@
 #include <string>
 #include <thread>
 
-#include "engine/Log.h"
-#include "sim/SimPlayer.h"
-#include "sim/SimReport.h"
+#include "Log.h"
+#include "SimPlayer.h"
+#include "SimReport.h"
 
 namespace Velkgame::Sim {
 namespace {

@@ -10,9 +10,9 @@
 #include <ostream>
 #include <vector>
 
-#include "sim/SimConfig.h"
-#include "sim/SimMetrics.h"
-#include "sim/SimTables.h"
+#include "SimConfig.h"
+#include "SimMetrics.h"
+#include "SimTables.h"
 
 namespace Velkgame::Sim {
 

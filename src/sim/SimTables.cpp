@@ -1,10 +1,10 @@
-#include "sim/SimTables.h"
+#include "SimTables.h"
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "core/tables/TableManager.h"
+#include "tablestore/TableManager.h"
 
 namespace Velkgame::Sim {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "tables/validate/TableSet.h"
+#include "validate/TableSet.h"
 
 namespace Velkgame::Sim {
 

@@ -1,4 +1,4 @@
-#include "sim/SvgPlot.h"
+#include "SvgPlot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
-#include "tables/AwardUtils.h"
+#include "AwardUtils.h"
 
 #include <cmath>
 #include <limits>
 
-#include "core/log/ZLog.h"
-#include "core/tables/TableManager.h"
-#include "engine/Random.h"
-#include "engine/StaticState.h"
-#include "tables/TableError.h"
+#include "Random.h"
+#include "StaticState.h"
+#include "TableError.h"
+#include "log/ZLog.h"
+#include "tablestore/TableManager.h"
 
 namespace Velkgame::Core {
 namespace {

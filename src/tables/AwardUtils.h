@@ -11,7 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "tables/records/AwardTableDataItem.h"
+#include "AwardTableDataItem.h"
 
 namespace Velkgame::Core {
 

@@ -1,11 +1,11 @@
-#include "tables/GlobalParamManager.h"
+#include "GlobalParamManager.h"
 
 #include <unordered_map>
 #include <variant>
 
-#include "core/tables/TableManager.h"
-#include "engine/StaticState.h"
-#include "tables/NumberText.h"
+#include "NumberText.h"
+#include "StaticState.h"
+#include "tablestore/TableManager.h"
 
 namespace Velkgame::Core {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/tables/TableDict.h"
-#include "tables/TableError.h"
-#include "tables/records/GlobalTableDataItem.h"
+#include "GlobalTableDataItem.h"
+#include "TableError.h"
+#include "tablestore/TableDict.h"
 
 namespace Velkgame::Core {
 

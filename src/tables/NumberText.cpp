@@ -1,4 +1,4 @@
-#include "tables/NumberText.h"
+#include "NumberText.h"
 
 #include <charconv>
 #include <cmath>

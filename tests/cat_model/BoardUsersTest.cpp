@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CatModelFixture.h"
-#include "core/storage/CurrentUser.h"
+#include "storage/CurrentUser.h"
 
 namespace CatModelTest {
 namespace {

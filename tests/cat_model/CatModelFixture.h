@@ -17,22 +17,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cat/model/CatManager.h"
-#include "cat/model/CatTaskCounters.h"
-#include "cat/model/FishManager.h"
-#include "core/events/EventManager.h"
-#include "core/seam/Seam.h"
-#include "core/storage/StorageManager.h"
-#include "core/tables/TableManager.h"
-#include "engine/Application.h"
-#include "engine/Clock.h"
-#include "engine/GameLoop.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/StaticState.h"
+#include "Application.h"
+#include "CatManager.h"
+#include "CatTaskCounters.h"
+#include "Clock.h"
+#include "FishManager.h"
+#include "GameLoop.h"
+#include "GlobalTableDataItem.h"
+#include "Log.h"
+#include "Random.h"
+#include "Resources.h"
+#include "StaticState.h"
+#include "events/EventManager.h"
 #include "harness/EventCounter.h"
-#include "tables/records/GlobalTableDataItem.h"
+#include "seam/Seam.h"
+#include "storage/StorageManager.h"
+#include "tablestore/TableManager.h"
 
 namespace CatModelTest {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "CatModelFixture.h"
-#include "core/storage/StorageManager.h"
-#include "core/timer/TimerManager.h"
-#include "core/timer/TimerStorageData.h"
+#include "storage/StorageManager.h"
+#include "timer/TimerManager.h"
+#include "timer/TimerStorageData.h"
 
 namespace CatModelTest {
 namespace {

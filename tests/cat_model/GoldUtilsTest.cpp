@@ -1,7 +1,7 @@
 // The fish abbreviation: the unit boundaries (strictly above each power),
 // four significant digits, the exponent form when a value rounds up to
 // 10000 of its unit, and negative and zero amounts.
-#include "cat/model/GoldUtils.h"
+#include "GoldUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cat/model/CatManager.h"
-#include "cat/model/FishManager.h"
-#include "engine/GameLoop.h"
-#include "engine/Scene.h"
+#include "CatManager.h"
+#include "FishManager.h"
+#include "GameLoop.h"
+#include "Scene.h"
 #include "harness/GameHarness.h"
 
 namespace {

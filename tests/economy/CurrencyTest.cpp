@@ -2,12 +2,12 @@
 // daily cycle, decreases, the daily reset and the stored record.
 #include <gtest/gtest.h>
 
+#include "ClientDataManager.h"
 #include "EconomyFixture.h"
-#include "core/events/CoreEvents.h"
-#include "core/tables/TableManager.h"
-#include "economy/ClientDataManager.h"
-#include "economy/RedCurrencyUtils.h"
-#include "tables/records/VipGradeTableDataItem.h"
+#include "RedCurrencyUtils.h"
+#include "VipGradeTableDataItem.h"
+#include "events/CoreEvents.h"
+#include "tablestore/TableManager.h"
 
 namespace EconomyTest {
 namespace {

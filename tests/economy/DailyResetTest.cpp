@@ -1,10 +1,10 @@
 // The day-change rule of the daily resets, and the holder's load/exit cycle.
 #include <gtest/gtest.h>
 
+#include "CatManager.h"
+#include "ClientDataManager.h"
+#include "DayChange.h"
 #include "EconomyFixture.h"
-#include "cat/model/CatManager.h"
-#include "economy/ClientDataManager.h"
-#include "economy/DayChange.h"
 
 namespace EconomyTest {
 namespace {

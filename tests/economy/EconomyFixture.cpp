@@ -6,17 +6,17 @@
 #include <random>
 #include <sstream>
 
-#include "core/tables/TableManager.h"
-#include "engine/Application.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/StaticState.h"
-#include "flow/HostSeams.h"
-#include "tables/records/AwardTableDataItem.h"
-#include "tables/records/GlobalTableDataItem.h"
-#include "tables/records/TaskTableDataItem.h"
-#include "tables/records/VipGradeTableDataItem.h"
-#include "tables/records/WithdrawTableDataItem.h"
+#include "Application.h"
+#include "AwardTableDataItem.h"
+#include "GlobalTableDataItem.h"
+#include "HostSeams.h"
+#include "Random.h"
+#include "Resources.h"
+#include "StaticState.h"
+#include "TaskTableDataItem.h"
+#include "VipGradeTableDataItem.h"
+#include "WithdrawTableDataItem.h"
+#include "tablestore/TableManager.h"
 
 namespace EconomyTest {
 

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/Clock.h"
-#include "engine/Log.h"
+#include "Clock.h"
+#include "Log.h"
 #include "harness/EventCounter.h"
 
 namespace EconomyTest {

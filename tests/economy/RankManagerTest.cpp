@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "EconomyFixture.h"
-#include "core/tables/TableManager.h"
-#include "economy/RankManager.h"
-#include "tables/records/FakeRankNameTableDataItem.h"
+#include "FakeRankNameTableDataItem.h"
+#include "RankManager.h"
+#include "tablestore/TableManager.h"
 
 namespace EconomyTest {
 namespace {

@@ -1,11 +1,11 @@
 // The lucky, newbee, daily receive and sky red packets.
 #include <gtest/gtest.h>
 
+#include "AwardTableDataItem.h"
+#include "ClientDataManager.h"
 #include "EconomyFixture.h"
-#include "core/events/CoreEvents.h"
-#include "core/tables/TableManager.h"
-#include "economy/ClientDataManager.h"
-#include "tables/records/AwardTableDataItem.h"
+#include "events/CoreEvents.h"
+#include "tablestore/TableManager.h"
 
 namespace EconomyTest {
 namespace {

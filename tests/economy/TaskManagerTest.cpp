@@ -5,16 +5,16 @@
 #include <memory>
 #include <vector>
 
+#include "CatManager.h"
+#include "CatTableDataItem.h"
+#include "CatTaskCounters.h"
+#include "CatteryTableDataItem.h"
 #include "EconomyFixture.h"
-#include "cat/model/CatManager.h"
-#include "cat/model/CatTaskCounters.h"
-#include "core/events/CoreEvents.h"
-#include "core/seam/Seam.h"
-#include "core/tables/TableManager.h"
-#include "economy/TaskManager.h"
-#include "tables/records/CatTableDataItem.h"
-#include "tables/records/CatteryTableDataItem.h"
-#include "tables/records/TransTableDataItem.h"
+#include "TaskManager.h"
+#include "TransTableDataItem.h"
+#include "events/CoreEvents.h"
+#include "seam/Seam.h"
+#include "tablestore/TableManager.h"
 
 namespace EconomyTest {
 namespace {

@@ -1,8 +1,8 @@
 // The daily checks of the sign and special-draw tracks.
 #include <gtest/gtest.h>
 
+#include "ClientDataManager.h"
 #include "EconomyFixture.h"
-#include "economy/ClientDataManager.h"
 
 namespace EconomyTest {
 namespace {

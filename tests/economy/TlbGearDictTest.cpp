@@ -3,9 +3,9 @@
 // (rows 1-2 in gear 1, rows 3-5 in gear 2) at every place of the track.
 #include <gtest/gtest.h>
 
+#include "ClientDataManager.h"
 #include "EconomyFixture.h"
-#include "core/tables/TableManager.h"
-#include "economy/ClientDataManager.h"
+#include "tablestore/TableManager.h"
 
 namespace EconomyTest {
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "ClientDataManager.h"
 #include "EconomyFixture.h"
-#include "core/events/CashTaskVideoPointUpdateEvent.h"
-#include "core/events/CoreEvents.h"
-#include "core/events/UserEvents.h"
-#include "economy/ClientDataManager.h"
-#include "host/SdkManager.h"
+#include "SdkManager.h"
+#include "events/CashTaskVideoPointUpdateEvent.h"
+#include "events/CoreEvents.h"
+#include "events/UserEvents.h"
 
 namespace EconomyTest {
 namespace {

@@ -3,11 +3,11 @@
 // sign streak from the account, the video points from the coin counters).
 #include <gtest/gtest.h>
 
+#include "ClientDataManager.h"
 #include "EconomyFixture.h"
-#include "core/events/CoreEvents.h"
-#include "core/tables/TableManager.h"
-#include "economy/ClientDataManager.h"
-#include "host/UserManager.h"
+#include "UserManager.h"
+#include "events/CoreEvents.h"
+#include "tablestore/TableManager.h"
 
 namespace EconomyTest {
 namespace {

@@ -2,13 +2,13 @@
 // counts, rolls and what a spin or a draw pays.
 #include <gtest/gtest.h>
 
+#include "CatManager.h"
+#include "ClientDataManager.h"
 #include "EconomyFixture.h"
-#include "cat/model/CatManager.h"
-#include "core/events/CoreEvents.h"
-#include "core/tables/TableManager.h"
-#include "economy/ClientDataManager.h"
-#include "economy/WheelRows.h"
-#include "tables/records/WheelTableDataItem.h"
+#include "WheelRows.h"
+#include "WheelTableDataItem.h"
+#include "events/CoreEvents.h"
+#include "tablestore/TableManager.h"
 
 namespace EconomyTest {
 namespace {

@@ -2,10 +2,10 @@
 // a shortfall of another kind does not stop it.
 #include <gtest/gtest.h>
 
+#include "ClientDataManager.h"
 #include "EconomyFixture.h"
-#include "core/tables/TableManager.h"
-#include "economy/ClientDataManager.h"
-#include "economy/WithdrawCheck.h"
+#include "WithdrawCheck.h"
+#include "tablestore/TableManager.h"
 
 namespace EconomyTest {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/FramePacer.h"
+#include "FramePacer.h"
 
 using namespace Engine;
 

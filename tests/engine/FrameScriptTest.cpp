@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/FrameScript.h"
+#include "FrameScript.h"
 
 using namespace Engine;
 

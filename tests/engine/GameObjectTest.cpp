@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "GameLoop.h"
+#include "GameObject.h"
+#include "Scene.h"
 
 using namespace Engine;
 

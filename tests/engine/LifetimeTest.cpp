@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Callback.h"
-#include "engine/GameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "engine/Scene.h"
+#include "Callback.h"
+#include "GameLoop.h"
+#include "GameObject.h"
+#include "Routine.h"
+#include "Scene.h"
 
 using namespace Engine;
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Routine.h"
-#include "engine/Time.h"
+#include "FrameTime.h"
+#include "GameLoop.h"
+#include "GameObject.h"
+#include "Log.h"
+#include "Routine.h"
 
 using namespace Engine;
 

@@ -2,8 +2,8 @@
 // lives (it holds the connection), for tests of what publishes when.
 #pragma once
 
-#include "core/events/EventManager.h"
-#include "engine/Connection.h"
+#include "Connection.h"
+#include "events/EventManager.h"
 
 namespace Harness {
 

@@ -5,18 +5,18 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/tables/TableManager.h"
-#include "core/ui/UIManager.h"
-#include "engine/Application.h"
-#include "engine/GameLoop.h"
-#include "engine/Input.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/StaticState.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "flow/GameScenes.h"
-#include "tables/records/GlobalTableDataItem.h"
+#include "Application.h"
+#include "GameLoop.h"
+#include "GameScenes.h"
+#include "GlobalTableDataItem.h"
+#include "Input.h"
+#include "Random.h"
+#include "Resources.h"
+#include "StaticState.h"
+#include "tablestore/TableManager.h"
+#include "ui/UIManager.h"
+#include "widgets/RectTransform.h"
+#include "widgets/Text.h"
 
 namespace Harness {
 namespace {

@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Backend.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/Vector.h"
+#include "Backend.h"
+#include "Clock.h"
+#include "Log.h"
+#include "Vector.h"
 
 namespace Engine {
 class GameObject;

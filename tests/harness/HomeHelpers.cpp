@@ -4,15 +4,15 @@
 
 #include <fstream>
 
-#include "core/storage/StorageManager.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/render/TextLayout.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Template.h"
-#include "engine/ui/Text.h"
-#include "screens/home/HomeUI.h"
+#include "Application.h"
+#include "GameObject.h"
+#include "Scene.h"
+#include "home/HomeUI.h"
+#include "render/TextLayout.h"
+#include "storage/StorageManager.h"
+#include "widgets/RectTransform.h"
+#include "widgets/Template.h"
+#include "widgets/Text.h"
 
 namespace Harness {
 

@@ -11,10 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/ui/UIManager.h"
-#include "engine/Clock.h"
-#include "engine/Vector.h"
+#include "Clock.h"
+#include "Vector.h"
 #include "harness/GameHarness.h"
+#include "ui/UIManager.h"
 
 namespace Engine::UI {
 class Text;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "cat/model/CatManager.h"
-#include "cat/model/FishManager.h"
-#include "economy/ClientDataManager.h"
-#include "economy/TaskManager.h"
-#include "engine/Audio.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/ui/Text.h"
+#include "Audio.h"
+#include "CatManager.h"
+#include "ClientDataManager.h"
+#include "FishManager.h"
+#include "GameObject.h"
+#include "Scene.h"
+#include "TaskManager.h"
+#include "widgets/Text.h"
 
 namespace Harness {
 

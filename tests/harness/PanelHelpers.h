@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ui/UIManager.h"
-#include "economy/TaskEnums.h"
+#include "TaskEnums.h"
 #include "harness/GameHarness.h"
+#include "ui/UIManager.h"
 
 namespace Harness {
 

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "engine/sdl/SdlHandles.h"
+#include "SdlHandles.h"
 
 namespace Harness {
 

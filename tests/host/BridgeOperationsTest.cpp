@@ -1,12 +1,12 @@
 // Outbound operations: what reaches the gate, what is recorded, and how each
 // completes in local mode; banners, the native banner's timeout, the local
 // grants, the local withdrawal and logout with a login of another user.
+#include "ClientDataManager.h"
 #include "HostFixture.h"
-#include "core/events/CoreEvents.h"
-#include "core/storage/StorageManager.h"
-#include "economy/ClientDataManager.h"
-#include "host/SdkManager.h"
-#include "host/UserManager.h"
+#include "SdkManager.h"
+#include "UserManager.h"
+#include "events/CoreEvents.h"
+#include "storage/StorageManager.h"
 
 using namespace Velkgame::Core;
 

@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ui/UIManager.h"
-#include "engine/Scene.h"
+#include "AndroidMessageListener.h"
+#include "Scene.h"
+#include "ScriptedHost.h"
+#include "SdkManager.h"
+#include "StatisticUtils.h"
+#include "UserManager.h"
 #include "harness/GameHarness.h"
-#include "host/AndroidMessageListener.h"
-#include "host/ScriptedHost.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
-#include "host/UserManager.h"
+#include "ui/UIManager.h"
 
 using namespace Velkgame::Core;
 

@@ -13,10 +13,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/events/EventManager.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "host/IHost.h"
+#include "Clock.h"
+#include "IHost.h"
+#include "Log.h"
+#include "events/EventManager.h"
 
 namespace HostTest {
 

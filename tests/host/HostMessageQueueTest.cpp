@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/HostMessageQueue.h"
+#include "HostMessageQueue.h"
 
 using Velkgame::Core::HostMessageQueue;
 

@@ -1,14 +1,14 @@
 // Inbound host messages: what each handler does with a good message, and a
 // table of malformed ones that must change nothing, run no callback and
 // leave an error line.
+#include "AndroidMessageListener.h"
+#include "ClientDataManager.h"
+#include "GameObject.h"
 #include "HostFixture.h"
-#include "core/audio/SettingManager.h"
-#include "economy/ClientDataManager.h"
-#include "engine/GameObject.h"
-#include "host/AndroidMessageListener.h"
-#include "host/SdkManager.h"
-#include "host/UserManager.h"
-#include "host/Utf8Prefix.h"
+#include "SdkManager.h"
+#include "UserManager.h"
+#include "Utf8Prefix.h"
+#include "audio/SettingManager.h"
 
 using namespace Velkgame::Core;
 

@@ -7,16 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ui/UIManager.h"
-#include "engine/Scene.h"
-#include "engine/ui/Text.h"
+#include "AndroidMessageListener.h"
+#include "HostScreens.h"
+#include "Scene.h"
+#include "SdkManager.h"
+#include "StatisticUtils.h"
 #include "harness/GameHarness.h"
 #include "harness/HomeHelpers.h"
-#include "host/AndroidMessageListener.h"
-#include "host/HostScreens.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
-#include "screens/red/PointGetUIBase.h"
+#include "red/PointGetUIBase.h"
+#include "ui/UIManager.h"
+#include "widgets/Text.h"
 
 using namespace Velkgame::Core;
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "HostFixture.h"
-#include "host/UserPortraitManager.h"
+#include "UserPortraitManager.h"
 
 using namespace Velkgame::Core;
 

@@ -1,10 +1,10 @@
 // Reward videos: the local request and its grants, the completion codes
 // 200, 220 and failure, the kept callbacks, and a request while one runs.
+#include "ClientDataManager.h"
 #include "HostFixture.h"
-#include "economy/ClientDataManager.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
-#include "host/UserManager.h"
+#include "SdkManager.h"
+#include "StatisticUtils.h"
+#include "UserManager.h"
 
 using namespace Velkgame::Core;
 

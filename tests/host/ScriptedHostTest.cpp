@@ -1,9 +1,9 @@
 // The scripted host: script loading and its errors, delivery between frames
 // in script order, and the outbound log with secrets masked.
 #include "HostFixture.h"
-#include "host/ScriptedHost.h"
-#include "host/SdkManager.h"
-#include "host/UserManager.h"
+#include "ScriptedHost.h"
+#include "SdkManager.h"
+#include "UserManager.h"
 
 using namespace Velkgame::Core;
 

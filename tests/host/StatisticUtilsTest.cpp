@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "HostFixture.h"
-#include "host/StatisticUtils.h"
+#include "StatisticUtils.h"
 
 using namespace Velkgame::Core;
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "HostFixture.h"
-#include "core/seam/Seam.h"
-#include "core/storage/CurrentUser.h"
-#include "core/tables/TableManager.h"
-#include "host/UserManager.h"
-#include "host/UserRecords.h"
-#include "host/WithdrawGears.h"
+#include "UserManager.h"
+#include "UserRecords.h"
+#include "WithdrawGears.h"
+#include "seam/Seam.h"
+#include "storage/CurrentUser.h"
+#include "tablestore/TableManager.h"
 
 using namespace Velkgame::Core;
 

@@ -9,17 +9,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cat/model/CatManager.h"
-#include "cat/model/FishManager.h"
-#include "core/audio/SettingManager.h"
-#include "core/feel/PlayFeel.h"
-#include "core/ui/UIManager.h"
-#include "economy/ClientDataManager.h"
-#include "engine/Scene.h"
+#include "AndroidMessageListener.h"
+#include "CatManager.h"
+#include "ClientDataManager.h"
+#include "FishManager.h"
+#include "Scene.h"
+#include "SdkManager.h"
+#include "UserManager.h"
+#include "audio/SettingManager.h"
+#include "feel/PlayFeel.h"
 #include "harness/GameHarness.h"
-#include "host/AndroidMessageListener.h"
-#include "host/SdkManager.h"
-#include "host/UserManager.h"
+#include "ui/UIManager.h"
 
 using namespace Velkgame;
 using namespace Velkgame::Core;

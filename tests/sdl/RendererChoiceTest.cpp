@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/sdl/RendererChoice.h"
+#include "RendererChoice.h"
 
 using namespace Engine::Sdl;
 

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <random>
 
-#include "engine/GameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/render/Canvas.h"
-#include "engine/render/Drawable.h"
-#include "engine/sdl/Screenshot.h"
-#include "engine/sdl/SdlHandles.h"
+#include "GameLoop.h"
+#include "GameObject.h"
+#include "Log.h"
+#include "Screenshot.h"
+#include "SdlHandles.h"
+#include "render/Canvas.h"
+#include "render/Drawable.h"
 
 using namespace Engine;
 

@@ -14,13 +14,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/GameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/render/Canvas.h"
-#include "engine/render/Drawable.h"
-#include "engine/sdl/SdlBackend.h"
-#include "engine/sdl/SdlHandles.h"
+#include "GameLoop.h"
+#include "GameObject.h"
+#include "Resources.h"
+#include "SdlBackend.h"
+#include "SdlHandles.h"
+#include "render/Canvas.h"
+#include "render/Drawable.h"
 
 using namespace Engine;
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "GameLoop.h"
+#include "Log.h"
+#include "Scene.h"
 #include "SdlTestCanvas.h"
-#include "engine/GameLoop.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
 
 using namespace Engine;
 using SdlTest::Near;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SdlTestCanvas.h"
-#include "engine/render/TextLayout.h"
+#include "render/TextLayout.h"
 
 using namespace Engine;
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Resources.h"
-#include "engine/sdl/SdlResourceReader.h"
+#include "Resources.h"
+#include "SdlResourceReader.h"
 
 namespace {
 

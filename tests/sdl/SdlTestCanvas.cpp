@@ -5,7 +5,7 @@
 #include <fstream>
 #include <random>
 
-#include "engine/Resources.h"
+#include "Resources.h"
 
 namespace SdlTest {
 

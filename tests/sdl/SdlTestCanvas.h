@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/sdl/SdlCanvas.h"
-#include "engine/sdl/SdlHandles.h"
+#include "SdlCanvas.h"
+#include "SdlHandles.h"
 
 namespace SdlTest {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/sdl/SvgSize.h"
+#include "SvgSize.h"
 
 using namespace Engine;
 using Engine::Sdl::SvgSize;

@@ -2,21 +2,21 @@
 // the simulator starts them: records in memory, no screens.
 #include <gtest/gtest.h>
 
-#include "cat/model/CatManager.h"
-#include "cat/model/FishManager.h"
-#include "cat/play/BoardPlay.h"
-#include "cat/play/PanelRewards.h"
-#include "cat/play/RedPacketClaims.h"
-#include "core/storage/StorageManager.h"
-#include "core/ui/UIManager.h"
-#include "economy/ClientDataManager.h"
-#include "economy/TaskManager.h"
-#include "engine/Application.h"
-#include "engine/Random.h"
-#include "flow/LoadSequence.h"
+#include "Application.h"
+#include "BoardPlay.h"
+#include "CatManager.h"
+#include "ClientDataManager.h"
+#include "FishManager.h"
+#include "GlobalParamManager.h"
+#include "LoadSequence.h"
+#include "PanelRewards.h"
+#include "Random.h"
+#include "RedPacketClaims.h"
+#include "SimTables.h"
+#include "TaskManager.h"
 #include "sim/SimFixture.h"
-#include "sim/SimTables.h"
-#include "tables/GlobalParamManager.h"
+#include "storage/StorageManager.h"
+#include "ui/UIManager.h"
 
 namespace SimTest {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "sim/SimConfig.h"
+#include "SimConfig.h"
 #include "sim/SimFixture.h"
 
 namespace SimTest {

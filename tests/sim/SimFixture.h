@@ -13,11 +13,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Clock.h"
-#include "engine/GameLoop.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/StaticState.h"
+#include "Clock.h"
+#include "GameLoop.h"
+#include "Log.h"
+#include "Resources.h"
+#include "StaticState.h"
 
 namespace SimTest {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "sim/SimConfig.h"
+#include "SimConfig.h"
+#include "SimPlayer.h"
+#include "SimReport.h"
+#include "SimRun.h"
+#include "SimTables.h"
 #include "sim/SimFixture.h"
-#include "sim/SimPlayer.h"
-#include "sim/SimReport.h"
-#include "sim/SimRun.h"
-#include "sim/SimTables.h"
 
 namespace SimTest {
 namespace {

@@ -5,10 +5,10 @@
 #include <limits>
 #include <sstream>
 
+#include "SimMetrics.h"
+#include "SimReport.h"
+#include "SvgPlot.h"
 #include "sim/SimFixture.h"
-#include "sim/SimMetrics.h"
-#include "sim/SimReport.h"
-#include "sim/SvgPlot.h"
 
 namespace SimTest {
 namespace {

@@ -4,12 +4,12 @@
 #include <set>
 #include <string>
 
-#include "host/LocalWithdrawHistory.h"
-#include "sim/SimConfig.h"
+#include "ClientWithdrawType.h"
+#include "LocalWithdrawHistory.h"
+#include "SimConfig.h"
+#include "SimPlayer.h"
+#include "SimTables.h"
 #include "sim/SimFixture.h"
-#include "sim/SimPlayer.h"
-#include "sim/SimTables.h"
-#include "tables/records/ClientWithdrawType.h"
 
 namespace SimTest {
 namespace {

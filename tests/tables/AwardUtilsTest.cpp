@@ -1,10 +1,10 @@
 #include <set>
 #include <string>
 
+#include "AwardUtils.h"
+#include "Log.h"
 #include "TableFixture.h"
-#include "core/tables/TableManager.h"
-#include "engine/Log.h"
-#include "tables/AwardUtils.h"
+#include "tablestore/TableManager.h"
 
 using namespace Velkgame::Core;
 

@@ -1,9 +1,9 @@
 #include <string>
 
+#include "GlobalParamManager.h"
+#include "NumberText.h"
 #include "TableFixture.h"
-#include "core/tables/TableManager.h"
-#include "tables/GlobalParamManager.h"
-#include "tables/NumberText.h"
+#include "tablestore/TableManager.h"
 
 using namespace Velkgame::Core;
 using nlohmann::json;

@@ -1,10 +1,10 @@
 #include <string>
 
+#include "CatTableDataItem.h"
+#include "FakeRankNameTableDataItem.h"
+#include "GlobalTableDataItem.h"
 #include "TableFixture.h"
-#include "tables/json/RecordReader.h"
-#include "tables/records/CatTableDataItem.h"
-#include "tables/records/FakeRankNameTableDataItem.h"
-#include "tables/records/GlobalTableDataItem.h"
+#include "json/RecordReader.h"
 
 using namespace Velkgame::Core;
 

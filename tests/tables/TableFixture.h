@@ -12,12 +12,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/GameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/Routine.h"
-#include "engine/StaticState.h"
+#include "GameLoop.h"
+#include "GameObject.h"
+#include "Random.h"
+#include "Resources.h"
+#include "Routine.h"
+#include "StaticState.h"
 
 namespace TableTest {
 

@@ -1,15 +1,15 @@
 #include <string>
 #include <vector>
 
+#include "AwardTableDataItem.h"
+#include "CatTableDataItem.h"
+#include "HelpTableDataItem.h"
+#include "Log.h"
 #include "TableFixture.h"
-#include "core/tables/AssetBundleManager.h"
-#include "core/tables/TableManager.h"
-#include "engine/Log.h"
-#include "tables/records/AwardTableDataItem.h"
-#include "tables/records/CatTableDataItem.h"
-#include "tables/records/HelpTableDataItem.h"
-#include "tables/records/TaskTableDataItem.h"
-#include "tables/records/WithdrawTableDataItem.h"
+#include "TaskTableDataItem.h"
+#include "WithdrawTableDataItem.h"
+#include "tablestore/AssetBundleManager.h"
+#include "tablestore/TableManager.h"
 
 using namespace Velkgame::Core;
 using TableTest::TempDir;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "TableFixture.h"
-#include "tables/validate/TableValidator.h"
+#include "validate/TableValidator.h"
 
 using namespace Velkgame::Core;
 using nlohmann::json;

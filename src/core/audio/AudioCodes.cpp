@@ -1,4 +1,4 @@
-#include "core/audio/AudioCodes.h"
+#include "audio/AudioCodes.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "core/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 
 #include <memory>
 #include <string>
@@ -6,12 +6,12 @@
 #include <unordered_set>
 #include <utility>
 
-#include "core/flow/RoutineExecuter.h"
-#include "core/log/ZLog.h"
-#include "core/tables/AssetBundleManager.h"
-#include "engine/Audio.h"
-#include "engine/GameObject.h"
-#include "engine/StaticState.h"
+#include "Audio.h"
+#include "GameObject.h"
+#include "StaticState.h"
+#include "log/ZLog.h"
+#include "startup/RoutineExecuter.h"
+#include "tablestore/AssetBundleManager.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -6,10 +6,10 @@
 #include <map>
 #include <string_view>
 
-#include "core/audio/AudioCodes.h"
-#include "core/audio/AudioConfigObject.h"
-#include "core/audio/AudioSource.h"
-#include "engine/Routine.h"
+#include "Routine.h"
+#include "audio/AudioCodes.h"
+#include "audio/AudioConfigObject.h"
+#include "audio/AudioSource.h"
 
 namespace Engine {
 class GameObject;

@@ -1,4 +1,4 @@
-#include "core/audio/AudioSource.h"
+#include "audio/AudioSource.h"
 
 #include <utility>
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "engine/Audio.h"
-#include "engine/Component.h"
+#include "Audio.h"
+#include "Component.h"
 
 namespace Velkgame::Core {
 

@@ -1,14 +1,14 @@
-#include "core/audio/SettingManager.h"
+#include "audio/SettingManager.h"
 
 #include <optional>
 
-#include "core/audio/AudioManager.h"
-#include "core/audio/SettingStoData.h"
-#include "core/log/ZLog.h"
-#include "core/storage/CurrentUser.h"
-#include "core/storage/LocalStorageKeys.h"
-#include "core/storage/StorageManager.h"
-#include "engine/StaticState.h"
+#include "StaticState.h"
+#include "audio/AudioManager.h"
+#include "audio/SettingStoData.h"
+#include "log/ZLog.h"
+#include "storage/CurrentUser.h"
+#include "storage/LocalStorageKeys.h"
+#include "storage/StorageManager.h"
 
 namespace Velkgame::Core {
 namespace {

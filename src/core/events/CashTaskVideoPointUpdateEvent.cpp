@@ -1,7 +1,7 @@
-#include "core/events/CashTaskVideoPointUpdateEvent.h"
+#include "events/CashTaskVideoPointUpdateEvent.h"
 
-#include "core/events/EventManager.h"
-#include "core/pool/GenericPool.h"
+#include "events/EventManager.h"
+#include "pool/GenericPool.h"
 
 namespace Velkgame::Core {
 

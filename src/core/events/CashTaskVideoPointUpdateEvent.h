@@ -3,7 +3,7 @@
 // and returns it when the publish has returned, so handlers must not keep it.
 #pragma once
 
-#include "core/events/EventBase.h"
+#include "events/EventBase.h"
 
 namespace Velkgame::Core {
 

@@ -6,7 +6,7 @@
 // Both names denote one class, so they reach the same subscribers.
 #pragma once
 
-#include "core/events/SharedEvent.h"
+#include "events/SharedEvent.h"
 
 namespace Velkgame::Cat {
 

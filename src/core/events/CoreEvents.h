@@ -2,7 +2,7 @@
 // with its NotifyEvent by the model that changed; screens refresh on them.
 #pragma once
 
-#include "core/events/SharedEvent.h"
+#include "events/SharedEvent.h"
 
 namespace Velkgame::Core {
 

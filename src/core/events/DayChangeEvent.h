@@ -2,7 +2,7 @@
 // reward screens' managers have run: open screens show the new day's state.
 #pragma once
 
-#include "core/events/SharedEvent.h"
+#include "events/SharedEvent.h"
 
 namespace Velkgame::Core {
 

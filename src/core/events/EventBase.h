@@ -2,7 +2,7 @@
 // and cast it to the event class they subscribed for when they need its payload.
 #pragma once
 
-#include "core/events/Handler.h"
+#include "events/Handler.h"
 
 namespace Velkgame::Core {
 

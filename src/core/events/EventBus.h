@@ -19,9 +19,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/events/DuplicateKeyError.h"
-#include "core/events/Handler.h"
-#include "core/events/SubScription.h"
+#include "events/DuplicateKeyError.h"
+#include "events/Handler.h"
+#include "events/SubScription.h"
 
 namespace Velkgame::Core::Events {
 

@@ -1,8 +1,8 @@
-#include "core/events/EventManager.h"
+#include "events/EventManager.h"
 
-#include "core/events/IEventBus.h"
-#include "engine/Component.h"
-#include "engine/StaticState.h"
+#include "Component.h"
+#include "StaticState.h"
+#include "events/IEventBus.h"
 
 namespace Velkgame::Core {
 

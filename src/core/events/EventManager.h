@@ -14,9 +14,9 @@
 #include <concepts>
 #include <cstdint>
 
-#include "core/events/EventBase.h"
-#include "core/events/EventBus.h"
-#include "engine/Connection.h"
+#include "Connection.h"
+#include "events/EventBase.h"
+#include "events/EventBus.h"
 
 namespace Engine {
 class Component;

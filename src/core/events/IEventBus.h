@@ -2,7 +2,7 @@
 // concrete event type, so the interface is a concept rather than a base class.
 #pragma once
 
-#include "core/events/Handler.h"
+#include "events/Handler.h"
 
 namespace Velkgame::Core::Events {
 

@@ -1,7 +1,7 @@
 // One handler's registration for one event type on a bus.
 #pragma once
 
-#include "core/events/Handler.h"
+#include "events/Handler.h"
 
 namespace Velkgame::Core::Events {
 

@@ -5,8 +5,8 @@
 // overwrites it, handlers read the payload during delivery only.
 #pragma once
 
-#include "core/events/EventBase.h"
-#include "core/events/EventManager.h"
+#include "events/EventBase.h"
+#include "events/EventManager.h"
 
 namespace Velkgame::Core {
 

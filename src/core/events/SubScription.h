@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "core/events/ISubscription.h"
+#include "events/ISubscription.h"
 
 namespace Velkgame::Core::Events {
 

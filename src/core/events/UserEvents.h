@@ -15,7 +15,7 @@
 #include <string>
 #include <utility>
 
-#include "core/events/SharedEvent.h"
+#include "events/SharedEvent.h"
 
 namespace Velkgame::Core {
 

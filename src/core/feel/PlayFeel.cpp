@@ -1,13 +1,13 @@
-#include "core/feel/PlayFeel.h"
+#include "feel/PlayFeel.h"
 
 #include <optional>
 #include <string>
 
-#include "core/feel/PlayFeelStoData.h"
-#include "core/storage/CurrentUser.h"
-#include "core/storage/LocalStorageKeys.h"
-#include "core/storage/StorageManager.h"
-#include "engine/StaticState.h"
+#include "StaticState.h"
+#include "feel/PlayFeelStoData.h"
+#include "storage/CurrentUser.h"
+#include "storage/LocalStorageKeys.h"
+#include "storage/StorageManager.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/format/NumberFormat.h"
+#include "format/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "core/log/ZLog.h"
+#include "log/ZLog.h"
 
 #include <string>
 
-#include "engine/Log.h"
+#include "Log.h"
 
 namespace Velkgame::Core {
 namespace {

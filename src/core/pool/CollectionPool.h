@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/pool/StaticObjectPool.h"
+#include "pool/StaticObjectPool.h"
 
 namespace Velkgame::Core {
 

@@ -8,7 +8,7 @@
 #include <ranges>
 #include <utility>
 
-#include "engine/Random.h"
+#include "Random.h"
 
 namespace Velkgame::Core {
 

@@ -2,7 +2,7 @@
 // double release, UnsafeGenericPool skips that test for hot paths.
 #pragma once
 
-#include "core/pool/StaticObjectPool.h"
+#include "pool/StaticObjectPool.h"
 
 namespace Velkgame::Core {
 

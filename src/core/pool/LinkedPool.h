@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/pool/IObjectPool.h"
-#include "core/pool/PoolErrors.h"
-#include "core/pool/PooledObject.h"
+#include "pool/IObjectPool.h"
+#include "pool/PoolErrors.h"
+#include "pool/PooledObject.h"
 
 namespace Velkgame::Core {
 

@@ -2,7 +2,7 @@
 // handle goes out of scope, on every path out of the scope.
 #pragma once
 
-#include "core/pool/IObjectPool.h"
+#include "pool/IObjectPool.h"
 
 namespace Velkgame::Core {
 

@@ -8,9 +8,9 @@
 
 #include <type_traits>
 
-#include "core/pool/ObjectPool.h"
-#include "core/pool/PooledObject.h"
-#include "engine/StaticState.h"
+#include "StaticState.h"
+#include "pool/ObjectPool.h"
+#include "pool/PooledObject.h"
 
 namespace Velkgame::Core {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/log/ZLog.h"
-#include "engine/StaticState.h"
+#include "StaticState.h"
+#include "log/ZLog.h"
 
 namespace Velkgame::Core {
 

@@ -1,4 +1,4 @@
-#include "core/storage/AtomicFile.h"
+#include "storage/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

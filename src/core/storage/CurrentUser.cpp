@@ -1,8 +1,8 @@
-#include "core/storage/CurrentUser.h"
+#include "storage/CurrentUser.h"
 
 #include <utility>
 
-#include "engine/StaticState.h"
+#include "StaticState.h"
 
 namespace Velkgame::Core {
 namespace {

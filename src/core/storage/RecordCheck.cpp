@@ -1,8 +1,8 @@
-#include "core/storage/RecordCheck.h"
+#include "storage/RecordCheck.h"
 
 #include <algorithm>
 
-#include "core/log/ZLog.h"
+#include "log/ZLog.h"
 
 namespace Velkgame::Core {
 namespace {

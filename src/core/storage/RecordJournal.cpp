@@ -1,4 +1,4 @@
-#include "core/storage/RecordJournal.h"
+#include "storage/RecordJournal.h"
 
 #include <unistd.h>
 #include <cerrno>
@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/storage/AtomicFile.h"
-#include "core/storage/Sha256.h"
+#include "storage/AtomicFile.h"
+#include "storage/Sha256.h"
 
 namespace Velkgame::Core::RecordJournal {
 namespace {

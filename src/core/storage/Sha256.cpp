@@ -1,4 +1,4 @@
-#include "core/storage/Sha256.h"
+#include "storage/Sha256.h"
 
 namespace Velkgame::Core {
 namespace {

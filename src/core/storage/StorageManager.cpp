@@ -1,18 +1,18 @@
-#include "core/storage/StorageManager.h"
+#include "storage/StorageManager.h"
 
 #include <map>
 #include <set>
 #include <system_error>
 
-#include "core/log/ZLog.h"
-#include "core/storage/AtomicFile.h"
-#include "core/storage/LocalStorageKeys.h"
-#include "core/storage/RecordJournal.h"
-#include "core/storage/UserDirName.h"
-#include "engine/Application.h"
-#include "engine/Clock.h"
-#include "engine/StaticState.h"
-#include "engine/Time.h"
+#include "Application.h"
+#include "Clock.h"
+#include "FrameTime.h"
+#include "StaticState.h"
+#include "log/ZLog.h"
+#include "storage/AtomicFile.h"
+#include "storage/LocalStorageKeys.h"
+#include "storage/RecordJournal.h"
+#include "storage/UserDirName.h"
 
 namespace Velkgame::Core {
 namespace {

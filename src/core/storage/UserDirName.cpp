@@ -1,8 +1,8 @@
-#include "core/storage/UserDirName.h"
+#include "storage/UserDirName.h"
 
 #include <algorithm>
 
-#include "core/storage/Sha256.h"
+#include "storage/Sha256.h"
 
 namespace Velkgame::Core {
 namespace {

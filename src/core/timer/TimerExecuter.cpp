@@ -1,18 +1,18 @@
-#include "core/timer/TimerExecuter.h"
+#include "timer/TimerExecuter.h"
 
 #include <utility>
 
-#include "core/log/ZLog.h"
-#include "core/seam/Seam.h"
-#include "core/storage/CurrentUser.h"
-#include "core/storage/LocalStorageKeys.h"
-#include "core/storage/StorageManager.h"
-#include "core/timer/DailyChecks.h"
-#include "core/timer/TimerTicks.h"
-#include "engine/GameLoop.h"
-#include "engine/GameObject.h"
-#include "engine/StaticState.h"
-#include "engine/Time.h"
+#include "FrameTime.h"
+#include "GameLoop.h"
+#include "GameObject.h"
+#include "StaticState.h"
+#include "log/ZLog.h"
+#include "seam/Seam.h"
+#include "storage/CurrentUser.h"
+#include "storage/LocalStorageKeys.h"
+#include "storage/StorageManager.h"
+#include "timer/DailyChecks.h"
+#include "timer/TimerTicks.h"
 
 namespace Velkgame::Core {
 namespace {

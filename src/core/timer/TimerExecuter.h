@@ -5,12 +5,12 @@
 // time record when the game quits or goes to the background.
 #pragma once
 
-#include "core/timer/TimerObjects.h"
-#include "core/timer/TimerSet.h"
-#include "core/timer/TimerStorageData.h"
-#include "core/timer/TimerTickType.h"
-#include "engine/Callback.h"
-#include "engine/Component.h"
+#include "Callback.h"
+#include "Component.h"
+#include "timer/TimerObjects.h"
+#include "timer/TimerSet.h"
+#include "timer/TimerStorageData.h"
+#include "timer/TimerTickType.h"
 
 namespace Velkgame::Core {
 

@@ -1,12 +1,12 @@
-#include "core/timer/TimerManager.h"
+#include "timer/TimerManager.h"
 
 #include <utility>
 
-#include "core/storage/CurrentUser.h"
-#include "core/storage/LocalStorageKeys.h"
-#include "core/storage/StorageManager.h"
-#include "core/timer/TimerExecuter.h"
-#include "engine/Clock.h"
+#include "Clock.h"
+#include "storage/CurrentUser.h"
+#include "storage/LocalStorageKeys.h"
+#include "storage/StorageManager.h"
+#include "timer/TimerExecuter.h"
 
 namespace Velkgame::Core {
 namespace {

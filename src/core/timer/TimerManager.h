@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "core/timer/TimerTickType.h"
-#include "engine/Callback.h"
+#include "Callback.h"
+#include "timer/TimerTickType.h"
 
 namespace Velkgame::Core {
 

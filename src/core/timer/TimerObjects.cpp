@@ -1,8 +1,8 @@
-#include "core/timer/TimerObjects.h"
+#include "timer/TimerObjects.h"
 
 #include <cmath>
 
-#include "core/timer/TimerTicks.h"
+#include "timer/TimerTicks.h"
 
 namespace Velkgame::Core {
 

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "core/timer/TimerTickType.h"
-#include "engine/Callback.h"
-#include "engine/Clock.h"
+#include "Callback.h"
+#include "Clock.h"
+#include "timer/TimerTickType.h"
 
 namespace Velkgame::Core {
 

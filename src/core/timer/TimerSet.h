@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/pool/GenericPool.h"
+#include "pool/GenericPool.h"
 
 namespace Velkgame::Core {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/Clock.h"
+#include "Clock.h"
 
 namespace Velkgame::Core {
 

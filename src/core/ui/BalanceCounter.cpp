@@ -1,11 +1,11 @@
-#include "core/ui/BalanceCounter.h"
+#include "ui/BalanceCounter.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "core/feel/PlayFeel.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Text.h"
+#include "feel/PlayFeel.h"
+#include "tween/Tweens.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 

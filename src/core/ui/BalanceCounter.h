@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/tween/Tween.h"
+#include "tween/Tween.h"
 
 namespace Engine::UI {
 class Text;

@@ -1,8 +1,8 @@
-#include "core/ui/UIBase.h"
+#include "ui/UIBase.h"
 
-#include "core/audio/AudioManager.h"
-#include "core/log/ZLog.h"
-#include "core/ui/UIManager.h"
+#include "audio/AudioManager.h"
+#include "log/ZLog.h"
+#include "ui/UIManager.h"
 
 namespace Velkgame::Core {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/ui/UIExtraParam.h"
-#include "core/ui/UINameCode.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/ui/IButtonClickHandler.h"
-#include "engine/ui/TemplateLookup.h"
+#include "Component.h"
+#include "GameObject.h"
+#include "ui/UIExtraParam.h"
+#include "ui/UINameCode.h"
+#include "widgets/IButtonClickHandler.h"
+#include "widgets/TemplateLookup.h"
 
 namespace Velkgame::Core {
 
@@ -52,7 +52,7 @@ protected:
 
     // A child of the screen by path ("todoPanel/loginBtn"); a missing one is
     // logged and recorded with the screen's name and template (see
-    // engine/ui/TemplateLookup.h), so a template and its class that disagree
+    // engine/widgets/TemplateLookup.h), so a template and its class that disagree
     // are found at once.
     Engine::GameObject* Child(std::string_view path) const
     {

@@ -1,4 +1,4 @@
-#include "core/ui/UIConfigs.h"
+#include "ui/UIConfigs.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "core/ui/UIConfigObject.h"
-#include "core/ui/UINameCode.h"
+#include "ui/UIConfigObject.h"
+#include "ui/UINameCode.h"
 
 namespace Velkgame::Core {
 

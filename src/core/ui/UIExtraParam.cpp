@@ -1,6 +1,6 @@
-#include "core/ui/UIExtraParam.h"
+#include "ui/UIExtraParam.h"
 
-#include "core/pool/GenericPool.h"
+#include "pool/GenericPool.h"
 
 namespace Velkgame::Core {
 

@@ -12,7 +12,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "core/pool/CollectionPool.h"
+#include "pool/CollectionPool.h"
 
 namespace Velkgame::Core {
 

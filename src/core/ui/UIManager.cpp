@@ -1,22 +1,22 @@
-#include "core/ui/UIManager.h"
+#include "ui/UIManager.h"
 
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 
-#include "core/flow/RoutineExecuter.h"
-#include "core/log/ZLog.h"
-#include "core/seam/Seam.h"
-#include "core/tables/AssetBundleManager.h"
-#include "core/ui/UIConfigs.h"
-#include "core/ui/UIScreenClasses.h"
-#include "engine/Resources.h"
-#include "engine/StaticState.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Template.h"
-#include "engine/ui/Theme.h"
+#include "Resources.h"
+#include "StaticState.h"
+#include "log/ZLog.h"
+#include "seam/Seam.h"
+#include "startup/RoutineExecuter.h"
+#include "tablestore/AssetBundleManager.h"
+#include "ui/UIConfigs.h"
+#include "ui/UIScreenClasses.h"
+#include "widgets/EventSystem.h"
+#include "widgets/RectTransform.h"
+#include "widgets/Template.h"
+#include "widgets/Theme.h"
 
 namespace Velkgame::Core {
 namespace {

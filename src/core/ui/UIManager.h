@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ui/UIBase.h"
-#include "core/ui/UIConfigObject.h"
-#include "core/ui/UIExtraParam.h"
-#include "core/ui/UINameCode.h"
-#include "engine/Routine.h"
+#include "Routine.h"
+#include "ui/UIBase.h"
+#include "ui/UIConfigObject.h"
+#include "ui/UIExtraParam.h"
+#include "ui/UINameCode.h"
 
 namespace Engine {
 class GameObject;

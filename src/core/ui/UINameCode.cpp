@@ -1,4 +1,4 @@
-#include "core/ui/UINameCode.h"
+#include "ui/UINameCode.h"
 
 #include <array>
 #include <utility>

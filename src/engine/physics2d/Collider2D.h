@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Vector.h"
+#include "Component.h"
+#include "Vector.h"
 
 namespace Engine {
 

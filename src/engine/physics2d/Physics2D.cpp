@@ -1,10 +1,10 @@
-#include "engine/physics2d/Physics2D.h"
+#include "physics2d/Physics2D.h"
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/StaticState.h"
-#include "engine/physics2d/Collider2D.h"
+#include "GameObject.h"
+#include "StaticState.h"
+#include "physics2d/Collider2D.h"
 
 namespace Engine {
 namespace {

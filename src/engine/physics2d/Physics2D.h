@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/Vector.h"
+#include "Vector.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
-#include "engine/render/Camera.h"
+#include "render/Camera.h"
 
-#include "engine/StaticState.h"
+#include "StaticState.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 // one unit is 100 px, and the camera's position shows at the screen centre.
 #pragma once
 
-#include "engine/Vector.h"
+#include "Vector.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/CameraCanvas.h"
+#include "render/CameraCanvas.h"
 
 namespace Engine {
 

@@ -5,8 +5,8 @@
 // a text layout it returns is measured in design pixels.
 #pragma once
 
-#include "engine/render/Camera.h"
-#include "engine/render/Canvas.h"
+#include "render/Camera.h"
+#include "render/Canvas.h"
 
 namespace Engine {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Vector.h"
+#include "Vector.h"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 // their rectangle each frame override MaskRect.
 #pragma once
 
-#include "engine/render/Canvas.h"
-#include "engine/render/Drawable.h"
+#include "render/Canvas.h"
+#include "render/Drawable.h"
 
 namespace Engine {
 

@@ -1,12 +1,12 @@
-#include "engine/render/DrawRecord.h"
+#include "render/DrawRecord.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
 
-#include "engine/render/Camera.h"
-#include "engine/render/TextLayout.h"
+#include "render/Camera.h"
+#include "render/TextLayout.h"
 
 namespace Engine {
 namespace {

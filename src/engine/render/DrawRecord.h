@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Canvas.h"
+#include "render/Canvas.h"
 
 namespace Engine {
 

@@ -13,7 +13,7 @@
 // FrameRenderer.h runs the passes.
 #pragma once
 
-#include "engine/Component.h"
+#include "Component.h"
 
 namespace Engine {
 

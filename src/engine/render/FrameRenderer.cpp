@@ -1,12 +1,12 @@
-#include "engine/render/FrameRenderer.h"
+#include "render/FrameRenderer.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/render/CameraCanvas.h"
-#include "engine/render/Drawable.h"
+#include "GameObject.h"
+#include "Scene.h"
+#include "render/CameraCanvas.h"
+#include "render/Drawable.h"
 
 namespace Engine {
 namespace {

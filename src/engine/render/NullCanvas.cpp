@@ -1,10 +1,10 @@
-#include "engine/render/NullCanvas.h"
+#include "render/NullCanvas.h"
 
 #include <algorithm>
 
-#include "engine/render/Camera.h"
-#include "engine/render/TextLayout.h"
-#include "engine/render/Utf8.h"
+#include "render/Camera.h"
+#include "render/TextLayout.h"
+#include "render/Utf8.h"
 
 namespace Engine {
 

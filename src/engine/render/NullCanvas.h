@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Canvas.h"
-#include "engine/render/TextLayouter.h"
+#include "render/Canvas.h"
+#include "render/TextLayouter.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/RichText.h"
+#include "render/RichText.h"
 
 #include <algorithm>
 #include <array>

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Vector.h"
-#include "engine/render/Canvas.h"
+#include "Vector.h"
+#include "render/Canvas.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
-#include "engine/render/SpriteRenderer.h"
+#include "render/SpriteRenderer.h"
 
 #include <cmath>
 
-#include "engine/GameObject.h"
+#include "GameObject.h"
 
 namespace Engine {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/render/Canvas.h"
-#include "engine/render/Drawable.h"
+#include "render/Canvas.h"
+#include "render/Drawable.h"
 
 namespace Engine {
 

@@ -1,11 +1,11 @@
-#include "engine/render/TextLayouter.h"
+#include "render/TextLayouter.h"
 
 #include <algorithm>
 #include <limits>
 #include <vector>
 
-#include "engine/render/RichText.h"
-#include "engine/render/Utf8.h"
+#include "render/RichText.h"
+#include "render/Utf8.h"
 
 namespace Engine {
 namespace {

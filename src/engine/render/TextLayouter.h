@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/LruCache.h"
-#include "engine/render/TextLayout.h"
+#include "render/LruCache.h"
+#include "render/TextLayout.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Utf8.h"
+#include "render/Utf8.h"
 
 namespace Engine::Utf8 {
 

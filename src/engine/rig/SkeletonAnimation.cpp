@@ -1,11 +1,11 @@
-#include "engine/rig/SkeletonAnimation.h"
+#include "rig/SkeletonAnimation.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/render/Canvas.h"
+#include "FrameTime.h"
+#include "GameObject.h"
+#include "render/Canvas.h"
 
 namespace Engine {
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Drawable.h"
-#include "engine/rig/SkeletonData.h"
-#include "engine/tween/AlphaTarget.h"
+#include "render/Drawable.h"
+#include "rig/SkeletonData.h"
+#include "tween/AlphaTarget.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/rig/SkeletonData.h"
+#include "rig/SkeletonData.h"
 
 namespace Engine {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <concepts>
 
-#include "engine/Component.h"
+#include "Component.h"
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
-#include "engine/tween/Tween.h"
+#include "tween/Tween.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/tween/TweenManager.h"
+#include "GameObject.h"
+#include "tween/TweenManager.h"
 
 namespace Engine {
 namespace {

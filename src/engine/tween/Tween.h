@@ -14,11 +14,11 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Callback.h"
-#include "engine/ObjectId.h"
-#include "engine/Vector.h"
-#include "engine/tween/AlphaTarget.h"
-#include "engine/tween/Ease.h"
+#include "Callback.h"
+#include "ObjectId.h"
+#include "Vector.h"
+#include "tween/AlphaTarget.h"
+#include "tween/Ease.h"
 
 namespace Engine {
 

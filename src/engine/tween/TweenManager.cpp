@@ -1,6 +1,6 @@
-#include "engine/tween/TweenManager.h"
+#include "tween/TweenManager.h"
 
-#include "engine/StaticState.h"
+#include "StaticState.h"
 
 namespace Engine {
 TweenManager& TweenManager::Instance()

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/GameLoop.h"
-#include "engine/tween/Tween.h"
+#include "GameLoop.h"
+#include "tween/Tween.h"
 
 namespace Engine {
 

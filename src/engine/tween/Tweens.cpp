@@ -1,7 +1,7 @@
-#include "engine/tween/Tweens.h"
+#include "tween/Tweens.h"
 
-#include "engine/GameObject.h"
-#include "engine/tween/TweenManager.h"
+#include "GameObject.h"
+#include "tween/TweenManager.h"
 
 namespace Engine {
 

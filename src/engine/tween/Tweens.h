@@ -10,7 +10,7 @@
 #include <functional>
 #include <span>
 
-#include "engine/tween/Tween.h"
+#include "tween/Tween.h"
 
 namespace Engine {
 

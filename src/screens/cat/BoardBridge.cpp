@@ -1,10 +1,10 @@
-#include "screens/cat/BoardBridge.h"
+#include "cat/BoardBridge.h"
 
-#include "cat/scene/CatController.h"
-#include "cat/scene/CatUtils.h"
-#include "cat/scene/FishBar.h"
-#include "cat/scene/UnitLuckyCat.h"
-#include "engine/render/Camera.h"
+#include "CatController.h"
+#include "CatUtils.h"
+#include "FishBar.h"
+#include "UnitLuckyCat.h"
+#include "render/Camera.h"
 
 namespace Velkgame::Cat {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "cat/model/CatManager.h"
-#include "engine/Vector.h"
-#include "tables/records/CatTableDataItem.h"
+#include "CatManager.h"
+#include "CatTableDataItem.h"
+#include "Vector.h"
 
 namespace Velkgame::Cat {
 

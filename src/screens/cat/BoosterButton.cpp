@@ -1,10 +1,10 @@
-#include "screens/cat/BoosterButton.h"
+#include "cat/BoosterButton.h"
 
-#include "core/audio/AudioManager.h"
-#include "core/ui/UIManager.h"
-#include "engine/Time.h"
-#include "engine/ui/Text.h"
-#include "screens/cat/PanelSupport.h"
+#include "FrameTime.h"
+#include "audio/AudioManager.h"
+#include "cat/PanelSupport.h"
+#include "ui/UIManager.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Cat {
 

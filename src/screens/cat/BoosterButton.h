@@ -6,10 +6,10 @@
 // label "timeBg/timeTMP", and a Button with arg 0.
 #pragma once
 
-#include "core/ui/UINameCode.h"
-#include "engine/Component.h"
-#include "engine/ui/IButtonClickHandler.h"
-#include "screens/cat/Boosters.h"
+#include "Component.h"
+#include "cat/Boosters.h"
+#include "ui/UINameCode.h"
+#include "widgets/IButtonClickHandler.h"
 
 namespace Engine::UI {
 class Text;

@@ -1,12 +1,12 @@
-#include "screens/cat/BoosterUI.h"
+#include "cat/BoosterUI.h"
 
 #include <string>
 
-#include "core/ui/UIManager.h"
-#include "engine/ui/Text.h"
-#include "host/SdkManager.h"
-#include "screens/cat/PanelSupport.h"
-#include "screens/common/SimpleTipsUI.h"
+#include "SdkManager.h"
+#include "cat/PanelSupport.h"
+#include "common/SimpleTipsUI.h"
+#include "ui/UIManager.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Cat {
 

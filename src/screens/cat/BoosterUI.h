@@ -3,8 +3,8 @@
 // activation left today a tip says so. Either way the panel closes.
 #pragma once
 
-#include "core/ui/UIBase.h"
-#include "screens/cat/Boosters.h"
+#include "cat/Boosters.h"
+#include "ui/UIBase.h"
 
 namespace Engine::UI {
 class Text;

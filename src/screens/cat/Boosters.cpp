@@ -1,8 +1,8 @@
-#include "screens/cat/Boosters.h"
+#include "cat/Boosters.h"
 
-#include "cat/play/PanelRewards.h"
+#include "PanelRewards.h"
 
-#include "host/StatisticUtils.h"
+#include "StatisticUtils.h"
 
 namespace Velkgame::Cat {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "cat/model/CatManager.h"
-#include "core/ui/UINameCode.h"
-#include "economy/TaskEnums.h"
+#include "CatManager.h"
+#include "TaskEnums.h"
+#include "ui/UINameCode.h"
 
 namespace Velkgame::Cat {
 

@@ -1,21 +1,21 @@
-#include "screens/cat/BuyCatButtons.h"
+#include "cat/BuyCatButtons.h"
 
 #include <string>
 
-#include "cat/model/CatManager.h"
-#include "cat/model/FishManager.h"
-#include "cat/play/PanelRewards.h"
-#include "core/audio/AudioManager.h"
-#include "core/events/EventManager.h"
-#include "core/log/ZLog.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ProgressBar.h"
-#include "engine/ui/Text.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
-#include "screens/cat/BoardBridge.h"
-#include "screens/cat/PanelSupport.h"
-#include "tables/GlobalParamManager.h"
+#include "CatManager.h"
+#include "FishManager.h"
+#include "GlobalParamManager.h"
+#include "PanelRewards.h"
+#include "SdkManager.h"
+#include "StatisticUtils.h"
+#include "audio/AudioManager.h"
+#include "cat/BoardBridge.h"
+#include "cat/PanelSupport.h"
+#include "events/EventManager.h"
+#include "log/ZLog.h"
+#include "widgets/Image.h"
+#include "widgets/ProgressBar.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Cat {
 

@@ -9,9 +9,9 @@
 
 #include <string_view>
 
-#include "core/events/EventBase.h"
-#include "engine/Component.h"
-#include "engine/ui/IButtonClickHandler.h"
+#include "Component.h"
+#include "events/EventBase.h"
+#include "widgets/IButtonClickHandler.h"
 
 namespace Engine::UI {
 class Image;

@@ -1,16 +1,16 @@
-#include "screens/cat/CatGalleryGridView.h"
+#include "cat/CatGalleryGridView.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "cat/model/CatManager.h"
-#include "core/audio/AudioManager.h"
-#include "core/log/ZLog.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ScrollList.h"
-#include "engine/ui/Text.h"
-#include "screens/cat/PanelSupport.h"
+#include "CatManager.h"
+#include "GameObject.h"
+#include "audio/AudioManager.h"
+#include "cat/PanelSupport.h"
+#include "log/ZLog.h"
+#include "widgets/Image.h"
+#include "widgets/ScrollList.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Cat {
 

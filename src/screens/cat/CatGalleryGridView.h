@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/events/Handler.h"
-#include "engine/Component.h"
-#include "engine/ui/IButtonClickHandler.h"
-#include "tables/records/CatTableDataItem.h"
+#include "CatTableDataItem.h"
+#include "Component.h"
+#include "events/Handler.h"
+#include "widgets/IButtonClickHandler.h"
 
 namespace Engine::UI {
 class Image;

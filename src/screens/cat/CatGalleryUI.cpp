@@ -1,20 +1,20 @@
-#include "screens/cat/CatGalleryUI.h"
+#include "cat/CatGalleryUI.h"
 
 #include <string>
 
-#include "cat/model/CatManager.h"
-#include "cat/model/GoldUtils.h"
-#include "core/events/EventManager.h"
-#include "core/format/NumberFormat.h"
-#include "core/ui/UIManager.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ProgressBar.h"
-#include "engine/ui/Text.h"
-#include "screens/cat/CatGalleryGridView.h"
-#include "screens/cat/PanelSupport.h"
-#include "screens/cat/RpAwardUI.h"
-#include "screens/red/FlyingIcon.h"
-#include "tables/AwardUtils.h"
+#include "AwardUtils.h"
+#include "CatManager.h"
+#include "GoldUtils.h"
+#include "cat/CatGalleryGridView.h"
+#include "cat/PanelSupport.h"
+#include "cat/RpAwardUI.h"
+#include "events/EventManager.h"
+#include "format/NumberFormat.h"
+#include "red/FlyingIcon.h"
+#include "ui/UIManager.h"
+#include "widgets/Image.h"
+#include "widgets/ProgressBar.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Cat {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "core/events/EventBase.h"
-#include "core/ui/UIBase.h"
+#include "events/EventBase.h"
+#include "ui/UIBase.h"
 
 namespace Engine::UI {
 class Image;

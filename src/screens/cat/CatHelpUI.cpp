@@ -1,6 +1,6 @@
-#include "screens/cat/CatHelpUI.h"
+#include "cat/CatHelpUI.h"
 
-#include "core/ui/UIManager.h"
+#include "ui/UIManager.h"
 
 namespace Velkgame::Cat {
 

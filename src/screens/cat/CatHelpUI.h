@@ -2,7 +2,7 @@
 // Its content is the template's.
 #pragma once
 
-#include "core/ui/UIBase.h"
+#include "ui/UIBase.h"
 
 namespace Velkgame::Cat {
 

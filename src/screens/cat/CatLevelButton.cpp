@@ -1,14 +1,14 @@
-#include "screens/cat/CatLevelButton.h"
+#include "cat/CatLevelButton.h"
 
 #include <string>
 
-#include "cat/model/CatManager.h"
-#include "core/audio/AudioManager.h"
-#include "core/events/EventManager.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "screens/cat/CatGalleryUI.h"
-#include "screens/cat/PanelSupport.h"
+#include "CatManager.h"
+#include "audio/AudioManager.h"
+#include "cat/CatGalleryUI.h"
+#include "cat/PanelSupport.h"
+#include "events/EventManager.h"
+#include "widgets/Image.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Cat {
 

@@ -4,9 +4,9 @@
 // "levelTMP", "nameTMP", "icon" (an Image) and a Button with arg 0.
 #pragma once
 
-#include "core/events/EventBase.h"
-#include "engine/Component.h"
-#include "engine/ui/IButtonClickHandler.h"
+#include "Component.h"
+#include "events/EventBase.h"
+#include "widgets/IButtonClickHandler.h"
 
 namespace Engine::UI {
 class Image;

@@ -1,15 +1,15 @@
-#include "screens/cat/CatLevelUpUI.h"
+#include "cat/CatLevelUpUI.h"
 
 #include <string>
 
-#include "cat/model/CatManager.h"
-#include "core/audio/AudioManager.h"
-#include "core/log/ZLog.h"
-#include "core/ui/UIManager.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "screens/cat/CatSpeicalGalleryUI.h"
-#include "screens/cat/PanelSupport.h"
+#include "CatManager.h"
+#include "audio/AudioManager.h"
+#include "cat/CatSpeicalGalleryUI.h"
+#include "cat/PanelSupport.h"
+#include "log/ZLog.h"
+#include "ui/UIManager.h"
+#include "widgets/Image.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Cat {
 namespace {

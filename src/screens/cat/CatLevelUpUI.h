@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "core/ui/UIBase.h"
+#include "ui/UIBase.h"
 
 namespace Engine::UI {
 class Image;

@@ -1,18 +1,18 @@
-#include "screens/cat/CatSpeicalGalleryUI.h"
+#include "cat/CatSpeicalGalleryUI.h"
 
 #include <string>
 
-#include "cat/model/CatManager.h"
-#include "cat/model/GoldUtils.h"
-#include "core/audio/AudioManager.h"
-#include "core/log/ZLog.h"
-#include "core/ui/UIManager.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ScrollList.h"
-#include "engine/ui/Text.h"
-#include "screens/cat/PanelSupport.h"
-#include "screens/cat/RpAwardUI.h"
-#include "tables/AwardUtils.h"
+#include "AwardUtils.h"
+#include "CatManager.h"
+#include "GoldUtils.h"
+#include "audio/AudioManager.h"
+#include "cat/PanelSupport.h"
+#include "cat/RpAwardUI.h"
+#include "log/ZLog.h"
+#include "ui/UIManager.h"
+#include "widgets/Image.h"
+#include "widgets/ScrollList.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Cat {
 

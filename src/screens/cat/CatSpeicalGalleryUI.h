@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ui/UIBase.h"
-#include "engine/Component.h"
-#include "engine/ui/IButtonClickHandler.h"
-#include "tables/records/CatTableDataItem.h"
+#include "CatTableDataItem.h"
+#include "Component.h"
+#include "ui/UIBase.h"
+#include "widgets/IButtonClickHandler.h"
 
 namespace Engine::UI {
 class Image;

@@ -1,17 +1,17 @@
-#include "screens/cat/CatteryUI.h"
+#include "cat/CatteryUI.h"
 
 #include <string>
 
-#include "cat/model/CatManager.h"
-#include "cat/model/FishManager.h"
-#include "cat/model/GoldUtils.h"
-#include "core/events/EventManager.h"
-#include "core/format/NumberFormat.h"
-#include "core/log/ZLog.h"
-#include "core/ui/UIManager.h"
-#include "engine/ui/ProgressBar.h"
-#include "engine/ui/Text.h"
-#include "screens/cat/PanelSupport.h"
+#include "CatManager.h"
+#include "FishManager.h"
+#include "GoldUtils.h"
+#include "cat/PanelSupport.h"
+#include "events/EventManager.h"
+#include "format/NumberFormat.h"
+#include "log/ZLog.h"
+#include "ui/UIManager.h"
+#include "widgets/ProgressBar.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Cat {
 namespace {

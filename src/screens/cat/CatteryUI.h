@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "core/events/EventBase.h"
-#include "core/ui/UIBase.h"
+#include "events/EventBase.h"
+#include "ui/UIBase.h"
 
 namespace Engine::UI {
 class ProgressBar;

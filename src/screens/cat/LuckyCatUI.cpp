@@ -1,19 +1,19 @@
-#include "screens/cat/LuckyCatUI.h"
+#include "cat/LuckyCatUI.h"
 
-#include "cat/play/PanelRewards.h"
+#include "PanelRewards.h"
 
-#include "cat/model/CatManager.h"
-#include "cat/model/FishManager.h"
-#include "core/audio/AudioManager.h"
-#include "core/ui/UIManager.h"
-#include "engine/Random.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
-#include "screens/cat/BoardBridge.h"
-#include "screens/cat/PanelSupport.h"
-#include "tables/AwardUtils.h"
-#include "tables/GlobalParamManager.h"
-#include "tables/TableError.h"
+#include "AwardUtils.h"
+#include "CatManager.h"
+#include "FishManager.h"
+#include "GlobalParamManager.h"
+#include "Random.h"
+#include "SdkManager.h"
+#include "StatisticUtils.h"
+#include "TableError.h"
+#include "audio/AudioManager.h"
+#include "cat/BoardBridge.h"
+#include "cat/PanelSupport.h"
+#include "ui/UIManager.h"
 
 namespace Velkgame::Cat {
 

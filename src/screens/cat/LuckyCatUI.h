@@ -4,9 +4,9 @@
 // to its start.
 #pragma once
 
-#include "cat/play/PanelRewards.h"
-#include "core/ui/UIBase.h"
-#include "engine/Vector.h"
+#include "PanelRewards.h"
+#include "Vector.h"
+#include "ui/UIBase.h"
 
 namespace Velkgame::Cat {
 

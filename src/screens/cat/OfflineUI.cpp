@@ -1,20 +1,20 @@
-#include "screens/cat/OfflineUI.h"
+#include "cat/OfflineUI.h"
 
 #include <cstdint>
 
-#include "cat/model/CatManager.h"
-#include "cat/model/FishManager.h"
-#include "cat/model/GoldUtils.h"
-#include "cat/play/PanelRewards.h"
-#include "core/format/NumberFormat.h"
-#include "core/log/ZLog.h"
-#include "core/timer/TimerManager.h"
-#include "core/ui/UIManager.h"
-#include "engine/ui/Text.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
-#include "screens/cat/BoardBridge.h"
-#include "screens/cat/PanelSupport.h"
+#include "CatManager.h"
+#include "FishManager.h"
+#include "GoldUtils.h"
+#include "PanelRewards.h"
+#include "SdkManager.h"
+#include "StatisticUtils.h"
+#include "cat/BoardBridge.h"
+#include "cat/PanelSupport.h"
+#include "format/NumberFormat.h"
+#include "log/ZLog.h"
+#include "timer/TimerManager.h"
+#include "ui/UIManager.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Cat {
 

@@ -1,14 +1,14 @@
-#include "screens/cat/PanelSupport.h"
+#include "cat/PanelSupport.h"
 
 #include <charconv>
 
-#include "core/log/ZLog.h"
-#include "economy/TaskManager.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Template.h"
-#include "engine/ui/Text.h"
-#include "screens/cat/BoardBridge.h"
+#include "TaskManager.h"
+#include "cat/BoardBridge.h"
+#include "log/ZLog.h"
+#include "widgets/Image.h"
+#include "widgets/RectTransform.h"
+#include "widgets/Template.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Cat::Panels {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "economy/TaskEnums.h"
-#include "engine/GameObject.h"
-#include "engine/Vector.h"
-#include "engine/ui/TemplateLookup.h"
-#include "tables/records/CatTableDataItem.h"
+#include "CatTableDataItem.h"
+#include "GameObject.h"
+#include "TaskEnums.h"
+#include "Vector.h"
+#include "widgets/TemplateLookup.h"
 
 namespace Engine::UI {
 class Image;
@@ -20,7 +20,7 @@ class Text;
 namespace Velkgame::Cat::Panels {
 
 // The node at `path` below `root`, or null (logged and recorded with the
-// root's name and template, see engine/ui/TemplateLookup.h).
+// root's name and template, see engine/widgets/TemplateLookup.h).
 Engine::GameObject* Node(const Engine::GameObject* root, std::string_view path);
 
 template <class T>

@@ -1,22 +1,22 @@
-#include "screens/cat/RpAwardUI.h"
+#include "cat/RpAwardUI.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "cat/model/CatManager.h"
-#include "cat/model/GoldUtils.h"
-#include "core/audio/AudioManager.h"
-#include "core/log/ZLog.h"
-#include "core/ui/UIManager.h"
-#include "economy/ClientDataManager.h"
-#include "economy/TaskManager.h"
-#include "engine/Random.h"
-#include "engine/ui/Text.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
-#include "screens/cat/PanelSupport.h"
-#include "tables/AwardUtils.h"
+#include "AwardUtils.h"
+#include "CatManager.h"
+#include "ClientDataManager.h"
+#include "GoldUtils.h"
+#include "Random.h"
+#include "SdkManager.h"
+#include "StatisticUtils.h"
+#include "TaskManager.h"
+#include "audio/AudioManager.h"
+#include "cat/PanelSupport.h"
+#include "log/ZLog.h"
+#include "ui/UIManager.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Cat {
 namespace {

@@ -5,11 +5,11 @@
 // opened and not paid again.
 #pragma once
 
-#include "cat/play/RedPacketClaims.h"
+#include "RedPacketClaims.h"
 
 #include <string_view>
 
-#include "core/ui/UIBase.h"
+#include "ui/UIBase.h"
 
 namespace Engine::UI {
 class Text;

@@ -1,15 +1,15 @@
-#include "screens/cat/SellCatUI.h"
+#include "cat/SellCatUI.h"
 
-#include "cat/model/CatManager.h"
-#include "cat/model/GoldUtils.h"
-#include "core/log/ZLog.h"
-#include "core/ui/UIManager.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
-#include "screens/cat/BoardBridge.h"
-#include "screens/cat/PanelSupport.h"
+#include "CatManager.h"
+#include "GoldUtils.h"
+#include "SdkManager.h"
+#include "StatisticUtils.h"
+#include "cat/BoardBridge.h"
+#include "cat/PanelSupport.h"
+#include "log/ZLog.h"
+#include "ui/UIManager.h"
+#include "widgets/Image.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Cat {
 

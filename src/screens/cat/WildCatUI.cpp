@@ -1,19 +1,19 @@
-#include "screens/cat/WildCatUI.h"
+#include "cat/WildCatUI.h"
 
-#include "cat/play/PanelRewards.h"
+#include "PanelRewards.h"
 
-#include "cat/model/CatManager.h"
-#include "cat/model/FishManager.h"
-#include "cat/model/GoldUtils.h"
-#include "core/audio/AudioManager.h"
-#include "core/ui/UIManager.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
-#include "screens/cat/BoardBridge.h"
-#include "screens/cat/PanelSupport.h"
-#include "tables/GlobalParamManager.h"
+#include "CatManager.h"
+#include "FishManager.h"
+#include "GlobalParamManager.h"
+#include "GoldUtils.h"
+#include "SdkManager.h"
+#include "StatisticUtils.h"
+#include "audio/AudioManager.h"
+#include "cat/BoardBridge.h"
+#include "cat/PanelSupport.h"
+#include "ui/UIManager.h"
+#include "widgets/Image.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Cat {
 

@@ -2,7 +2,7 @@
 // after a reward video; without the video it stays.
 #pragma once
 
-#include "core/ui/UIBase.h"
+#include "ui/UIBase.h"
 
 namespace Engine::UI {
 class Image;

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "core/log/ZLog.h"
-#include "core/pool/ObjectPool.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Template.h"
+#include "GameObject.h"
+#include "log/ZLog.h"
+#include "pool/ObjectPool.h"
+#include "widgets/Template.h"
 
 namespace Velkgame::Core {
 

@@ -1,10 +1,10 @@
-#include "screens/common/SettingUI.h"
+#include "common/SettingUI.h"
 
-#include "core/audio/SettingManager.h"
-#include "core/feel/PlayFeel.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "host/SdkManager.h"
+#include "SdkManager.h"
+#include "audio/SettingManager.h"
+#include "feel/PlayFeel.h"
+#include "widgets/Image.h"
+#include "widgets/RectTransform.h"
 
 namespace Velkgame::Core {
 

@@ -3,7 +3,7 @@
 // A switch reads by its track: orange with a tick while on, grey while off.
 #pragma once
 
-#include "core/ui/UIBase.h"
+#include "ui/UIBase.h"
 
 namespace Velkgame::Core {
 

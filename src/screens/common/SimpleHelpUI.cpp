@@ -1,10 +1,10 @@
-#include "screens/common/SimpleHelpUI.h"
+#include "common/SimpleHelpUI.h"
 
-#include "core/tables/TableManager.h"
-#include "core/ui/UIManager.h"
-#include "engine/ui/ScrollText.h"
-#include "engine/ui/Text.h"
-#include "tables/records/HelpTableDataItem.h"
+#include "HelpTableDataItem.h"
+#include "tablestore/TableManager.h"
+#include "ui/UIManager.h"
+#include "widgets/ScrollText.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 

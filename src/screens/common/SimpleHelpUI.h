@@ -1,7 +1,7 @@
 // A help popup: a title and a text from the help table.
 #pragma once
 
-#include "core/ui/UIBase.h"
+#include "ui/UIBase.h"
 
 namespace Engine::UI {
 class ScrollText;

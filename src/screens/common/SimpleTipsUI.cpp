@@ -1,13 +1,13 @@
-#include "screens/common/SimpleTipsUI.h"
+#include "common/SimpleTipsUI.h"
 
 #include <algorithm>
 
-#include "core/ui/UIManager.h"
-#include "engine/Time.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/TemplateLookup.h"
-#include "engine/ui/Text.h"
-#include "screens/common/PrefabPool.h"
+#include "FrameTime.h"
+#include "common/PrefabPool.h"
+#include "ui/UIManager.h"
+#include "widgets/CanvasGroup.h"
+#include "widgets/TemplateLookup.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/pool/ObjectPool.h"
-#include "core/ui/UIBase.h"
-#include "engine/Routine.h"
+#include "Routine.h"
+#include "pool/ObjectPool.h"
+#include "ui/UIBase.h"
 
 namespace Engine::UI {
 class CanvasGroup;

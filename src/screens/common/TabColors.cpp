@@ -1,6 +1,6 @@
-#include "screens/common/TabColors.h"
+#include "common/TabColors.h"
 
-#include "engine/ui/Text.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 

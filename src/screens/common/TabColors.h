@@ -3,8 +3,8 @@
 // the other tab's `other`. Screens with tabs read it and colour the labels.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Vector.h"
+#include "Component.h"
+#include "Vector.h"
 
 namespace Engine::UI {
 class Text;

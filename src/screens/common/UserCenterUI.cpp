@@ -1,8 +1,8 @@
-#include "screens/common/UserCenterUI.h"
+#include "common/UserCenterUI.h"
 
-#include "engine/ui/Text.h"
-#include "host/SdkManager.h"
-#include "host/UserManager.h"
+#include "SdkManager.h"
+#include "UserManager.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 

@@ -2,7 +2,7 @@
 // and the log-out button.
 #pragma once
 
-#include "core/ui/UIBase.h"
+#include "ui/UIBase.h"
 
 namespace Engine::UI {
 class Text;

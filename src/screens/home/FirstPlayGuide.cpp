@@ -1,18 +1,18 @@
-#include "screens/home/FirstPlayGuide.h"
+#include "home/FirstPlayGuide.h"
 
 #include <cmath>
 
-#include "cat/model/CatManager.h"
-#include "cat/scene/CatController.h"
-#include "cat/scene/UnitCat.h"
-#include "core/feel/PlayFeel.h"
-#include "core/ui/UIConfigs.h"
-#include "core/ui/UIManager.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/TemplateLookup.h"
+#include "CatController.h"
+#include "CatManager.h"
+#include "FrameTime.h"
+#include "GameObject.h"
+#include "UnitCat.h"
+#include "feel/PlayFeel.h"
+#include "render/Camera.h"
+#include "ui/UIConfigs.h"
+#include "ui/UIManager.h"
+#include "widgets/RectTransform.h"
+#include "widgets/TemplateLookup.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -9,8 +9,8 @@
 
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Vector.h"
+#include "Component.h"
+#include "Vector.h"
 
 namespace Engine::UI {
 class RectTransform;

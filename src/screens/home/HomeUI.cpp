@@ -1,15 +1,15 @@
-#include "screens/home/HomeUI.h"
+#include "home/HomeUI.h"
 
-#include "cat/model/CatManager.h"
-#include "core/ui/UIManager.h"
-#include "host/SdkManager.h"
-#include "screens/cat/BoosterButton.h"
-#include "screens/cat/BuyCatButtons.h"
-#include "screens/cat/CatHelpUI.h"
-#include "screens/cat/CatLevelButton.h"
-#include "screens/cat/CatSpeicalGalleryUI.h"
-#include "screens/cat/OfflineUI.h"
-#include "screens/red/NewbeeRPUI.h"
+#include "CatManager.h"
+#include "SdkManager.h"
+#include "cat/BoosterButton.h"
+#include "cat/BuyCatButtons.h"
+#include "cat/CatHelpUI.h"
+#include "cat/CatLevelButton.h"
+#include "cat/CatSpeicalGalleryUI.h"
+#include "cat/OfflineUI.h"
+#include "red/NewbeeRPUI.h"
+#include "ui/UIManager.h"
 
 namespace Velkgame::Core {
 void HomeUI::OnUIAwake()

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "core/ui/UIBase.h"
+#include "ui/UIBase.h"
 
 namespace Velkgame::Core {
 

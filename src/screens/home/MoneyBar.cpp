@@ -1,15 +1,15 @@
-#include "screens/home/MoneyBar.h"
+#include "home/MoneyBar.h"
 
-#include "core/audio/AudioManager.h"
-#include "core/events/CoreEvents.h"
-#include "core/format/NumberFormat.h"
-#include "core/log/ZLog.h"
-#include "core/ui/UIManager.h"
-#include "economy/ClientDataManager.h"
-#include "engine/GameObject.h"
-#include "engine/StaticState.h"
-#include "engine/ui/TemplateLookup.h"
-#include "engine/ui/Text.h"
+#include "ClientDataManager.h"
+#include "GameObject.h"
+#include "StaticState.h"
+#include "audio/AudioManager.h"
+#include "events/CoreEvents.h"
+#include "format/NumberFormat.h"
+#include "log/ZLog.h"
+#include "ui/UIManager.h"
+#include "widgets/TemplateLookup.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <string_view>
 
-#include "core/events/EventBase.h"
-#include "core/ui/BalanceCounter.h"
-#include "engine/Component.h"
-#include "engine/ui/IButtonClickHandler.h"
+#include "Component.h"
+#include "events/EventBase.h"
+#include "ui/BalanceCounter.h"
+#include "widgets/IButtonClickHandler.h"
 
 namespace Engine::UI {
 class Text;

@@ -1,17 +1,17 @@
-#include "screens/home/RedActionButtons.h"
+#include "home/RedActionButtons.h"
 
 #include <string>
 
-#include "core/events/CoreEvents.h"
-#include "economy/ClientDataManager.h"
-#include "engine/GameObject.h"
-#include "engine/ui/TemplateLookup.h"
-#include "engine/ui/Text.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
-#include "screens/cat/RpAwardUI.h"
-#include "screens/common/SimpleTipsUI.h"
-#include "tables/AwardUtils.h"
+#include "AwardUtils.h"
+#include "ClientDataManager.h"
+#include "GameObject.h"
+#include "SdkManager.h"
+#include "StatisticUtils.h"
+#include "cat/RpAwardUI.h"
+#include "common/SimpleTipsUI.h"
+#include "events/CoreEvents.h"
+#include "widgets/TemplateLookup.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "screens/home/RedHomeButtonBase.h"
+#include "home/RedHomeButtonBase.h"
 
 namespace Engine::UI {
 class Text;

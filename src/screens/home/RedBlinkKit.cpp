@@ -1,13 +1,13 @@
-#include "screens/home/RedBlinkKit.h"
+#include "home/RedBlinkKit.h"
 
 #include <string>
 
-#include "core/format/NumberFormat.h"
-#include "core/log/ZLog.h"
-#include "engine/GameObject.h"
-#include "engine/StaticState.h"
-#include "engine/ui/RectTransform.h"
-#include "host/SdkManager.h"
+#include "GameObject.h"
+#include "SdkManager.h"
+#include "StaticState.h"
+#include "format/NumberFormat.h"
+#include "log/ZLog.h"
+#include "widgets/RectTransform.h"
 
 namespace Velkgame::Core {
 namespace {

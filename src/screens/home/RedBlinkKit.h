@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "Component.h"
+#include "Routine.h"
 
 namespace Engine::UI {
 class RectTransform;

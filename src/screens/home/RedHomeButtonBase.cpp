@@ -1,7 +1,7 @@
-#include "screens/home/RedHomeButtonBase.h"
+#include "home/RedHomeButtonBase.h"
 
-#include "core/audio/AudioManager.h"
-#include "engine/GameObject.h"
+#include "GameObject.h"
+#include "audio/AudioManager.h"
 
 namespace Velkgame::Core {
 

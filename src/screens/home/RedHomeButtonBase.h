@@ -8,10 +8,10 @@
 
 #include <string_view>
 
-#include "core/events/EventBase.h"
-#include "core/events/EventManager.h"
-#include "engine/Component.h"
-#include "engine/ui/IButtonClickHandler.h"
+#include "Component.h"
+#include "events/EventBase.h"
+#include "events/EventManager.h"
+#include "widgets/IButtonClickHandler.h"
 
 namespace Velkgame::Core {
 

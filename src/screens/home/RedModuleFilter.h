@@ -2,8 +2,8 @@
 // layout that belong to features this program leaves out.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "Component.h"
+#include "GameObject.h"
 
 namespace Velkgame::Core {
 

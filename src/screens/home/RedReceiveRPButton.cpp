@@ -1,10 +1,10 @@
-#include "screens/home/RedReceiveRPButton.h"
+#include "home/RedReceiveRPButton.h"
 
-#include "economy/ClientDataManager.h"
-#include "engine/GameObject.h"
-#include "engine/ui/ProgressBar.h"
-#include "engine/ui/TemplateLookup.h"
-#include "screens/common/SimpleTipsUI.h"
+#include "ClientDataManager.h"
+#include "GameObject.h"
+#include "common/SimpleTipsUI.h"
+#include "widgets/ProgressBar.h"
+#include "widgets/TemplateLookup.h"
 
 namespace Velkgame::Core {
 

@@ -1,11 +1,11 @@
-#include "screens/home/RedScreenEntryButtons.h"
+#include "home/RedScreenEntryButtons.h"
 
-#include "core/events/CashTaskVideoPointUpdateEvent.h"
-#include "core/events/CatEvents.h"
-#include "core/events/CoreEvents.h"
-#include "core/ui/UIManager.h"
-#include "economy/ClientDataManager.h"
-#include "economy/TaskManager.h"
+#include "ClientDataManager.h"
+#include "TaskManager.h"
+#include "events/CashTaskVideoPointUpdateEvent.h"
+#include "events/CatEvents.h"
+#include "events/CoreEvents.h"
+#include "ui/UIManager.h"
 
 namespace Velkgame::Core {
 

@@ -2,8 +2,8 @@
 // when its red dot shows and which events refresh the dot.
 #pragma once
 
-#include "core/ui/UINameCode.h"
-#include "screens/home/RedHomeButtonBase.h"
+#include "home/RedHomeButtonBase.h"
+#include "ui/UINameCode.h"
 
 namespace Velkgame::Core {
 

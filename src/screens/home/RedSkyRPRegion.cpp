@@ -1,16 +1,16 @@
-#include "screens/home/RedSkyRPRegion.h"
+#include "home/RedSkyRPRegion.h"
 
 #include <cmath>
 
-#include "core/log/ZLog.h"
-#include "economy/ClientDataManager.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/TemplateLookup.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
+#include "ClientDataManager.h"
+#include "FrameTime.h"
+#include "GameObject.h"
+#include "Random.h"
+#include "SdkManager.h"
+#include "StatisticUtils.h"
+#include "log/ZLog.h"
+#include "widgets/RectTransform.h"
+#include "widgets/TemplateLookup.h"
 
 namespace Velkgame::Core {
 namespace {

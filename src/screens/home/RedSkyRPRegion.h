@@ -6,9 +6,9 @@
 
 #include <string_view>
 
-#include "engine/Routine.h"
-#include "engine/Vector.h"
-#include "screens/home/RedHomeButtonBase.h"
+#include "Routine.h"
+#include "Vector.h"
+#include "home/RedHomeButtonBase.h"
 
 namespace Engine::UI {
 class RectTransform;

@@ -1,12 +1,12 @@
-#include "screens/login/AgreementUI.h"
+#include "login/AgreementUI.h"
 
 #include <string>
 
-#include "core/log/ZLog.h"
-#include "core/ui/UIManager.h"
-#include "engine/Resources.h"
-#include "engine/ui/ScrollText.h"
-#include "engine/ui/Text.h"
+#include "Resources.h"
+#include "log/ZLog.h"
+#include "ui/UIManager.h"
+#include "widgets/ScrollText.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 

@@ -3,7 +3,7 @@
 // Seam<GameLoader>.
 #pragma once
 
-#include "engine/Routine.h"
+#include "Routine.h"
 
 namespace Velkgame::Core {
 

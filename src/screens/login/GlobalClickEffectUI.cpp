@@ -1,12 +1,12 @@
-#include "screens/login/GlobalClickEffectUI.h"
+#include "login/GlobalClickEffectUI.h"
 
 #include <algorithm>
 
-#include "engine/Input.h"
-#include "engine/Time.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "screens/common/PrefabPool.h"
+#include "FrameTime.h"
+#include "Input.h"
+#include "common/PrefabPool.h"
+#include "widgets/Image.h"
+#include "widgets/RectTransform.h"
 
 namespace Velkgame::Core {
 

@@ -3,9 +3,9 @@
 // ClickEffectSpawner with the pooled ClickEffectItem effects.
 #pragma once
 
-#include "core/pool/ObjectPool.h"
-#include "core/ui/UIBase.h"
-#include "engine/Routine.h"
+#include "Routine.h"
+#include "pool/ObjectPool.h"
+#include "ui/UIBase.h"
 
 namespace Velkgame::Core {
 

@@ -1,10 +1,10 @@
-#include "screens/login/LoadingMaskUI.h"
+#include "login/LoadingMaskUI.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/StaticState.h"
-#include "engine/Time.h"
+#include "FrameTime.h"
+#include "StaticState.h"
 
 namespace Velkgame::Core {
 

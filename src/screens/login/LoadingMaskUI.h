@@ -2,7 +2,7 @@
 // every two seconds, shown while the game waits for the host.
 #pragma once
 
-#include "core/ui/UIBase.h"
+#include "ui/UIBase.h"
 
 namespace Velkgame::Core {
 

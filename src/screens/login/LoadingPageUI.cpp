@@ -1,16 +1,16 @@
-#include "screens/login/LoadingPageUI.h"
+#include "login/LoadingPageUI.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "core/flow/RoutineExecuter.h"
-#include "core/log/ZLog.h"
-#include "core/ui/UIManager.h"
-#include "engine/StaticState.h"
-#include "engine/Time.h"
-#include "engine/ui/ProgressBar.h"
-#include "engine/ui/Text.h"
+#include "FrameTime.h"
+#include "StaticState.h"
+#include "log/ZLog.h"
+#include "startup/RoutineExecuter.h"
+#include "ui/UIManager.h"
+#include "widgets/ProgressBar.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 

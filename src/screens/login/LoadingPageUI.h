@@ -2,8 +2,8 @@
 // simulated progress run for waits whose length is unknown.
 #pragma once
 
-#include "core/ui/UIBase.h"
-#include "engine/Routine.h"
+#include "Routine.h"
+#include "ui/UIBase.h"
 
 namespace Engine::UI {
 class ProgressBar;

@@ -1,15 +1,15 @@
-#include "screens/login/LoginUI.h"
+#include "login/LoginUI.h"
 
-#include "core/log/ZLog.h"
-#include "core/seam/Seam.h"
-#include "core/ui/UIManager.h"
-#include "engine/Input.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-#include "host/SdkManager.h"
-#include "host/UserManager.h"
-#include "screens/common/SimpleTipsUI.h"
-#include "screens/login/GameLoader.h"
+#include "Input.h"
+#include "SdkManager.h"
+#include "UserManager.h"
+#include "common/SimpleTipsUI.h"
+#include "log/ZLog.h"
+#include "login/GameLoader.h"
+#include "seam/Seam.h"
+#include "ui/UIManager.h"
+#include "widgets/Text.h"
+#include "widgets/Toggle.h"
 
 namespace Velkgame::Core {
 namespace {

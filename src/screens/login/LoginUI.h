@@ -8,8 +8,8 @@
 #include <functional>
 #include <string_view>
 
-#include "core/ui/UIBase.h"
-#include "engine/Routine.h"
+#include "Routine.h"
+#include "ui/UIBase.h"
 
 namespace Engine::UI {
 class Text;

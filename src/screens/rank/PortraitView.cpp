@@ -1,8 +1,8 @@
-#include "screens/rank/PortraitView.h"
+#include "rank/PortraitView.h"
 
-#include "engine/GameObject.h"
-#include "engine/ui/Image.h"
-#include "host/UserPortraitManager.h"
+#include "GameObject.h"
+#include "UserPortraitManager.h"
+#include "widgets/Image.h"
 
 namespace Velkgame::Core {
 

@@ -1,13 +1,13 @@
-#include "screens/rank/RankItem.h"
+#include "rank/RankItem.h"
 
-#include "core/events/EventManager.h"
-#include "core/events/PortraitEvents.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ScrollList.h"
-#include "engine/ui/Text.h"
-#include "host/UserManager.h"
-#include "screens/cat/PanelSupport.h"
+#include "GameObject.h"
+#include "UserManager.h"
+#include "cat/PanelSupport.h"
+#include "events/EventManager.h"
+#include "events/PortraitEvents.h"
+#include "widgets/Image.h"
+#include "widgets/ScrollList.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/events/EventBase.h"
-#include "engine/Component.h"
-#include "engine/Connection.h"
-#include "screens/rank/PortraitView.h"
-#include "screens/rank/RankItemData.h"
+#include "Component.h"
+#include "Connection.h"
+#include "events/EventBase.h"
+#include "rank/PortraitView.h"
+#include "rank/RankItemData.h"
 
 namespace Engine::UI {
 class Image;

@@ -1,8 +1,8 @@
-#include "screens/rank/RankScreenClasses.h"
+#include "rank/RankScreenClasses.h"
 
-#include "engine/ui/Template.h"
-#include "screens/rank/RankItem.h"
-#include "screens/rank/RankUI.h"
+#include "rank/RankItem.h"
+#include "rank/RankUI.h"
+#include "widgets/Template.h"
 
 namespace Velkgame::Core {
 

@@ -1,18 +1,18 @@
-#include "screens/rank/RankUI.h"
+#include "rank/RankUI.h"
 
 #include <string>
 
-#include "core/events/DayChangeEvent.h"
-#include "core/events/EventManager.h"
-#include "core/format/NumberFormat.h"
-#include "core/log/ZLog.h"
-#include "core/pool/CollectionPool.h"
-#include "core/pool/GenericPool.h"
-#include "economy/RankManager.h"
-#include "engine/ui/Text.h"
-#include "screens/cat/PanelSupport.h"
-#include "screens/common/TabColors.h"
-#include "screens/rank/RankItem.h"
+#include "RankManager.h"
+#include "cat/PanelSupport.h"
+#include "common/TabColors.h"
+#include "events/DayChangeEvent.h"
+#include "events/EventManager.h"
+#include "format/NumberFormat.h"
+#include "log/ZLog.h"
+#include "pool/CollectionPool.h"
+#include "pool/GenericPool.h"
+#include "rank/RankItem.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 namespace {

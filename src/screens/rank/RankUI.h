@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/events/EventBase.h"
-#include "core/ui/UIBase.h"
-#include "screens/rank/RankItemData.h"
+#include "events/EventBase.h"
+#include "rank/RankItemData.h"
+#include "ui/UIBase.h"
 
 namespace Engine::UI {
 class Text;

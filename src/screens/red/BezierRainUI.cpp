@@ -1,15 +1,15 @@
-#include "screens/red/BezierRainUI.h"
+#include "red/BezierRainUI.h"
 
 #include <array>
 #include <cmath>
 
-#include "core/log/ZLog.h"
-#include "core/ui/UIManager.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Template.h"
+#include "GameObject.h"
+#include "Random.h"
+#include "log/ZLog.h"
+#include "tween/Tweens.h"
+#include "ui/UIManager.h"
+#include "widgets/RectTransform.h"
+#include "widgets/Template.h"
 
 namespace Velkgame::Core {
 namespace {

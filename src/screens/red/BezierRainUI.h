@@ -7,11 +7,11 @@
 #include <memory>
 #include <string_view>
 
-#include "core/ui/UIBase.h"
-#include "engine/Callback.h"
-#include "engine/Routine.h"
-#include "engine/Vector.h"
-#include "screens/red/FlyingIcon.h"
+#include "Callback.h"
+#include "Routine.h"
+#include "Vector.h"
+#include "red/FlyingIcon.h"
+#include "ui/UIBase.h"
 
 namespace Engine::UI {
 class RectTransform;

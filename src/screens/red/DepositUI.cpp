@@ -1,13 +1,13 @@
-#include "screens/red/DepositUI.h"
+#include "red/DepositUI.h"
 
-#include "core/events/CoreEvents.h"
-#include "core/format/NumberFormat.h"
-#include "economy/ClientDataManager.h"
-#include "engine/ui/Text.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
-#include "screens/common/SimpleTipsUI.h"
-#include "tables/GlobalParamManager.h"
+#include "ClientDataManager.h"
+#include "GlobalParamManager.h"
+#include "SdkManager.h"
+#include "StatisticUtils.h"
+#include "common/SimpleTipsUI.h"
+#include "events/CoreEvents.h"
+#include "format/NumberFormat.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 

@@ -4,8 +4,8 @@
 // "come back tomorrow" and the save-by-video buttons).
 #pragma once
 
-#include "core/events/EventBase.h"
-#include "screens/red/RedUIBase.h"
+#include "events/EventBase.h"
+#include "red/RedUIBase.h"
 
 namespace Engine::UI {
 class Text;

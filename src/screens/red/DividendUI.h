@@ -2,7 +2,7 @@
 // program (its home button is disabled), so the screen is the base alone.
 #pragma once
 
-#include "screens/red/RedUIBase.h"
+#include "red/RedUIBase.h"
 
 namespace Velkgame::Core {
 

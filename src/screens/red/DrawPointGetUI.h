@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "screens/red/PointGetUIBase.h"
+#include "red/PointGetUIBase.h"
 
 namespace Velkgame::Core {
 

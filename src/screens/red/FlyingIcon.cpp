@@ -1,12 +1,12 @@
-#include "screens/red/FlyingIcon.h"
+#include "red/FlyingIcon.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "GameObject.h"
+#include "widgets/RectTransform.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 

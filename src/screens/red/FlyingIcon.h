@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "cat/scene/FlyingIconType.h"
-#include "core/pool/ObjectPool.h"
-#include "engine/Component.h"
-#include "engine/Vector.h"
+#include "Component.h"
+#include "FlyingIconType.h"
+#include "Vector.h"
+#include "pool/ObjectPool.h"
 
 namespace Engine::UI {
 class RectTransform;

@@ -1,15 +1,15 @@
-#include "screens/red/IconFlyUI.h"
+#include "red/IconFlyUI.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "core/log/ZLog.h"
-#include "core/ui/UIManager.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/StaticState.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Template.h"
+#include "GameObject.h"
+#include "Random.h"
+#include "StaticState.h"
+#include "log/ZLog.h"
+#include "tween/Tweens.h"
+#include "ui/UIManager.h"
+#include "widgets/Template.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string_view>
 
-#include "core/ui/UIBase.h"
-#include "engine/Vector.h"
-#include "screens/red/FlyingIcon.h"
+#include "Vector.h"
+#include "red/FlyingIcon.h"
+#include "ui/UIBase.h"
 
 namespace Velkgame::Core {
 

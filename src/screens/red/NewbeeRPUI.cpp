@@ -1,10 +1,10 @@
-#include "screens/red/NewbeeRPUI.h"
+#include "red/NewbeeRPUI.h"
 
-#include "core/audio/AudioManager.h"
-#include "core/log/ZLog.h"
-#include "core/ui/UIManager.h"
-#include "economy/ClientDataManager.h"
-#include "host/StatisticUtils.h"
+#include "ClientDataManager.h"
+#include "StatisticUtils.h"
+#include "audio/AudioManager.h"
+#include "log/ZLog.h"
+#include "ui/UIManager.h"
 
 namespace Velkgame::Core {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "core/ui/UIBase.h"
+#include "ui/UIBase.h"
 
 namespace Velkgame::Core {
 

@@ -1,15 +1,15 @@
-#include "screens/red/PointGetUIBase.h"
+#include "red/PointGetUIBase.h"
 
-#include "core/audio/AudioManager.h"
-#include "core/log/ZLog.h"
-#include "core/ui/UIManager.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "screens/common/SimpleTipsUI.h"
-#include "screens/home/MoneyBar.h"
-#include "screens/home/RedBlinkKit.h"
+#include "GameObject.h"
+#include "Input.h"
+#include "audio/AudioManager.h"
+#include "common/SimpleTipsUI.h"
+#include "home/MoneyBar.h"
+#include "home/RedBlinkKit.h"
+#include "log/ZLog.h"
+#include "ui/UIManager.h"
+#include "widgets/RectTransform.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Routine.h"
-#include "screens/red/BezierRainUI.h"
-#include "screens/red/RedUIBase.h"
+#include "Routine.h"
+#include "red/BezierRainUI.h"
+#include "red/RedUIBase.h"
 
 namespace Engine::UI {
 class Text;

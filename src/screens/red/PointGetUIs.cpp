@@ -1,13 +1,13 @@
 // The two reward popups' own parts: their parameter, hint and announcement.
 #include <charconv>
 
-#include "core/events/CoreEvents.h"
-#include "core/log/ZLog.h"
-#include "core/ui/UIManager.h"
-#include "economy/ClientDataManager.h"
-#include "economy/RedCurrencyUtils.h"
-#include "screens/red/DrawPointGetUI.h"
-#include "screens/red/RedPointGetUI.h"
+#include "ClientDataManager.h"
+#include "RedCurrencyUtils.h"
+#include "events/CoreEvents.h"
+#include "log/ZLog.h"
+#include "red/DrawPointGetUI.h"
+#include "red/RedPointGetUI.h"
+#include "ui/UIManager.h"
 
 namespace Velkgame::Core {
 namespace {

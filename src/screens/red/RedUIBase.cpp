@@ -1,4 +1,4 @@
-#include "screens/red/RedUIBase.h"
+#include "red/RedUIBase.h"
 
 namespace Velkgame::Core {
 

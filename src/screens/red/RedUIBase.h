@@ -3,7 +3,7 @@
 // program. Its object is made active on creation exactly when IsEnable.
 #pragma once
 
-#include "core/ui/UIBase.h"
+#include "ui/UIBase.h"
 
 namespace Velkgame::Core {
 

@@ -1,21 +1,21 @@
-#include "screens/task/GameTaskScrollView.h"
+#include "task/GameTaskScrollView.h"
 
 #include <string>
 
-#include "cat/model/CatManager.h"
-#include "cat/model/FishManager.h"
-#include "cat/model/GoldUtils.h"
-#include "core/audio/AudioManager.h"
-#include "core/log/ZLog.h"
-#include "core/storage/StorageManager.h"
-#include "economy/TaskManager.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ScrollList.h"
-#include "engine/ui/Text.h"
-#include "screens/cat/BoardBridge.h"
-#include "screens/cat/PanelSupport.h"
-#include "screens/cat/RpAwardUI.h"
+#include "CatManager.h"
+#include "FishManager.h"
+#include "GameObject.h"
+#include "GoldUtils.h"
+#include "TaskManager.h"
+#include "audio/AudioManager.h"
+#include "cat/BoardBridge.h"
+#include "cat/PanelSupport.h"
+#include "cat/RpAwardUI.h"
+#include "log/ZLog.h"
+#include "storage/StorageManager.h"
+#include "widgets/Image.h"
+#include "widgets/ScrollList.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 namespace {

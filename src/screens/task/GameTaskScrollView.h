@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Vector.h"
-#include "engine/ui/IButtonClickHandler.h"
-#include "tables/records/TaskTableDataItem.h"
+#include "Component.h"
+#include "TaskTableDataItem.h"
+#include "Vector.h"
+#include "widgets/IButtonClickHandler.h"
 
 namespace Engine::UI {
 class Image;

@@ -1,15 +1,15 @@
-#include "screens/task/GameTaskUI.h"
+#include "task/GameTaskUI.h"
 
 #include <string>
 
-#include "core/events/CoreEvents.h"
-#include "core/events/DayChangeEvent.h"
-#include "core/events/EventManager.h"
-#include "core/log/ZLog.h"
-#include "economy/TaskManager.h"
-#include "engine/ui/Text.h"
-#include "screens/cat/PanelSupport.h"
-#include "screens/common/TabColors.h"
+#include "TaskManager.h"
+#include "cat/PanelSupport.h"
+#include "common/TabColors.h"
+#include "events/CoreEvents.h"
+#include "events/DayChangeEvent.h"
+#include "events/EventManager.h"
+#include "log/ZLog.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 

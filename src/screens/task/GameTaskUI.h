@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/events/EventBase.h"
-#include "economy/TaskEnums.h"
-#include "screens/red/RedUIBase.h"
-#include "screens/task/GameTaskScrollView.h"
+#include "TaskEnums.h"
+#include "events/EventBase.h"
+#include "red/RedUIBase.h"
+#include "task/GameTaskScrollView.h"
 
 namespace Engine::UI {
 class Text;

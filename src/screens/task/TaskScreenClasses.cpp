@@ -1,8 +1,8 @@
-#include "screens/task/TaskScreenClasses.h"
+#include "task/TaskScreenClasses.h"
 
-#include "engine/ui/Template.h"
-#include "screens/task/GameTaskScrollView.h"
-#include "screens/task/GameTaskUI.h"
+#include "task/GameTaskScrollView.h"
+#include "task/GameTaskUI.h"
+#include "widgets/Template.h"
 
 namespace Velkgame::Core {
 

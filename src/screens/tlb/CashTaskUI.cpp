@@ -1,16 +1,16 @@
-#include "screens/tlb/CashTaskUI.h"
+#include "tlb/CashTaskUI.h"
 
 #include <string>
 
-#include "core/events/CashTaskVideoPointUpdateEvent.h"
-#include "core/events/DayChangeEvent.h"
-#include "core/events/EventManager.h"
-#include "economy/ClientDataManager.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Text.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
-#include "screens/cat/PanelSupport.h"
+#include "ClientDataManager.h"
+#include "GameObject.h"
+#include "SdkManager.h"
+#include "StatisticUtils.h"
+#include "cat/PanelSupport.h"
+#include "events/CashTaskVideoPointUpdateEvent.h"
+#include "events/DayChangeEvent.h"
+#include "events/EventManager.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <string_view>
 
-#include "core/events/EventBase.h"
-#include "engine/Connection.h"
-#include "screens/red/RedUIBase.h"
+#include "Connection.h"
+#include "events/EventBase.h"
+#include "red/RedUIBase.h"
 
 namespace Engine::UI {
 class Text;

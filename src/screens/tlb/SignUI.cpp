@@ -1,20 +1,20 @@
-#include "screens/tlb/SignUI.h"
+#include "tlb/SignUI.h"
 
 #include <algorithm>
 #include <string>
 
-#include "core/events/CoreEvents.h"
-#include "core/events/DayChangeEvent.h"
-#include "core/events/EventManager.h"
-#include "core/log/ZLog.h"
-#include "economy/ClientDataManager.h"
-#include "engine/GameObject.h"
-#include "engine/ui/ProgressBar.h"
-#include "engine/ui/Text.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
-#include "screens/cat/PanelSupport.h"
-#include "screens/common/SimpleTipsUI.h"
+#include "ClientDataManager.h"
+#include "GameObject.h"
+#include "SdkManager.h"
+#include "StatisticUtils.h"
+#include "cat/PanelSupport.h"
+#include "common/SimpleTipsUI.h"
+#include "events/CoreEvents.h"
+#include "events/DayChangeEvent.h"
+#include "events/EventManager.h"
+#include "log/ZLog.h"
+#include "widgets/ProgressBar.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 

@@ -7,10 +7,10 @@
 #include <array>
 #include <string_view>
 
-#include "core/events/EventBase.h"
-#include "engine/Component.h"
-#include "screens/red/RedUIBase.h"
-#include "tables/records/WithdrawTableDataItem.h"
+#include "Component.h"
+#include "WithdrawTableDataItem.h"
+#include "events/EventBase.h"
+#include "red/RedUIBase.h"
 
 namespace Engine::UI {
 class ProgressBar;

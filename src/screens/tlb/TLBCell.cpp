@@ -1,13 +1,13 @@
-#include "screens/tlb/TLBCell.h"
+#include "tlb/TLBCell.h"
 
 #include <string>
 
-#include "core/audio/AudioManager.h"
-#include "core/log/ZLog.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Text.h"
-#include "screens/cat/PanelSupport.h"
-#include "screens/tlb/TLBCellData.h"
+#include "GameObject.h"
+#include "audio/AudioManager.h"
+#include "cat/PanelSupport.h"
+#include "log/ZLog.h"
+#include "tlb/TLBCellData.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 

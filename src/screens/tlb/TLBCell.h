@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/ui/IButtonClickHandler.h"
+#include "Component.h"
+#include "widgets/IButtonClickHandler.h"
 
 namespace Engine::UI {
 class Text;

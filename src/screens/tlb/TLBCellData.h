@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/events/DayChangeEvent.h"
-#include "core/events/EventManager.h"
-#include "economy/TaskEnums.h"
-#include "engine/Component.h"
-#include "screens/cat/PanelSupport.h"
+#include "Component.h"
+#include "TaskEnums.h"
+#include "cat/PanelSupport.h"
+#include "events/DayChangeEvent.h"
+#include "events/EventManager.h"
 
 namespace Velkgame::Core {
 

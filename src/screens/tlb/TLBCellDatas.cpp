@@ -1,9 +1,9 @@
-#include "screens/tlb/TLBCellDatas.h"
+#include "tlb/TLBCellDatas.h"
 
-#include "economy/ClientDataManager.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
-#include "screens/tlb/TLBCell.h"
+#include "ClientDataManager.h"
+#include "SdkManager.h"
+#include "StatisticUtils.h"
+#include "tlb/TLBCell.h"
 
 namespace Velkgame::Core {
 

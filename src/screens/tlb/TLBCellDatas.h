@@ -2,10 +2,10 @@
 // draw, with their names, descriptions, jumps and refresh events.
 #pragma once
 
-#include "core/events/CashTaskVideoPointUpdateEvent.h"
-#include "core/events/CoreEvents.h"
-#include "economy/ClientTlbManagers.h"
-#include "screens/tlb/TLBCellData.h"
+#include "ClientTlbManagers.h"
+#include "events/CashTaskVideoPointUpdateEvent.h"
+#include "events/CoreEvents.h"
+#include "tlb/TLBCellData.h"
 
 namespace Velkgame::Core {
 

@@ -1,16 +1,16 @@
-#include "screens/tlb/TimeLimitBonusUI.h"
+#include "tlb/TimeLimitBonusUI.h"
 
 #include <cstdio>
 
-#include "core/events/DayChangeEvent.h"
-#include "core/events/EventManager.h"
-#include "core/format/NumberFormat.h"
-#include "economy/ClientDataManager.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "screens/cat/PanelSupport.h"
+#include "ClientDataManager.h"
+#include "FrameTime.h"
+#include "GameObject.h"
+#include "cat/PanelSupport.h"
+#include "events/DayChangeEvent.h"
+#include "events/EventManager.h"
+#include "format/NumberFormat.h"
+#include "widgets/RectTransform.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 

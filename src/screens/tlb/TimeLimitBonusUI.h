@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/events/EventBase.h"
-#include "engine/Clock.h"
-#include "screens/red/RedUIBase.h"
+#include "Clock.h"
+#include "events/EventBase.h"
+#include "red/RedUIBase.h"
 
 namespace Engine::UI {
 class Text;

@@ -1,11 +1,11 @@
-#include "screens/tlb/TlbScreenClasses.h"
+#include "tlb/TlbScreenClasses.h"
 
-#include "engine/ui/Template.h"
-#include "screens/tlb/CashTaskUI.h"
-#include "screens/tlb/SignUI.h"
-#include "screens/tlb/TLBCell.h"
-#include "screens/tlb/TLBCellDatas.h"
-#include "screens/tlb/TimeLimitBonusUI.h"
+#include "tlb/CashTaskUI.h"
+#include "tlb/SignUI.h"
+#include "tlb/TLBCell.h"
+#include "tlb/TLBCellDatas.h"
+#include "tlb/TimeLimitBonusUI.h"
+#include "widgets/Template.h"
 
 namespace Velkgame::Core {
 

@@ -1,19 +1,19 @@
-#include "screens/wheel/CashLotteryUI.h"
+#include "wheel/CashLotteryUI.h"
 
 #include <memory>
 #include <string>
 
-#include "cat/play/ChanceGames.h"
-#include "core/audio/AudioManager.h"
-#include "core/log/ZLog.h"
-#include "economy/ClientDataManager.h"
-#include "engine/Random.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "screens/cat/PanelSupport.h"
-#include "screens/common/SimpleTipsUI.h"
-#include "screens/wheel/CashLotteryUIUpCell.h"
-#include "screens/wheel/LotteryCursorPath.h"
+#include "ChanceGames.h"
+#include "ClientDataManager.h"
+#include "Random.h"
+#include "audio/AudioManager.h"
+#include "cat/PanelSupport.h"
+#include "common/SimpleTipsUI.h"
+#include "log/ZLog.h"
+#include "wheel/CashLotteryUIUpCell.h"
+#include "wheel/LotteryCursorPath.h"
+#include "widgets/RectTransform.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <array>
 
-#include "engine/Routine.h"
-#include "screens/red/RedUIBase.h"
-#include "screens/wheel/PendingPrize.h"
+#include "Routine.h"
+#include "red/RedUIBase.h"
+#include "wheel/PendingPrize.h"
 
 namespace Engine::UI {
 class Text;

@@ -4,8 +4,8 @@
 // while it stands on the cell.
 #pragma once
 
-#include "engine/Component.h"
-#include "tables/records/WheelTableDataItem.h"
+#include "Component.h"
+#include "WheelTableDataItem.h"
 
 namespace Engine::UI {
 class Text;

@@ -1,4 +1,4 @@
-#include "screens/wheel/LotteryCursorPath.h"
+#include "wheel/LotteryCursorPath.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -1,24 +1,24 @@
-#include "screens/wheel/LuckyWheelUI.h"
+#include "wheel/LuckyWheelUI.h"
 
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <string>
 
-#include "cat/play/ChanceGames.h"
-#include "core/audio/AudioManager.h"
-#include "core/log/ZLog.h"
-#include "economy/ClientDataManager.h"
-#include "engine/Random.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
-#include "screens/cat/BoardBridge.h"
-#include "screens/cat/PanelSupport.h"
-#include "screens/common/SimpleTipsUI.h"
-#include "screens/wheel/LucyWheelCell.h"
+#include "ChanceGames.h"
+#include "ClientDataManager.h"
+#include "Random.h"
+#include "SdkManager.h"
+#include "StatisticUtils.h"
+#include "audio/AudioManager.h"
+#include "cat/BoardBridge.h"
+#include "cat/PanelSupport.h"
+#include "common/SimpleTipsUI.h"
+#include "log/ZLog.h"
+#include "tween/Tweens.h"
+#include "wheel/LucyWheelCell.h"
+#include "widgets/RectTransform.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -9,9 +9,9 @@
 #include <array>
 #include <memory>
 
-#include "screens/red/RedUIBase.h"
-#include "screens/wheel/PendingPrize.h"
-#include "tables/records/WheelTableDataItem.h"
+#include "WheelTableDataItem.h"
+#include "red/RedUIBase.h"
+#include "wheel/PendingPrize.h"
 
 namespace Engine::UI {
 class Text;

@@ -1,10 +1,10 @@
-#include "screens/wheel/LucyWheelCell.h"
+#include "wheel/LucyWheelCell.h"
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/ui/Text.h"
-#include "screens/cat/PanelSupport.h"
+#include "GameObject.h"
+#include "cat/PanelSupport.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 

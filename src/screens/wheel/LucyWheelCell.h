@@ -3,8 +3,8 @@
 // round the hub with the wheel, upright, so its text stays readable.
 #pragma once
 
-#include "engine/Component.h"
-#include "tables/records/WheelTableDataItem.h"
+#include "Component.h"
+#include "WheelTableDataItem.h"
 
 namespace Engine::UI {
 class Text;

@@ -1,4 +1,4 @@
-#include "screens/wheel/PendingPrize.h"
+#include "wheel/PendingPrize.h"
 
 #include <utility>
 

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "engine/GameLoop.h"
-#include "engine/Ref.h"
+#include "GameLoop.h"
+#include "Ref.h"
 
 namespace Velkgame::Core {
 

@@ -1,10 +1,10 @@
-#include "screens/wheel/WheelScreenClasses.h"
+#include "wheel/WheelScreenClasses.h"
 
-#include "engine/ui/Template.h"
-#include "screens/wheel/CashLotteryUI.h"
-#include "screens/wheel/CashLotteryUIUpCell.h"
-#include "screens/wheel/LuckyWheelUI.h"
-#include "screens/wheel/LucyWheelCell.h"
+#include "wheel/CashLotteryUI.h"
+#include "wheel/CashLotteryUIUpCell.h"
+#include "wheel/LuckyWheelUI.h"
+#include "wheel/LucyWheelCell.h"
+#include "widgets/Template.h"
 
 namespace Velkgame::Core {
 

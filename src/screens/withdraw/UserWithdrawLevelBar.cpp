@@ -1,16 +1,16 @@
-#include "screens/withdraw/UserWithdrawLevelBar.h"
+#include "withdraw/UserWithdrawLevelBar.h"
 
 #include <string>
 
-#include "core/audio/AudioManager.h"
-#include "core/events/CoreEvents.h"
-#include "core/log/ZLog.h"
-#include "economy/ClientDataManager.h"
-#include "engine/GameObject.h"
-#include "engine/ui/ProgressBar.h"
-#include "engine/ui/Text.h"
-#include "host/SdkManager.h"
-#include "host/StatisticUtils.h"
+#include "ClientDataManager.h"
+#include "GameObject.h"
+#include "SdkManager.h"
+#include "StatisticUtils.h"
+#include "audio/AudioManager.h"
+#include "events/CoreEvents.h"
+#include "log/ZLog.h"
+#include "widgets/ProgressBar.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 

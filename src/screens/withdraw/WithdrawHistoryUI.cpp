@@ -1,14 +1,14 @@
-#include "screens/withdraw/WithdrawHistoryUI.h"
+#include "withdraw/WithdrawHistoryUI.h"
 
 #include <string>
 
-#include "core/format/NumberFormat.h"
-#include "core/log/ZLog.h"
-#include "engine/GameObject.h"
-#include "engine/ui/ScrollList.h"
-#include "engine/ui/Text.h"
-#include "host/SdkManager.h"
-#include "host/UserManager.h"
+#include "GameObject.h"
+#include "SdkManager.h"
+#include "UserManager.h"
+#include "format/NumberFormat.h"
+#include "log/ZLog.h"
+#include "widgets/ScrollList.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/events/EventBase.h"
-#include "engine/Component.h"
-#include "host/WithdrawHistoryRecords.h"
-#include "screens/red/RedUIBase.h"
+#include "Component.h"
+#include "WithdrawHistoryRecords.h"
+#include "events/EventBase.h"
+#include "red/RedUIBase.h"
 
 namespace Engine::UI {
 class ScrollList;

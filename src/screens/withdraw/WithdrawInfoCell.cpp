@@ -1,15 +1,15 @@
-#include "screens/withdraw/WithdrawInfoCell.h"
+#include "withdraw/WithdrawInfoCell.h"
 
 #include <string>
 
-#include "core/format/NumberFormat.h"
-#include "core/log/ZLog.h"
-#include "economy/ClientDataManager.h"
-#include "economy/RedCurrencyUtils.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-#include "screens/withdraw/WithdrawInfoUI.h"
+#include "ClientDataManager.h"
+#include "GameObject.h"
+#include "RedCurrencyUtils.h"
+#include "format/NumberFormat.h"
+#include "log/ZLog.h"
+#include "widgets/Text.h"
+#include "widgets/Toggle.h"
+#include "withdraw/WithdrawInfoUI.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "engine/Component.h"
+#include "Component.h"
 
 namespace Engine::UI {
 class Text;

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/events/EventBase.h"
-#include "screens/red/RedUIBase.h"
+#include "events/EventBase.h"
+#include "red/RedUIBase.h"
 
 namespace Engine::UI {
 class Text;

@@ -1,17 +1,17 @@
-#include "screens/withdraw/WithdrawPrepareUI.h"
+#include "withdraw/WithdrawPrepareUI.h"
 
 #include <string>
 
-#include "core/format/NumberFormat.h"
-#include "core/log/ZLog.h"
-#include "core/ui/UIManager.h"
-#include "economy/ClientDataManager.h"
-#include "economy/RedCurrencyUtils.h"
-#include "economy/TlbTrackOf.h"
-#include "economy/WithdrawCheck.h"
-#include "engine/ui/Text.h"
-#include "host/SdkManager.h"
-#include "screens/common/SimpleTipsUI.h"
+#include "ClientDataManager.h"
+#include "RedCurrencyUtils.h"
+#include "SdkManager.h"
+#include "TlbTrackOf.h"
+#include "WithdrawCheck.h"
+#include "common/SimpleTipsUI.h"
+#include "format/NumberFormat.h"
+#include "log/ZLog.h"
+#include "ui/UIManager.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Core {
 namespace {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string_view>
 
-#include "screens/red/RedUIBase.h"
-#include "tables/records/ClientWithdrawType.h"
-#include "tables/records/WithdrawTableDataItem.h"
+#include "ClientWithdrawType.h"
+#include "WithdrawTableDataItem.h"
+#include "red/RedUIBase.h"
 
 namespace Engine::UI {
 class Text;

@@ -1,12 +1,12 @@
-#include "screens/withdraw/WithdrawScreenClasses.h"
+#include "withdraw/WithdrawScreenClasses.h"
 
-#include "engine/GameObject.h"
-#include "engine/ui/Template.h"
-#include "screens/withdraw/UserWithdrawLevelBar.h"
-#include "screens/withdraw/WithdrawHistoryUI.h"
-#include "screens/withdraw/WithdrawInfoCell.h"
-#include "screens/withdraw/WithdrawInfoUI.h"
-#include "screens/withdraw/WithdrawPrepareUI.h"
+#include "GameObject.h"
+#include "widgets/Template.h"
+#include "withdraw/UserWithdrawLevelBar.h"
+#include "withdraw/WithdrawHistoryUI.h"
+#include "withdraw/WithdrawInfoCell.h"
+#include "withdraw/WithdrawInfoUI.h"
+#include "withdraw/WithdrawPrepareUI.h"
 
 namespace Velkgame::Core {
 

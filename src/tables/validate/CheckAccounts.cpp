@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "tables/validate/CheckSequence.h"
-#include "tables/validate/Checks.h"
+#include "validate/CheckSequence.h"
+#include "validate/Checks.h"
 
 namespace Velkgame::Core::TableCheck {
 namespace {

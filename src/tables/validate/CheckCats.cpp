@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "tables/validate/Checks.h"
+#include "validate/Checks.h"
 
 namespace Velkgame::Core::TableCheck {
 namespace {

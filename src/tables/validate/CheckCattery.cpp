@@ -2,8 +2,8 @@
 // bonuses that never fall.
 #include <map>
 
-#include "tables/validate/CheckSequence.h"
-#include "tables/validate/Checks.h"
+#include "validate/CheckSequence.h"
+#include "validate/Checks.h"
 
 namespace Velkgame::Core::TableCheck {
 

@@ -2,9 +2,9 @@
 #include <set>
 #include <string>
 
-#include "tables/AwardUtils.h"
-#include "tables/GlobalParamManager.h"
-#include "tables/validate/Checks.h"
+#include "AwardUtils.h"
+#include "GlobalParamManager.h"
+#include "validate/Checks.h"
 
 namespace Velkgame::Core::TableCheck {
 namespace {

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "tables/validate/TableSet.h"
+#include "validate/TableSet.h"
 
 namespace Velkgame::Core::TableCheck {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "tables/validate/Checks.h"
+#include "validate/Checks.h"
 
 namespace Velkgame::Core::TableCheck {
 namespace {

@@ -2,7 +2,7 @@
 // two-element value ranges.
 #include <string>
 
-#include "tables/validate/Checks.h"
+#include "validate/Checks.h"
 
 namespace Velkgame::Core::TableCheck {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tables/validate/TableSet.h"
+#include "validate/TableSet.h"
 
 namespace Velkgame::Core::TableCheck {
 

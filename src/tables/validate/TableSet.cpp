@@ -1,8 +1,8 @@
-#include "tables/validate/TableSet.h"
+#include "validate/TableSet.h"
 
-#include "core/tables/TableManager.h"
-#include "engine/Resources.h"
-#include "tables/json/RecordReader.h"
+#include "Resources.h"
+#include "json/RecordReader.h"
+#include "tablestore/TableManager.h"
 
 namespace Velkgame::Core::TableCheck {
 namespace {

@@ -8,18 +8,18 @@
 #include <unordered_map>
 #include <vector>
 
-#include "tables/TableError.h"
-#include "tables/records/AwardTableDataItem.h"
-#include "tables/records/CatTableDataItem.h"
-#include "tables/records/CatteryTableDataItem.h"
-#include "tables/records/FakeRankNameTableDataItem.h"
-#include "tables/records/GlobalTableDataItem.h"
-#include "tables/records/HelpTableDataItem.h"
-#include "tables/records/TaskTableDataItem.h"
-#include "tables/records/TransTableDataItem.h"
-#include "tables/records/VipGradeTableDataItem.h"
-#include "tables/records/WheelTableDataItem.h"
-#include "tables/records/WithdrawTableDataItem.h"
+#include "AwardTableDataItem.h"
+#include "CatTableDataItem.h"
+#include "CatteryTableDataItem.h"
+#include "FakeRankNameTableDataItem.h"
+#include "GlobalTableDataItem.h"
+#include "HelpTableDataItem.h"
+#include "TableError.h"
+#include "TaskTableDataItem.h"
+#include "TransTableDataItem.h"
+#include "VipGradeTableDataItem.h"
+#include "WheelTableDataItem.h"
+#include "WithdrawTableDataItem.h"
 
 namespace Velkgame::Core::TableCheck {
 

@@ -1,6 +1,6 @@
-#include "tables/validate/TableValidator.h"
+#include "validate/TableValidator.h"
 
-#include "tables/validate/Checks.h"
+#include "validate/Checks.h"
 
 namespace Velkgame::Core {
 

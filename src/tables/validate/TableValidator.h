@@ -9,7 +9,7 @@
 #include <ostream>
 #include <vector>
 
-#include "tables/TableError.h"
+#include "TableError.h"
 
 namespace Velkgame::Core {
 

@@ -1,0 +1,92 @@
+// The board: the cat units of the board model by slot, and the operations
+// that change both: buying, selling, merging two equal cats (by drag or,
+// while the booster runs, automatically), and the wild cat that comes after
+// enough merges. The rules themselves are BoardPlay's; this shows their
+// results. Units come from a pool.
+//
+// One controller exists while the board scene is open (Instance); the
+// static operations do nothing without one.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "CatManager.h"
+#include "Component.h"
+#include "Vector.h"
+#include "pool/ObjectPool.h"
+
+namespace Engine {
+class Scene;
+}
+
+namespace Velkgame::Cat {
+
+class CatContainer;
+class UnitCat;
+
+class CatController : public Engine::Component {
+public:
+    static constexpr std::string_view TAG = "[CatController]";
+    static constexpr std::string_view ReleasedCatName = "0-0";
+    // The caption on the shop, so a player knows a cat dropped there is sold.
+    static constexpr const char* ShopLabelText = "出售";
+
+    static CatController* Instance();
+
+    // Builds the board objects of the scene "game": the room, the play area
+    // with this controller, the shop, the cattery, the lucky cat, the output
+    // flights and the camera fitter.
+    static void CreateBoard(Engine::Scene& scene);
+
+    static void BuyWaitingCat();
+    // A cat the board model already holds, shown at a random place.
+    static void ShowNewCat(CatSlot slot);
+    static void SellCatByIndex(int catIndex, double rate);
+    // The unit of a slot the board model has already let go.
+    static void ForgetCat(int catIndex);
+    static std::string GetCatIcon(int catId);
+
+    float _mergeSpeed1 = 20;
+    float _mergeSpeed2 = 10;
+    float _autoMergeInterval = 1;
+
+    CatManager& Manager() const { return CatManager::Instance(); }
+    Core::ObjectPool<UnitCat*>& Pool() { return *_pool; }
+    std::string GetCatSprite(int catId) const;
+    const std::map<int, UnitCat*>& Units() const { return _catDict; }
+    UnitCat* UnitAt(int catIndex) const;
+    CatContainer* Container() const;
+
+    void MergeCats(UnitCat* cat1, UnitCat* cat2);
+    void RemoveCat(UnitCat* unit);
+    void RemoveCat(int catIndex);
+    void SellCat(UnitCat* unit, double rate);
+    void SellCat(int catIndex, double rate);
+    Engine::Vec2 GenRandomSafePosition();
+    void CheckWildCat();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void InitCats();
+    void AddWaitingCat();
+    void AddCatInstantly(int catIndex, int catId, Engine::Vec2 position);
+    // The unit back to the pool, the board model untouched.
+    void ReleaseUnit(UnitCat* unit);
+    void TryMergeCatsAutomatically();
+    void FinishMerge(UnitCat* cat1, UnitCat* cat2, int mergedId);
+
+    std::map<int, UnitCat*> _catDict;
+    std::unique_ptr<Core::ObjectPool<UnitCat*>> _pool;
+    float _timerAuto = 0;
+    bool _closing = false;
+};
+
+}  // namespace Velkgame::Cat

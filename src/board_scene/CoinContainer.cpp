@@ -1,0 +1,107 @@
+#include "CoinContainer.h"
+
+#include "FishBar.h"
+#include "FishManager.h"
+#include "GameObject.h"
+#include "SceneInstance.h"
+#include "SdkManager.h"
+#include "UnitCattery.h"
+#include "render/SpriteRenderer.h"
+#include "tween/Tweens.h"
+
+namespace Velkgame::Cat {
+namespace {
+
+// Flights are drawn over the cats.
+constexpr int kFlightSortingOrder = 20000;
+
+}  // namespace
+
+CoinContainer* CoinContainer::Current() { return Engine::SceneInstance<CoinContainer>::Get(); }
+
+template <class TUnit>
+std::unique_ptr<Core::ObjectPool<TUnit*>> CoinContainer::MakePool(const char* picture, Engine::Vec2 size)
+{
+    return std::make_unique<Core::ObjectPool<TUnit*>>(
+        [this, picture, size] {
+            auto* object = Engine::GameObject::Create("unit", gameObject());
+            auto* sprite = object->AddComponent<Engine::SpriteRenderer>();
+            sprite->picture = picture;
+            sprite->size = size;
+            sprite->sortingOrder = kFlightSortingOrder;
+            auto* unit = object->AddComponent<TUnit>();
+            unit->Container = this;
+            return unit;
+        },
+        [](TUnit* unit) { unit->gameObject()->SetActive(true); },
+        [](TUnit* unit) { unit->gameObject()->SetActive(false); },
+        [this](TUnit* unit) {
+            unit->Container = nullptr;
+            if (!_closing) Engine::GameObject::Destroy(unit->gameObject());
+        },
+        true, 10, 10000);
+}
+
+void CoinContainer::Awake()
+{
+    Engine::SceneInstance<CoinContainer>::Set(this);
+    _ballPool = MakePool<UnitBall>("Board/fish", {0.5f, 0.35f});
+    _mousePool = MakePool<UnitMouse>("Board/mouse", {0.5f, 0.4f});
+}
+
+void CoinContainer::OnDestroy()
+{
+    _closing = true;
+    _ballPool.reset();
+    _mousePool.reset();
+    Engine::SceneInstance<CoinContainer>::Clear(this);
+}
+
+template <class TUnit, class Arrive>
+void CoinContainer::Fly(Core::ObjectPool<TUnit*>& pool, Engine::Vec2 from, float sideways, double startDelay,
+                        Engine::Vec2 landing, Arrive arrive)
+{
+    TUnit* unit = pool.Get();
+    Engine::GameObject* object = unit->gameObject();
+    object->SetPosition(from);
+    const Engine::Vec2 top{from.x + sideways, from.y + _distanceUp};
+    auto seq = Engine::Tweens::Sequence();
+    if (startDelay > 0) seq.AppendInterval(startDelay);
+    // The second leg's time is its length over the speed, measured when it
+    // starts from the end of the first.
+    seq.Append(Engine::Tweens::Move(object, top, _distanceUp / _speedUp))
+        .AppendInterval(_timeWait)
+        .Append(Engine::Tweens::Move(object, landing, _speedFly).SetSpeedBased())
+        .OnComplete({this, [&pool, unit, arrive] {
+                         pool.Release(unit);
+                         arrive();
+                     }});
+}
+
+void CoinContainer::GenGoldUnit(Engine::Vec2 spawnWorldPos, double gold)
+{
+    CoinContainer* c = Current();
+    if (!c) return;
+    UnitCattery* cattery = UnitCattery::Instance();
+    const Engine::Vec2 landing = cattery ? cattery->SpawnFishPosition() : spawnWorldPos;
+    c->Fly(*c->_ballPool, spawnWorldPos, -c->_spawnOffsetX, 0, landing, [gold] {
+        FishManager::Instance().IncreaseNum(gold);
+        if (UnitCattery* arrivedAt = UnitCattery::Instance()) arrivedAt->PlayAnimFish();
+        // The fish bar counts the gain in while its icon flies there.
+        if (FishBar* bar = FishBar::Instance()) bar->CountUp(gold, UnitCattery::IconFlightSeconds);
+    });
+}
+
+void CoinContainer::GenMouseUnit(Engine::Vec2 spawnWorldPos, float mouse)
+{
+    CoinContainer* c = Current();
+    if (!c) return;
+    UnitCattery* cattery = UnitCattery::Instance();
+    const Engine::Vec2 landing = cattery ? cattery->SpawnRpPosition() : spawnWorldPos;
+    c->Fly(*c->_mousePool, spawnWorldPos, c->_spawnOffsetX, 0.2, landing, [mouse] {
+        Core::SdkManager::FakeRequestRedPointTiny(mouse);
+        if (UnitCattery* arrivedAt = UnitCattery::Instance()) arrivedAt->PlayAnimDp();
+    });
+}
+
+}  // namespace Velkgame::Cat

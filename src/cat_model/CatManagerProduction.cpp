@@ -1,0 +1,99 @@
+// CatManager: what the board produces. Fish and mice per output and per
+// second, the cattery level that raises them, and the offline award.
+#include <algorithm>
+
+#include "CatManager.h"
+#include "CatTaskCounters.h"
+#include "GlobalParamManager.h"
+#include "GoldUtils.h"
+#include "format/NumberFormat.h"
+#include "seam/Seam.h"
+#include "timer/TimerManager.h"
+
+namespace Velkgame::Cat {
+namespace {
+
+const Core::GlobalParamManager& Params() { return Core::GlobalParamManager::Instance(); }
+
+}  // namespace
+
+double CatManager::GetAutoFishOutputNumPerProduce(const Core::CatTableDataItem& catTd,
+                                                  const Core::CatteryTableDataItem& catteryTd) const
+{
+    // The factor is single precision, the product double, as the balancing
+    // sheets were computed.
+    const float factor = OutputRate() + static_cast<float>(catteryTd.GoldPercentage) / 100.0f;
+    return catTd.GoldPerSecend * factor * Params().Cat_Output_Interval_Sec();
+}
+
+double CatManager::AutoFishOutputSumNumPerSec()
+{
+    const CatteryRow cattery = GetCatteryTableDataItem();
+    if (!cattery) return 0;
+    // Every cat with a row counts, the wild cat included.
+    double sum = 0;
+    for (const auto& [slot, catId] : CatPool().Items()) {
+        if (const CatRow row = GetCatTableDataItem(catId)) sum += GetAutoFishOutputNumPerProduce(*row, *cattery);
+    }
+    return sum / Params().Cat_Output_Interval_Sec();
+}
+
+std::string CatManager::AutoFishOutputSumPerSecText()
+{
+    return GoldUtils::ConvertNumAbbreviation(AutoFishOutputSumNumPerSec()) + "/秒";
+}
+
+float CatManager::GetAutoMouseOutputNumPerProduce(const Core::CatteryTableDataItem& catteryTd) const
+{
+    const float factor = OutputRate() + static_cast<float>(catteryTd.RpPercentage) / 100.0f;
+    return Params().Cat_Mouse_Per_Rp() * factor * Params().Cat_Output_Interval_Sec();
+}
+
+double CatManager::AutoMouseMaxOutputSumNumPerSec()
+{
+    const CatteryRow cattery = GetCatteryTableDataItem();
+    if (!cattery) return 0;
+    double sum = 0;
+    for (const auto& [slot, catId] : CatPool().Items()) {
+        if (GetCatTableDataItem(catId)) sum += GetAutoMouseOutputNumPerProduce(*cattery);
+    }
+    return sum / Params().Cat_Output_Interval_Sec();
+}
+
+std::string CatManager::AutoMouseMaxOutputSumPerSecText()
+{
+    return Core::NumberFormat::Custom(AutoMouseMaxOutputSumNumPerSec(), "0") + "/秒";
+}
+
+bool CatManager::IsMouseLeft() { return Params().Cat_Mouse_Num_Daily() > static_cast<float>(Data().MouseNum); }
+
+void CatManager::CheckCatteryLevelUp(double fishNum)
+{
+    const CatteryRow current = GetCatteryTableDataItem();
+    const CatteryRow next = GetNextLevelCatteryTableDataItem();
+    if (!current || !next || next->Condition > fishNum) return;
+    ++Data().CatteryLevel;
+    SaveData();
+    if (auto* tasks = Core::Seam<CatTaskCounters>::Use("CatManager::CheckCatteryLevelUp"))
+        tasks->UpdateTaskCounterReference(CatTaskReference::L_T_CatteryLevel);
+}
+
+bool CatManager::IsOfflineAwardAvailable()
+{
+    const std::int64_t seconds = Core::TimerManager::OfflineSeconds();
+    return seconds >= 0 && seconds >= Params().Offline_Time_Min_Sec();
+}
+
+double CatManager::GetOfflineFishAward()
+{
+    if (!IsOfflineAwardAvailable()) return 0;
+    // The parameter set guarantees 0 <= Offline_Time_Min_Sec <= Offline_Time_Max_Sec.
+    const std::int64_t seconds =
+        std::clamp<std::int64_t>(Core::TimerManager::OfflineSeconds(), Params().Offline_Time_Min_Sec(),
+                                 Params().Offline_Time_Max_Sec());
+    return AutoFishOutputSumNumPerSec() * static_cast<double>(seconds);
+}
+
+void CatManager::ClearOfflineTime() { Core::TimerManager::ClearOfflineTicks(); }
+
+}  // namespace Velkgame::Cat

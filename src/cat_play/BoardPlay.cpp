@@ -1,0 +1,127 @@
+#include "BoardPlay.h"
+
+#include <string>
+
+#include "ClientDataManager.h"
+#include "ClientLuckyRpManager.h"
+#include "FishManager.h"
+#include "GlobalParamManager.h"
+#include "TaskCounts.h"
+#include "log/ZLog.h"
+#include "storage/StorageManager.h"
+
+namespace Velkgame::Cat {
+namespace {
+
+using Core::TaskCondTypeEnum;
+using Core::ZLog;
+
+std::optional<int> CatIdAt(int catIndex)
+{
+    const auto& pool = CatManager::Instance().CatPool().Items();
+    const auto it = pool.find(catIndex);
+    if (it == pool.end()) return std::nullopt;
+    return it->second;
+}
+
+void AddLuckyRedPacketOfMerge(int mergeNum)
+{
+    const int luckyEvery = Core::GlobalParamManager::Instance().Lucky_Rp_Cat_Merge_Num();
+    if (luckyEvery <= 0 || mergeNum % luckyEvery != 0) return;
+    Core::ClientLuckyRpManager& lucky = Core::ClientDataManager::LuckyRpManager();
+    if (lucky.IsLoaded()) {
+        lucky.IncreaseNum(1);
+    } else {
+        ZLog::W(BoardPlay::TAG,
+                "lucky red packet of merge " + std::to_string(mergeNum) + " dropped: economy not loaded");
+    }
+}
+
+}  // namespace
+
+BoardPlay::BuyResult BoardPlay::BuyWaitingCat()
+{
+    CatManager& cats = CatManager::Instance();
+    if (cats.IsPoolFull()) {
+        ZLog::D(TAG, "Cat full!");
+        return {BuyOutcome::BoardFull, {}};
+    }
+    const double price = cats.GetCatPrice(cats.WaitingCatId());
+    FishManager& fish = FishManager::Instance();
+    if (price > fish.FishNum()) {
+        ZLog::D(TAG, "Lack of Money: cur=" + std::to_string(fish.FishNum()) + ", tar=" + std::to_string(price));
+        return {BuyOutcome::LackOfMoney, {}};
+    }
+    CountTasks(TaskCondTypeEnum::D_BuyCat, TaskCondTypeEnum::L_BuyCat);
+    const CatSlot slot = cats.AddWaitingCat();
+    fish.DecreaseNum(price);
+    return {BuyOutcome::Bought, slot};
+}
+
+std::optional<CatSlot> BoardPlay::AddLuckyFreeCat()
+{
+    CatManager& cats = CatManager::Instance();
+    if (cats.IsPoolFull()) {
+        ZLog::D(TAG, "Cat full!");
+        return std::nullopt;
+    }
+    // Recorded on the board like a bought cat, so it is saved and merges.
+    return cats.AddLuckyFreeCat();
+}
+
+std::optional<double> BoardPlay::SellCat(int catIndex, double rate)
+{
+    const std::optional<int> catId = CatIdAt(catIndex);
+    if (!catId) {
+        ZLog::E(TAG, "can not find cat; index=" + std::to_string(catIndex));
+        return std::nullopt;
+    }
+    std::optional<double> fish;
+    if (const auto td = CatManager::GetCatTableDataItem(*catId)) {
+        fish = td->SellPrice * rate;
+        FishManager::Instance().IncreaseNum(*fish);
+    } else {
+        ZLog::E(TAG, "td==null; id=" + std::to_string(*catId));
+    }
+    CountTasks(TaskCondTypeEnum::D_SellCat, TaskCondTypeEnum::L_SellCat);
+    CatManager::Instance().RemoveCat(catIndex);
+    return fish;
+}
+
+BoardPlay::MergeResult BoardPlay::FinishMerge(int index1, int index2, int mergedId)
+{
+    // The board, task and red-packet records change several times below;
+    // each is written once, with its final state, all or none, when the
+    // merge is done.
+    Core::StorageManager::WriteBatch batch;
+    CatManager& cats = CatManager::Instance();
+    MergeResult result;
+    cats.RemoveCat(index1);
+    cats.RemoveCat(index2);
+    if (cats.IsPoolFull()) {
+        ZLog::D(TAG, "Cat Full");
+    } else {
+        result.merged = CatSlot{cats.AddNewCat(mergedId), mergedId};
+    }
+    result.levelUp = cats.TryLevelup(mergedId);
+    AddLuckyRedPacketOfMerge(cats.IncreaseMergeNum());
+    result.wildCat = cats.CheckWildCatAfterMerge();
+    CountTasks(TaskCondTypeEnum::D_MergeCat, TaskCondTypeEnum::L_MergeCat);
+    // The lottery recounts at its Init too, so a board without the economy loses nothing.
+    Core::ClientDailyCashLotteryManager& lottery = Core::ClientDataManager::DailyCashLotteryManager();
+    if (lottery.IsLoaded()) lottery.UpdateSpecialCount();
+    cats.SaveData();
+    return result;
+}
+
+std::optional<BoardPlay::MergeResult> BoardPlay::MergeSlots(int index1, int index2)
+{
+    const std::optional<int> id1 = CatIdAt(index1);
+    const std::optional<int> id2 = CatIdAt(index2);
+    if (index1 == index2 || !id1 || !id2 || *id1 != *id2) return std::nullopt;
+    const int mergedId = CatManager::Instance().GetMergedCatId(*id1);
+    if (mergedId <= 0) return std::nullopt;
+    return FinishMerge(index1, index2, mergedId);
+}
+
+}  // namespace Velkgame::Cat

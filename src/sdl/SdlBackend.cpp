@@ -1,0 +1,297 @@
+#include "SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "Application.h"
+#include "GameLoop.h"
+#include "Input.h"
+#include "Log.h"
+#include "RendererChoice.h"
+#include "SdlCanvas.h"
+#include "render/FrameRenderer.h"
+
+namespace Engine::Sdl {
+
+namespace {
+
+void LogRenderer(LogLevel level, const std::string& line) { Log::Write(level, "[SdlBackend] " + line); }
+
+int SoftwareDriverIndex()
+{
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "software") return i;
+    }
+    return -1;
+}
+
+// GL_RENDERER of the renderer's context; "" for renderers that are not GL.
+std::string GlRendererName(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return {};
+    constexpr unsigned GlRenderer = 0x1F01;  // GL_RENDERER, without pulling in the GL headers
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+SDL_Window* OpenWindow(std::string& error)
+{
+    // Fit a portrait window on a 1080p screen with room for the task bar.
+    int height = 960;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) height = std::min(height, mode.h * 85 / 100);
+    const int width = height * DesignWidth / DesignHeight;
+    // No SDL_WINDOW_OPENGL: a GL renderer adds it; the software one must not load GL.
+    SDL_Window* window = SDL_CreateWindow("猫咪合成", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) error = std::string("cannot create the window: ") + SDL_GetError();
+    return window;
+}
+
+SDL_Renderer* SoftwareRenderer(SDL_Window* window)
+{
+    // SDL would put the window's surface on a GL texture by default, which
+    // loads GL after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, SoftwareDriverIndex(), SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+}
+
+// The window and its renderer, as RendererChoice.h decides; on a GL
+// renderer that turns out to rasterise in software, the window is made
+// again without GL.
+std::pair<SDL_Window*, SDL_Renderer*> OpenWindowAndRenderer(std::string& error)
+{
+    const RendererChoice choice = ChooseRenderer(GatherRendererFacts());
+    SDL_Window* window = OpenWindow(error);
+    if (!window) return {};
+    SDL_Renderer* renderer = nullptr;
+    if (!choice.software) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        const std::string gl = renderer ? GlRendererName(renderer) : "";
+        if (!renderer) {
+            LogRenderer(LogLevel::Warning,
+                        std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        } else if (IsSoftwareGl(gl) && GatherRendererFacts().requestedDriver.empty()) {
+            LogRenderer(LogLevel::Debug,
+                        "OpenGL is a software rasteriser (" + gl + "): drawing with SDL's software renderer");
+            SDL_DestroyRenderer(renderer);
+            SDL_DestroyWindow(window);
+            renderer = nullptr;
+            window = OpenWindow(error);
+            if (!window) return {};
+        } else {
+            SDL_RendererInfo info;
+            SDL_GetRendererInfo(renderer, &info);
+            LogRenderer(LogLevel::Debug, std::string("renderer: ") + info.name + (gl.empty() ? "" : " (" + gl + ")") +
+                                             ", " + choice.reason);
+        }
+    } else {
+        LogRenderer(LogLevel::Debug, "renderer: software, " + choice.reason);
+    }
+    if (!renderer) renderer = SoftwareRenderer(window);
+    if (!renderer) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        return {};
+    }
+    return {window, renderer};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error)
+{
+    // Touches arrive as touches; the mouse as the mouse. No synthesised twins.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot open a window (") + SDL_GetError() +
+                "); on a machine without a display run with --headless";
+        return nullptr;
+    }
+    const auto [window, renderer] = OpenWindowAndRenderer(error);
+    if (!window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    std::unique_ptr<SdlCanvas> canvas = SdlCanvas::Create(renderer, error);
+    if (!canvas) {
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    if (Application::sleepTimeout == SleepTimeout::NeverSleep) SDL_DisableScreenSaver();
+    return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, std::move(canvas)));
+}
+
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlCanvas> canvas)
+    : _window(window), _renderer(renderer), _canvas(std::move(canvas)), _record(*_canvas)
+{
+    SDL_RendererInfo info;
+    _keepsPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SdlBackend::~SdlBackend()
+{
+    _canvas.reset();
+    SDL_DestroyRenderer(_renderer);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Rect SdlBackend::Viewport() const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    const float scale = std::min(static_cast<float>(w) / DesignWidth, static_cast<float>(h) / DesignHeight);
+    const float vw = DesignWidth * scale, vh = DesignHeight * scale;
+    return {(static_cast<float>(w) - vw) / 2, (static_cast<float>(h) - vh) / 2, vw, vh};
+}
+
+Vec2 SdlBackend::ToDesign(float windowX, float windowY) const
+{
+    // Mouse coordinates are in window points; the viewport is in pixels.
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    SDL_GetRendererOutputSize(_renderer, &pw, &ph);
+    const float px = windowX * static_cast<float>(pw) / static_cast<float>(ww);
+    const float py = windowY * static_cast<float>(ph) / static_cast<float>(wh);
+    const Rect v = Viewport();
+    return {(px - v.x) * DesignWidth / v.w, (py - v.y) * DesignHeight / v.h};
+}
+
+void SdlBackend::PollEvents()
+{
+    if (Application::sleepTimeout == SleepTimeout::NeverSleep) SDL_DisableScreenSaver();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: GameLoop::Instance().RequestQuit(); break;
+        case SDL_APP_WILLENTERBACKGROUND: GameLoop::Instance().NotifySuspend(); break;
+        case SDL_APP_DIDENTERBACKGROUND: _hidden = true; break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            _hidden = false;
+            _stale = true;
+            GameLoop::Instance().Notify(GameLoop::Lifecycle::Resume);
+            break;
+        case SDL_APP_TERMINATING:
+            // The system ends the process: this is the last chance to save.
+            GameLoop::Instance().NotifySuspend();
+            GameLoop::Instance().RequestQuit();
+            break;
+        case SDL_APP_LOWMEMORY:
+            _canvas->DropCaches();
+            _stale = true;
+            GameLoop::Instance().Notify(GameLoop::Lifecycle::LowMemory);
+            break;
+        case SDL_WINDOWEVENT: OnWindowEvent(e.window); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+            Input::Queue({e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                          ToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), 0});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            Input::Queue(
+                {PointerPhase::Move, ToDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                       : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                : PointerPhase::Move;
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(_window, &ww, &wh);
+            // Touch ids start at 1; 0 is the mouse.
+            Input::Queue({phase, ToDesign(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh)),
+                          static_cast<int>(e.tfinger.fingerId % 1000) + 1});
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+void SdlBackend::OnWindowEvent(const SDL_WindowEvent& e)
+{
+    switch (e.event) {
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED: _hidden = true; break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+        _hidden = false;
+        _stale = true;
+        break;
+    // The window's pixels were lost or its size changed: draw again.
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: _stale = true; break;
+    default: break;
+    }
+}
+
+bool SdlBackend::WaitForEvent(double seconds)
+{
+    const int ms = static_cast<int>(seconds * 1000);
+    return ms > 0 && SDL_WaitEventTimeout(nullptr, ms) == 1;
+}
+
+double SdlBackend::DisplayRate() const
+{
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+void SdlBackend::Present()
+{
+    if (_hidden) return;
+    // Recorded first: when the frame would draw exactly what is on screen,
+    // rasterising and presenting it again would only burn CPU.
+    _record.Clear();
+    RenderFrame(_record);
+    if (!_stale && _record.List() == _onScreen) return;
+    // The software renderer draws into the window's own pixels, which keep
+    // the last frame: only what changed is drawn again. Other renderers
+    // present a back buffer whose pixels are gone, so they draw it all.
+    const Rect design{0, 0, DesignWidth, DesignHeight};
+    _lastArea = _stale || !_keepsPixels ? design : ChangedArea(_onScreen, _record.List());
+    _onScreen = _record.List();
+    _stale = false;
+    ++_presented;
+    _canvas->SetViewport(Viewport());
+    for (int round = 0; _lastArea != design; ++round) {
+        const Rect grown = _canvas->GrowOverResampled(_lastArea);
+        if (grown == _lastArea) break;
+        _lastArea = round < 3 ? grown : design;
+    }
+    if (_lastArea == design) {
+        _canvas->Clear(BackgroundColor);
+    } else {
+        _canvas->ClearArea(_lastArea, BackgroundColor);
+    }
+    _canvas->BeginFrame(_lastArea);
+    RenderFrame(*_canvas);
+    SDL_RenderPresent(_renderer);
+}
+
+std::string PreferencePath()
+{
+    char* path = SDL_GetPrefPath("Velkgame", "CatMerge");
+    if (!path) return {};
+    std::string result(path);
+    SDL_free(path);
+    return result;
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,75 @@
+// The desktop and phone backend on SDL2: a portrait window letterboxed to
+// the 720x1280 design resolution (each frame drawn by RenderFrame through
+// an SdlCanvas), pointer input from the mouse and touches, and the app
+// lifecycle (quit, going to the background). A frame that would look like
+// the one on screen is neither drawn nor presented, the software renderer
+// draws only the part that changed, and nothing is drawn while the window
+// is hidden or the app is in the background.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Backend.h"
+#include "Vector.h"
+#include "render/DrawRecord.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_WindowEvent;
+
+namespace Engine::Sdl {
+
+inline constexpr int DesignWidth = 720;
+inline constexpr int DesignHeight = 1280;
+// Behind the frame and in the letterbox bars.
+inline constexpr Color BackgroundColor{40 / 255.f, 30 / 255.f, 28 / 255.f, 1};
+
+class SdlCanvas;
+
+class SdlBackend final : public Backend {
+public:
+    // Opens the window and finds the font; on failure returns null and
+    // sets `error`.
+    static std::unique_ptr<SdlBackend> Create(std::string& error);
+    ~SdlBackend() override;
+
+    void PollEvents() override;
+    void Present() override;
+
+    // Sleeps until an event arrives or `seconds` pass; whether one arrived.
+    bool WaitForEvent(double seconds);
+    // Hidden, minimised or in the background: frames are not drawn.
+    bool IsHidden() const { return _hidden; }
+    // The display's refresh rate in Hz; 0 when it does not say.
+    double DisplayRate() const;
+    int PresentedFrames() const { return _presented; }
+    // The design-space area the last presented frame drew.
+    const Rect& LastDrawnArea() const { return _lastArea; }
+
+    SDL_Renderer* Renderer() const { return _renderer; }
+    SdlCanvas& Canvas() const { return *_canvas; }
+
+private:
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlCanvas> canvas);
+    // The design-space rectangle's place in the window.
+    Rect Viewport() const;
+    Vec2 ToDesign(float windowX, float windowY) const;
+    void OnWindowEvent(const SDL_WindowEvent& e);
+
+    SDL_Window* _window;
+    SDL_Renderer* _renderer;
+    std::unique_ptr<SdlCanvas> _canvas;  // destroyed before the renderer
+    DrawRecord _record;
+    DrawList _onScreen;  // the record of the frame presented last
+    Rect _lastArea;
+    bool _keepsPixels = false;  // the window's pixels stay between frames (software renderer)
+    bool _stale = true;         // the window needs a whole frame whatever the record says
+    bool _hidden = false;
+    int _presented = 0;
+};
+
+// The platform's per-user data folder for the game ("" when unavailable).
+std::string PreferencePath();
+
+}  // namespace Engine::Sdl

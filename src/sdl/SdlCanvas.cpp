@@ -1,0 +1,438 @@
+#include "SdlCanvas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Scene.h"
+#include "render/Camera.h"
+#include "render/FrameRenderer.h"
+#include "render/TextLayout.h"
+
+namespace Engine::Sdl {
+namespace {
+
+constexpr float Pi = 3.14159265358979f;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+void Tint(SDL_Texture* texture, Color c)
+{
+    SDL_SetTextureColorMod(texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(c.a));
+}
+
+// Opaque pixels drawn unfaded and unturned replace what is behind them, so
+// they are copied instead of blended (a turned picture has see-through corners).
+void Blend(const SdlPictures::Source& source, const ImageStyle& style)
+{
+    const bool copy = source.opaque && ToByte(style.tint.a) == 255 && style.rotation == 0;
+    SDL_SetTextureBlendMode(source.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+// Source rectangles are whole texture pixels in SDL2.
+SDL_Rect Whole(const SDL_FRect& r)
+{
+    const int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
+    return {x, y, static_cast<int>(std::lround(r.x + r.w)) - x, static_cast<int>(std::lround(r.y + r.h)) - y};
+}
+
+int Flips(const ImageStyle& style)
+{
+    return (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
+}
+
+// A point of `dst` rotated counter-clockwise (on screen) about its centre.
+SDL_FPoint Rotate(SDL_FPoint p, SDL_FPoint centre, float degrees)
+{
+    const float rad = degrees * Pi / 180, c = std::cos(rad), s = std::sin(rad);
+    const float dx = p.x - centre.x, dy = p.y - centre.y;
+    return {centre.x + dx * c + dy * s, centre.y - dx * s + dy * c};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlCanvas> SdlCanvas::Create(SDL_Renderer* renderer, std::string& error)
+{
+    std::unique_ptr<SdlText> text = SdlText::Create(renderer, error);
+    if (!text) return nullptr;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return std::unique_ptr<SdlCanvas>(new SdlCanvas(renderer, std::move(text)));
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<SdlText> text)
+    : _renderer(renderer), _text(std::move(text)), _pictures(renderer)
+{
+    SetViewport({0, 0, Camera::DesignWidth, Camera::DesignHeight});
+    _frameArea = {0, 0, Camera::DesignWidth, Camera::DesignHeight};
+}
+
+void SdlCanvas::SetViewport(const Rect& outputPixels)
+{
+    _viewport = outputPixels;
+    _scale = outputPixels.w / Camera::DesignWidth;
+}
+
+void SdlCanvas::DropCaches()
+{
+    _pictures.DropTextures();
+    _text->DropLabels();
+}
+
+void SdlCanvas::BeginFrame() { BeginFrame({0, 0, Camera::DesignWidth, Camera::DesignHeight}); }
+
+void SdlCanvas::BeginFrame(const Rect& area)
+{
+    _frameArea = Intersect(area, {0, 0, Camera::DesignWidth, Camera::DesignHeight});
+    const std::string& scene = SceneManager::ActiveScene().Name();
+    _pictures.BeginFrame(scene != _scene);
+    _scene = scene;
+    _clips.clear();
+    ApplyClip();
+}
+
+void SdlCanvas::Clear(Color color)
+{
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(_renderer);
+}
+
+void SdlCanvas::ClearArea(const Rect& area, Color color)
+{
+    // The same whole pixels as a clip of that area.
+    const SDL_Rect px = WholePixels(area);
+    if (px.w <= 0 || px.h <= 0) return;
+    const SDL_Color c = ToSdl(color);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(_renderer, &px);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlCanvas::Stats SdlCanvas::GetStats() const
+{
+    return {_text->Rasterisations(), _layouts.LayoutCount(), _pictures.GetStats().fileLoads,
+            _pictures.GetStats().svgRasterisations, _pictures.TextureBytes()};
+}
+
+SDL_FRect SdlCanvas::ToPixels(const Rect& d) const
+{
+    return {_viewport.x + d.x * _scale, _viewport.y + d.y * _scale, d.w * _scale, d.h * _scale};
+}
+
+Rect SdlCanvas::GrowOverResampled(const Rect& area)
+{
+    _frameArea = area;
+    _grown = area;
+    _clips.clear();
+    ApplyClip();
+    _measuring = true;
+    RenderFrame(*this);
+    _measuring = false;
+    return Intersect(_grown, {0, 0, Camera::DesignWidth, Camera::DesignHeight});
+}
+
+void SdlCanvas::NoteResampled(const SDL_Rect& from, const SDL_FRect& to, float rotation)
+{
+    if (!_measuring) return;
+    const bool resampled = rotation != 0 || std::fabs(static_cast<float>(from.w) - to.w) >= 0.5f ||
+                           std::fabs(static_cast<float>(from.h) - to.h) >= 0.5f;
+    if (!resampled) return;
+    Rect extent{(to.x - _viewport.x) / _scale, (to.y - _viewport.y) / _scale, to.w / _scale, to.h / _scale};
+    if (rotation != 0) {
+        const float radius = std::sqrt(extent.w * extent.w + extent.h * extent.h) / 2;
+        extent = {extent.x + extent.w / 2 - radius, extent.y + extent.h / 2 - radius, 2 * radius, 2 * radius};
+    }
+    // Cut by the part's edge, SDL would resample the piece inside from
+    // another starting point than a whole draw did, and the edge would show
+    // as a seam: the part grows to hold the whole picture.
+    const Rect inside = Intersect(extent, _frameArea);
+    if (inside.w <= 0 || inside.h <= 0 || inside == extent) return;
+    const float x0 = std::min(_grown.x, extent.x), y0 = std::min(_grown.y, extent.y);
+    _grown = {x0, y0, std::max(_grown.x + _grown.w, extent.x + extent.w) - x0,
+              std::max(_grown.y + _grown.h, extent.y + extent.h) - y0};
+}
+
+SDL_Rect SdlCanvas::WholePixels(const Rect& design) const
+{
+    const SDL_FRect p = ToPixels(design);
+    const int x0 = static_cast<int>(std::lround(p.x)), y0 = static_cast<int>(std::lround(p.y));
+    const int x1 = static_cast<int>(std::lround(p.x + p.w)), y1 = static_cast<int>(std::lround(p.y + p.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool SdlCanvas::ClippedAway(const Rect& design) const
+{
+    if (_clipEmpty) return true;
+    const Rect bounds = _clips.empty() ? _frameArea : _clips.back();
+    const Rect visible = Intersect(bounds, design);
+    return visible.w <= 0 || visible.h <= 0;
+}
+
+void SdlCanvas::PushClip(const Rect& rect)
+{
+    _clips.push_back(Intersect(_clips.empty() ? _frameArea : _clips.back(), rect));
+    ApplyClip();
+}
+
+void SdlCanvas::PopClip()
+{
+    if (!_clips.empty()) _clips.pop_back();
+    ApplyClip();
+}
+
+void SdlCanvas::ApplyClip()
+{
+    // The frame's area always clips, so nothing spills into the letterbox.
+    const SDL_Rect clip = WholePixels(_clips.empty() ? _frameArea : _clips.back());
+    // An empty clip shows nothing: drawing is skipped rather than left to
+    // how each SDL renderer treats an empty rectangle.
+    _clipEmpty = clip.w <= 0 || clip.h <= 0;
+    if (_clipEmpty) return;
+    SDL_RenderSetClipRect(_renderer, &clip);
+}
+
+Vec2 SdlCanvas::PictureSize(std::string_view picture)
+{
+    const SdlPictures::Picture* p = _pictures.Find(picture);
+    return p ? p->size : Vec2{};
+}
+
+float SdlCanvas::Metrics::SpriteWidth(std::string_view picture, float fontSize)
+{
+    const Vec2 size = _canvas.PictureSize(picture);
+    return size.y > 0 ? fontSize * size.x / size.y : fontSize;
+}
+
+void SdlCanvas::DrawPicture(std::string_view name, const Rect& dst, const ImageStyle& style)
+{
+    if (style.tint.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    if (_clipEmpty || (style.rotation == 0 && ClippedAway(dst))) return;
+    const SdlPictures::Picture* picture = _pictures.Find(name);
+    if (!picture) return;
+    if (picture->flat && style.rotation == 0 && style.fill != ImageStyle::Fill::Radial360) {
+        DrawFlat(*picture->flat, dst, style);
+        return;
+    }
+    const SDL_FRect px = ToPixels(dst);
+    if (style.borderLeft > 0 || style.borderTop > 0 || style.borderRight > 0 || style.borderBottom > 0) {
+        DrawSliced(*picture, px, style);
+        return;
+    }
+    const float rasterScale = std::max(px.w / picture->size.x, px.h / picture->size.y);
+    const auto source = _pictures.Acquire(*picture, rasterScale);
+    if (!source) return;
+    SDL_FRect src = source->rect, out = px;
+    const float amount = std::clamp(style.fillAmount, 0.f, 1.f);
+    switch (style.fill) {
+    case ImageStyle::Fill::None: break;
+    case ImageStyle::Fill::Horizontal:
+        // Grows from the left edge as seen, which is the picture's right edge when flipped.
+        if (style.flipX) src.x += src.w * (1 - amount);
+        src.w *= amount;
+        out.w *= amount;
+        break;
+    case ImageStyle::Fill::Vertical:
+        if (!style.flipY) src.y += src.h * (1 - amount);
+        src.h *= amount;
+        out.y += out.h * (1 - amount);
+        out.h *= amount;
+        break;
+    case ImageStyle::Fill::Radial360:
+        if (amount > 0 && !_measuring) DrawRadial(source->texture, src, px, style);
+        return;
+    }
+    if (out.w <= 0 || out.h <= 0) return;
+    // A raster within a pixel of its place is put on whole pixels, so the
+    // renderer copies it instead of resampling it.
+    if (style.rotation == 0 && std::fabs(src.w - out.w) < 1 && std::fabs(src.h - out.h) < 1) {
+        out = {std::round(out.x), std::round(out.y), std::round(src.w), std::round(src.h)};
+    }
+    Tint(source->texture, style.tint);
+    Blend(*source, style);
+    // Rotation is about the whole rectangle's centre, also when partly filled.
+    const SDL_FPoint centre{px.x + px.w / 2 - out.x, px.y + px.h / 2 - out.y};
+    const SDL_Rect from = Whole(src);
+    if (from.w <= 0 || from.h <= 0) return;
+    NoteResampled(from, out, style.rotation);
+    if (_measuring) return;
+    SDL_RenderCopyExF(_renderer, source->texture, &from, &out, -style.rotation, &centre,
+                      static_cast<SDL_RendererFlip>(Flips(style)));
+}
+
+void SdlCanvas::DrawFlat(Color colour, const Rect& dst, const ImageStyle& style)
+{
+    // Slices of one colour are one rectangle; a linear fill is a shorter one.
+    Rect out = dst;
+    const float amount = std::clamp(style.fillAmount, 0.f, 1.f);
+    if (style.fill == ImageStyle::Fill::Horizontal) out.w *= amount;
+    if (style.fill == ImageStyle::Fill::Vertical) {
+        out.y += out.h * (1 - amount);
+        out.h *= amount;
+    }
+    const Color& t = style.tint;
+    FillRect(out, {colour.r * t.r, colour.g * t.g, colour.b * t.b, colour.a * t.a});
+}
+
+void SdlCanvas::DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect& dst, const ImageStyle& style)
+{
+    // Rasterised at the output scale, so the corners keep their pixel size.
+    const auto source = _pictures.Acquire(picture, _scale);
+    if (!source) return;
+    const SDL_FRect& s = source->rect;
+    const float toSrc = s.w / picture.size.x;
+    // Borders wider than the destination shrink together.
+    const float fitX = std::min(1.f, dst.w / std::max((style.borderLeft + style.borderRight) * _scale, 1e-3f));
+    const float fitY = std::min(1.f, dst.h / std::max((style.borderTop + style.borderBottom) * _scale, 1e-3f));
+    const std::array<float, 4> sx{s.x, s.x + style.borderLeft * toSrc, s.x + s.w - style.borderRight * toSrc,
+                                  s.x + s.w};
+    const std::array<float, 4> sy{s.y, s.y + style.borderTop * toSrc, s.y + s.h - style.borderBottom * toSrc,
+                                  s.y + s.h};
+    const std::array<float, 4> dx{dst.x, dst.x + style.borderLeft * _scale * fitX,
+                                  dst.x + dst.w - style.borderRight * _scale * fitX, dst.x + dst.w};
+    const std::array<float, 4> dy{dst.y, dst.y + style.borderTop * _scale * fitY,
+                                  dst.y + dst.h - style.borderBottom * _scale * fitY, dst.y + dst.h};
+    Tint(source->texture, style.tint);
+    Blend(*source, style);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_FRect from{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const SDL_FRect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+            const SDL_Rect fromPixels = Whole(from);
+            if (fromPixels.w <= 0 || fromPixels.h <= 0) continue;
+            NoteResampled(fromPixels, to, 0);
+            if (!_measuring) SDL_RenderCopyF(_renderer, source->texture, &fromPixels, &to);
+        }
+    }
+}
+
+void SdlCanvas::DrawRadial(SDL_Texture* texture, const SDL_FRect& src, const SDL_FRect& dst, const ImageStyle& style)
+{
+    int tw = 1, th = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const float hw = dst.w / 2, hh = dst.h / 2;
+    const SDL_FPoint centre{dst.x + hw, dst.y + hh};
+    const float sweep = std::clamp(style.fillAmount, 0.f, 1.f) * 360;
+    // Angles clockwise from twelve o'clock: the start, the corners inside
+    // the sweep and the end; between them the edge is straight.
+    const float corner = std::atan2(hw, hh) * 180 / Pi;
+    std::vector<float> angles{0};
+    for (float a : {corner, 180 - corner, 180 + corner, 360 - corner}) {
+        if (a < sweep) angles.push_back(a);
+    }
+    angles.push_back(sweep);
+    const SDL_Color color = ToSdl(style.tint);
+    std::vector<SDL_Vertex> vertices;
+    auto vertex = [&](SDL_FPoint p) {
+        float u = (p.x - dst.x) / dst.w, v = (p.y - dst.y) / dst.h;
+        if (style.flipX) u = 1 - u;
+        if (style.flipY) v = 1 - v;
+        const SDL_FPoint tex{(src.x + u * src.w) / static_cast<float>(tw),
+                             (src.y + v * src.h) / static_cast<float>(th)};
+        vertices.push_back({Rotate(p, centre, style.rotation), color, tex});
+    };
+    vertex(centre);
+    for (float a : angles) {
+        const float rad = a * Pi / 180, x = std::sin(rad), y = -std::cos(rad);
+        const float t =
+            std::min(std::fabs(x) > 1e-6f ? hw / std::fabs(x) : 1e9f, std::fabs(y) > 1e-6f ? hh / std::fabs(y) : 1e9f);
+        vertex({centre.x + x * t, centre.y + y * t});
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    Tint(texture, {1, 1, 1, 1});  // the vertices carry the tint
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlCanvas::FillRect(const Rect& dst, Color color, float cornerRadius)
+{
+    if (_measuring || color.a <= 0 || dst.w <= 0 || dst.h <= 0 || ClippedAway(dst)) return;
+    const SDL_FRect px = ToPixels(dst);
+    const SDL_Color c = ToSdl(color);
+    const float radius = std::min({cornerRadius * _scale, px.w / 2, px.h / 2});
+    if (radius < 0.5f) {
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(_renderer, &px);
+        return;
+    }
+    // A fan from the centre around four quarter circles.
+    constexpr int Steps = 8;
+    std::vector<SDL_Vertex> vertices{{{px.x + px.w / 2, px.y + px.h / 2}, c, {0, 0}}};
+    const std::array<SDL_FPoint, 4> centres{SDL_FPoint{px.x + px.w - radius, px.y + radius},
+                                            {px.x + px.w - radius, px.y + px.h - radius},
+                                            {px.x + radius, px.y + px.h - radius},
+                                            {px.x + radius, px.y + radius}};
+    for (int k = 0; k < 4; ++k) {
+        for (int i = 0; i <= Steps; ++i) {
+            const float a = (static_cast<float>(-90 + 90 * k) + 90.f * static_cast<float>(i) / Steps) * Pi / 180;
+            vertices.push_back({{centres[k].x + radius * std::cos(a), centres[k].y + radius * std::sin(a)}, c, {0, 0}});
+        }
+    }
+    std::vector<int> indices;
+    const int ring = static_cast<int>(vertices.size()) - 1;
+    for (int i = 0; i < ring; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % ring});
+    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+std::shared_ptr<const TextLayout> SdlCanvas::LayoutText(std::string_view richText, const TextStyle& style, Vec2 box)
+{
+    return _layouts.Get(richText, style, box, _metrics);
+}
+
+void SdlCanvas::DrawText(const TextLayout& layout, Vec2 topLeft, float alpha)
+{
+    // Labels are copied at their own size: nothing to measure.
+    if (_measuring || alpha <= 0 || _clipEmpty) return;
+    const TextStyle& style = layout.style;
+    const int outline = style.outlineColor.a > 0 && style.outlineWidth > 0
+                            ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * _scale)))
+                            : 0;
+    for (const TextRun& run : layout.runs) {
+        const Rect box{topLeft.x + run.box.x, topLeft.y + run.box.y, run.box.w, run.box.h};
+        if (ClippedAway(box)) continue;
+        const SDL_FRect at = ToPixels(box);
+        const int pixelSize = std::max(1, static_cast<int>(std::lround(run.fontSize * _scale)));
+        if (outline > 0) {
+            if (const auto label = _text->Rasterise(run.text, pixelSize, run.bold, outline)) {
+                Color c = style.outlineColor;
+                c.a *= alpha * run.color.a;
+                Tint(label->texture, c);
+                const auto shift = static_cast<float>(outline);
+                const SDL_FRect to{at.x - shift, at.y - shift, static_cast<float>(label->w),
+                                   static_cast<float>(label->h)};
+                SDL_RenderCopyF(_renderer, label->texture, nullptr, &to);
+            }
+        }
+        if (const auto label = _text->Rasterise(run.text, pixelSize, run.bold, 0)) {
+            Color c = run.color;
+            c.a *= alpha;
+            Tint(label->texture, c);
+            const SDL_FRect to{at.x, at.y, static_cast<float>(label->w), static_cast<float>(label->h)};
+            SDL_RenderCopyF(_renderer, label->texture, nullptr, &to);
+        }
+        if (run.underline) {
+            Color c = run.color;
+            c.a *= alpha;
+            const float thickness = std::max(1 / _scale, run.fontSize / 14);
+            FillRect({box.x, box.y + run.fontSize * 1.08f, box.w, thickness}, c);
+        }
+    }
+    for (const InlineSprite& sprite : layout.sprites) {
+        ImageStyle icon;
+        icon.tint.a = alpha;
+        DrawPicture(InlineSpritePicture(layout.style, sprite.index),
+                    {topLeft.x + sprite.box.x, topLeft.y + sprite.box.y, sprite.box.w, sprite.box.h}, icon);
+    }
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,82 @@
+#include "SvgSize.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+
+namespace Engine::Sdl {
+namespace {
+
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// The value of attribute `name` in the tag text, unquoted; null when absent.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name)
+{
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !IsSpace(tag[at - 1])) continue;  // "stroke-width" is not "width"
+        std::size_t i = at + name.size();
+        while (i < tag.size() && IsSpace(tag[i])) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && IsSpace(tag[i])) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
+        const std::size_t end = tag.find(tag[i], i + 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        return tag.substr(i + 1, end - i - 1);
+    }
+    return std::nullopt;
+}
+
+// A positive length in pixels: "100", "100.5", "100px".
+std::optional<float> Pixels(std::string_view value)
+{
+    while (!value.empty() && IsSpace(value.front())) value.remove_prefix(1);
+    while (!value.empty() && IsSpace(value.back())) value.remove_suffix(1);
+    float number = 0;
+    const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || number <= 0) return std::nullopt;
+    const std::string_view unit(rest, static_cast<std::size_t>(value.data() + value.size() - rest));
+    if (!unit.empty() && unit != "px") return std::nullopt;
+    return number;
+}
+
+// The width and height of "min-x min-y width height" (spaces or commas).
+std::optional<Vec2> ViewBoxSize(std::string_view value)
+{
+    std::array<float, 4> numbers{};
+    const char* p = value.data();
+    const char* end = value.data() + value.size();
+    for (float& n : numbers) {
+        while (p < end && (IsSpace(*p) || *p == ',')) ++p;
+        const auto [next, error] = std::from_chars(p, end, n);
+        if (error != std::errc()) return std::nullopt;
+        p = next;
+    }
+    if (numbers[2] <= 0 || numbers[3] <= 0) return std::nullopt;
+    return Vec2{numbers[2], numbers[3]};
+}
+
+}  // namespace
+
+std::optional<Vec2> SvgSize(std::string_view svgText)
+{
+    std::size_t start = svgText.find("<svg");
+    while (start != std::string_view::npos && start + 4 < svgText.size() && !IsSpace(svgText[start + 4]) &&
+           svgText[start + 4] != '>') {
+        start = svgText.find("<svg", start + 4);
+    }
+    if (start == std::string_view::npos) return std::nullopt;
+    const std::size_t close = svgText.find('>', start);
+    if (close == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = svgText.substr(start, close - start);
+    const auto width = Attribute(tag, "width"), height = Attribute(tag, "height");
+    const auto viewBox = Attribute(tag, "viewBox");
+    const std::optional<Vec2> box = viewBox ? ViewBoxSize(*viewBox) : std::nullopt;
+    // A missing width or height is the viewBox's; a present one must be usable.
+    const std::optional<float> w = width ? Pixels(*width) : box ? std::optional<float>(box->x) : std::nullopt;
+    const std::optional<float> h = height ? Pixels(*height) : box ? std::optional<float>(box->y) : std::nullopt;
+    if (!w || !h) return std::nullopt;
+    return Vec2{*w, *h};
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,2 @@
+// This program's counting operator new.
+#include "harness/ReplaceGlobalNew.h"

@@ -1,0 +1,159 @@
+// A write batch commits all of its records or none: a kill before the
+// journal leaves every old record, a kill after it is rolled forward at the
+// next start, and a failure in the middle replaces nothing.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "harness/StorageFixture.h"
+#include "storage/AtomicFile.h"
+#include "storage/RecordJournal.h"
+#include "storage/Sha256.h"
+#include "storage/StorageManager.h"
+
+using Velkgame::Core::StorageManager;
+namespace AtomicFile = Velkgame::Core::AtomicFile;
+namespace RecordJournal = Velkgame::Core::RecordJournal;
+
+namespace StorageTest {
+namespace {
+
+class BatchJournalTest : public StorageFixture {
+protected:
+    void SetUp() override
+    {
+        StorageFixture::SetUp();
+        for (const char* key : {"Cat", "Task", "Gold"}) WriteFile(Dir() / key, std::string("old ") + key);
+    }
+    std::filesystem::path Dir() const { return SaveDir() / "user1"; }
+    void SaveAllInOneBatch()
+    {
+        StorageManager::WriteBatch batch;
+        for (const char* key : {"Cat", "Task", "Gold"}) {
+            StorageManager::SaveInLocalFile("user1", key, std::string_view(std::string("new ") + key));
+        }
+    }
+    // The journal of a batch of `keys`, each with the new text "new <key>".
+    static std::string Journal(const std::vector<std::string>& keys)
+    {
+        nlohmann::json journal = nlohmann::json::array();
+        for (const std::string& key : keys) {
+            journal.push_back({{"key", key}, {"sha256", Velkgame::Core::Sha256Hex("new " + key)}});
+        }
+        return journal.dump();
+    }
+    void ExpectAll(const std::string& prefix)
+    {
+        for (const char* key : {"Cat", "Task", "Gold"}) EXPECT_EQ(ReadFile(Dir() / key), prefix + key) << key;
+    }
+};
+
+TEST_F(BatchJournalTest, ABatchReplacesEveryRecordAndLeavesNothingBehind)
+{
+    const auto syncsBefore = AtomicFile::SyncCount();
+    SaveAllInOneBatch();
+    ExpectAll("new ");
+    EXPECT_EQ(Entries(Dir()), (std::vector<std::string>{"Cat", "Gold", "Task"}));
+    EXPECT_EQ(AtomicFile::SyncCount() - syncsBefore, 4u) << "each record once, and the journal";
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(BatchJournalTest, AKillAfterTheJournalIsRolledForwardAtTheNextStart)
+{
+    // The state a kill between the journal and the renames leaves: two new
+    // records beside their old ones, one already renamed.
+    WriteFile(Dir() / "Cat.tmp", "new Cat");
+    WriteFile(Dir() / "Task.tmp", "new Task");
+    WriteFile(Dir() / "Gold", "new Gold");
+    WriteFile(Dir() / RecordJournal::FileName, Journal({"Cat", "Gold", "Task"}));
+
+    EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Task"), "new Task");
+    ExpectAll("new ");
+    EXPECT_EQ(Entries(Dir()), (std::vector<std::string>{"Cat", "Gold", "Task"}));
+}
+
+TEST_F(BatchJournalTest, AJournalWhoseNewTextsDidNotAllReachTheDiskIsDroppedWhole)
+{
+    // A power cut: the journal is whole but Task's new text is not.
+    WriteFile(Dir() / "Cat.tmp", "new Cat");
+    WriteFile(Dir() / "Task.tmp", "new Ta");
+    WriteFile(Dir() / RecordJournal::FileName, Journal({"Cat", "Task"}));
+    EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Cat"), "old Cat");
+    ExpectAll("old ");
+    EXPECT_EQ(Entries(Dir()), (std::vector<std::string>{"Cat", "Gold", "Task"}));
+
+    // A journal cut short by the cut.
+    Engine::StaticState::ResetAll();
+    Engine::Application::persistentDataPath = DataDir();
+    WriteFile(Dir() / "Cat.tmp", "new Cat");
+    WriteFile(Dir() / RecordJournal::FileName, Journal({"Cat"}).substr(0, 20));
+    EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Cat"), "old Cat");
+}
+
+TEST_F(BatchJournalTest, AKillBeforeTheJournalKeepsEveryOldRecord)
+{
+    WriteFile(Dir() / "Cat.tmp", "new Cat");
+    WriteFile(Dir() / "Task.tmp", "new Task");
+    EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Cat"), "old Cat");
+    ExpectAll("old ");
+}
+
+TEST_F(BatchJournalTest, AJournalNamingPathsOutsideTheFolderMovesNothingThere)
+{
+    WriteFile(DataDir() / "victim.tmp", "x");
+    WriteFile(Dir() / RecordJournal::FileName,
+              R"([{"key":"../../victim","sha256":")" + Velkgame::Core::Sha256Hex("x") + R"("},{"key":7}])");
+    EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Cat"), "old Cat");
+    EXPECT_TRUE(std::filesystem::exists(DataDir() / "victim.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(Dir() / RecordJournal::FileName));
+}
+
+TEST_F(BatchJournalTest, AFailureInTheMiddleReplacesNoRecord)
+{
+    // A folder where Task's new text would go: that write fails.
+    std::filesystem::create_directories(Dir() / "Task.tmp" / "x");
+    SaveAllInOneBatch();
+    ExpectAll("old ");
+    EXPECT_TRUE(log.Contains("not committed"));
+    EXPECT_FALSE(std::filesystem::exists(Dir() / "Cat.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(Dir() / RecordJournal::FileName));
+}
+
+TEST_F(BatchJournalTest, AProcessKilledDuringBatchesLeavesItsRecordsInStep)
+{
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Every batch writes one counter into all three records.
+            for (int i = 1;; ++i) {
+                StorageManager::WriteBatch batch;
+                for (const char* key : {"Cat", "Task", "Gold"}) {
+                    StorageManager::SaveInLocalFile("user1", key, std::string_view(std::to_string(i) + key));
+                }
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + round * 3));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        // The next start: the folder is checked afresh.
+        Engine::StaticState::ResetAll();
+        Engine::Application::persistentDataPath = DataDir();
+        const auto cat = StorageManager::LoadFromLocalFile("user1", "Cat");
+        ASSERT_TRUE(cat);
+        const std::string counter = cat->substr(0, cat->size() - 3);
+        EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Task"), counter + "Task");
+        EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Gold"), counter + "Gold");
+        EXPECT_FALSE(std::filesystem::exists(Dir() / RecordJournal::FileName));
+    }
+}
+
+}  // namespace
+}  // namespace StorageTest

@@ -1,0 +1,236 @@
+// The time record: logins, offline time, days, the 5 s save cadence, the
+// write on suspension, and reloading at every login.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "GameObject.h"
+#include "Scene.h"
+#include "TimerFixture.h"
+#include "UserManager.h"
+#include "seam/Seam.h"
+#include "timer/DailyChecks.h"
+#include "timer/TimerExecuter.h"
+#include "timer/TimerManager.h"
+
+using namespace Velkgame::Core;
+
+namespace {
+
+using TimeRecordTest = TimerTest::TimerFixture;
+
+TEST_F(TimeRecordTest, TheFirstLoadEverCountsOneLoginAndTheFirstFrameStartsDayOne)
+{
+    TimerManager::Init();
+    EXPECT_EQ(TimerManager::LoginCount(), 1);
+    EXPECT_EQ(TimerManager::OfflineSeconds(), 0);
+
+    Frames(1, 0.25);
+    const TimerStorageData& record = TimerExecuter::Existing()->StorageData;
+    EXPECT_EQ(record.TotalDays, 1);
+    EXPECT_EQ(record.LastDay, Engine::DayOfYearOf(clock->NowTicks()));
+    EXPECT_EQ(record.LastTicks, clock->NowTicks());
+    EXPECT_EQ(record.TotalTicks, kSecond / 4);
+    EXPECT_EQ(record.TodayTotalTicks, kSecond / 4);
+}
+
+TEST_F(TimeRecordTest, OfflineTimeRunsFromTheLastSavedFrameAndAddsToWhatWasNotCleared)
+{
+    // Closed at 10:00, last periodic save at 09:59:57, started at 12:00.
+    TimerStorageData stored;
+    stored.LastTicks = Engine::ToTicks({2026, 12, 22, 9, 59, 57});
+    stored.OfflineTicks = 30 * kSecond;
+    stored.LoginCount = 4;
+    Store(stored);
+
+    TimerManager::Init();
+    EXPECT_EQ(TimerManager::OfflineSeconds(), 7203 + 30);
+    EXPECT_EQ(TimerManager::LoginCount(), 5);
+
+    TimerManager::ClearOfflineTicks();
+    EXPECT_EQ(TimerManager::OfflineSeconds(), 0);
+    ASSERT_TRUE(StoredRecord());
+    EXPECT_EQ(StoredRecord()->OfflineTicks, 0) << "stored at once";
+    EXPECT_EQ(StoredRecord()->LoginCount, 5);
+}
+
+TEST_F(TimeRecordTest, OfflineSecondsTruncateTowardZero)
+{
+    const struct {
+        Engine::Ticks away;
+        std::int64_t seconds;
+    } cases[] = {{2 * kSecond - 1, 1}, {2 * kSecond, 2}, {kSecond - 1, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        TimerStorageData stored;
+        stored.LastTicks = clock->NowTicks() - c.away;
+        Store(stored);
+        TimerManager::Init();
+        EXPECT_EQ(TimerManager::OfflineSeconds(), c.seconds) << c.away << " ticks away";
+    }
+}
+
+TEST_F(TimeRecordTest, AClockSetBackAddsNoOfflineTimeAndKeepsWhatWasEarned)
+{
+    TimerStorageData stored;
+    stored.LastTicks = clock->NowTicks() + 3600 * kSecond;  // the clock went back an hour
+    stored.OfflineTicks = 90 * kSecond;
+    Store(stored);
+
+    TimerManager::Init();
+    EXPECT_EQ(TimerManager::OfflineSeconds(), 90);
+    EXPECT_TRUE(log.Contains("no offline time added"));
+
+    // The game's clock stands at the latest time it has seen until the
+    // device's clock passes it again.
+    Frames(1, 0.25);
+    EXPECT_EQ(TimerExecuter::Existing()->StorageData.LastTicks, stored.LastTicks);
+    clock->AdvanceSeconds(3600 + 60);
+    Frames(1, 0.25);
+    EXPECT_EQ(TimerExecuter::Existing()->StorageData.LastTicks, clock->NowTicks());
+    EXPECT_EQ(TimerManager::OfflineSeconds(), 90) << "the hour set back is never paid as time away";
+}
+
+TEST_F(TimeRecordTest, ThePlayCrossingLocalMidnightStartsANewDay)
+{
+    clock->Set(Engine::ToTicks({2026, 12, 31, 23, 59, 59}));
+    TimerManager::Init();
+    Frames(2, 0.25);  // 23:59:59.5
+    const TimerStorageData& record = TimerExecuter::Existing()->StorageData;
+    ASSERT_EQ(record.TotalDays, 1);
+    ASSERT_EQ(record.LastDay, 365);
+    ASSERT_EQ(record.TodayTotalTicks, kSecond / 2);
+
+    Frames(1, 0.5);  // 00:00:00, a new year too: day 1
+    EXPECT_EQ(record.TotalDays, 2);
+    EXPECT_EQ(record.LastDay, 1);
+    EXPECT_EQ(record.TodayTotalTicks, kSecond / 2) << "restarts with this frame's time";
+    EXPECT_EQ(record.TotalTicks, kSecond);
+
+    Frames(1, 0.25);
+    EXPECT_EQ(record.TotalDays, 2) << "one change per day";
+    EXPECT_EQ(record.TodayTotalTicks, kSecond * 3 / 4);
+}
+
+TEST_F(TimeRecordTest, MidnightInPlayRunsTheDailyChecksOnceAndAClockMovedBackAndForthNever)
+{
+    struct CountedChecks final : Velkgame::Core::DailyChecks {
+        explicit CountedChecks(int& count) : checks(count) {}
+        void RunDailyChecks() override { ++checks; }
+        int& checks;
+    };
+    int checks = 0;
+    Velkgame::Core::Seam<Velkgame::Core::DailyChecks>::Install(std::make_unique<CountedChecks>(checks));
+    clock->Set(Engine::ToTicks({2026, 6, 15, 23, 59, 59}));
+    TimerManager::Init();
+    Frames(2, 0.25);
+    EXPECT_EQ(checks, 0) << "the first frame of a session is not a day change in play";
+    clock->AdvanceSeconds(1);
+    Frames(3, 0.25);
+    EXPECT_EQ(checks, 1) << "midnight passed in play";
+
+    // Three days back and forward again: the game's day never changes.
+    clock->AdvanceSeconds(-3 * 86400.0);
+    Frames(3, 0.25);
+    clock->AdvanceSeconds(3 * 86400.0 + 600);
+    Frames(3, 0.25);
+    const TimerStorageData& record = TimerExecuter::Existing()->StorageData;
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(record.TotalDays, 2);
+    EXPECT_EQ(record.LastDay, Engine::DayOfYearOf(Engine::ToTicks({2026, 6, 16, 0, 0, 0})));
+}
+
+TEST_F(TimeRecordTest, TimeAwayRunsFromTheLatestTimeSeenNotFromASaveMadeWithTheClockBack)
+{
+    const Engine::Ticks latest = clock->NowTicks();
+    TimerManager::Init();
+    Frames(1, 0.25);
+    // The clock goes back three days while playing; the game saves then quits.
+    clock->AdvanceSeconds(-3 * 86400.0);
+    Frames(30, 0.25);
+    TimerExecuter::Existing()->SaveData();
+    EXPECT_GE(StoredRecord()->LastTicks, latest);
+    // Ten minutes later by the real clock, with the clock put right.
+    clock->Set(latest + 600 * kSecond);
+    TimerManager::Init();
+    EXPECT_LE(TimerManager::OfflineSeconds(), 600);
+    EXPECT_GE(TimerManager::OfflineSeconds(), 590);
+}
+
+TEST_F(TimeRecordTest, TheRecordIsSavedOnceMoreThanFiveSecondsOfPlayHavePassed)
+{
+    TimerManager::Init();
+    Frames(20, 0.25);  // exactly 5 s: not yet
+    EXPECT_FALSE(StoredRecord());
+    Frames(1, 0.25);
+    ASSERT_TRUE(StoredRecord());
+    EXPECT_EQ(StoredRecord()->TotalTicks, 21 * kSecond / 4);
+    EXPECT_EQ(StoredRecord()->LoginCount, 1);
+
+    Frames(20, 0.25);
+    EXPECT_EQ(StoredRecord()->TotalTicks, 21 * kSecond / 4) << "no save within 5 s of the last";
+    Frames(1, 0.25);
+    EXPECT_EQ(StoredRecord()->TotalTicks, 42 * kSecond / 4);
+    EXPECT_EQ(StoredRecord()->LastTicks, clock->NowTicks());
+}
+
+TEST_F(TimeRecordTest, QuittingOrGoingToTheBackgroundWritesTheLatestRecord)
+{
+    TimerManager::Init();
+    Frames(3, 0.25);
+    EXPECT_FALSE(StoredRecord());
+    Engine::GameLoop::Instance().NotifySuspend();
+    ASSERT_TRUE(StoredRecord());
+    EXPECT_EQ(*StoredRecord(), TimerExecuter::Existing()->StorageData);
+}
+
+TEST_F(TimeRecordTest, EveryInitReloadsTheCurrentUsersRecordOnTheSameOneExecuter)
+{
+    TimerManager::Init();
+    TimerExecuter* first = TimerExecuter::Existing();
+    Frames(21, 0.25);  // saved: login 1
+    TimerManager::Init();
+    EXPECT_EQ(TimerExecuter::Existing(), first) << "one persistent executer";
+    EXPECT_EQ(TimerManager::LoginCount(), 2);
+    EXPECT_EQ(Engine::SceneManager::PersistentScene().Roots().size(), 1u);
+
+    // Another account: its own record, the executer's timers untouched.
+    int fired = 0;
+    TimerManager::AddTimeout([&] { ++fired; }, 1.0f);
+    UserManager::SetServerUserId("10086");
+    TimerStorageData other;
+    other.LoginCount = 9;
+    Store(other, "10086");
+    TimerManager::Init();
+    EXPECT_EQ(TimerManager::LoginCount(), 10);
+    Frames(21, 0.25);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(StoredRecord("10086")->LoginCount, 10);
+    EXPECT_EQ(StoredRecord("user1")->LoginCount, 1) << "the first user's record is left alone";
+}
+
+TEST_F(TimeRecordTest, ClearDataDeletesTheStoredRecordAndTheNextPeriodicSaveWritesItAgain)
+{
+    TimerManager::Init();
+    Frames(21, 0.25);
+    ASSERT_TRUE(StoredRecord());
+    TimerManager::ClearData();
+    EXPECT_FALSE(StoredRecord());
+    Frames(21, 0.25);
+    ASSERT_TRUE(StoredRecord());
+    EXPECT_EQ(StoredRecord()->TotalTicks, 42 * kSecond / 4);
+}
+
+TEST_F(TimeRecordTest, TimersUsedBeforeTheFirstInitNeverWriteAnEmptyRecord)
+{
+    TimerStorageData stored;
+    stored.LoginCount = 7;
+    Store(stored);
+    TimerManager::AddTimeout([] {}, 0.1f);
+    Frames(30, 0.25);
+    Engine::GameLoop::Instance().NotifySuspend();
+    TimerManager::ClearOfflineTicks();
+    EXPECT_EQ(StoredRecord()->LoginCount, 7);
+    EXPECT_EQ(TimerManager::LoginCount(), 0);
+}
+
+}  // namespace

@@ -1,2 +1,0 @@
-// This program's counting operator new.
-#include "core_events/ReplaceGlobalNew.h"

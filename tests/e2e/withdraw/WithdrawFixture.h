@@ -1,0 +1,61 @@
+// Helpers for the withdrawal tests on the real game: a player's balances and
+// track records laid down before a boot, points earned the way a player
+// earns them (reward videos, the reward popups accepted), a withdrawal
+// through the submit step and the confirmation screen, and the state of a
+// bonus track read by its withdraw kind.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ClientWithdrawType.h"
+#include "IHost.h"
+#include "harness/GameHarness.h"
+
+namespace WithdrawTest {
+
+// Records the names of the bridge's host calls while attached (make it
+// after the boot, which starts the bridge afresh).
+class CountingHost final : public Velkgame::Core::IHost {
+public:
+    CountingHost();
+    ~CountingHost() override;
+    void CallAndroidStaticMethod(std::string_view methodName, const Velkgame::Core::HostArgs& args) override;
+    int Count(std::string_view methodName) const;
+
+private:
+    std::vector<std::string> _calls;
+};
+
+struct TrackState {
+    int progress = 0;
+    int num = 0;
+    bool awardReceived = false;
+    int withdrawId = 0;
+};
+
+TrackState StateOf(Velkgame::Core::ClientWithdrawType type);
+// The submit step of the track of that kind (tip or the confirmation screen).
+void RequestSubmit(Velkgame::Core::ClientWithdrawType type);
+
+// A currency record with these balances, written before the boot.
+nlohmann::json Currency(float redPoint, int drawPoint, int vipLevel = 1);
+
+// `count` draw-point videos, then the draw-point popup accepted, so the
+// draw tracks see the new balance.
+void WatchDrawPointVideos(Harness::GameHarness& game, int count);
+// Red points granted locally, the red-point popup accepted.
+void GrantRedPoints(Harness::GameHarness& game, float num);
+// Accepts the red-point or draw-point popup that is open, if any.
+void AcceptRewardPopups(Harness::GameHarness& game);
+
+// The submit step, then the confirm button of the confirmation screen;
+// false when the confirmation screen never opened.
+bool WithdrawThroughPrepare(Harness::GameHarness& game, Velkgame::Core::ClientWithdrawType type);
+
+// The stored local history's list (newest first), empty when none.
+nlohmann::json HistoryList(const Harness::GameHarness& game);
+
+}  // namespace WithdrawTest

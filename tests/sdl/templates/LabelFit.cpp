@@ -1,0 +1,248 @@
+#include "LabelFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "GoldUtils.h"
+#include "Resources.h"
+#include "render/Canvas.h"
+#include "render/TextLayout.h"
+#include "widgets/RectTransform.h"
+#include "widgets/Template.h"
+#include "widgets/TemplateProps.h"
+#include "widgets/Theme.h"
+
+namespace TemplateChecks {
+namespace {
+
+using nlohmann::json;
+
+// Every text the fish abbreviation writes for an amount up to its last unit
+// (below 1E+48), one value per unit and shape: whole numbers, the longest
+// decimals, the "1E+04" of a unit's upper end. Amounts of fish are never
+// below 0; the negative texts are the whole numbers down to -9999 that the
+// format also writes.
+std::vector<std::string> FishTexts()
+{
+    std::vector<std::string> texts;
+    for (int power = 0; power < 48; ++power) {
+        for (const double mantissa : {1.0, 8.888, 9.9994, 9.99949, 1.23456789}) {
+            texts.push_back(Velkgame::Cat::GoldUtils::ConvertNumAbbreviation(mantissa * std::pow(10.0, power)));
+        }
+    }
+    for (const double negative : {-8888.0, -9999.0})
+        texts.push_back(Velkgame::Cat::GoldUtils::ConvertNumAbbreviation(negative));
+    return texts;
+}
+
+std::vector<std::string> DigitTexts(int count)
+{
+    std::vector<std::string> texts;
+    for (char digit = '0'; digit <= '9'; ++digit) texts.emplace_back(static_cast<std::size_t>(count), digit);
+    return texts;
+}
+
+// The texts of one placeholder ("fish", "digits:3").
+std::vector<std::string> PlaceholderTexts(const std::string& name)
+{
+    if (name == "fish") return FishTexts();
+    if (name.rfind("digits:", 0) == 0) return DigitTexts(std::stoi(name.substr(7)));
+    return {"{" + name + "}"};
+}
+
+struct Label {
+    std::string node;
+    Engine::Rect rect;  // in the template's design frame
+    Engine::TextStyle style;
+    std::vector<std::string> texts;
+    bool oneLine = false;
+    bool shown = true;     // active along its path
+    Engine::Rect textBox;  // the widest text, placed by the alignment
+};
+
+// One node's subtree: labels collected, each with its rectangle.
+struct Walker {
+    std::string templatePath;
+    std::vector<LabelFinding>& findings;
+    std::vector<Label> labels;
+    // Per label, the labels it must not overlap: the labels that are direct
+    // children of its ancestors (its siblings and its ancestors' siblings).
+    std::vector<std::vector<std::size_t>> neighbours;
+
+    void Walk(const json& node, Engine::Rect parent, const std::string& parentPath, bool shown,
+              std::vector<std::vector<std::size_t>>& ancestorsLabels)
+    {
+        Engine::UI::TemplateNode parsed;
+        try {
+            parsed = Engine::UI::TemplateNode::FromJson(node, parentPath);
+        } catch (const std::exception& error) {
+            findings.push_back({templatePath, parentPath, error.what()});
+            return;
+        }
+        const std::string path = parentPath.empty() ? parsed.name : parentPath + "/" + parsed.name;
+        const Engine::Rect local = Engine::UI::LayoutInParent(parsed.rect, {parent.w, parent.h});
+        const Engine::Rect rect{parent.x + local.x, parent.y + local.y, local.w, local.h};
+        shown = shown && parsed.active;
+        for (const json& component : parsed.components) {
+            const std::string type = component.value("type", "");
+            if (type == "Text") AddLabel(component, path, rect, shown, ancestorsLabels);
+            if (type == "Prefabs" && component.contains("items")) {
+                for (const auto& [name, item] : component["items"].items()) {
+                    std::vector<std::vector<std::size_t>> fresh;
+                    Walk(item, rect, path + "/" + name, true, fresh);
+                }
+            }
+            if ((type == "ScrollList" || type == "ScrollGrid") && component.contains("cell")) {
+                const json size = component.value("cellSize", json::array({100, 100}));
+                std::vector<std::vector<std::size_t>> fresh;
+                Walk(component["cell"], {0, 0, size[0].get<float>(), size[1].get<float>()}, path + "/cell", true,
+                     fresh);
+            }
+        }
+        // Labels on this node's children are neighbours of everything below
+        // the other children.
+        ancestorsLabels.emplace_back();
+        for (const json& child : node.value("children", json::array())) {
+            if (!child.is_object()) continue;
+            Walk(child, rect, path, shown, ancestorsLabels);
+        }
+        ancestorsLabels.pop_back();
+    }
+
+    void AddLabel(const json& component, const std::string& path, Engine::Rect rect, bool shown,
+                  std::vector<std::vector<std::size_t>>& ancestorsLabels)
+    {
+        Label label{path, rect, {}, {}, false, shown, {}};
+        try {
+            label.style = Engine::UI::TemplateProps(component, path).Style();
+        } catch (const std::exception& error) {
+            findings.push_back({templatePath, path, error.what()});
+            return;
+        }
+        const std::string fit = component.value("fit", "");
+        label.oneLine = !label.style.wrap || !fit.empty();
+        if (!fit.empty() && label.style.wrap) {
+            findings.push_back(
+                {templatePath, path, "a label with a \"fit\" pattern is one line: give it \"wrap\": false"});
+        }
+        label.texts = fit.empty() ? std::vector<std::string>{component.value("text", "")} : Candidates(fit);
+        const std::size_t index = labels.size();
+        labels.push_back(std::move(label));
+        std::vector<std::size_t> around;
+        // The labels of this node's own parent level and of the levels above.
+        for (const auto& level : ancestorsLabels) around.insert(around.end(), level.begin(), level.end());
+        neighbours.push_back(std::move(around));
+        if (!ancestorsLabels.empty()) ancestorsLabels.back().push_back(index);
+    }
+};
+
+Engine::Rect TextBox(const Label& label, Engine::Vec2 size)
+{
+    float x = label.rect.x;
+    if (label.style.align == Engine::TextStyle::Align::Center) x += (label.rect.w - size.x) / 2;
+    if (label.style.align == Engine::TextStyle::Align::Right) x += label.rect.w - size.x;
+    float y = label.rect.y;
+    if (label.style.valign == Engine::TextStyle::VAlign::Middle) y += (label.rect.h - size.y) / 2;
+    if (label.style.valign == Engine::TextStyle::VAlign::Bottom) y += label.rect.h - size.y;
+    return {x, y, size.x, size.y};
+}
+
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+
+void CheckTemplate(const std::filesystem::path& file, const std::string& templatePath, Engine::Canvas& canvas,
+                   std::vector<LabelFinding>& findings)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    json root;
+    try {
+        root = json::parse(text.str());
+    } catch (const std::exception& error) {
+        findings.push_back({templatePath, "", error.what()});
+        return;
+    }
+    Walker walker{templatePath, findings, {}, {}};
+    std::vector<std::vector<std::size_t>> levels;
+    const Engine::Vec2 design = Engine::UI::RectTransform::DesignSize;
+    walker.Walk(root, {0, 0, design.x, design.y}, "", true, levels);
+
+    // Measure: the widest candidate of each label, on one line.
+    for (Label& label : walker.labels) {
+        // One-line labels are measured unwrapped; others as they wrap.
+        Engine::TextStyle measure = label.style;
+        measure.wrap = !label.oneLine;
+        Engine::Vec2 widest{0, 0};
+        std::string widestText;
+        for (const std::string& candidate : label.texts) {
+            if (candidate.empty()) continue;
+            const Engine::Vec2 size = canvas.LayoutText(candidate, measure, {label.rect.w, label.rect.h})->size;
+            if (size.x > widest.x) {
+                widest = size;
+                widestText = candidate;
+            }
+        }
+        label.textBox = TextBox(label, widest);
+        if (!label.oneLine || widestText.empty()) continue;
+        if (widest.x > label.rect.w + 0.5f) {
+            findings.push_back({templatePath, label.node,
+                                Quote(widestText) + " is " + std::to_string(static_cast<int>(widest.x)) +
+                                    " px wide, its rectangle " + std::to_string(static_cast<int>(label.rect.w))});
+        }
+    }
+    // Overlaps between a one-line label's text and the text of a label beside it.
+    for (std::size_t i = 0; i < walker.labels.size(); ++i) {
+        const Label& label = walker.labels[i];
+        if (!label.shown || label.textBox.w <= 0) continue;
+        for (const std::size_t j : walker.neighbours[i]) {
+            const Label& other = walker.labels[j];
+            if (!(label.oneLine || other.oneLine) || !other.shown || other.textBox.w <= 0) continue;
+            const Engine::Rect both = Engine::Intersect(label.textBox, other.textBox);
+            if (both.w > 1 && both.h > 1) {
+                findings.push_back({templatePath, label.node, "its text overlaps the text of " + other.node});
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> Candidates(const std::string& pattern)
+{
+    const std::size_t open = pattern.find('{');
+    const std::size_t close = open == std::string::npos ? open : pattern.find('}', open);
+    if (close == std::string::npos) return {pattern};
+    std::vector<std::string> texts;
+    for (const std::string& value : PlaceholderTexts(pattern.substr(open + 1, close - open - 1))) {
+        for (const std::string& rest : Candidates(pattern.substr(close + 1))) {
+            texts.push_back(pattern.substr(0, open) + value + rest);
+        }
+    }
+    return texts;
+}
+
+std::vector<LabelFinding> CheckLabels(const std::filesystem::path& resources, Engine::Canvas& canvas)
+{
+    std::vector<LabelFinding> findings;
+    const std::filesystem::path previous = Engine::Resources::Root();
+    Engine::Resources::SetRoot(resources);
+    Engine::UI::Theme::Load("UIs/Theme");
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / "UIs")) {
+        if (entry.path().extension() == ".json" && entry.path().filename() != "Theme.json")
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::string templatePath = std::filesystem::relative(file, resources).replace_extension().generic_string();
+        CheckTemplate(file, templatePath, canvas, findings);
+    }
+    Engine::Resources::SetRoot(previous);
+    return findings;
+}
+
+}  // namespace TemplateChecks

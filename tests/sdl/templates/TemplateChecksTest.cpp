@@ -1,0 +1,163 @@
+// The two template checks over every template in resources/UIs (so they
+// cover screens as they are added), and each on a deliberately broken copy
+// of the resources, to show that it finds what it is for.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "LabelFit.h"
+#include "SdlCanvas.h"
+#include "SdlHandles.h"
+#include "TemplateLookups.h"
+
+namespace {
+
+using nlohmann::json;
+using TemplateChecks::LabelFinding;
+
+// A copy of the game's resources in a temporary folder, removed at the end.
+class ResourcesCopy {
+public:
+    ResourcesCopy()
+        : _root(std::filesystem::temp_directory_path() /
+                ("catmerge_templates_" + std::to_string(std::random_device()())))
+    {
+        std::filesystem::copy(CATMERGE_RESOURCES_DIR, _root, std::filesystem::copy_options::recursive);
+    }
+    ~ResourcesCopy()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(_root, ec);
+    }
+    ResourcesCopy(const ResourcesCopy&) = delete;
+    ResourcesCopy& operator=(const ResourcesCopy&) = delete;
+
+    const std::filesystem::path& Root() const { return _root; }
+
+    // Changes one node of a template: `path` of names below the root.
+    void EditNode(const std::string& templatePath, const std::vector<std::string>& path,
+                  const std::function<void(json&)>& edit) const
+    {
+        const auto file = _root / (templatePath + ".json");
+        std::ifstream in(file);
+        json root = json::parse(in);
+        json* node = &root;
+        for (const std::string& name : path) {
+            json* next = nullptr;
+            for (json& child : (*node)["children"]) {
+                if (child["name"] == name) next = &child;
+            }
+            ASSERT_NE(next, nullptr) << name;
+            node = next;
+        }
+        edit(*node);
+        std::ofstream(file) << root.dump(2);
+    }
+
+private:
+    std::filesystem::path _root;
+};
+
+std::string Describe(const std::vector<LabelFinding>& findings)
+{
+    std::ostringstream out;
+    for (const auto& f : findings) out << f.templatePath << " " << f.node << ": " << f.problem << "\n";
+    return out.str();
+}
+
+std::string Describe(const TemplateChecks::LookupReport& report)
+{
+    std::ostringstream out;
+    for (const auto& m : report.misses) out << m.templatePath << ": " << m.owner << " looks for " << m.path << "\n";
+    for (const auto& t : report.unexercised) out << t << ": no screen opened it\n";
+    return out.str();
+}
+
+class LabelFitTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_TRUE(surface) << SDL_GetError();
+        renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        std::string error;
+        canvas = Engine::Sdl::SdlCanvas::Create(renderer.get(), error);
+        ASSERT_TRUE(canvas) << error;
+    }
+
+    std::vector<LabelFinding> Check(const std::filesystem::path& resources)
+    {
+        return TemplateChecks::CheckLabels(resources, *canvas);
+    }
+
+    Engine::Sdl::SurfacePtr surface;
+    Engine::Sdl::RendererPtr renderer;
+    std::unique_ptr<Engine::Sdl::SdlCanvas> canvas;
+};
+
+bool Has(const std::vector<LabelFinding>& findings, const std::string& node, const std::string& problemPart)
+{
+    for (const auto& f : findings) {
+        if (f.node == node && f.problem.find(problemPart) != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST(FitPatternTest, PlaceholdersStandForTheGamesNumberTexts)
+{
+    const auto gains = TemplateChecks::Candidates("+{fish}");
+    EXPECT_NE(std::find(gains.begin(), gains.end(), "+1.235亿"), gains.end());  // 123456789
+    EXPECT_NE(std::find(gains.begin(), gains.end(), "+-9999"), gains.end());
+    EXPECT_NE(std::find(gains.begin(), gains.end(), "+1E+04万"), gains.end());
+    const auto clock = TemplateChecks::Candidates("{digits:2}:{digits:2}");
+    EXPECT_EQ(clock.size(), 100u);
+    EXPECT_NE(std::find(clock.begin(), clock.end(), "88:00"), clock.end());
+    EXPECT_EQ(TemplateChecks::Candidates("设置"), std::vector<std::string>{"设置"});
+}
+
+TEST_F(LabelFitTest, EveryOneLineLabelOfEveryTemplateFitsWithTheShippedFont)
+{
+    const auto findings = Check(CATMERGE_RESOURCES_DIR);
+    EXPECT_TRUE(findings.empty()) << Describe(findings);
+}
+
+TEST_F(LabelFitTest, ATooNarrowLabelAndAnOverlapAreFoundInABrokenCopy)
+{
+    ResourcesCopy copy;
+    copy.EditNode("UIs/Cat/OfflineUI", {"panel", "amountRow", "numTMP"},
+                  [](json& node) { node["rect"]["size"][0] = 120; });
+    copy.EditNode("UIs/Cat/OfflineUI", {"panel", "amountRow"}, [](json& node) { node["rect"]["pos"][1] = 384; });
+    const auto findings = Check(copy.Root());
+    EXPECT_TRUE(Has(findings, "OfflineUI/panel/amountRow/numTMP", "its rectangle 120")) << Describe(findings);
+    EXPECT_TRUE(Has(findings, "OfflineUI/panel/amountRow/numTMP", "overlaps the text of OfflineUI/panel/desc"))
+        << Describe(findings);
+}
+
+TEST(TemplateLookupTest, EveryPathAClassLooksUpIsInTheTemplateItIsMountedOn)
+{
+    const auto report = TemplateChecks::ExerciseEveryTemplate(CATMERGE_RESOURCES_DIR);
+    EXPECT_TRUE(report.misses.empty() && report.unexercised.empty()) << Describe(report);
+}
+
+TEST(TemplateLookupTest, ARenamedNodeIsReportedWithClassTemplateAndPath)
+{
+    ResourcesCopy copy;
+    copy.EditNode("UIs/Cat/OfflineUI", {"panel", "amountRow", "numTMP"}, [](json& node) { node["name"] = "amount"; });
+    copy.EditNode("UIs/Common/HomeUI", {"luckyRPBtn", "numBg", "numTxt"}, [](json& node) { node["name"] = "count"; });
+    const auto report = TemplateChecks::ExerciseEveryTemplate(copy.Root());
+    const auto has = [&](const Engine::UI::LookupMiss& miss) {
+        return std::find(report.misses.begin(), report.misses.end(), miss) != report.misses.end();
+    };
+    EXPECT_TRUE(has({"OfflineUI", "UIs/Cat/OfflineUI", "panel/amountRow/numTMP"})) << Describe(report);
+    EXPECT_TRUE(has({"RedLuckyRPButton", "UIs/Common/HomeUI", "numBg/numTxt"})) << Describe(report);
+}
+
+}  // namespace
