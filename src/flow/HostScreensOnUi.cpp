@@ -22,10 +22,10 @@ void HostScreensOnUi::OpenAgreement(int textType) { AgreementUI::Open(static_cas
 
 void HostScreensOnUi::OpenLoginAfterLogout() { LoginUI::Open(true); }
 
-void RewardPopupsOnUi::OpenRedPointGetUI(int num) { RedPointGetUI::Open(num); }
+void HostScreensOnUi::OpenRedPointGetUI(int num) { RedPointGetUI::Open(num); }
 
-void RewardPopupsOnUi::OpenDrawPointGetUI(int num) { DrawPointGetUI::Open(num); }
+void HostScreensOnUi::OpenDrawPointGetUI(int num) { DrawPointGetUI::Open(num); }
 
-void RewardPopupsOnUi::OpenWithdrawPrepareUI(ClientWithdrawType withdrawType) { WithdrawPrepareUI::Open(withdrawType); }
+void HostScreensOnUi::OpenWithdrawPrepareUI(ClientWithdrawType withdrawType) { WithdrawPrepareUI::Open(withdrawType); }
 
 }  // namespace Velkgame::Core
