@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "BoardLevelTasks.h"
 #include "BoardToScreens.h"
 #include "HostSeams.h"
 #include "common/ScreenClasses.h"
@@ -21,8 +20,6 @@ public:
 
 void GameWiring::Install()
 {
-    // Reference tasks follow the board's levels as they rise.
-    BoardLevelTasks::Install();
     // The bridge's screens and economy steps, the red-packet popups (a bonus
     // track's submit step opens the withdraw confirmation).
     HostSeams::Install();

@@ -151,10 +151,7 @@ private:
         _trackVideosLeft.fill(_profile.trackVideosPerSession);
     }
 
-    void OnFishChange(Core::EventBase&)
-    {
-        CatManager::Instance().CheckCatteryLevelUp(FishManager::Instance().FishAccNum());
-    }
+    void OnFishChange(Core::EventBase&) { Cat::BoardPlay::CheckCatteryLevelUp(); }
 
     void PlaySession(int session)
     {
