@@ -10,8 +10,8 @@ namespace Velkgame::Core {
 
 void GameScenes::Register()
 {
-    // The seams are in place before the first scene: the login screen
-    // already shows the bridge's tips, mask and agreement pages.
+    // Wired once, before the first scene: the login screen already shows
+    // the bridge's tips, mask and agreement pages.
     GameWiring::Install();
     Engine::SceneManager::Register(FirstScene,
                                    [](Engine::Scene&) { Engine::GameObject::Create("Main")->AddComponent<Main>(); });

@@ -4,6 +4,7 @@
 
 #include "BoardToScreens.h"
 #include "HostSeams.h"
+#include "LoadSequence.h"
 #include "common/ScreenClasses.h"
 #include "seam/Seam.h"
 #include "ui/UIScreenClasses.h"
@@ -27,6 +28,8 @@ void GameWiring::Install()
     BoardToScreens::Install();
     // The screen classes the templates name, registered with the UI root.
     Seam<UIScreenClasses>::Install(std::make_unique<ScreenClassesOfTheScreens>());
+    // What a login loads, a change of user carries and a midnight resets.
+    LoadSequence::RegisterRecordOwners();
 }
 
 }  // namespace Velkgame::Core

@@ -17,6 +17,7 @@
 #include "Connection.h"
 #include "FishManager.h"
 #include "GameLoop.h"
+#include "GameWiring.h"
 #include "GlobalParamManager.h"
 #include "LoadSequence.h"
 #include "LocalWithdrawHistory.h"
@@ -131,6 +132,8 @@ private:
                              static_cast<std::uint64_t>(session));
         Engine::Application::persistentDataPath = "simulation";
         Core::UIManager::SetOpeningEnabled(false);
+        // The reset took the wiring with it; this start wires the layers again.
+        Core::GameWiring::Install();
         _tables.Install();
         Core::LoadSequence::LoadBeforeTables();
         Core::LoadSequence::LoadModelsAfterTables();

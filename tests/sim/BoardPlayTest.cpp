@@ -9,6 +9,7 @@
 #include "CatManager.h"
 #include "ClientDataManager.h"
 #include "FishManager.h"
+#include "GameWiring.h"
 #include "GlobalParamManager.h"
 #include "LoadSequence.h"
 #include "PanelRewards.h"
@@ -58,6 +59,7 @@ protected:
         Engine::Random::Seed(99);
         Engine::Application::persistentDataPath = _dir;
         Core::UIManager::SetOpeningEnabled(false);
+        Core::GameWiring::Install();
         _tables.Install();
         Core::LoadSequence::LoadBeforeTables();
         Core::LoadSequence::LoadModelsAfterTables();
