@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "LoadSequence.h"
 #include "common/SimpleTipsUI.h"
 #include "login/AgreementUI.h"
 #include "login/LoadingMaskUI.h"
@@ -20,7 +21,7 @@ void HostScreensOnUi::HideLoadingMask() { LoadingMaskUI::Hide(); }
 
 void HostScreensOnUi::OpenAgreement(int textType) { AgreementUI::Open(static_cast<AgreementUI::TextType>(textType)); }
 
-void HostScreensOnUi::OpenLoginAfterLogout() { LoginUI::Open(true); }
+void HostScreensOnUi::OpenLoginAfterLogout() { LoginUI::Open(true, LoadSequence::LoadGameInstantly); }
 
 void HostScreensOnUi::OpenRedPointGetUI(int num) { RedPointGetUI::Open(num); }
 
