@@ -14,7 +14,7 @@
 #include "rank/RankItem.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 constexpr std::array<std::string_view, 3> PodiumPaths{"panel/podium/first", "panel/podium/second",
@@ -32,7 +32,7 @@ void RankUI::OnUIAwake()
     for (std::size_t i = 0; i < PodiumPaths.size(); ++i) _top3Items[i] = ChildComponent<RankItem>(PodiumPaths[i]);
     _scrollView = ChildComponent<RankScrollView>("panel/list");
     _selfItem = ChildComponent<RankItem>("panel/self");
-    EventManager::Subscribe<DayChangeEvent>(this, EventHandler::Bind<&RankUI::OnDayChange>(this));
+    Core::EventManager::Subscribe<Core::DayChangeEvent>(this, Core::EventHandler::Bind<&RankUI::OnDayChange>(this));
     RegenerateRankItemDatas();
 }
 
@@ -40,7 +40,7 @@ void RankUI::OnUIDestroy() { ReleaseRankItemDatas(); }
 
 RankItemData* RankUI::NewRow(int rank, std::string name, std::string value)
 {
-    RankItemData* row = GenericPool<RankItemData>::Get();
+    RankItemData* row = Core::GenericPool<RankItemData>::Get();
     row->Rank = std::to_string(rank);
     row->Name = std::move(name);
     row->Value = std::move(value);
@@ -52,8 +52,8 @@ void RankUI::ReleaseRankItemDatas()
 {
     for (std::vector<RankItemData*>** list : {&_top3RankItemDatas, &_otherRankItemDatas}) {
         if (!*list) continue;
-        for (RankItemData* row : **list) GenericPool<RankItemData>::Release(row);
-        ListPool<RankItemData*>::Release(*list);
+        for (RankItemData* row : **list) Core::GenericPool<RankItemData>::Release(row);
+        Core::ListPool<RankItemData*>::Release(*list);
         *list = nullptr;
     }
 }
@@ -61,16 +61,16 @@ void RankUI::ReleaseRankItemDatas()
 void RankUI::RegenerateRankItemDatas()
 {
     ReleaseRankItemDatas();
-    _top3RankItemDatas = ListPool<RankItemData*>::Get();
-    _otherRankItemDatas = ListPool<RankItemData*>::Get();
+    _top3RankItemDatas = Core::ListPool<RankItemData*>::Get();
+    _otherRankItemDatas = Core::ListPool<RankItemData*>::Get();
     std::vector<RankItemData*> rows;
-    const FakeRankStoData& data = RankManager::Instance().FakeStoData();
+    const Economy::FakeRankStoData& data = Economy::RankManager::Instance().FakeStoData();
     if (_rankType == RankDisplayType::Mission) {
         for (const auto& entry : data.FakeLevelList)
             rows.push_back(NewRow(entry.Rank, entry.Name, std::to_string(entry.Level)));
     } else {
         for (const auto& entry : data.FakeMoneyList) {
-            rows.push_back(NewRow(entry.Rank, entry.Name, NumberFormat::Fixed(entry.Money, 2)));
+            rows.push_back(NewRow(entry.Rank, entry.Name, Core::NumberFormat::Fixed(entry.Money, 2)));
         }
     }
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -81,7 +81,7 @@ void RankUI::UpdateItems()
 {
     RegenerateRankItemDatas();
     if (!_top3RankItemDatas) {
-        ZLog::E(TAG, "UpdateItems;_top3RankItemDatas is null");
+        Core::ZLog::E(TAG, "UpdateItems;_top3RankItemDatas is null");
     } else {
         // A board of fewer than three leaves the empty places blank.
         for (std::size_t i = 0; i < _top3Items.size(); ++i) {
@@ -102,10 +102,10 @@ void RankUI::UpdateItems()
             _toggleColors->Apply(_withdrawLabel, _missionLabel);
         }
     }
-    Cat::Panels::SetShown(_missionOn, mission);
-    Cat::Panels::SetShown(_withdrawOn, !mission);
+    Screens::Panels::SetShown(_missionOn, mission);
+    Screens::Panels::SetShown(_withdrawOn, !mission);
     if (!_otherRankItemDatas) {
-        ZLog::E(TAG, "UpdateItems; _otherRankItemDatas is null");
+        Core::ZLog::E(TAG, "UpdateItems; _otherRankItemDatas is null");
     } else if (_scrollView) {
         _scrollView->UpdateItems(*_otherRankItemDatas);
     }
@@ -114,7 +114,7 @@ void RankUI::UpdateItems()
 
 void RankUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     switch (arg) {
     case Close: DestroySelf(); break;
     case ShowMission:
@@ -129,4 +129,4 @@ void RankUI::OnButtonClickEvent(int arg)
     }
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -16,13 +16,13 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class RankItem;
 class RankScrollView;
 class TabColors;
 
-class RankUI final : public UIBase {
+class RankUI final : public Core::UIBase {
 public:
     static constexpr std::string_view TAG = "[RankUI]";
 
@@ -46,7 +46,7 @@ protected:
 
 private:
     // A new day's boards, generated at midnight during play.
-    void OnDayChange(EventBase&) { UpdateItems(); }
+    void OnDayChange(Core::EventBase&) { UpdateItems(); }
 
     static RankItemData* NewRow(int rank, std::string name, std::string value);
 
@@ -64,4 +64,4 @@ private:
     RankDisplayType _rankType = RankDisplayType::Mission;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens
