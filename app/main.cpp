@@ -217,7 +217,6 @@ int main(int argc, char** argv)
                          App::Usage().c_str());
             return 2;
         }
-        Velkgame::Core::SdkManager::SetHost(feeds.host.get());
     }
     std::optional<Velkgame::Core::UINameCode> openScreen;
     if (!options.openScreen.empty()) {
@@ -274,6 +273,12 @@ int main(int argc, char** argv)
     if (window) Engine::Sdl::InstallAudio();
 
     Velkgame::Core::GameScenes::Register();
+    if (feeds.host) {
+        // In front of the host the wiring attached (local mode: the local
+        // host), which still answers every call the script's host logs.
+        feeds.host->SetNext(Velkgame::Core::SdkManager::Host());
+        Velkgame::Core::SdkManager::SetHost(feeds.host.get());
+    }
     Velkgame::Core::GameScenes::LoadFirstScene();
     if (openScreen) Velkgame::Core::RoutineExecuter::Start(OpenWhenHomeIsUp(*openScreen));
     if (window) RunWindowed(*window, options.frames, feeds);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "LocalHost.h"
 #include "SdkManager.h"
 #include "log/ZLog.h"
 #include "render/Utf8.h"
@@ -43,8 +44,9 @@ void JniHost::Attach()
 
 void JniHost::Detach()
 {
-    SdkManager::SetHost(nullptr);
+    // Local mode again: the device answers.
     SdkManager::IsLocalDebug = true;
+    LocalHost::Attach();
 }
 
 JNIEnv* JniHost::CurrentEnv() const

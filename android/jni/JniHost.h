@@ -29,6 +29,7 @@ public:
     // Attaches this host to the bridge and turns local mode off, so each
     // operation completes only when the host answers.
     void Attach();
+    // Local mode on again, with the local host attached in this one's place.
     void Detach();
 
     void CallAndroidStaticMethod(std::string_view methodName, const HostArgs& args) override;

@@ -3,8 +3,8 @@
 #include "FishBar.h"
 #include "FishManager.h"
 #include "GameObject.h"
+#include "RedPointGrants.h"
 #include "SceneInstance.h"
-#include "SdkManager.h"
 #include "UnitCattery.h"
 #include "render/SpriteRenderer.h"
 #include "tween/Tweens.h"
@@ -99,7 +99,7 @@ void CoinContainer::GenMouseUnit(Engine::Vec2 spawnWorldPos, float mouse)
     UnitCattery* cattery = UnitCattery::Instance();
     const Engine::Vec2 landing = cattery ? cattery->SpawnRpPosition() : spawnWorldPos;
     c->Fly(*c->_mousePool, spawnWorldPos, c->_spawnOffsetX, 0.2, landing, [mouse] {
-        Core::SdkManager::FakeRequestRedPointTiny(mouse);
+        Core::RedPointGrants::FakeRequestRedPointTiny(mouse);
         if (UnitCattery* arrivedAt = UnitCattery::Instance()) arrivedAt->PlayAnimDp();
     });
 }

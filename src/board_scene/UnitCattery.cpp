@@ -1,12 +1,12 @@
 #include "UnitCattery.h"
 
+#include "BoardPlay.h"
 #include "BoardScreens.h"
-#include "CatManager.h"
 #include "FishBar.h"
-#include "FishManager.h"
 #include "GameObject.h"
 #include "SceneInstance.h"
 #include "events/EventManager.h"
+#include "events/FishEvents.h"
 #include "render/Camera.h"
 #include "seam/Seam.h"
 #include "ui/UIManager.h"
@@ -30,10 +30,7 @@ void UnitCattery::Awake()
 
 void UnitCattery::OnDestroy() { Engine::SceneInstance<UnitCattery>::Clear(this); }
 
-void UnitCattery::OnFishDataChange(Core::EventBase&)
-{
-    CatManager::Instance().CheckCatteryLevelUp(FishManager::Instance().FishAccNum());
-}
+void UnitCattery::OnFishDataChange(Core::EventBase&) { BoardPlay::CheckCatteryLevelUp(); }
 
 Engine::Vec2 UnitCattery::SpawnFishPosition() const { return (_spawnFish ? _spawnFish : gameObject())->Position(); }
 

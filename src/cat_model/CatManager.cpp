@@ -5,13 +5,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "CatTaskCounters.h"
 #include "Clock.h"
 #include "GlobalParamManager.h"
 #include "StaticState.h"
 #include "log/ZLog.h"
 #include "pool/Extensions.h"
-#include "seam/Seam.h"
 #include "startup/Startup.h"
 #include "storage/CurrentUser.h"
 #include "storage/LocalStorageKeys.h"
@@ -261,11 +259,7 @@ bool CatManager::TryLevelup(int newCatId)
     CatStoData& data = Data();
     if (data.DisplayCatId >= newCatId) return false;
     data.DisplayCatId = newCatId;
-    if (data.CatLevel < row->Lv) {
-        data.CatLevel = row->Lv;
-        if (auto* tasks = Core::Seam<CatTaskCounters>::Use("CatManager::TryLevelup"))
-            tasks->UpdateTaskCounterReference(CatTaskReference::L_T_CatLevel);
-    }
+    if (data.CatLevel < row->Lv) data.CatLevel = row->Lv;
     SaveData();
     return true;
 }

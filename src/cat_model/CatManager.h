@@ -97,7 +97,9 @@ public:
     // What merging two cats of catId yields: a weighted draw among the cats
     // of the next level; 0 for no result, -1 for a special cat.
     int GetMergedCatId(int catId);
-    // Records a better cat than ever; true when it is one.
+    // Records a better cat than ever, and its level when that is higher
+    // than CatLevel; true for a better cat. The game tasks that copy the
+    // level are the caller's to refresh (the board's play rules).
     bool TryLevelup(int newCatId);
     int IncreaseMergeNum();
 
@@ -149,8 +151,9 @@ public:
     bool IsMouseLeft();
     void IncreaseMouseNum() { ++Data().MouseNum; }
     // One cattery level at most per call, when fishNum reaches the next
-    // level's Condition.
-    void CheckCatteryLevelUp(double fishNum);
+    // level's Condition; true when the level rose (the caller refreshes the
+    // game tasks that copy it).
+    bool CheckCatteryLevelUp(double fishNum);
     // Offline seconds of at least Offline_Time_Min_Sec; a negative offline
     // time (the device clock set back) never qualifies.
     bool IsOfflineAwardAvailable();

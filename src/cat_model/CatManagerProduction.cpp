@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "CatManager.h"
-#include "CatTaskCounters.h"
 #include "GlobalParamManager.h"
 #include "GoldUtils.h"
 #include "format/NumberFormat.h"
-#include "seam/Seam.h"
 #include "timer/TimerManager.h"
 
 namespace Velkgame::Cat {
@@ -67,15 +65,14 @@ std::string CatManager::AutoMouseMaxOutputSumPerSecText()
 
 bool CatManager::IsMouseLeft() { return Params().Cat_Mouse_Num_Daily() > static_cast<float>(Data().MouseNum); }
 
-void CatManager::CheckCatteryLevelUp(double fishNum)
+bool CatManager::CheckCatteryLevelUp(double fishNum)
 {
     const CatteryRow current = GetCatteryTableDataItem();
     const CatteryRow next = GetNextLevelCatteryTableDataItem();
-    if (!current || !next || next->Condition > fishNum) return;
+    if (!current || !next || next->Condition > fishNum) return false;
     ++Data().CatteryLevel;
     SaveData();
-    if (auto* tasks = Core::Seam<CatTaskCounters>::Use("CatManager::CheckCatteryLevelUp"))
-        tasks->UpdateTaskCounterReference(CatTaskReference::L_T_CatteryLevel);
+    return true;
 }
 
 bool CatManager::IsOfflineAwardAvailable()

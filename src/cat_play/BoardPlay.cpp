@@ -7,6 +7,7 @@
 #include "FishManager.h"
 #include "GlobalParamManager.h"
 #include "TaskCounts.h"
+#include "TaskManager.h"
 #include "log/ZLog.h"
 #include "storage/StorageManager.h"
 
@@ -32,7 +33,7 @@ void AddLuckyRedPacketOfMerge(int mergeNum)
     if (lucky.IsLoaded()) {
         lucky.IncreaseNum(1);
     } else {
-        ZLog::W(BoardPlay::TAG,
+        ZLog::W(BoardPlay::ControllerTag,
                 "lucky red packet of merge " + std::to_string(mergeNum) + " dropped: economy not loaded");
     }
 }
@@ -43,13 +44,14 @@ BoardPlay::BuyResult BoardPlay::BuyWaitingCat()
 {
     CatManager& cats = CatManager::Instance();
     if (cats.IsPoolFull()) {
-        ZLog::D(TAG, "Cat full!");
+        ZLog::D(ControllerTag, "Cat full!");
         return {BuyOutcome::BoardFull, {}};
     }
     const double price = cats.GetCatPrice(cats.WaitingCatId());
     FishManager& fish = FishManager::Instance();
     if (price > fish.FishNum()) {
-        ZLog::D(TAG, "Lack of Money: cur=" + std::to_string(fish.FishNum()) + ", tar=" + std::to_string(price));
+        ZLog::D(ControllerTag,
+                "Lack of Money: cur=" + std::to_string(fish.FishNum()) + ", tar=" + std::to_string(price));
         return {BuyOutcome::LackOfMoney, {}};
     }
     CountTasks(TaskCondTypeEnum::D_BuyCat, TaskCondTypeEnum::L_BuyCat);
@@ -62,7 +64,7 @@ std::optional<CatSlot> BoardPlay::AddLuckyFreeCat()
 {
     CatManager& cats = CatManager::Instance();
     if (cats.IsPoolFull()) {
-        ZLog::D(TAG, "Cat full!");
+        ZLog::D(ControllerTag, "Cat full!");
         return std::nullopt;
     }
     // Recorded on the board like a bought cat, so it is saved and merges.
@@ -73,7 +75,7 @@ std::optional<double> BoardPlay::SellCat(int catIndex, double rate)
 {
     const std::optional<int> catId = CatIdAt(catIndex);
     if (!catId) {
-        ZLog::E(TAG, "can not find cat; index=" + std::to_string(catIndex));
+        ZLog::E(ControllerTag, "can not find cat; index=" + std::to_string(catIndex));
         return std::nullopt;
     }
     std::optional<double> fish;
@@ -81,11 +83,18 @@ std::optional<double> BoardPlay::SellCat(int catIndex, double rate)
         fish = td->SellPrice * rate;
         FishManager::Instance().IncreaseNum(*fish);
     } else {
-        ZLog::E(TAG, "td==null; id=" + std::to_string(*catId));
+        ZLog::E(ControllerTag, "td==null; id=" + std::to_string(*catId));
     }
     CountTasks(TaskCondTypeEnum::D_SellCat, TaskCondTypeEnum::L_SellCat);
     CatManager::Instance().RemoveCat(catIndex);
     return fish;
+}
+
+void BoardPlay::CheckCatteryLevelUp()
+{
+    if (CatManager::Instance().CheckCatteryLevelUp(FishManager::Instance().FishAccNum())) {
+        Core::TaskManager::Instance().UpdateTaskCounterReference(TaskCondTypeEnum::L_T_CatteryLevel);
+    }
 }
 
 BoardPlay::MergeResult BoardPlay::FinishMerge(int index1, int index2, int mergedId)
@@ -99,11 +108,15 @@ BoardPlay::MergeResult BoardPlay::FinishMerge(int index1, int index2, int merged
     cats.RemoveCat(index1);
     cats.RemoveCat(index2);
     if (cats.IsPoolFull()) {
-        ZLog::D(TAG, "Cat Full");
+        ZLog::D(ControllerTag, "Cat Full");
     } else {
         result.merged = CatSlot{cats.AddNewCat(mergedId), mergedId};
     }
+    const int levelBefore = cats.CatLevel();
     result.levelUp = cats.TryLevelup(mergedId);
+    if (cats.CatLevel() > levelBefore) {
+        Core::TaskManager::Instance().UpdateTaskCounterReference(TaskCondTypeEnum::L_T_CatLevel);
+    }
     AddLuckyRedPacketOfMerge(cats.IncreaseMergeNum());
     result.wildCat = cats.CheckWildCatAfterMerge();
     CountTasks(TaskCondTypeEnum::D_MergeCat, TaskCondTypeEnum::L_MergeCat);

@@ -1,6 +1,7 @@
 // The player's actions on the cat board with every rule they set off
-// (payment, task counters, lucky red packets, the wild cat), on the board
-// model alone: no units, no screens, no animation. The board scene calls
+// (payment, task counters and the reference tasks that copy the board's
+// levels, lucky red packets, the wild cat), on the board model alone: no
+// units, no screens, no animation. The board scene calls
 // them and then shows the result; the economy simulator calls them
 // directly, so both play by the same code.
 #pragma once
@@ -14,8 +15,9 @@ namespace Velkgame::Cat {
 
 class BoardPlay {
 public:
-    // The log lines are the board controller's, whichever caller acts.
-    static constexpr std::string_view TAG = "[CatController]";
+    // The tag of the board controller: these rules were its own, and their
+    // log lines keep its tag whichever caller acts.
+    static constexpr std::string_view ControllerTag = "[CatController]";
 
     BoardPlay() = delete;
 
@@ -35,6 +37,10 @@ public:
     // (logged; the cat still goes).
     static std::optional<double> SellCat(int catIndex, double rate);
 
+    // The cattery's growth with the fish gathered so far: a level at most
+    // per call, and the tasks that copy the cattery level follow it.
+    static void CheckCatteryLevelUp();
+
     struct MergeResult {
         // The merged cat; absent when the board had no room for it.
         std::optional<CatSlot> merged;
@@ -44,9 +50,10 @@ public:
         std::optional<CatSlot> wildCat;
     };
     // The end of a merge: both partners leave, the merged cat comes, then
-    // the level, the merge count with its lucky red packet, the wild-cat
-    // rule, the task counters and the lottery's recount; the records are
-    // written in one batch.
+    // the level (a new cat level refreshes the tasks that copy it), the
+    // merge count with its lucky red packet, the wild-cat rule, the task
+    // counters and the lottery's recount; the records are written in one
+    // batch.
     static MergeResult FinishMerge(int index1, int index2, int mergedId);
 
     // A whole merge of the cats of two slots, as a drop of one on the other

@@ -5,7 +5,7 @@
 #include "FishManager.h"
 #include "GlobalParamManager.h"
 #include "Random.h"
-#include "SdkManager.h"
+#include "RedPointGrants.h"
 #include "TableError.h"
 #include "TaskCounts.h"
 
@@ -71,7 +71,7 @@ PanelRewards::LuckyCatReward PanelRewards::GrantLuckyCatReward()
                              static_cast<double>(Core::GlobalParamManager::Instance().Lucky_Reward_Gold_Rate()));
         break;
     case LuckyCatOutcome::RedPoint:
-        Core::SdkManager::FakeRequestRedPoint(static_cast<float>(LuckyCatRedPoints()));
+        Core::RedPointGrants::FakeRequestRedPoint(static_cast<float>(LuckyCatRedPoints()));
         break;
     case LuckyCatOutcome::FreeCat: reward.freeCat = BoardPlay::AddLuckyFreeCat(); break;
     }

@@ -7,7 +7,7 @@
 #include "CatManager.h"
 #include "ClientDataManager.h"
 #include "Random.h"
-#include "SdkManager.h"
+#include "RedPointGrants.h"
 #include "StatisticUtils.h"
 #include "TaskManager.h"
 #include "log/ZLog.h"
@@ -80,7 +80,7 @@ bool RedPacketClaims::Receive(const Claim& claim)
         break;
     case Type::None: break;
     }
-    Core::SdkManager::FakeRequestRedPoint(static_cast<float>(claim.awardNum));
+    Core::RedPointGrants::FakeRequestRedPoint(static_cast<float>(claim.awardNum));
     return true;
 }
 

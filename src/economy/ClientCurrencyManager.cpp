@@ -6,7 +6,7 @@
 #include "EconomyScreens.h"
 #include "GlobalParamManager.h"
 #include "RedCurrencyUtils.h"
-#include "SdkManager.h"
+#include "RedPointGrants.h"
 #include "events/CoreEvents.h"
 #include "log/ZLog.h"
 #include "storage/LocalStorageKeys.h"
@@ -155,7 +155,7 @@ bool ClientCurrencyManager::IsDepositReceived() const
 
 void ClientCurrencyManager::LocalRequestExchangeDeposit()
 {
-    SdkManager::FakeRequestRedPoint(static_cast<float>(Data().DepositPoint));
+    RedPointGrants::FakeRequestRedPoint(static_cast<float>(Data().DepositPoint));
     ClientCurrencyInfo& data = Data();
     data.DepositPoint = 0;
     data.DepositReceiveTicks = Engine::Clock::TodayMidnight();

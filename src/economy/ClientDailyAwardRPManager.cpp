@@ -2,7 +2,7 @@
 
 #include "AwardUtils.h"
 #include "DayChange.h"
-#include "SdkManager.h"
+#include "RedPointGrants.h"
 
 namespace Velkgame::Core {
 
@@ -10,7 +10,7 @@ int ClientDailyAwardRPManager::GetAwardRandomValue() const { return AwardUtils::
 
 void ClientDailyAwardRPManager::RequestAward()
 {
-    SdkManager::FakeRequestRedPoint(static_cast<float>(GetAwardRandomValue()));
+    RedPointGrants::FakeRequestRedPoint(static_cast<float>(GetAwardRandomValue()));
     Data().Num += 1;
     SaveLocally();
 }

@@ -5,7 +5,7 @@
 #include "AwardUtils.h"
 #include "CatManager.h"
 #include "GlobalParamManager.h"
-#include "SdkManager.h"
+#include "RedPointGrants.h"
 #include "events/CoreEvents.h"
 
 namespace Velkgame::Core {
@@ -43,7 +43,7 @@ void ClientDailyCashLotteryManager::RequestAward(const WheelTableDataItem& td)
     CashLotteryUpdateEvent::NotifyEvent();
     SaveLocally();
     if (td.AwardType != 1) return;
-    SdkManager::FakeRequestRedPoint(static_cast<float>(AwardUtils::GetAwardRandomValue(td.AwardValue)));
+    RedPointGrants::FakeRequestRedPoint(static_cast<float>(AwardUtils::GetAwardRandomValue(td.AwardValue)));
 }
 
 }  // namespace Velkgame::Core

@@ -5,7 +5,7 @@
 #include "AwardUtils.h"
 #include "DayChange.h"
 #include "GlobalParamManager.h"
-#include "SdkManager.h"
+#include "RedPointGrants.h"
 #include "events/CoreEvents.h"
 #include "log/ZLog.h"
 
@@ -45,7 +45,7 @@ void ClientDailyLuckyWheelManager::IncreaseNum()
 void ClientDailyLuckyWheelManager::RequestAward(const WheelTableDataItem& td)
 {
     if (td.AwardType != 1) return;
-    SdkManager::FakeRequestRedPoint(static_cast<float>(GetAwardRandomValue(td)));
+    RedPointGrants::FakeRequestRedPoint(static_cast<float>(GetAwardRandomValue(td)));
 }
 
 int ClientDailyLuckyWheelManager::GetAwardRandomValue(const WheelTableDataItem& td) const

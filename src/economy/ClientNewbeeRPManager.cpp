@@ -1,7 +1,7 @@
 #include "ClientNewbeeRPManager.h"
 
 #include "AwardUtils.h"
-#include "SdkManager.h"
+#include "RedPointGrants.h"
 
 namespace Velkgame::Core {
 
@@ -12,7 +12,7 @@ int ClientNewbeeRPManager::GetRandomRedPointNum() const
 
 void ClientNewbeeRPManager::RequestAward()
 {
-    SdkManager::FakeRequestRedPoint(static_cast<float>(GetRandomRedPointNum()));
+    RedPointGrants::FakeRequestRedPoint(static_cast<float>(GetRandomRedPointNum()));
 }
 
 void ClientNewbeeRPManager::BecomeOld()

@@ -6,6 +6,7 @@
 #include "ClientDataManager.h"
 #include "DayChange.h"
 #include "RedCurrencyUtils.h"
+#include "RedPointGrants.h"
 #include "TableError.h"
 #include "UserManager.h"
 #include "events/CashTaskVideoPointUpdateEvent.h"
@@ -167,7 +168,7 @@ void ClientTlbSignManager::LocalUpdateTaskCondValueCounter(int value)
 {
     ClientTimeLimitTaskManagerBase::LocalUpdateTaskCondValueCounter(value);
     SignVideoPointUpdateEvent::NotifyEvent();
-    SdkManager::FakeRequestRedPoint(static_cast<float>(GetRandomRedPointNum()));
+    RedPointGrants::FakeRequestRedPoint(static_cast<float>(GetRandomRedPointNum()));
 }
 
 void ClientTlbSignManager::LocalOnRequestWithdraw(const WithdrawTableDataItem& td)
@@ -185,7 +186,7 @@ void ClientTlbSignManager::ForceSyncVideoPointWithServer()
 {
     const int server = UserManager::SignVideoPoint();
     // One new sign video on the server pays its red points here.
-    if (server == Num() + 1) SdkManager::FakeRequestRedPoint(static_cast<float>(GetRandomRedPointNum()));
+    if (server == Num() + 1) RedPointGrants::FakeRequestRedPoint(static_cast<float>(GetRandomRedPointNum()));
     Data().Num = server;
     SaveLocally();
     SignVideoPointUpdateEvent::NotifyEvent();

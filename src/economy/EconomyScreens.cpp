@@ -1,6 +1,6 @@
 #include "EconomyScreens.h"
 
-#include "IRewardPopups.h"
+#include "IHostScreens.h"
 #include "seam/Seam.h"
 #include "ui/UIManager.h"
 
@@ -8,7 +8,7 @@ namespace Velkgame::Core {
 
 void EconomyScreens::OpenDrawPointGetUI(int num)
 {
-    if (auto* popups = Seam<IRewardPopups>::Use("EconomyScreens::OpenDrawPointGetUI")) popups->OpenDrawPointGetUI(num);
+    if (auto* screens = Seam<IHostScreens>::Use("EconomyScreens::OpenDrawPointGetUI")) screens->OpenDrawPointGetUI(num);
 }
 
 void EconomyScreens::OpenAutoMergePanel() { UIManager::OpenUI(UINameCode::AutoMergeUI); }
@@ -21,8 +21,8 @@ void EconomyScreens::OpenCashLotteryUI() { UIManager::OpenUI(UINameCode::CashLot
 
 void EconomyScreens::OpenWithdrawPrepareUI(ClientWithdrawType withdrawType)
 {
-    if (auto* popups = Seam<IRewardPopups>::Use("EconomyScreens::OpenWithdrawPrepareUI")) {
-        popups->OpenWithdrawPrepareUI(withdrawType);
+    if (auto* screens = Seam<IHostScreens>::Use("EconomyScreens::OpenWithdrawPrepareUI")) {
+        screens->OpenWithdrawPrepareUI(withdrawType);
     }
 }
 

@@ -3,8 +3,8 @@
 // bonus track's withdraw confirmation, and the game-task screen it closes
 // after a jump elsewhere. The economy names screens only here, so its model
 // code stays free of screen classes. The panels go through the UI manager;
-// the red-packet popups through the IRewardPopups seam the host bridge uses
-// too, which the composition root installs.
+// the red-packet popups through the host bridge's IHostScreens seam, which
+// the composition root installs.
 #pragma once
 
 #include "ClientWithdrawType.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "BoardLevelTasks.h"
 #include "BoardToScreens.h"
 #include "HostSeams.h"
+#include "LoadSequence.h"
 #include "common/ScreenClasses.h"
 #include "seam/Seam.h"
 #include "ui/UIScreenClasses.h"
@@ -21,8 +21,6 @@ public:
 
 void GameWiring::Install()
 {
-    // Reference tasks follow the board's levels as they rise.
-    BoardLevelTasks::Install();
     // The bridge's screens and economy steps, the red-packet popups (a bonus
     // track's submit step opens the withdraw confirmation).
     HostSeams::Install();
@@ -30,6 +28,8 @@ void GameWiring::Install()
     BoardToScreens::Install();
     // The screen classes the templates name, registered with the UI root.
     Seam<UIScreenClasses>::Install(std::make_unique<ScreenClassesOfTheScreens>());
+    // What a login loads, a change of user carries and a midnight resets.
+    LoadSequence::RegisterRecordOwners();
 }
 
 }  // namespace Velkgame::Core

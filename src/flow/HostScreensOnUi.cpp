@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "LoadSequence.h"
 #include "common/SimpleTipsUI.h"
 #include "login/AgreementUI.h"
 #include "login/LoadingMaskUI.h"
@@ -20,12 +21,12 @@ void HostScreensOnUi::HideLoadingMask() { LoadingMaskUI::Hide(); }
 
 void HostScreensOnUi::OpenAgreement(int textType) { AgreementUI::Open(static_cast<AgreementUI::TextType>(textType)); }
 
-void HostScreensOnUi::OpenLoginAfterLogout() { LoginUI::Open(true); }
+void HostScreensOnUi::OpenLoginAfterLogout() { LoginUI::Open(true, LoadSequence::LoadGameInstantly); }
 
-void RewardPopupsOnUi::OpenRedPointGetUI(int num) { RedPointGetUI::Open(num); }
+void HostScreensOnUi::OpenRedPointGetUI(int num) { RedPointGetUI::Open(num); }
 
-void RewardPopupsOnUi::OpenDrawPointGetUI(int num) { DrawPointGetUI::Open(num); }
+void HostScreensOnUi::OpenDrawPointGetUI(int num) { DrawPointGetUI::Open(num); }
 
-void RewardPopupsOnUi::OpenWithdrawPrepareUI(ClientWithdrawType withdrawType) { WithdrawPrepareUI::Open(withdrawType); }
+void HostScreensOnUi::OpenWithdrawPrepareUI(ClientWithdrawType withdrawType) { WithdrawPrepareUI::Open(withdrawType); }
 
 }  // namespace Velkgame::Core

@@ -1,12 +1,11 @@
-// The host bridge's screens and the red-packet popups, opened on the screen
-// classes: what the composition root installs behind the host layer's
-// IHostScreens and IRewardPopups seams.
+// What the host bridge and the economy show, opened on the screen classes:
+// what the composition root installs behind the host layer's IHostScreens
+// seam.
 #pragma once
 
 #include <string>
 
 #include "IHostScreens.h"
-#include "IRewardPopups.h"
 
 namespace Velkgame::Core {
 
@@ -17,10 +16,6 @@ public:
     void HideLoadingMask() override;
     void OpenAgreement(int textType) override;
     void OpenLoginAfterLogout() override;
-};
-
-class RewardPopupsOnUi final : public IRewardPopups {
-public:
     void OpenRedPointGetUI(int num) override;
     void OpenDrawPointGetUI(int num) override;
     void OpenWithdrawPrepareUI(ClientWithdrawType withdrawType) override;

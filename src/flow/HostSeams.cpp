@@ -2,8 +2,10 @@
 
 #include <memory>
 
-#include "HostEconomyOnManagers.h"
+#include "BridgeEconomy.h"
 #include "HostScreensOnUi.h"
+#include "LocalHost.h"
+#include "SdkManager.h"
 #include "seam/Seam.h"
 
 namespace Velkgame::Core {
@@ -11,8 +13,8 @@ namespace Velkgame::Core {
 void HostSeams::Install()
 {
     Seam<IHostScreens>::Install(std::make_unique<HostScreensOnUi>());
-    Seam<IRewardPopups>::Install(std::make_unique<RewardPopupsOnUi>());
-    Seam<IHostEconomy>::Install(std::make_unique<HostEconomyOnManagers>());
+    BridgeEconomy::Connect();
+    if (SdkManager::IsLocalDebug && !SdkManager::Host()) LocalHost::Attach();
 }
 
 }  // namespace Velkgame::Core

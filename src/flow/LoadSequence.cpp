@@ -7,23 +7,17 @@
 #include "FishManager.h"
 #include "GameLoop.h"
 #include "GameScenes.h"
-#include "GameWiring.h"
 #include "HostScreens.h"
 #include "RankManager.h"
 #include "Scene.h"
 #include "StatisticUtils.h"
 #include "TableError.h"
 #include "TaskManager.h"
-#include "UserManager.h"
-#include "UserRecords.h"
 #include "audio/AudioManager.h"
 #include "audio/SettingManager.h"
-#include "events/DayChangeEvent.h"
 #include "log/ZLog.h"
-#include "seam/Seam.h"
-#include "storage/StorageManager.h"
+#include "storage/RecordOwners.h"
 #include "tablestore/TableManager.h"
-#include "timer/DailyChecks.h"
 #include "timer/TimerExecuter.h"
 #include "timer/TimerManager.h"
 #include "ui/UIManager.h"
@@ -31,18 +25,108 @@
 namespace Velkgame::Core {
 namespace {
 
-class LoadedUserRecords final : public UserRecords {
+// One owner per manager of the login's order: its load, its reload after a
+// change of user, its save before one and its daily check. They hold no
+// state, so one instance of each serves every process state.
+
+class SettingRecords final : public RecordOwner {
 public:
-    void Save() override { LoadSequence::SaveUserRecords(); }
-    void Reload() override { LoadSequence::ReloadUserRecords(); }
+    void Load() override { SettingManager::Init(); }
+    // Every change of a switch is saved at once.
+    void Save() override {}
+    bool IsLoaded() const override { return SettingManager::IsLoaded(); }
 };
 
-class LoadedDailyChecks final : public DailyChecks {
+class TimerRecords final : public RecordOwner {
 public:
-    void RunDailyChecks() override { LoadSequence::RunDailyChecks(); }
+    // Counts this login and adds the time away.
+    void Load() override { TimerManager::Init(); }
+    void Reload() override { TimerExecuter::Existing()->LoadData(false); }
+    void Save() override { TimerExecuter::Existing()->SaveData(); }
+    bool IsLoaded() const override
+    {
+        const TimerExecuter* timer = TimerExecuter::Existing();
+        return timer && timer->IsLoaded();
+    }
+};
+
+class RankRecords final : public RecordOwner {
+public:
+    void Load() override { RankManager::Instance().LoadData(); }
+    void Save() override { RankManager::Instance().SaveData(); }
+    void DailyCheck() override { RankManager::Instance().DailyCheckFakeRankList(); }
+    bool IsLoaded() const override { return RankManager::Instance().IsLoaded(); }
+};
+
+class BoardRecords final : public RecordOwner {
+public:
+    void Load() override { Cat::CatManager::Instance().LoadData(); }
+    void Save() override { Cat::CatManager::Instance().SaveData(); }
+    void DailyCheck() override
+    {
+        Cat::CatManager::Instance().CheckDaily();
+        Cat::CatManager::Instance().SaveData();
+    }
+    bool IsLoaded() const override { return Cat::CatManager::Instance().IsLoaded(); }
+};
+
+class FishRecords final : public RecordOwner {
+public:
+    void Load() override { Cat::FishManager::Instance().LoadData(); }
+    void Save() override { Cat::FishManager::Instance().SaveData(); }
+    bool IsLoaded() const override { return Cat::FishManager::Instance().IsLoaded(); }
+};
+
+class TaskRecords final : public RecordOwner {
+public:
+    // A login counts into the daily login tasks once their entries are loaded.
+    void Load() override
+    {
+        TaskManager::Instance().LoadData();
+        TaskManager::Instance().UpdateTaskCounterAccumulative(TaskCondTypeEnum::D_Login, 1);
+    }
+    void Reload() override { TaskManager::Instance().LoadData(); }
+    void Save() override { TaskManager::Instance().SaveData(); }
+    void DailyCheck() override
+    {
+        TaskManager::Instance().DailyCheck();
+        TaskManager::Instance().SaveData();
+    }
+    bool IsLoaded() const override { return TaskManager::Instance().IsLoaded(); }
+};
+
+// The twelve economy managers, in their holder's own order.
+class EconomyRecords final : public RecordOwner {
+public:
+    void Load() override { ClientDataManager::InitData(); }
+    void Save() override { ClientDataManager::SaveAll(); }
+    void DailyCheck() override { ClientDataManager::CheckDailyChanges(); }
+    // They load and exit together.
+    bool IsLoaded() const override { return ClientDataManager::CurrencyManager().IsLoaded(); }
 };
 
 }  // namespace
+
+void LoadSequence::RegisterRecordOwners()
+{
+    static SettingRecords settings;
+    static TimerRecords timer;
+    static RankRecords rank;
+    static BoardRecords board;
+    static FishRecords fish;
+    static TaskRecords tasks;
+    static EconomyRecords economy;
+    // Settings and the time record need no tables; every manager after
+    // them reads its tables as it loads.
+    using Stage = RecordOwners::Stage;
+    RecordOwners::Register(Stage::BeforeTables, settings);
+    RecordOwners::Register(Stage::BeforeTables, timer);
+    RecordOwners::Register(Stage::AfterTables, rank);
+    RecordOwners::Register(Stage::AfterTables, board);
+    RecordOwners::Register(Stage::AfterTables, fish);
+    RecordOwners::Register(Stage::AfterTables, tasks);
+    RecordOwners::Register(Stage::AfterTables, economy);
+}
 
 Engine::Routine LoadSequence::LoadGameInstantly()
 {
@@ -72,66 +156,10 @@ Engine::Routine LoadSequence::LoadGameInstantly()
 
 void LoadSequence::LoadBeforeTables()
 {
-    SettingManager::Init();
-    TimerManager::Init();
+    RecordOwners::Load(RecordOwners::Stage::BeforeTables);
     StatisticUtils::ReportLogin(TimerManager::LoginCount());
 }
 
-void LoadSequence::LoadModelsAfterTables()
-{
-    GameWiring::Install();
-    // From here on a change of user or of day has loaded records to carry.
-    Seam<UserRecords>::Install(std::make_unique<LoadedUserRecords>());
-    Seam<DailyChecks>::Install(std::make_unique<LoadedDailyChecks>());
-    RankManager::Instance().LoadData();
-    Cat::CatManager::Instance().LoadData();
-    Cat::FishManager::Instance().LoadData();
-    TaskManager::Instance().LoadData();
-    TaskManager::Instance().UpdateTaskCounterAccumulative(TaskCondTypeEnum::D_Login, 1);
-    ClientDataManager::InitData();
-}
-
-void LoadSequence::SaveUserRecords()
-{
-    // One batch: the old user's records are committed together.
-    StorageManager::WriteBatch batch;
-    if (TimerExecuter* timer = TimerExecuter::Existing()) timer->SaveData();
-    if (RankManager::Instance().IsLoaded()) RankManager::Instance().SaveData();
-    if (Cat::CatManager::Instance().IsLoaded()) Cat::CatManager::Instance().SaveData();
-    if (Cat::FishManager::Instance().IsLoaded()) Cat::FishManager::Instance().SaveData();
-    if (TaskManager::Instance().IsLoaded()) TaskManager::Instance().SaveData();
-    ClientDataManager::SaveAll();
-}
-
-void LoadSequence::RunDailyChecks()
-{
-    ZLog::D("[LoadSequence]", "RunDailyChecks; the local day changed during play");
-    {
-        StorageManager::WriteBatch batch;
-        if (Cat::CatManager::Instance().IsLoaded()) {
-            Cat::CatManager::Instance().CheckDaily();
-            Cat::CatManager::Instance().SaveData();
-        }
-        if (TaskManager::Instance().IsLoaded()) {
-            TaskManager::Instance().DailyCheck();
-            TaskManager::Instance().SaveData();
-        }
-        ClientDataManager::CheckDailyChanges();
-        if (RankManager::Instance().IsLoaded()) RankManager::Instance().DailyCheckFakeRankList();
-    }
-    // The open screens show the new day's state, once its records are written.
-    DayChangeEvent::NotifyEvent();
-}
-
-void LoadSequence::ReloadUserRecords()
-{
-    SettingManager::Init();
-    if (TimerExecuter* timer = TimerExecuter::Existing(); timer && timer->IsLoaded()) timer->LoadData(false);
-    if (RankManager::Instance().IsLoaded()) RankManager::Instance().LoadData();
-    if (Cat::CatManager::Instance().IsLoaded()) Cat::CatManager::Instance().LoadData();
-    if (Cat::FishManager::Instance().IsLoaded()) Cat::FishManager::Instance().LoadData();
-    if (TaskManager::Instance().IsLoaded()) TaskManager::Instance().LoadData();
-    if (ClientDataManager::CurrencyManager().IsLoaded()) ClientDataManager::InitData();
-}
+void LoadSequence::LoadModelsAfterTables() { RecordOwners::Load(RecordOwners::Stage::AfterTables); }
 
 }  // namespace Velkgame::Core

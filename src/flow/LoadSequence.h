@@ -1,7 +1,8 @@
 // The fixed initialisation order of a login: settings, timer record, the
 // login report, the tables, the music, the game data managers, the economy
-// managers, the scene "game" and the home screen. Every manager that later
-// Parts of the game add joins here, in this one place, in this order.
+// managers, the scene "game" and the home screen. A manager with records of
+// its own joins the record owners here, in this one place, in the order it
+// loads; a change of user and a midnight in play follow the same order.
 #pragma once
 
 #include "Routine.h"
@@ -18,14 +19,10 @@ public:
     // then the board, fish and task models and the economy managers.
     static void LoadBeforeTables();
     static void LoadModelsAfterTables();
-    // Around a change of user id: every loaded record saved under the old
-    // id, then every loaded manager reloaded for the new one (the login
-    // count is not counted again; the login itself counts it).
-    static void SaveUserRecords();
-    static void ReloadUserRecords();
-    // Every daily check of the loaded managers (boosters, game tasks, the
-    // economy's), committed in one batch: run when midnight passes in play.
-    static void RunDailyChecks();
+
+    // Registers the game's record owners in the load order, once per
+    // process state (part of the wiring).
+    static void RegisterRecordOwners();
 };
 
 }  // namespace Velkgame::Core

@@ -3,6 +3,7 @@
 #include "AndroidMessageListener.h"
 #include "Application.h"
 #include "GameObject.h"
+#include "LoadSequence.h"
 #include "StaticState.h"
 #include "log/ZLog.h"
 #include "login/LoginUI.h"
@@ -31,7 +32,7 @@ void Main::Start()
     // Our tweens always recycle and always end silently when their target
     // goes; starting the engine early just makes room for the board's.
     Engine::TweenManager::Instance().Reserve(64);
-    LoginUI::Open(false);
+    LoginUI::Open(false, LoadSequence::LoadGameInstantly);
 }
 
 void Main::OnDestroy()

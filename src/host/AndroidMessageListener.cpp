@@ -5,9 +5,9 @@
 #include <string>
 
 #include "AccountRecords.h"
+#include "BridgeEvents.h"
 #include "BridgeRecords.h"
 #include "GameObject.h"
-#include "HostEconomy.h"
 #include "HostJson.h"
 #include "HostScreens.h"
 #include "SdkManager.h"
@@ -297,7 +297,8 @@ void AndroidMessageListener::GetDrawPoint(std::string_view msg)
         ZLog::E(TAG, "GetDrawPoint; negative currentNum or deltaNum; dropped");
         return;
     }
-    HostEconomy::SyncServerDrawPoint(req->currentNum, req->deltaNum);
+    // The economy sets the balance, saves and opens the popup.
+    ServerDrawPointEvent::NotifyEvent(req->currentNum, req->deltaNum);
 }
 
 }  // namespace Velkgame::Core

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "IHostScreens.h"
-#include "IRewardPopups.h"
 #include "Utf8Prefix.h"
 #include "log/ZLog.h"
 #include "seam/Seam.h"
@@ -14,8 +13,6 @@ namespace Velkgame::Core {
 namespace {
 
 IHostScreens* Screens(std::string_view caller) { return Seam<IHostScreens>::Use(caller); }
-
-IRewardPopups* Popups(std::string_view caller) { return Seam<IRewardPopups>::Use(caller); }
 
 }  // namespace
 
@@ -46,12 +43,12 @@ void HostScreens::OpenAgreement(int textType)
 
 void HostScreens::OpenRedPointGetUI(int num)
 {
-    if (IRewardPopups* popups = Popups("HostScreens::OpenRedPointGetUI")) popups->OpenRedPointGetUI(num);
+    if (IHostScreens* screens = Screens("HostScreens::OpenRedPointGetUI")) screens->OpenRedPointGetUI(num);
 }
 
 void HostScreens::OpenDrawPointGetUI(int num)
 {
-    if (IRewardPopups* popups = Popups("HostScreens::OpenDrawPointGetUI")) popups->OpenDrawPointGetUI(num);
+    if (IHostScreens* screens = Screens("HostScreens::OpenDrawPointGetUI")) screens->OpenDrawPointGetUI(num);
 }
 
 void HostScreens::DestroyAllAndOpenLoginAfterLogout()

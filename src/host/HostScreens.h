@@ -2,8 +2,8 @@
 // loading mask, the agreement page, the two reward popups and the login
 // screen after a logout. The bridge's own rules stay here (a host tip cut
 // to its byte limit, no return to a login screen already open, the unread
-// save's tip once); the screens are reached through the IHostScreens and
-// IRewardPopups seams, which the composition root installs.
+// save's tip once); the screens are reached through the one IHostScreens
+// seam, which the composition root installs.
 #pragma once
 
 #include <cstddef>

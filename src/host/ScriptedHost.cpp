@@ -37,8 +37,8 @@ void ScriptedHost::DeliverDue(std::int64_t frame)
 {
     // The index moves before delivery, so a handler that comes back here
     // cannot deliver one message twice.
-    while (_next < _messages.size() && _messages[_next].frame <= frame) {
-        const Message& message = _messages[_next++];
+    while (_due < _messages.size() && _messages[_due].frame <= frame) {
+        const Message& message = _messages[_due++];
         AndroidMessageListener::Deliver(message.methodName, message.text);
     }
 }
@@ -63,6 +63,7 @@ std::string ScriptedHost::CallText(std::string_view methodName, const HostArgs& 
 void ScriptedHost::CallAndroidStaticMethod(std::string_view methodName, const HostArgs& args)
 {
     ZLog::D(TAG, CallText(methodName, args));
+    if (_next) _next->CallAndroidStaticMethod(methodName, args);
 }
 
 }  // namespace Velkgame::Core

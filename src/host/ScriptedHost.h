@@ -2,12 +2,13 @@
 // tests: it delivers inbound messages from a script between frames and logs
 // every outbound call that reaches the bridge's gate. Script lines are
 // "FRAME MethodName JSON-text" ('#' comments and blank lines ignored); the
-// message goes out before frame FRAME runs. Local mode stays on, so the
-// bridge still completes its operations on the device; the script only adds
-// the host's messages.
+// message goes out before frame FRAME runs. It only adds the host's
+// messages: each call it logs goes on to the host behind it (in local mode
+// the local host, which still completes the operations on the device).
 //
 //   std::string error;
 //   std::unique_ptr<ScriptedHost> host = ScriptedHost::Load(text, error);
+//   host->SetNext(SdkManager::Host());  // in front of the attached host
 //   SdkManager::SetHost(host.get());
 //   ... before each frame: host->DeliverDue(frame);
 #pragma once
@@ -39,18 +40,23 @@ public:
 
     explicit ScriptedHost(std::vector<Message> messages) : _messages(std::move(messages)) {}
 
+    // The host each outbound call goes on to after its log line; null: none.
+    void SetNext(IHost* next) { _next = next; }
+
     // Delivers, in script order, every message due at or before `frame`.
     void DeliverDue(std::int64_t frame);
-    bool Finished() const { return _next >= _messages.size(); }
+    bool Finished() const { return _due >= _messages.size(); }
 
-    // Logs "call <method>(<args>)", with secret members masked.
+    // Logs "call <method>(<args>)", with secret members masked, then hands
+    // the call to the next host.
     void CallAndroidStaticMethod(std::string_view methodName, const HostArgs& args) override;
     // The text of that log line, without the tag.
     static std::string CallText(std::string_view methodName, const HostArgs& args);
 
 private:
     std::vector<Message> _messages;
-    std::size_t _next = 0;
+    std::size_t _due = 0;
+    IHost* _next = nullptr;
 };
 
 }  // namespace Velkgame::Core

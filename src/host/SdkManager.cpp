@@ -2,19 +2,15 @@
 
 #include <utility>
 
-#include "HostEconomy.h"
+#include "BridgeEvents.h"
 #include "HostScreens.h"
-#include "LocalWithdrawHistory.h"
 #include "StaticState.h"
 #include "StatisticUtils.h"
 #include "UserManager.h"
 #include "WithdrawTableDataItem.h"
 #include "audio/SettingManager.h"
-#include "format/NumberFormat.h"
 #include "log/ZLog.h"
-#include "storage/StorageManager.h"
 #include "tablestore/TableManager.h"
-#include "timer/TimerManager.h"
 
 namespace Velkgame::Core {
 namespace {
@@ -42,6 +38,10 @@ struct BridgeState {
     bool isWithdrawHistoryChanged = true;
     bool isVideoPlaying = false;
     int waitingWithdrawId = 0;
+    // An operation with steps after its host call is running; the answers
+    // its host gave from inside the call wait here until those steps ran.
+    bool inOperation = false;
+    std::vector<Action> heldAnswers;
 };
 
 BridgeState& S()
@@ -70,9 +70,20 @@ void InvokeKept(const Action& stored)
 
 void SdkManager::SetHost(IHost* host) { S().host = host; }
 
+IHost* SdkManager::Host() { return S().host; }
+
 void SdkManager::CallAndroidStaticMethod(std::string_view methodName, const std::vector<HostArg>& args)
 {
     if (S().host) S().host->CallAndroidStaticMethod(methodName, args);
+}
+
+void SdkManager::Answer(Action answer)
+{
+    if (S().inOperation) {
+        S().heldAnswers.push_back(std::move(answer));
+        return;
+    }
+    answer();
 }
 
 void SdkManager::Init(Action onInitCallback)
@@ -80,7 +91,6 @@ void SdkManager::Init(Action onInitCallback)
     ZLog::D(TAG, "Init");
     S().s_onInitCallback = std::move(onInitCallback);
     CallAndroidStaticMethod("init");
-    if (IsLocalDebug) CompleteInit();
 }
 
 void SdkManager::Login(Action onLoginCallback)
@@ -88,7 +98,6 @@ void SdkManager::Login(Action onLoginCallback)
     ZLog::D(TAG, "Login");
     S().s_onLoginCallback = std::move(onLoginCallback);
     CallAndroidStaticMethod("login");
-    if (IsLocalDebug) CompleteLogin();
 }
 
 void SdkManager::BindWeChat(Action onBindWeChatCallback)
@@ -96,9 +105,6 @@ void SdkManager::BindWeChat(Action onBindWeChatCallback)
     ZLog::D(TAG, "BindWeChat");
     S().s_onBindWeChatCallback = std::move(onBindWeChatCallback);
     CallAndroidStaticMethod("bindWeChat");
-    // Local mode answers without the host's log line. The callback is
-    // cleared too, so a later host answer cannot run the binding twice.
-    if (IsLocalDebug) InvokeAndClear(S().s_onBindWeChatCallback);
 }
 
 void SdkManager::ShowAdSplash()
@@ -111,14 +117,12 @@ void SdkManager::ShowProtocolPage()
 {
     ZLog::D(TAG, "ShowProtocolPage");
     CallAndroidStaticMethod("showProtocol");
-    if (IsLocalDebug) HostScreens::OpenAgreement(1);
 }
 
 void SdkManager::ShowPrivacyPage()
 {
     ZLog::D(TAG, "ShowPrivacyPage");
     CallAndroidStaticMethod("showPrivacy");
-    if (IsLocalDebug) HostScreens::OpenAgreement(2);
 }
 
 void SdkManager::ShowFeedbackPage()
@@ -163,32 +167,16 @@ void SdkManager::RequestVideo(AndroidVideoType type, std::string_view location, 
     s.s_videoFailedCallback = std::move(onFailedCallback);
     s.s_videoLocation = std::string(location);
     s.videoAnswerAwaited = true;
+    // The request's one step after its host call is the report: an answer
+    // the host gives inside the call (the local host's) runs after it.
+    const bool outer = std::exchange(s.inOperation, true);
     CallAndroidStaticMethod("showAdReward", {static_cast<int>(type)});
     StatisticUtils::ReportVideoRequest(s.s_videoLocation);
-    if (!IsLocalDebug) return;
-
-    // A watched video, simulated: the completion first (so the caller's
-    // success callback runs), then the grant of the video's kind.
-    // This is the request's answer; a host message for it later is a repeat.
-    s.videoAnswerAwaited = false;
-    s.isVideoPlaying = false;
-    HostScreens::HideLoadingMask();
-    OnShowAdReward(HostCodeSuccess, nullptr);
-    switch (type) {
-    case AndroidVideoType::DrawPoint:
-        HostEconomy::LocalDrawPointVideoFinished();
-        HostScreens::TipMessage("假装看完<b>提现币</b>视频");
-        break;
-    case AndroidVideoType::Sign:
-        HostEconomy::SignVideoStep();
-        HostScreens::TipMessage("假装看完<b>签到</b>视频");
-        break;
-    case AndroidVideoType::CashTask:
-        HostEconomy::CashTaskVideoStep();
-        HostScreens::TipMessage("假装看完<b>现金任务</b>视频");
-        break;
-    default: HostScreens::TipMessage("获取激励视频奖励"); break;
-    }
+    s.inOperation = outer;
+    if (outer) return;
+    // Taken out first: an answer may request the next video, which holds its own.
+    std::vector<Action> held = std::exchange(s.heldAnswers, {});
+    for (Action& answer : held) answer();
 }
 
 void SdkManager::OnShowAdReward(int res, const PlayRewardVideoCompleteApiBean* data)
@@ -206,7 +194,7 @@ void SdkManager::OnShowAdReward(int res, const PlayRewardVideoCompleteApiBean* d
     StatisticUtils::ReportVideoComplete(s.s_videoLocation);
     AddCommonVideoAward();
     InvokeKept(s.s_videoSuccessCallback);
-    HostEconomy::CountVideoTasks();
+    VideoTaskCountEvent::NotifyEvent();
     if (data) UserManager::UpdateSeverVideoCoin(data->coinType, data->totalCoinAmount);
 }
 
@@ -234,9 +222,6 @@ void SdkManager::ShowAdNativeBanner(Action callback)
     S().s_onShowAdNativeBannerCallback = std::move(callback);
     S().isNativeBannerDisplay = true;
     CallAndroidStaticMethod("showAdNativeBanner");
-    if (IsLocalDebug) {
-        TimerManager::AddTimeout([] { CompleteShowAdNativeBanner(HostCodeSuccess); }, 0.5f, TimerTickType::GameTick);
-    }
 }
 
 void SdkManager::HideAdNativeBanner(Action callback)
@@ -284,38 +269,6 @@ void SdkManager::RequestWithdraw(int withdrawId)
     ZLog::D(TAG, "RequestWithdraw; id=" + std::to_string(withdrawId));
     S().waitingWithdrawId = withdrawId;
     CallAndroidStaticMethod("applyCashOut", {withdrawId});
-    if (IsLocalDebug) LocalRequestWithdraw(withdrawId);
-}
-
-void SdkManager::LocalRequestWithdraw(int withdrawId)
-{
-    ZLog::D(TAG, "LocalRequestWithdraw");
-    std::shared_ptr<const WithdrawTableDataItem> td = TableManager::GetTableItem<WithdrawTableDataItem>(withdrawId);
-    if (!td) {
-        ZLog::E(TAG, "[RequestWithdraw] td==null");
-        return;
-    }
-    // A gear is paid once: a repeated request for a gear already withdrawn,
-    // or one the balances no longer cover, changes nothing.
-    if (!HostEconomy::CanTrackWithdraw(*td)) {
-        ZLog::W(TAG, "[RequestWithdraw] not withdrawable now (withdrawn, not the current gear, or balance short); id=" +
-                         std::to_string(withdrawId));
-        S().waitingWithdrawId = 0;
-        return;
-    }
-    StatisticUtils::ReportWithdraw(td->CashOutType);
-    S().waitingWithdrawId = 0;
-    {
-        // Currency, track and history of one withdrawal reach the disk
-        // together, so a kill leaves all of them or none.
-        StorageManager::WriteBatch batch;
-        if (!HostEconomy::TrackWithdrawStep(*td)) {
-            ZLog::E(TAG, "[RequestWithdraw] 不可提现的类型; withdrawType=" + std::to_string(td->CashOutType));
-        }
-        HostEconomy::AddDailyWithdrawMoney(*td);
-        LocalWithdrawHistory::Append(*td);
-    }
-    HostScreens::TipMessage("假装提现成功；金额" + NumberFormat::General(td->CashOutMoneyDouble, 7));
 }
 
 void SdkManager::OnApplyCashOut(int code, std::string_view msg)
@@ -343,9 +296,6 @@ void SdkManager::RequestRecordList()
     ZLog::D(TAG, "RequestRecordList");
     if (S().isWithdrawHistoryChanged) {
         CallAndroidStaticMethod("cashOutRecordList");
-        // No server keeps a local player's requests: the device's own record
-        // answers, as the host's list would (the flag stays, as in local mode).
-        if (IsLocalDebug) UserManager::InitHistoryInfo(LocalWithdrawHistory::Load());
     } else {
         ZLog::D(TAG, "RequestRecordList; 没有新的提现操作,不需要更新提现记录");
     }
@@ -374,14 +324,6 @@ int SdkManager::AndroidSdkLevel()
     return S().s_androidSdkLevel;
 }
 
-void SdkManager::FakeRequestRedPoint(float num)
-{
-    HostEconomy::IncreaseRedPointAndSave(num);
-    HostScreens::OpenRedPointGetUI(static_cast<int>(num));
-}
-
-void SdkManager::FakeRequestRedPointTiny(float num) { HostEconomy::IncreaseRedPointAndAnnounce(num); }
-
 void SdkManager::FakeLogout()
 {
     ZLog::D(TAG, "LogOut");
@@ -391,12 +333,12 @@ void SdkManager::FakeLogout()
 void SdkManager::AddCommonVideoAward()
 {
     ZLog::D(TAG, "AddCommonVideoAward");
-    HostEconomy::AddVideoDepositAndVipExp();
+    CommonVideoAwardEvent::NotifyEvent();
 }
 
 void SdkManager::RunLogoutSequence()
 {
-    HostEconomy::ExitClientData();
+    LogoutEvent::NotifyEvent();
     // The screens go before the account data: dropping it switches the user,
     // which reloads the board, and a screen still listening would read the
     // economy that has just exited.
@@ -421,6 +363,9 @@ void SdkManager::CompleteBindWeChat()
     ZLog::D(TAG, "OnBindWeChat");
     InvokeAndClear(S().s_onBindWeChatCallback);
 }
+
+// Cleared too, so a later host answer cannot run the binding twice.
+void SdkManager::CompleteBindWeChatLocally() { InvokeAndClear(S().s_onBindWeChatCallback); }
 
 bool SdkManager::IsBannerDisplay() { return S().isBannerDisplay; }
 bool SdkManager::IsNativeBannerDisplay() { return S().isNativeBannerDisplay; }

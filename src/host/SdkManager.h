@@ -1,11 +1,15 @@
 // The host bridge's outbound side: every call the game makes to the host
 // application goes through one gate, CallAndroidStaticMethod, by method
-// name with its arguments. In local mode (IsLocalDebug: on in the desktop
-// game; a JNI host turns it off once, before the game starts) each
-// operation also completes on the device as if the host had answered at
-// once; a host attached with SetHost sees every call. Also here:
+// name with its arguments, to the host attached with SetHost. Also here:
 // the state the bridge keeps between a request and its answer, the
-// reward-video flow, the local red-point grants and the logout sequence.
+// reward-video flow, the completions the host's answers run, and the
+// logout sequence. The bridge itself completes nothing on the device: in
+// local mode (IsLocalDebug: on in the desktop game; a JNI host turns it off
+// once, before the game starts) the attached host is the local host of the
+// composition root (flow's LocalHost), which answers every call at once, as
+// a real host answers through its messages. The balance changes a host's
+// answers bring are published as the bridge's events (BridgeEvents.h), to
+// which the economy subscribes.
 // The answers' callbacks carry their owner ({this, [this] { ... }}): an
 // answer that comes after its screen was destroyed runs nothing.
 #pragma once
@@ -23,7 +27,8 @@ namespace Velkgame::Core {
 class SdkManager {
 public:
     static constexpr std::string_view TAG = "ZZ[SdkManager]";
-    // Set once at start-up, never while the game runs.
+    // Local mode: no host application; the device answers (flow's
+    // LocalHost). Set once at start-up, never while the game runs.
     static inline bool IsLocalDebug = true;
 
     using Action = Engine::Callback;
@@ -35,8 +40,14 @@ public:
 
     // The host that receives the gate's calls; null detaches it.
     static void SetHost(IHost* host);
+    static IHost* Host();
     // The one gate to the host.
     static void CallAndroidStaticMethod(std::string_view methodName, const std::vector<HostArg>& args = {});
+    // A host's answer given from inside the call that asked for it (the
+    // local host answers so) runs once the asking operation has taken its
+    // own steps, as a host's message comes after them: a reward video's
+    // answer follows its "VideoRequest" report. At once otherwise.
+    static void Answer(Action answer);
 
     // Each calls its callback once the host has answered (local mode: at once).
     static void Init(Action onInitCallback);
@@ -50,7 +61,7 @@ public:
 
     // Reward videos, by kind; `location` is a StatisticUtils::VideoLocation
     // text. Ignored while a video is playing. Local mode: the video succeeds
-    // before the call returns.
+    // before the call returns (the local host answers).
     static void PlayNormalVideoAd(std::string_view location, Action onSuccessCallback = {},
                                   Action onFailedCallback = {});
     static void PlayDrawPointVideoAd(std::string_view location, Action onSuccessCallback = {},
@@ -61,14 +72,12 @@ public:
 
     static void ShowAdBanner(Action callback = {});
     static void HideAdBanner(Action callback = {});
-    // Local mode: completes 0.5 s of game time later.
+    // Local mode: the local host completes it 0.5 s of game time later.
     static void ShowAdNativeBanner(Action callback = {});
     static void HideAdNativeBanner(Action callback = {});
     static void ShowAdInter();
 
-    // Local mode: the withdrawal is simulated on the device (the owning bonus
-    // track's step, the day's total, the local history, in one write batch),
-    // once per gear: a request the track would not pay now is refused.
+    // Local mode: the local host simulates the withdrawal on the device.
     static void RequestWithdraw(int withdrawId);
     static void RequestAccountInfo();
     // Asks for the history only while it may have changed; in local mode
@@ -82,18 +91,15 @@ public:
     static void Vibrate();
     static int AndroidSdkLevel();
 
-    // Red points added and saved, then the red-point popup for `num` truncated.
-    static void FakeRequestRedPoint(float num);
-    // Red points added and announced; no save, no popup.
-    static void FakeRequestRedPointTiny(float num);
     // The user centre's log-out: the logout sequence.
     static void FakeLogout();
-    // The per-video deposit points, then the per-video VIP experience.
+    // The per-video deposit points, then the per-video VIP experience
+    // (CommonVideoAwardEvent, taken by the economy).
     static void AddCommonVideoAward();
 
     // The logout shared by the host's log-out message and FakeLogout: the
-    // economy exits, the account data goes, every screen goes, and the login
-    // screen opens in its after-logout form.
+    // economy exits (LogoutEvent), every screen goes, the login screen opens
+    // in its after-logout form, and the account data goes.
     static void RunLogoutSequence();
 
     // The completions the host's answers deliver (local mode runs some of
@@ -101,12 +107,16 @@ public:
     static void CompleteInit();
     static void CompleteLogin();
     static void CompleteBindWeChat();
+    // Local mode's answer to BindWeChat: the same without the host's log line.
+    static void CompleteBindWeChatLocally();
     static void CompleteShowAdBanner(int code);
     static void CompleteHideAdBanner(int code);
     static void CompleteShowAdNativeBanner(int code);
     static void CompleteHideAdNativeBanner(int code);
-    // The reward-video completion: 200 rewards and runs the success
-    // callback, 220 does nothing, any other code runs the failure callback.
+    // The reward-video completion: 200 reports "VideoComplete", awards the
+    // deposit points and VIP experience, runs the success callback, counts
+    // the video for the game tasks (both awards as events) and takes the
+    // server's coin; 220 does nothing; any other code runs the failure callback.
     static void OnShowAdReward(int res, const PlayRewardVideoCompleteApiBean* data);
     // True once for each reward-video request: the host's answer to it.
     static bool TakeAwaitedVideoAnswer();
@@ -129,7 +139,6 @@ public:
 private:
     static void RequestVideo(AndroidVideoType type, std::string_view location, Action onSuccessCallback,
                              Action onFailedCallback);
-    static void LocalRequestWithdraw(int withdrawId);
 };
 
 }  // namespace Velkgame::Core

@@ -7,11 +7,10 @@
 #include "HostScreens.h"
 #include "StaticState.h"
 #include "TableError.h"
-#include "UserRecords.h"
 #include "WithdrawGears.h"
 #include "log/ZLog.h"
-#include "seam/Seam.h"
 #include "storage/CurrentUser.h"
+#include "storage/RecordOwners.h"
 #include "tablestore/TableManager.h"
 
 namespace Velkgame::Core {
@@ -35,22 +34,23 @@ AccountState& A()
 const UserInfoDTO* UserInfo() { return A().s_info && A().s_info->userInfo ? &*A().s_info->userInfo : nullptr; }
 
 // Replaces the account data and with it the records' user id; a change of
-// user id saves and reloads the user records around it.
+// user id saves the loaded records under the old id and reloads them under
+// the new one, so no write carries one user's data into another's folder.
+// Before any record has loaded there is nothing to carry.
 void ReplaceAccount(std::optional<GetUserInfoApiBean> info)
 {
     const std::string before = UserManager::UserID();
     const std::string after = info && info->userInfo ? info->userInfo->userId : std::string(UserManager::DefaultUserId);
-    UserRecords* records = Seam<UserRecords>::Get();
-    if (before == after || !records) {
+    if (before == after || !RecordOwners::AnyLoaded()) {
         A().s_info = std::move(info);
         CurrentUser::SetId(after);
         return;
     }
     ZLog::D(UserManager::TAG, "user id changes; records saved for the old id, loaded for the new one");
-    records->Save();
+    RecordOwners::SaveAll();
     A().s_info = std::move(info);
     CurrentUser::SetId(after);
-    records->Reload();
+    RecordOwners::ReloadAll();
 }
 
 int CoinAmount(std::string_view coinType)

@@ -17,6 +17,7 @@
 #include "Connection.h"
 #include "FishManager.h"
 #include "GameLoop.h"
+#include "GameWiring.h"
 #include "GlobalParamManager.h"
 #include "LoadSequence.h"
 #include "LocalWithdrawHistory.h"
@@ -131,6 +132,8 @@ private:
                              static_cast<std::uint64_t>(session));
         Engine::Application::persistentDataPath = "simulation";
         Core::UIManager::SetOpeningEnabled(false);
+        // The reset took the wiring with it; this start wires the layers again.
+        Core::GameWiring::Install();
         _tables.Install();
         Core::LoadSequence::LoadBeforeTables();
         Core::LoadSequence::LoadModelsAfterTables();
@@ -151,10 +154,7 @@ private:
         _trackVideosLeft.fill(_profile.trackVideosPerSession);
     }
 
-    void OnFishChange(Core::EventBase&)
-    {
-        CatManager::Instance().CheckCatteryLevelUp(FishManager::Instance().FishAccNum());
-    }
+    void OnFishChange(Core::EventBase&) { Cat::BoardPlay::CheckCatteryLevelUp(); }
 
     void PlaySession(int session)
     {

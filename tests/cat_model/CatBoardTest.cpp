@@ -15,7 +15,6 @@ namespace CatModelTest {
 namespace {
 
 using Velkgame::Cat::CatStoData;
-using Velkgame::Cat::CatTaskReference;
 
 class CatBoardTest : public CatModelFixture {
 protected:
@@ -289,10 +288,8 @@ TEST_F(CatBoardTest, MergeIdNamingALevelWithoutCatsYieldsNothing)
     EXPECT_EQ(Manager().GetMergedCatId(1), 2);
 }
 
-TEST_F(CatBoardTest, TryLevelupRecordsOnlyABetterCatAndRefreshesTheLevelTask)
+TEST_F(CatBoardTest, TryLevelupRecordsOnlyABetterCatAndAHigherLevel)
 {
-    std::vector<CatTaskReference> refreshed;
-    RecordTaskRefreshes(refreshed);
     // Cats 2 and 3 share level 2; cat 5 sits at level 9 below a better id.
     UseTables({CatRow(1, 1), CatRow(2, 2), CatRow(3, 2), CatRow(5, 9), CatRow(6, 3)}, {CatteryRow(1, 0)});
     Manager().LoadData();
@@ -303,11 +300,10 @@ TEST_F(CatBoardTest, TryLevelupRecordsOnlyABetterCatAndRefreshesTheLevelTask)
     EXPECT_TRUE(Manager().TryLevelup(2));
     EXPECT_EQ(Manager().DisplayCatId(), 2);
     EXPECT_EQ(Manager().CatLevel(), 2);
-    EXPECT_EQ(refreshed, (std::vector{CatTaskReference::L_T_CatLevel}));
 
     EXPECT_TRUE(Manager().TryLevelup(3));  // a better cat of the same level
     EXPECT_EQ(Manager().DisplayCatId(), 3);
-    EXPECT_EQ(refreshed.size(), 1u);
+    EXPECT_EQ(Manager().CatLevel(), 2);
 
     EXPECT_TRUE(Manager().TryLevelup(6));
     EXPECT_FALSE(Manager().TryLevelup(5));  // a higher level, but not a larger id

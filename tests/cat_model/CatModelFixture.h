@@ -19,7 +19,6 @@
 
 #include "Application.h"
 #include "CatManager.h"
-#include "CatTaskCounters.h"
 #include "Clock.h"
 #include "FishManager.h"
 #include "GameLoop.h"
@@ -30,7 +29,6 @@
 #include "StaticState.h"
 #include "events/EventManager.h"
 #include "harness/EventCounter.h"
-#include "seam/Seam.h"
 #include "storage/StorageManager.h"
 #include "tablestore/TableManager.h"
 
@@ -76,25 +74,6 @@ inline CatteryTableDataItem CatteryRow(int id, double condition, int goldPercent
 
 template <class TEvent>
 using EventCounter = Harness::EventCounter<TEvent>;
-
-// Stands in for the game tasks behind the board's seam: keeps each
-// refresh the board asks for, in order.
-class RecordedTaskRefreshes final : public Velkgame::Cat::CatTaskCounters {
-public:
-    explicit RecordedTaskRefreshes(std::vector<Velkgame::Cat::CatTaskReference>& refreshed) : _refreshed(refreshed) {}
-    void UpdateTaskCounterReference(Velkgame::Cat::CatTaskReference condType) override
-    {
-        _refreshed.push_back(condType);
-    }
-
-private:
-    std::vector<Velkgame::Cat::CatTaskReference>& _refreshed;
-};
-
-inline void RecordTaskRefreshes(std::vector<Velkgame::Cat::CatTaskReference>& refreshed)
-{
-    Velkgame::Core::Seam<Velkgame::Cat::CatTaskCounters>::Install(std::make_unique<RecordedTaskRefreshes>(refreshed));
-}
 
 class CatModelFixture : public ::testing::Test {
 protected:

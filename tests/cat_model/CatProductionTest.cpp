@@ -13,7 +13,6 @@
 namespace CatModelTest {
 namespace {
 
-using Velkgame::Cat::CatTaskReference;
 using Velkgame::Core::TimerManager;
 using Velkgame::Core::TimerStorageData;
 
@@ -112,25 +111,22 @@ TEST_F(CatProductionTest, MiceLeftUntilTheDailyLimit)
 
 TEST_F(CatProductionTest, CatteryClimbsOneLevelPerCallAtItsCondition)
 {
-    std::vector<CatTaskReference> refreshed;
-    RecordTaskRefreshes(refreshed);
     EventCounter<CatManager::CatDataChangeEvent> events;
 
-    Manager().CheckCatteryLevelUp(999.99);
+    // Each call answers whether the level rose: the caller's cue to refresh
+    // the tasks that copy it.
+    EXPECT_FALSE(Manager().CheckCatteryLevelUp(999.99));
     EXPECT_EQ(Manager().CatteryLevel(), 1);
-    EXPECT_TRUE(refreshed.empty());
 
-    Manager().CheckCatteryLevelUp(1000);  // exactly the condition
+    EXPECT_TRUE(Manager().CheckCatteryLevelUp(1000));  // exactly the condition
     EXPECT_EQ(Manager().CatteryLevel(), 2);
-    EXPECT_EQ(refreshed, (std::vector{CatTaskReference::L_T_CatteryLevel}));
     EXPECT_EQ(events.Count(), 1);
     EXPECT_EQ((*StoredRecord("Cat"))["CatteryLevel"], 2);
 
-    Manager().CheckCatteryLevelUp(1e9);  // far beyond: still one level
+    EXPECT_TRUE(Manager().CheckCatteryLevelUp(1e9));  // far beyond: still one level
     EXPECT_EQ(Manager().CatteryLevel(), 3);
-    Manager().CheckCatteryLevelUp(1e9);  // the last level has no next row
+    EXPECT_FALSE(Manager().CheckCatteryLevelUp(1e9));  // the last level has no next row
     EXPECT_EQ(Manager().CatteryLevel(), 3);
-    EXPECT_EQ(refreshed.size(), 2u);
 }
 
 TEST_F(CatProductionTest, OfflineAwardPaysTheClampedTimeAndNothingForAClockSetBack)

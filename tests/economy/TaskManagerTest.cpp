@@ -2,18 +2,15 @@
 // the task screen's order, jumps and reloading after a log-out.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "CatManager.h"
 #include "CatTableDataItem.h"
-#include "CatTaskCounters.h"
 #include "CatteryTableDataItem.h"
 #include "EconomyFixture.h"
 #include "TaskManager.h"
 #include "TransTableDataItem.h"
 #include "events/CoreEvents.h"
-#include "seam/Seam.h"
 #include "tablestore/TableManager.h"
 
 namespace EconomyTest {
@@ -54,12 +51,11 @@ protected:
     }
 
     // The board the reference tasks read: cats of levels 1, 6 and 9, loaded
-    // from a record at cat level `catLevel`. The board's own refreshes go
-    // to `refreshed` instead of the tasks, so a test sees what the task
-    // manager copies by itself.
+    // from a record at cat level `catLevel`. The board model refreshes no
+    // task itself (its play rules do), so a test sees what the task manager
+    // copies by itself.
     void LoadBoard(int catLevel)
     {
-        Seam<Velkgame::Cat::CatTaskCounters>::Install(std::make_unique<HeldBackRefreshes>(refreshed));
         std::vector<CatTableDataItem> cats;
         for (int level : {1, 6, 9}) {
             CatTableDataItem& cat = cats.emplace_back();
@@ -85,21 +81,6 @@ protected:
     int Num(int id) const { return Tasks().GetTaskCounterNum(*Tasks().GetTaskTableDataItem(id)); }
 
     static Velkgame::Cat::CatManager& Board() { return Velkgame::Cat::CatManager::Instance(); }
-
-    std::vector<Velkgame::Cat::CatTaskReference> refreshed;
-
-private:
-    class HeldBackRefreshes final : public Velkgame::Cat::CatTaskCounters {
-    public:
-        explicit HeldBackRefreshes(std::vector<Velkgame::Cat::CatTaskReference>& seen) : _seen(seen) {}
-        void UpdateTaskCounterReference(Velkgame::Cat::CatTaskReference condType) override
-        {
-            _seen.push_back(condType);
-        }
-
-    private:
-        std::vector<Velkgame::Cat::CatTaskReference>& _seen;
-    };
 };
 
 TEST_F(TaskManagerTest, DailyTaskWaitsAtItsTargetAndKeepsCounting)
@@ -184,7 +165,7 @@ TEST_F(TaskManagerTest, ReferenceTaskAlreadyMetAtFirstLoadWaits)
     EXPECT_EQ((*ReadRecord("Task"))["Dict"]["20"]["Num"], 6);
 
     ASSERT_TRUE(Board().TryLevelup(9));
-    EXPECT_EQ(refreshed, (std::vector{Velkgame::Cat::CatTaskReference::L_T_CatLevel}));
+    EXPECT_EQ(Board().CatLevel(), 9) << "the live level rose; the stored count stays until a refresh";
     Tasks().UpdateTaskCounterAccumulative(Cond::L_T_CatLevel, 1);  // not an accumulative condition
     EXPECT_EQ((*ReadRecord("Task"))["Dict"]["20"]["Num"], 6);
     Tasks().SubmitTask(20);

@@ -3,6 +3,7 @@
 // grants, the local withdrawal and logout with a login of another user.
 #include "ClientDataManager.h"
 #include "HostFixture.h"
+#include "RedPointGrants.h"
 #include "SdkManager.h"
 #include "UserManager.h"
 #include "events/CoreEvents.h"
@@ -117,13 +118,13 @@ TEST_F(BridgeOperationsTest, RedPointGrantsSaveOrAnnounce)
 {
     LoginEconomy();
     HostTest::EventRecorder<RedPointUpdateEvent> changes;
-    SdkManager::FakeRequestRedPoint(2.75f);
+    RedPointGrants::FakeRequestRedPoint(2.75f);
     EXPECT_FLOAT_EQ(ClientDataManager::CurrencyManager().RedPoint(), 2.75f);
     ASSERT_TRUE(ReadRecord("ClientCurrency"));
     EXPECT_FLOAT_EQ((*ReadRecord("ClientCurrency"))["RedPoint"].get<float>(), 2.75f);
     EXPECT_EQ(changes.Count(), 0) << "the popup announces it";
 
-    SdkManager::FakeRequestRedPointTiny(0.5f);
+    RedPointGrants::FakeRequestRedPointTiny(0.5f);
     EXPECT_FLOAT_EQ(ClientDataManager::CurrencyManager().RedPoint(), 3.25f);
     EXPECT_FLOAT_EQ((*ReadRecord("ClientCurrency"))["RedPoint"].get<float>(), 2.75f) << "not saved";
     EXPECT_EQ(changes.Count(), 1);
@@ -203,7 +204,7 @@ TEST_F(BridgeOperationsTest, LogoutDropsTheAccountAndALoginOfAnotherUserUsesItsO
 {
     Deliver("OnLogin", R"({"code":200,"data":{"userInfo":{"userId":"first"}}})");
     LoginEconomy();
-    SdkManager::FakeRequestRedPoint(5);
+    RedPointGrants::FakeRequestRedPoint(5);
     ASSERT_TRUE(ReadRecord("ClientCurrency", "first"));
 
     SdkManager::FakeLogout();
@@ -214,7 +215,7 @@ TEST_F(BridgeOperationsTest, LogoutDropsTheAccountAndALoginOfAnotherUserUsesItsO
     Deliver("OnBindWeChat", R"({"code":200,"data":{"userInfo":{"userId":"second"}}})");
     LoginEconomy();
     EXPECT_FLOAT_EQ(ClientDataManager::CurrencyManager().RedPoint(), 0) << "the second user's own account";
-    SdkManager::FakeRequestRedPoint(1);
+    RedPointGrants::FakeRequestRedPoint(1);
     EXPECT_FLOAT_EQ((*ReadRecord("ClientCurrency", "second"))["RedPoint"].get<float>(), 1);
     EXPECT_FLOAT_EQ((*ReadRecord("ClientCurrency", "first"))["RedPoint"].get<float>(), 5);
 
@@ -228,7 +229,7 @@ TEST_F(BridgeOperationsTest, AHostUserIdReachesTheDiskOnlyInItsSafeForm)
     Deliver("OnLogin", R"({"code":200,"data":{"userInfo":{"userId":"../../escape"}}})");
     EXPECT_EQ(UserManager::UserID(), "../../escape");
     LoginEconomy();
-    SdkManager::FakeRequestRedPoint(1);
+    RedPointGrants::FakeRequestRedPoint(1);
     const auto dir = StorageManager::UserDirectory(UserManager::UserID());
     EXPECT_EQ(dir.parent_path().filename(), "Save");
     EXPECT_TRUE(std::filesystem::exists(dir / "ClientCurrency"));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "AndroidMessageListener.h"
+#include "RedPointGrants.h"
 #include "Scene.h"
 #include "ScriptedHost.h"
 #include "SdkManager.h"
@@ -71,7 +72,7 @@ TEST_F(HostEndToEndTest, VideoGrantAndLogoutTouchOnlyTheirRecords)
     auto afterVideo = Records();
     EXPECT_EQ(Changed(before, afterVideo), (std::vector<std::string>{"user1/ClientCurrency", "user1/Task"}));
 
-    SdkManager::FakeRequestRedPoint(3);
+    RedPointGrants::FakeRequestRedPoint(3);
     auto afterGrant = Records();
     EXPECT_EQ(Changed(afterVideo, afterGrant), std::vector<std::string>{"user1/ClientCurrency"});
     EXPECT_NE(afterGrant["user1/ClientCurrency"].find("\"RedPoint\":3"), std::string::npos)

@@ -28,6 +28,7 @@ void RecordingHost::CallAndroidStaticMethod(std::string_view methodName, const V
 {
     calls.push_back(Velkgame::Core::ScriptedHost::CallText(methodName, callArgs));
     args.push_back(callArgs);
+    if (next) next->CallAndroidStaticMethod(methodName, callArgs);
 }
 
 std::vector<std::string> RecordingHost::CallsTo(std::string_view methodName) const
@@ -59,10 +60,12 @@ void HostFixture::SetUp()
     TableManager::LoadTableSync<VipGradeTableDataItem>();
     TableManager::LoadTableSync<WithdrawTableDataItem>();
     TableManager::LoadTableSync<TaskTableDataItem>();
-    // The bridge reaches the screens and the managers through the seams the
-    // game's start-up installs.
+    // The bridge reaches the screens through the seam the game's start-up
+    // installs, the economy takes the bridge's events, and the local host
+    // answers behind the recorder.
     HostSeams::Install();
     AndroidMessageListener::Init();
+    _host.next = SdkManager::Host();
     SdkManager::SetHost(&_host);
 }
 

@@ -1,6 +1,7 @@
 // A clean process for bridge tests: the real tables, a temporary data
 // directory, a fake clock, a log capture and a recording host attached to
-// the bridge's gate. LoginEconomy() loads the game tasks and the economy
+// the bridge's gate in front of the local host, which still answers every
+// call in local mode. LoginEconomy() loads the game tasks and the economy
 // managers as a login would.
 #pragma once
 
@@ -20,10 +21,12 @@
 
 namespace HostTest {
 
-// Records the gate's calls as "method(arg, ...)" texts.
+// Records the gate's calls as "call method(arg, ...)" texts, then hands
+// each to the next host (the local host the wiring attached).
 class RecordingHost final : public Velkgame::Core::IHost {
 public:
     void CallAndroidStaticMethod(std::string_view methodName, const Velkgame::Core::HostArgs& args) override;
+    Velkgame::Core::IHost* next = nullptr;
     std::vector<std::string> calls;
     std::vector<Velkgame::Core::HostArgs> args;
     // The calls to one method, as texts.

@@ -54,6 +54,7 @@ TEST_F(ScriptedHostTest, OutboundCallsAreLoggedWithSecretsMasked)
     std::string error;
     auto host = ScriptedHost::Load("", error);
     ASSERT_TRUE(host);
+    host->SetNext(SdkManager::Host());
     SdkManager::SetHost(host.get());
     SdkManager::RequestWithdraw(12);
     SdkManager::CallAndroidStaticMethod("buriedEvent",

@@ -1,16 +1,14 @@
 // Account data: the defaults, a user-info answer with its events, the
 // withdraw gears installed as the withdraw table, the coin updates, and the
 // records' user id changing between the switch hooks.
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "HostFixture.h"
 #include "UserManager.h"
-#include "UserRecords.h"
 #include "WithdrawGears.h"
-#include "seam/Seam.h"
 #include "storage/CurrentUser.h"
+#include "storage/RecordOwners.h"
 #include "tablestore/TableManager.h"
 
 using namespace Velkgame::Core;
@@ -80,14 +78,24 @@ TEST_F(UserManagerTest, AnAnswerFillsTheAccountAndAnnouncesGearsThenEachCoinInOr
 
 TEST_F(UserManagerTest, TheRecordsUserIdChangesBetweenTheFlushAndTheReload)
 {
-    struct RecordedSteps final : UserRecords {
+    // A loaded record owner writing down under which id each step runs.
+    struct RecordedSteps final : RecordOwner {
         explicit RecordedSteps(std::vector<std::string>& steps) : seen(steps) {}
+        void Load() override { seen.push_back("load " + CurrentUser::Id()); }
         void Save() override { seen.push_back("flush " + CurrentUser::Id()); }
         void Reload() override { seen.push_back("reload " + CurrentUser::Id()); }
+        bool IsLoaded() const override { return loaded; }
         std::vector<std::string>& seen;
+        bool loaded = false;
     };
     std::vector<std::string> seen;
-    Seam<UserRecords>::Install(std::make_unique<RecordedSteps>(seen));
+    RecordedSteps records(seen);
+    RecordOwners::Register(RecordOwners::Stage::AfterTables, records);
+    UserManager::SetServerUserId("u3");  // nothing loaded yet: nothing to carry
+    EXPECT_EQ(CurrentUser::Id(), "u3");
+    EXPECT_TRUE(seen.empty());
+    UserManager::ClearUserData();
+    records.loaded = true;
     UserManager::SetServerUserId("u2");
     EXPECT_EQ(CurrentUser::Id(), "u2");
     UserManager::SetServerUserId("u2");  // the same user: nothing to switch

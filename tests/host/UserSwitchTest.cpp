@@ -13,8 +13,8 @@
 #include "CatManager.h"
 #include "ClientDataManager.h"
 #include "FishManager.h"
+#include "RedPointGrants.h"
 #include "Scene.h"
-#include "SdkManager.h"
 #include "UserManager.h"
 #include "audio/SettingManager.h"
 #include "feel/PlayFeel.h"
@@ -48,7 +48,7 @@ protected:
 TEST_P(UserSwitchTest, TheFirstUsersDataStaysInTheFirstUsersFolder)
 {
     const bool logOutFirst = GetParam();
-    SdkManager::FakeRequestRedPoint(3);
+    RedPointGrants::FakeRequestRedPoint(3);
     Cat::FishManager::Instance().IncreaseNum(1500000);
     const double fish = Cat::FishManager::Instance().FishNum();
 

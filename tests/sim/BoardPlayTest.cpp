@@ -1,5 +1,7 @@
 // The board actions and panel rewards on the models alone, started the way
-// the simulator starts them: records in memory, no screens.
+// the simulator starts them: records in memory, no screens. A new cat level
+// or cattery level reached through them refreshes the game tasks that copy
+// it.
 #include <gtest/gtest.h>
 
 #include "Application.h"
@@ -7,6 +9,7 @@
 #include "CatManager.h"
 #include "ClientDataManager.h"
 #include "FishManager.h"
+#include "GameWiring.h"
 #include "GlobalParamManager.h"
 #include "LoadSequence.h"
 #include "PanelRewards.h"
@@ -14,7 +17,12 @@
 #include "RedPacketClaims.h"
 #include "SimTables.h"
 #include "TaskManager.h"
+#include "TaskStoData.h"
+#include "events/CoreEvents.h"
+#include "harness/EventCounter.h"
 #include "sim/SimFixture.h"
+#include "storage/CurrentUser.h"
+#include "storage/LocalStorageKeys.h"
 #include "storage/StorageManager.h"
 #include "ui/UIManager.h"
 
@@ -51,6 +59,7 @@ protected:
         Engine::Random::Seed(99);
         Engine::Application::persistentDataPath = _dir;
         Core::UIManager::SetOpeningEnabled(false);
+        Core::GameWiring::Install();
         _tables.Install();
         Core::LoadSequence::LoadBeforeTables();
         Core::LoadSequence::LoadModelsAfterTables();
@@ -66,6 +75,18 @@ protected:
             }
         }
         return -1;
+    }
+    // The stored count of the first task of a condition: for a reference
+    // condition, what its last refresh copied.
+    static int StoredCount(Core::TaskCondTypeEnum type)
+    {
+        const std::vector<int>& ids = Core::TaskManager::Instance().TaskIdsOf(type);
+        const auto record =
+            Core::StorageManager::LoadLocalDefault<Core::TaskStoData>(Core::CurrentUser::Id(),
+                                                                      Core::LocalStorageKeys::TaskStoKey);
+        if (ids.empty() || !record) return -1;
+        const auto entry = record->Dict.find(std::to_string(ids.front()));
+        return entry == record->Dict.end() ? -1 : entry->second.Num;
     }
 
     std::shared_ptr<Engine::FakeClock> _clock =
@@ -115,6 +136,34 @@ TEST_F(BoardPlayTest, AMergeOfTwoSlotsReplacesThemAndCountsEveryFifteenthAsALuck
     EXPECT_EQ(Cats().MergeNum(), every);
     EXPECT_EQ(lucky.Num(), packets + 1);
     EXPECT_EQ(Counter(Core::TaskCondTypeEnum::D_MergeCat), every);
+}
+
+TEST_F(BoardPlayTest, AMergeToANewCatLevelRefreshesTheTasksThatCopyIt)
+{
+    ASSERT_EQ(Cats().CatLevel(), 1);
+    ASSERT_EQ(StoredCount(Core::TaskCondTypeEnum::L_T_CatLevel), 1);
+    const auto merged = BoardPlay::MergeSlots(Cats().AddNewCat(1), Cats().AddNewCat(1));
+    ASSERT_TRUE(merged && merged->levelUp);
+    EXPECT_EQ(Cats().CatLevel(), 2);
+    EXPECT_EQ(StoredCount(Core::TaskCondTypeEnum::L_T_CatLevel), 2);
+}
+
+TEST_F(BoardPlayTest, TheCatteryGrowsWithTheFishGatheredAndItsTasksFollowEachLevel)
+{
+    // Level 2 of the shipped cattery asks for 2000 fish gathered, level 3 for 8000.
+    const struct {
+        double gathered;
+        int level;
+        int refreshes;
+    } cases[] = {{1999, 1, 0}, {2000, 2, 1}, {1e12, 3, 1}};
+    for (const auto& c : cases) {
+        Fish().IncreaseNum(c.gathered - Fish().FishAccNum());
+        const Harness::EventCounter<Core::GameTaskUpdateEvent> taskUpdates;
+        BoardPlay::CheckCatteryLevelUp();
+        EXPECT_EQ(Cats().CatteryLevel(), c.level) << c.gathered;
+        EXPECT_EQ(taskUpdates.Count(), c.refreshes) << c.gathered;
+        EXPECT_EQ(StoredCount(Core::TaskCondTypeEnum::L_T_CatteryLevel), c.level) << c.gathered;
+    }
 }
 
 TEST_F(BoardPlayTest, SlotsThatCannotMergeAreLeftAlone)

@@ -68,6 +68,8 @@ void SettingManager::Init()
     SetIsMusicOn(state.s_shelved ? false : state.s_data->IsMusicOn);
 }
 
+bool SettingManager::IsLoaded() { return State().s_data.has_value(); }
+
 bool SettingManager::IsMusicOn() { return !State().s_data || State().s_data->IsMusicOn; }
 
 void SettingManager::SetIsMusicOn(bool value)

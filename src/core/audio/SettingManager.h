@@ -15,6 +15,8 @@ public:
     // Loads the current user's record, or creates and saves one with every
     // switch on; then applies the switches to the sources.
     static void Init();
+    // Whether Init has loaded a record.
+    static bool IsLoaded();
 
     // Each getter answers true before Init. Each setter does nothing before
     // Init; afterwards it stores the switch, applies it and saves the record.

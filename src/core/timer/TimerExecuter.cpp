@@ -6,12 +6,12 @@
 #include "GameLoop.h"
 #include "GameObject.h"
 #include "StaticState.h"
+#include "events/DayChangeEvent.h"
 #include "log/ZLog.h"
-#include "seam/Seam.h"
 #include "storage/CurrentUser.h"
 #include "storage/LocalStorageKeys.h"
+#include "storage/RecordOwners.h"
 #include "storage/StorageManager.h"
-#include "timer/DailyChecks.h"
 #include "timer/TimerTicks.h"
 
 namespace Velkgame::Core {
@@ -124,6 +124,14 @@ void TimerExecuter::Update()
     _intervals.Tick([&](TimeIntervalObj& interval) { interval.Update(deltaTime, now); });
 }
 
+void TimerExecuter::RunDailyChecks()
+{
+    ZLog::D(TAG, "RunDailyChecks; the local day changed during play");
+    RecordOwners::RunDailyChecks();
+    // The open screens show the new day's state, once its records are written.
+    DayChangeEvent::NotifyEvent();
+}
+
 void TimerExecuter::UpdateStorageData(float deltaTime)
 {
     _timerSave += deltaTime;
@@ -141,7 +149,7 @@ void TimerExecuter::UpdateStorageData(float deltaTime)
         StorageData.TodayTotalTicks = 0;
         // Midnight passed while the game ran: the daily resets are due now,
         // not at the next start (whose check the saves after midnight skip).
-        if (DailyChecks* checks = Seam<DailyChecks>::Get(); checks && playedAcross) checks->RunDailyChecks();
+        if (playedAcross) RunDailyChecks();
     }
     StorageData.TodayTotalTicks += frameTicks;
     if (_timerSave > SaveCoolDownSec) {

@@ -1,5 +1,6 @@
 // The one persistent per-frame timer object: each frame it advances the
-// current user's time record (saved at most every 5 s of play), then the
+// current user's time record (saved at most every 5 s of play; a local
+// midnight passed in play runs the record owners' daily checks), then the
 // timeouts, then the intervals. It lives on its own object, kept across
 // scene loads, from first use to the end of the process, and writes the
 // time record when the game quits or goes to the background.
@@ -47,6 +48,8 @@ protected:
 
 private:
     void UpdateStorageData(float deltaTime);
+    // Every loaded record owner's daily check, then the day change announced.
+    void RunDailyChecks();
 
     bool _isLoaded = false;
     float _timerSave = 0;

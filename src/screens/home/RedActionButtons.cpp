@@ -5,6 +5,7 @@
 #include "AwardUtils.h"
 #include "ClientDataManager.h"
 #include "GameObject.h"
+#include "RedPointGrants.h"
 #include "SdkManager.h"
 #include "StatisticUtils.h"
 #include "cat/RpAwardUI.h"
@@ -44,7 +45,7 @@ void RedReceiveDrawPointButton::OnClick()
 void RedGoldEggButton::OnClick()
 {
     SimpleTipsUI::TipMessage("此处应该跳转广告页面");
-    SdkManager::FakeRequestRedPoint(FakeRedPoint);
+    RedPointGrants::FakeRequestRedPoint(FakeRedPoint);
 }
 
 bool RedTrialTaskButton::IsEnable() const { return SdkManager::AndroidSdkLevel() < TrialTaskMaxSdkLevel; }

@@ -1,12 +1,12 @@
 #include "login/LoginUI.h"
 
+#include <utility>
+
 #include "Input.h"
 #include "SdkManager.h"
 #include "UserManager.h"
 #include "common/SimpleTipsUI.h"
 #include "log/ZLog.h"
-#include "login/GameLoader.h"
-#include "seam/Seam.h"
 #include "ui/UIManager.h"
 #include "widgets/Text.h"
 #include "widgets/Toggle.h"
@@ -20,10 +20,11 @@ bool HasUserId() { return !UserManager::UserID().empty(); }
 
 }  // namespace
 
-void LoginUI::Open(bool isFromLogout)
+void LoginUI::Open(bool isFromLogout, LoadGameRoutine loadGame)
 {
     UIExtraParamPtr param = UIExtraParam::GetInstance();
     param->PutExtra("isFromLogout", isFromLogout);
+    param->PutExtra("loadGame", std::move(loadGame));
     UIManager::OpenUI(UINameCode::LoginUI, std::move(param));
 }
 
@@ -46,6 +47,8 @@ void LoginUI::OnUIStart()
 
 void LoginUI::OnUIOpen()
 {
+    // Kept here: the host's answers that start the loading may come later.
+    _loadGame = ExtraParam().GetExtra<LoadGameRoutine>("loadGame");
     StartLoadingText();
     if (!ExtraParam().GetExtra<bool>("isFromLogout")) {
         ZLog::D(TAG, "Init");
@@ -115,9 +118,11 @@ Engine::Routine LoginUI::LoadGame()
 {
     ZLog::D(TAG, "LoadGame");
     StartLoadingText();
-    GameLoader* loader = Seam<GameLoader>::Use("LoginUI::LoadGame");
-    if (!loader) co_return;
-    co_await loader->LoadGame();
+    if (!_loadGame) {
+        ZLog::E(TAG, "LoadGame; the screen was opened without a loading sequence");
+        co_return;
+    }
+    co_await _loadGame();
     // The destruction takes effect at the end of the frame, so the steps
     // below still run and the binding path's mask is hidden.
     DestroySelf();

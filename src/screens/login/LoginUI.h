@@ -1,7 +1,8 @@
 // The login screen: the idle panel (agreement toggle, the agreement sentence
 // with its two links, the login button) and the busy panel (the loading
 // dots), and the login flow: host init, login or, after a logout, WeChat
-// binding, then the game's loading sequence.
+// binding, then the game's loading sequence, which the opener hands over
+// (it lies above the screens).
 #pragma once
 
 #include <array>
@@ -25,8 +26,11 @@ public:
     static constexpr std::array<std::string_view, 4> _loadingStrArr{"拼命加载中，请稍等", "拼命加载中，请稍等.",
                                                                     "拼命加载中，请稍等..", "拼命加载中，请稍等..."};
 
+    // The game's loading sequence, run once a user id is known.
+    using LoadGameRoutine = std::function<Engine::Routine()>;
+
     // Opens the login screen; after a logout it starts on the idle panel.
-    static void Open(bool isFromLogout);
+    static void Open(bool isFromLogout, LoadGameRoutine loadGame);
 
     void OnButtonClickEvent(int arg) override;
     void OnToggleValueChangedEvent() {}
@@ -59,6 +63,7 @@ private:
     Engine::UI::Toggle* _userToggle = nullptr;
     int _loadingStrIndex = 0;
     Engine::RoutineHandle _loadingTextHandle;
+    LoadGameRoutine _loadGame;
 };
 
 }  // namespace Velkgame::Core

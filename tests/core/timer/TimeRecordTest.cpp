@@ -8,8 +8,9 @@
 #include "Scene.h"
 #include "TimerFixture.h"
 #include "UserManager.h"
-#include "seam/Seam.h"
-#include "timer/DailyChecks.h"
+#include "events/DayChangeEvent.h"
+#include "harness/EventCounter.h"
+#include "storage/RecordOwners.h"
 #include "timer/TimerExecuter.h"
 #include "timer/TimerManager.h"
 
@@ -113,13 +114,26 @@ TEST_F(TimeRecordTest, ThePlayCrossingLocalMidnightStartsANewDay)
 
 TEST_F(TimeRecordTest, MidnightInPlayRunsTheDailyChecksOnceAndAClockMovedBackAndForthNever)
 {
-    struct CountedChecks final : Velkgame::Core::DailyChecks {
-        explicit CountedChecks(int& count) : checks(count) {}
-        void RunDailyChecks() override { ++checks; }
-        int& checks;
+    // A loaded record owner counting its daily checks, and the day changes
+    // announced before each.
+    struct CountedChecks final : RecordOwner {
+        void Load() override {}
+        void Save() override {}
+        void DailyCheck() override
+        {
+            ++checks;
+            announcedBefore = dayChanges->Count();
+        }
+        bool IsLoaded() const override { return true; }
+        const Harness::EventCounter<DayChangeEvent>* dayChanges = nullptr;
+        int checks = 0;
+        int announcedBefore = -1;
     };
-    int checks = 0;
-    Velkgame::Core::Seam<Velkgame::Core::DailyChecks>::Install(std::make_unique<CountedChecks>(checks));
+    const Harness::EventCounter<DayChangeEvent> dayChanges;
+    CountedChecks owner;
+    owner.dayChanges = &dayChanges;
+    RecordOwners::Register(RecordOwners::Stage::AfterTables, owner);
+    const int& checks = owner.checks;
     clock->Set(Engine::ToTicks({2026, 6, 15, 23, 59, 59}));
     TimerManager::Init();
     Frames(2, 0.25);
@@ -127,6 +141,8 @@ TEST_F(TimeRecordTest, MidnightInPlayRunsTheDailyChecksOnceAndAClockMovedBackAnd
     clock->AdvanceSeconds(1);
     Frames(3, 0.25);
     EXPECT_EQ(checks, 1) << "midnight passed in play";
+    EXPECT_EQ(dayChanges.Count(), 1);
+    EXPECT_EQ(owner.announcedBefore, 0) << "the day change is announced after the checks";
 
     // Three days back and forward again: the game's day never changes.
     clock->AdvanceSeconds(-3 * 86400.0);
@@ -135,6 +151,7 @@ TEST_F(TimeRecordTest, MidnightInPlayRunsTheDailyChecksOnceAndAClockMovedBackAnd
     Frames(3, 0.25);
     const TimerStorageData& record = TimerExecuter::Existing()->StorageData;
     EXPECT_EQ(checks, 1);
+    EXPECT_EQ(dayChanges.Count(), 1);
     EXPECT_EQ(record.TotalDays, 2);
     EXPECT_EQ(record.LastDay, Engine::DayOfYearOf(Engine::ToTicks({2026, 6, 16, 0, 0, 0})));
 }

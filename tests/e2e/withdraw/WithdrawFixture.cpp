@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ClientDataManager.h"
+#include "RedPointGrants.h"
 #include "SdkManager.h"
 #include "StatisticUtils.h"
 #include "TlbTrackOf.h"
@@ -13,12 +14,13 @@ namespace WithdrawTest {
 
 using namespace Velkgame::Core;
 
-CountingHost::CountingHost() { SdkManager::SetHost(this); }
-CountingHost::~CountingHost() { SdkManager::SetHost(nullptr); }
+CountingHost::CountingHost() : _next(SdkManager::Host()) { SdkManager::SetHost(this); }
+CountingHost::~CountingHost() { SdkManager::SetHost(_next); }
 
-void CountingHost::CallAndroidStaticMethod(std::string_view methodName, const HostArgs&)
+void CountingHost::CallAndroidStaticMethod(std::string_view methodName, const HostArgs& args)
 {
     _calls.emplace_back(methodName);
+    if (_next) _next->CallAndroidStaticMethod(methodName, args);
 }
 
 int CountingHost::Count(std::string_view methodName) const
@@ -67,7 +69,7 @@ void WatchDrawPointVideos(Harness::GameHarness& game, int count)
 
 void GrantRedPoints(Harness::GameHarness& game, float num)
 {
-    SdkManager::FakeRequestRedPoint(num);
+    RedPointGrants::FakeRequestRedPoint(num);
     game.Step(2);
     AcceptRewardPopups(game);
 }

@@ -16,17 +16,21 @@
 
 namespace WithdrawTest {
 
-// Records the names of the bridge's host calls while attached (make it
-// after the boot, which starts the bridge afresh).
+// Records the names of the bridge's host calls while attached, in front of
+// the host attached before it (the local host), which still answers them
+// (make it after the boot, which starts the bridge afresh).
 class CountingHost final : public Velkgame::Core::IHost {
 public:
     CountingHost();
     ~CountingHost() override;
+    CountingHost(const CountingHost&) = delete;
+    CountingHost& operator=(const CountingHost&) = delete;
     void CallAndroidStaticMethod(std::string_view methodName, const Velkgame::Core::HostArgs& args) override;
     int Count(std::string_view methodName) const;
 
 private:
     std::vector<std::string> _calls;
+    Velkgame::Core::IHost* _next;
 };
 
 struct TrackState {

@@ -6,7 +6,7 @@
 #include "ClientDataManager.h"
 #include "GameObject.h"
 #include "RedCurrencyUtils.h"
-#include "SdkManager.h"
+#include "RedPointGrants.h"
 #include "events/CoreEvents.h"
 #include "events/EventManager.h"
 #include "harness/HomeHelpers.h"
@@ -70,7 +70,7 @@ protected:
 
 TEST_F(RewardPopupsTest, RedPointGrantOpensThePopupWithTheAmountAndCountsDown)
 {
-    SdkManager::FakeRequestRedPoint(25);
+    RedPointGrants::FakeRequestRedPoint(25);
     auto* popup = Harness::WaitForScreen<RedPointGetUI>(game, UINameCode::RedPointGetUI);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Num(), 25);

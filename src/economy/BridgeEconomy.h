@@ -1,0 +1,65 @@
+// The economy's side of the host bridge. The balance changes a host's
+// answers bring arrive as the bridge's events (BridgeEvents.h), to which
+// this object subscribes with connections it owns: a watched video's
+// deposit points and VIP experience and its game-task counts, the server's
+// draw points, and the logout's exit. Local mode's host (flow's LocalHost)
+// calls the local steps below. Host messages can arrive before login or
+// after logout, when the account record is not loaded; such a step is
+// refused here with an error line ("...; no account loaded, skipped")
+// instead of reaching a manager that has no record.
+#pragma once
+
+#include <string_view>
+
+#include "ClientWithdrawType.h"
+#include "Connection.h"
+#include "WithdrawTableDataItem.h"
+#include "events/EventBase.h"
+
+namespace Velkgame::Core {
+
+class BridgeEconomy {
+public:
+    static constexpr std::string_view TAG = "[BridgeEconomy]";
+
+    // Subscribes the economy to the bridge's events, again each time (the
+    // old connections go first), so a bus emptied since is subscribed anew.
+    // The composition root calls it when it wires the game.
+    static void Connect();
+
+    // Local mode's steps. One draw point and one more daily draw-point
+    // video, saved, with the popup.
+    static void LocalDrawPointVideoFinished();
+    // The sign-in and cash-task bonus tracks' local counter step with value 1.
+    static void SignVideoStep();
+    static void CashTaskVideoStep();
+    // Whether the owning bonus track would pay `td` now (its current gear,
+    // not yet withdrawn, balances enough); true for a type no track owns,
+    // which has no track step to refuse. False while no account is loaded.
+    static bool CanTrackWithdraw(const WithdrawTableDataItem& td);
+    // The owning bonus track's withdraw step for a gear of its type; false
+    // for a type no track owns.
+    static bool TrackWithdrawStep(const WithdrawTableDataItem& td);
+    // The day's withdrawn amount grows by the gear's amount, saved.
+    static void AddDailyWithdrawMoney(const WithdrawTableDataItem& td);
+
+private:
+    BridgeEconomy() = default;
+    static BridgeEconomy& Instance();
+
+    // CommonVideoAwardEvent: the deposit points, then the VIP experience.
+    void OnCommonVideoAward(EventBase& e);
+    // VideoTaskCountEvent: D_VideoNum and L_VideoNum of the game tasks, one each.
+    void OnVideoTaskCount(EventBase& e);
+    // ServerDrawPointEvent: the balance set to the host's number, saved, with the popup.
+    void OnServerDrawPoint(EventBase& e);
+    // LogoutEvent: ClientDataManager.Exit, the economy's in-memory records dropped.
+    void OnLogout(EventBase& e);
+
+    Engine::Connection _commonVideoAward;
+    Engine::Connection _videoTaskCount;
+    Engine::Connection _serverDrawPoint;
+    Engine::Connection _logout;
+};
+
+}  // namespace Velkgame::Core

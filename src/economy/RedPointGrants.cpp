@@ -1,0 +1,34 @@
+#include "RedPointGrants.h"
+
+#include <string>
+
+#include "ClientDataManager.h"
+#include "HostScreens.h"
+#include "log/ZLog.h"
+
+namespace Velkgame::Core {
+namespace {
+
+// The currency account, or null (logged) while it is not loaded.
+ClientCurrencyManager* LoadedCurrency()
+{
+    ClientCurrencyManager& currency = ClientDataManager::CurrencyManager();
+    if (currency.IsLoaded()) return &currency;
+    ZLog::E(RedPointGrants::TAG, "LocalIncreaseRedPoint; no account loaded, skipped");
+    return nullptr;
+}
+
+}  // namespace
+
+void RedPointGrants::FakeRequestRedPoint(float num)
+{
+    if (ClientCurrencyManager* currency = LoadedCurrency()) currency->LocalIncreaseRedPoint(num, true);
+    HostScreens::OpenRedPointGetUI(static_cast<int>(num));
+}
+
+void RedPointGrants::FakeRequestRedPointTiny(float num)
+{
+    if (ClientCurrencyManager* currency = LoadedCurrency()) currency->LocalIncreaseRedPoint(num);
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,168 @@
+#include "LocalHost.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "BridgeEconomy.h"
+#include "BridgeRecords.h"
+#include "HostScreens.h"
+#include "LocalWithdrawHistory.h"
+#include "SdkManager.h"
+#include "StatisticUtils.h"
+#include "UserManager.h"
+#include "WithdrawTableDataItem.h"
+#include "format/NumberFormat.h"
+#include "log/ZLog.h"
+#include "storage/StorageManager.h"
+#include "tablestore/TableManager.h"
+#include "timer/TimerManager.h"
+
+namespace Velkgame::Core {
+namespace {
+
+using VideoType = SdkManager::AndroidVideoType;
+
+// The bridge's tag: players and operators read these lines as the bridge's own.
+constexpr std::string_view TAG = SdkManager::TAG;
+
+std::optional<int> IntArg(std::string_view methodName, const HostArgs& args)
+{
+    if (!args.empty()) {
+        if (const int* value = std::get_if<int>(&args[0])) return *value;
+    }
+    ZLog::E("[LocalHost]", std::string(methodName) + " without its number argument; no answer");
+    return std::nullopt;
+}
+
+// The grant of the video's kind and its tip, after the completion.
+void GrantVideo(VideoType type)
+{
+    switch (type) {
+    case VideoType::DrawPoint:
+        BridgeEconomy::LocalDrawPointVideoFinished();
+        HostScreens::TipMessage("假装看完<b>提现币</b>视频");
+        break;
+    case VideoType::Sign:
+        BridgeEconomy::SignVideoStep();
+        HostScreens::TipMessage("假装看完<b>签到</b>视频");
+        break;
+    case VideoType::CashTask:
+        BridgeEconomy::CashTaskVideoStep();
+        HostScreens::TipMessage("假装看完<b>现金任务</b>视频");
+        break;
+    default: HostScreens::TipMessage("获取激励视频奖励"); break;
+    }
+}
+
+// A watched video, simulated: the completion first (so the caller's success
+// callback runs), then the grant of the video's kind. This is the request's
+// answer; a host message for it later is a repeat.
+void AnswerVideo(VideoType type)
+{
+    SdkManager::TakeAwaitedVideoAnswer();
+    SdkManager::SetIsVideoPlaying(false);
+    HostScreens::HideLoadingMask();
+    SdkManager::OnShowAdReward(HostCodeSuccess, nullptr);
+    GrantVideo(type);
+}
+
+// LocalRequestWithdraw: the owning track's checks and step, the day's
+// withdrawn amount and the local history, all or none on disk.
+void Withdraw(int withdrawId)
+{
+    ZLog::D(TAG, "LocalRequestWithdraw");
+    std::shared_ptr<const WithdrawTableDataItem> td = TableManager::GetTableItem<WithdrawTableDataItem>(withdrawId);
+    if (!td) {
+        ZLog::E(TAG, "[RequestWithdraw] td==null");
+        return;
+    }
+    // A gear is paid once: a repeated request for a gear already withdrawn,
+    // or one the balances no longer cover, changes nothing.
+    if (!BridgeEconomy::CanTrackWithdraw(*td)) {
+        ZLog::W(TAG, "[RequestWithdraw] not withdrawable now (withdrawn, not the current gear, or balance short); id=" +
+                         std::to_string(withdrawId));
+        SdkManager::SetWaitingWithdrawId(0);
+        return;
+    }
+    StatisticUtils::ReportWithdraw(td->CashOutType);
+    SdkManager::SetWaitingWithdrawId(0);
+    {
+        // Currency, track and history of one withdrawal reach the disk
+        // together, so a kill leaves all of them or none.
+        StorageManager::WriteBatch batch;
+        if (!BridgeEconomy::TrackWithdrawStep(*td)) {
+            ZLog::E(TAG, "[RequestWithdraw] 不可提现的类型; withdrawType=" + std::to_string(td->CashOutType));
+        }
+        BridgeEconomy::AddDailyWithdrawMoney(*td);
+        LocalWithdrawHistory::Append(*td);
+    }
+    HostScreens::TipMessage("假装提现成功；金额" + NumberFormat::General(td->CashOutMoneyDouble, 7));
+}
+
+using Answering = void (*)(std::string_view methodName, const HostArgs& args);
+
+struct Route {
+    std::string_view methodName;
+    Answering answer;
+};
+
+// Each answer goes through SdkManager::Answer, as a host's message would
+// come: after the asking operation's own steps.
+constexpr std::array<Route, 9> Routes{{
+    {"init", [](std::string_view, const HostArgs&) { SdkManager::Answer(&SdkManager::CompleteInit); }},
+    {"login", [](std::string_view, const HostArgs&) { SdkManager::Answer(&SdkManager::CompleteLogin); }},
+    {"bindWeChat",
+     [](std::string_view, const HostArgs&) { SdkManager::Answer(&SdkManager::CompleteBindWeChatLocally); }},
+    {"showProtocol",
+     [](std::string_view, const HostArgs&) { SdkManager::Answer([] { HostScreens::OpenAgreement(1); }); }},
+    {"showPrivacy",
+     [](std::string_view, const HostArgs&) { SdkManager::Answer([] { HostScreens::OpenAgreement(2); }); }},
+    {"showAdReward",
+     [](std::string_view methodName, const HostArgs& args) {
+         if (const std::optional<int> type = IntArg(methodName, args)) {
+             SdkManager::Answer([type = static_cast<VideoType>(*type)] { AnswerVideo(type); });
+         }
+     }},
+    {"showAdNativeBanner",
+     [](std::string_view, const HostArgs&) {
+         TimerManager::AddTimeout([] { SdkManager::CompleteShowAdNativeBanner(HostCodeSuccess); }, 0.5f,
+                                  TimerTickType::GameTick);
+     }},
+    {"applyCashOut",
+     [](std::string_view methodName, const HostArgs& args) {
+         if (const std::optional<int> id = IntArg(methodName, args)) {
+             SdkManager::Answer([id = *id] { Withdraw(id); });
+         }
+     }},
+    // No server keeps a local player's requests: the device's own record
+    // answers, as the host's list would (the bridge's "may have changed"
+    // flag stays, as in local mode).
+    {"cashOutRecordList",
+     [](std::string_view, const HostArgs&) {
+         SdkManager::Answer([] { UserManager::InitHistoryInfo(LocalWithdrawHistory::Load()); });
+     }},
+}};
+
+}  // namespace
+
+LocalHost& LocalHost::Instance()
+{
+    static LocalHost s_host;
+    return s_host;
+}
+
+void LocalHost::Attach() { SdkManager::SetHost(&Instance()); }
+
+void LocalHost::CallAndroidStaticMethod(std::string_view methodName, const HostArgs& args)
+{
+    for (const Route& route : Routes) {
+        if (route.methodName == methodName) {
+            route.answer(methodName, args);
+            return;
+        }
+    }
+}
+
+}  // namespace Velkgame::Core

@@ -1,0 +1,59 @@
+// The balance changes and the logout step that reach the bridge from a host
+// and belong to the economy above it. The bridge publishes them; the
+// economy (BridgeEconomy) subscribes, takes each step on its managers, and
+// refuses one whose record is not loaded (a message before login or after
+// logout). So the bridge never calls up into the economy.
+//
+//   CommonVideoAwardEvent   a watched video's deposit points, then VIP experience
+//   VideoTaskCountEvent     a watched video for the game tasks (D_VideoNum, L_VideoNum)
+//   ServerDrawPointEvent    the server's draw-point balance (GetDrawPoint), with its popup
+//   LogoutEvent             the economy exits (the first step of a logout)
+#pragma once
+
+#include "events/SharedEvent.h"
+
+namespace Velkgame::Core {
+
+// AddCommonVideoAward: the per-video deposit points, then the VIP experience.
+class CommonVideoAwardEvent final : public SharedEvent<CommonVideoAwardEvent> {
+    friend class SharedEvent<CommonVideoAwardEvent>;
+    CommonVideoAwardEvent() = default;
+};
+
+// A reward video completed with success, after its caller's callback: one
+// more for the game tasks that count videos.
+class VideoTaskCountEvent final : public SharedEvent<VideoTaskCountEvent> {
+    friend class SharedEvent<VideoTaskCountEvent>;
+    VideoTaskCountEvent() = default;
+};
+
+// The host set the draw-point balance to CurrentNum; DeltaNum is what the
+// popup announces. Read the payload during delivery only.
+class ServerDrawPointEvent final : public SharedEvent<ServerDrawPointEvent> {
+public:
+    int CurrentNum() const { return _currentNum; }
+    int DeltaNum() const { return _deltaNum; }
+
+    static void NotifyEvent(int currentNum, int deltaNum)
+    {
+        ServerDrawPointEvent& e = Instance();
+        e._currentNum = currentNum;
+        e._deltaNum = deltaNum;
+        SharedEvent::NotifyEvent();
+    }
+
+private:
+    friend class SharedEvent<ServerDrawPointEvent>;
+    ServerDrawPointEvent() = default;
+    int _currentNum = 0;
+    int _deltaNum = 0;
+};
+
+// A logout (the host's LogOut or the user centre's): the economy's in-memory
+// records go before the screens and the account data.
+class LogoutEvent final : public SharedEvent<LogoutEvent> {
+    friend class SharedEvent<LogoutEvent>;
+    LogoutEvent() = default;
+};
+
+}  // namespace Velkgame::Core
