@@ -55,7 +55,7 @@ int Fail(const std::string& message)
 // What the runner feeds into each frame besides the backend's own events.
 struct FrameFeeds {
     std::optional<Engine::InputScriptPlayer> input;
-    std::unique_ptr<Velkgame::Core::ScriptedHost> host;
+    std::unique_ptr<Velkgame::Host::ScriptedHost> host;
 
     void BeforeStep()
     {
@@ -70,6 +70,7 @@ struct FrameFeeds {
 Engine::Routine OpenWhenHomeIsUp(Velkgame::Core::UINameCode code)
 {
     using namespace Velkgame::Core;
+    using namespace Velkgame::Flow;
     co_await Engine::WaitUntil([] {
         const bool loaded =
             Engine::SceneManager::ActiveScene().Name() == GameScenes::Game && !UIManager::GetUI(UINameCode::LoginUI);
@@ -191,7 +192,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    if (!options.checkTables.empty()) return Velkgame::Core::RunTableCheck(options.checkTables, std::cout);
+    if (!options.checkTables.empty()) return Velkgame::Tables::RunTableCheck(options.checkTables, std::cout);
     if (!options.simulate.empty()) {
         Engine::Resources::SetRoot(options.resourcesDir.empty() ? CATMERGE_RESOURCES_DIR : options.resourcesDir);
         return Velkgame::Sim::RunSimulation(options.simulate, options.outDir, std::cout, std::cerr);
@@ -211,7 +212,7 @@ int main(int argc, char** argv)
     if (!options.hostMessages.empty()) {
         const std::optional<std::string> text = Engine::ReadFile(options.hostMessages);
         std::string error = text ? "" : "cannot read " + options.hostMessages;
-        if (text) feeds.host = Velkgame::Core::ScriptedHost::Load(*text, error);
+        if (text) feeds.host = Velkgame::Host::ScriptedHost::Load(*text, error);
         if (!feeds.host) {
             std::fprintf(stderr, "catmerge: %s: %s\n%s", options.hostMessages.c_str(), error.c_str(),
                          App::Usage().c_str());
@@ -250,10 +251,10 @@ int main(int argc, char** argv)
     if (options.seed) Engine::Random::Seed(*options.seed);
     // The records of the current user (local mode: the default user).
     if (!options.exportSave.empty() || !options.importSave.empty()) {
-        const std::string user = Velkgame::Core::UserManager::UserID();
+        const std::string user = Velkgame::Host::UserManager::UserID();
         const int code = options.exportSave.empty()
-                             ? Velkgame::Core::SaveArchive::Import(user, options.importSave, std::cout, std::cerr)
-                             : Velkgame::Core::SaveArchive::Export(user, options.exportSave, std::cout, std::cerr);
+                             ? Velkgame::Flow::SaveArchive::Import(user, options.importSave, std::cout, std::cerr)
+                             : Velkgame::Flow::SaveArchive::Export(user, options.exportSave, std::cout, std::cerr);
         SDL_Quit();
         return code;
     }
@@ -272,14 +273,14 @@ int main(int argc, char** argv)
     // without a sound device runs silently too, after one warning.
     if (window) Engine::Sdl::InstallAudio();
 
-    Velkgame::Core::GameScenes::Register();
+    Velkgame::Flow::GameScenes::Register();
     if (feeds.host) {
         // In front of the host the wiring attached (local mode: the local
         // host), which still answers every call the script's host logs.
-        feeds.host->SetNext(Velkgame::Core::SdkManager::Host());
-        Velkgame::Core::SdkManager::SetHost(feeds.host.get());
+        feeds.host->SetNext(Velkgame::Host::SdkManager::Host());
+        Velkgame::Host::SdkManager::SetHost(feeds.host.get());
     }
-    Velkgame::Core::GameScenes::LoadFirstScene();
+    Velkgame::Flow::GameScenes::LoadFirstScene();
     if (openScreen) Velkgame::Core::RoutineExecuter::Start(OpenWhenHomeIsUp(*openScreen));
     if (window) RunWindowed(*window, options.frames, feeds);
     else
@@ -297,7 +298,7 @@ int main(int argc, char** argv)
         if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "猫咪合成", failure.c_str(), nullptr);
     }
     loop.Reset();
-    Velkgame::Core::SdkManager::SetHost(nullptr);
+    Velkgame::Host::SdkManager::SetHost(nullptr);
     Engine::AudioDevice::Install(nullptr);
     window.reset();
     SDL_Quit();

@@ -29,8 +29,8 @@ int Boot(std::optional<std::uint64_t> seed)
     if (seed) Engine::Random::Seed(*seed);
     static Engine::NullBackend backend;
     Engine::GameLoop::Instance().SetBackend(&backend);
-    Velkgame::Core::GameScenes::Register();
-    Velkgame::Core::GameScenes::LoadFirstScene();
+    Velkgame::Flow::GameScenes::Register();
+    Velkgame::Flow::GameScenes::LoadFirstScene();
     int frames = 0;
     while (!Velkgame::Core::UIManager::IsUIOpen(Velkgame::Core::UINameCode::HomeUI) && frames < MaxFrames) {
         Engine::GameLoop::Instance().Step(1.0 / 60);
@@ -46,10 +46,10 @@ int BootToHome() { return Boot(std::nullopt); }
 bool BootToBoard(std::uint64_t seed)
 {
     if (Boot(seed) >= MaxFrames) return false;
-    for (int frame = 0; frame < MaxFrames && !Velkgame::Cat::CatController::Instance(); ++frame) {
+    for (int frame = 0; frame < MaxFrames && !Velkgame::Board::CatController::Instance(); ++frame) {
         Engine::GameLoop::Instance().Step(1.0 / 60);
     }
-    return Velkgame::Cat::CatController::Instance() != nullptr;
+    return Velkgame::Board::CatController::Instance() != nullptr;
 }
 
 BenchData::BenchData(const char* name, const std::filesystem::path& base)

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Velkgame::Cat::CatController;
+using Velkgame::Board::CatController;
 using Velkgame::Cat::CatManager;
 
 // Buys level-1 cats into every free slot.
@@ -35,7 +35,7 @@ void BM_FullBoardFrame(benchmark::State& state)
     }
     CatManager::Instance().AutoMergeTicker().Timer = 1e9;
     FillBoard();
-    for (int i = 0; i < 20; ++i) Velkgame::Cat::CoinContainer::GenGoldUnit({0, 0}, 1);
+    for (int i = 0; i < 20; ++i) Velkgame::Board::CoinContainer::GenGoldUnit({0, 0}, 1);
     auto& loop = Engine::GameLoop::Instance();
     // Only the frame is timed; the refill that follows it is not.
     for (auto _ : state) {

@@ -30,9 +30,9 @@ void MergeCompletion(benchmark::State& state)
     Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});  // the merge's debug lines
     Engine::Resources::SetRoot(CATMERGE_RESOURCES_DIR);
     Engine::Application::persistentDataPath = dir;
-    Velkgame::Core::TableManager::LoadTableSync<Velkgame::Core::CatTableDataItem>();
-    Velkgame::Core::TableManager::LoadTableSync<Velkgame::Core::CatteryTableDataItem>();
-    Velkgame::Core::TableManager::LoadTableSync<Velkgame::Core::TransTableDataItem>();
+    Velkgame::Core::TableManager::LoadTableSync<Velkgame::Records::CatTableDataItem>();
+    Velkgame::Core::TableManager::LoadTableSync<Velkgame::Records::CatteryTableDataItem>();
+    Velkgame::Core::TableManager::LoadTableSync<Velkgame::Records::TransTableDataItem>();
 
     CatManager& cats = CatManager::Instance();
     cats.LoadData();

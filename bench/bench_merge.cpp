@@ -18,9 +18,9 @@
 
 namespace {
 
-using Velkgame::Cat::CatController;
+using Velkgame::Board::CatController;
+using Velkgame::Board::UnitCat;
 using Velkgame::Cat::CatManager;
-using Velkgame::Cat::UnitCat;
 namespace AtomicFile = Velkgame::Core::AtomicFile;
 
 // Two cats of one level on the board, bought when there are none.

@@ -29,7 +29,11 @@
 #include "WithdrawTableDataItem.h"
 #include "tablestore/TableManager.h"
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Host;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Flow;
 
 namespace {
 

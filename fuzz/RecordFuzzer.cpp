@@ -65,15 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 1: Load<Core::SettingStoData>(text); break;
     case 2: Load<Cat::FishStoData>(text); break;
     case 3: Load<Cat::CatStoData>(text); break;
-    case 4: Load<Core::TaskStoData>(text); break;
-    case 5: Load<Core::ClientCurrencyInfo>(text); break;
-    case 6: Load<Core::ClientAccumulationData>(text); break;
-    case 7: Load<Core::ClientDailyLuckyWheelStoData>(text); break;
-    case 8: Load<Core::ClientDividendInfo>(text); break;
-    case 9: Load<Core::ClientTlbTaskInfo>(text); break;
-    case 10: Load<Core::ClientTlbSignTaskInfo>(text); break;
-    case 11: Load<Core::FakeRankStoData>(text); break;
-    default: Load<Core::LocalWithdrawHistoryStoData>(text); break;
+    case 4: Load<Economy::TaskStoData>(text); break;
+    case 5: Load<Economy::ClientCurrencyInfo>(text); break;
+    case 6: Load<Economy::ClientAccumulationData>(text); break;
+    case 7: Load<Economy::ClientDailyLuckyWheelStoData>(text); break;
+    case 8: Load<Economy::ClientDividendInfo>(text); break;
+    case 9: Load<Economy::ClientTlbTaskInfo>(text); break;
+    case 10: Load<Economy::ClientTlbSignTaskInfo>(text); break;
+    case 11: Load<Economy::FakeRankStoData>(text); break;
+    default: Load<Host::LocalWithdrawHistoryStoData>(text); break;
     }
     return 0;
 }

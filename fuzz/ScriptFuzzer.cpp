@@ -21,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     (void)Engine::ParseInputScript(text);
     std::string error;
-    (void)Velkgame::Core::ScriptedHost::Load(text, error);
+    (void)Velkgame::Host::ScriptedHost::Load(text, error);
     return 0;
 }

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(table, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
     }
-    (void)Velkgame::Core::TableValidator::Validate(g_dir);
+    (void)Velkgame::Tables::TableValidator::Validate(g_dir);
     // A full disk is the machine's problem, not a finding: the next input
     // tries the copy again.
     std::error_code error;

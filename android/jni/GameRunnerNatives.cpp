@@ -23,6 +23,8 @@
 #include "widgets/RectTransform.h"
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Host;
+using namespace Velkgame::Flow;
 
 namespace {
 

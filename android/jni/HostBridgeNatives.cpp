@@ -4,7 +4,7 @@
 
 #include "JniHost.h"
 
-using Velkgame::Core::JniHost;
+using Velkgame::Host::JniHost;
 
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*)
 {
@@ -18,5 +18,5 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*)
 extern "C" JNIEXPORT void JNICALL Java_com_velkgame_catmerge_HostBridge_nativeDeliver(JNIEnv* env, jclass,
                                                                                       jstring method, jstring json)
 {
-    JniHost::Instance().Inbound().Push(Velkgame::Core::ToUtf8(env, method), Velkgame::Core::ToUtf8(env, json));
+    JniHost::Instance().Inbound().Push(Velkgame::Host::ToUtf8(env, method), Velkgame::Host::ToUtf8(env, json));
 }

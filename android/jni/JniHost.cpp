@@ -7,7 +7,7 @@
 #include "log/ZLog.h"
 #include "render/Utf8.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 JniHost& JniHost::Instance()
 {
@@ -21,14 +21,14 @@ bool JniHost::Bind(JavaVM* vm, JNIEnv* env)
     jclass local = env->FindClass(BridgeClass);
     if (!local) {
         env->ExceptionClear();
-        ZLog::E(TAG, std::string("no Java class ") + BridgeClass + "; host calls are dropped");
+        Core::ZLog::E(TAG, std::string("no Java class ") + BridgeClass + "; host calls are dropped");
         return false;
     }
     _call = env->GetStaticMethodID(local, "call", "(Ljava/lang/String;Ljava/lang/String;)V");
     if (!_call) {
         env->ExceptionClear();
         env->DeleteLocalRef(local);
-        ZLog::E(TAG, std::string(BridgeClass) + " has no static call(String, String); host calls are dropped");
+        Core::ZLog::E(TAG, std::string(BridgeClass) + " has no static call(String, String); host calls are dropped");
         return false;
     }
     _bridge = static_cast<jclass>(env->NewGlobalRef(local));
@@ -46,7 +46,7 @@ void JniHost::Detach()
 {
     // Local mode again: the device answers.
     SdkManager::IsLocalDebug = true;
-    LocalHost::Attach();
+    Flow::LocalHost::Attach();
 }
 
 JNIEnv* JniHost::CurrentEnv() const
@@ -64,7 +64,7 @@ void JniHost::CallAndroidStaticMethod(std::string_view methodName, const HostArg
 {
     JNIEnv* env = CurrentEnv();
     if (!env || !_bridge) {
-        ZLog::E(TAG, "no Java bridge; host call " + std::string(methodName) + " dropped");
+        Core::ZLog::E(TAG, "no Java bridge; host call " + std::string(methodName) + " dropped");
         return;
     }
     nlohmann::json array = nlohmann::json::array();
@@ -81,7 +81,7 @@ void JniHost::CallAndroidStaticMethod(std::string_view methodName, const HostArg
         // A host whose handler throws must not take the game thread down.
         env->ExceptionDescribe();
         env->ExceptionClear();
-        ZLog::E(TAG, "the host threw while handling " + std::string(methodName));
+        Core::ZLog::E(TAG, "the host threw while handling " + std::string(methodName));
     }
     env->DeleteLocalRef(method);
     env->DeleteLocalRef(argsText);
@@ -102,4 +102,4 @@ jstring ToJava(JNIEnv* env, std::string_view utf8)
     return env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

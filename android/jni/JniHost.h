@@ -12,7 +12,7 @@
 #include "HostMessageQueue.h"
 #include "IHost.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 class JniHost final : public IHost {
 public:
@@ -49,4 +49,4 @@ private:
 std::string ToUtf8(JNIEnv* env, jstring text);
 jstring ToJava(JNIEnv* env, std::string_view utf8);
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

@@ -16,7 +16,7 @@
 #include "physics2d/Collider2D.h"
 #include "render/SpriteRenderer.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 namespace {
 
 // Back to front; cats sort by their height on the board between these.
@@ -111,4 +111,4 @@ void CatController::CreateBoard(Engine::Scene&)
     board->AddComponent<CatController>();
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

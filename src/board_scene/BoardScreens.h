@@ -12,7 +12,7 @@
 #include "FlyingIconType.h"
 #include "Vector.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 
 class BoardScreens {
 public:
@@ -36,4 +36,4 @@ public:
     virtual std::optional<Engine::Vec2> MoneyBarCentre() const = 0;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

@@ -2,7 +2,7 @@
 
 #include "render/Camera.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 
 float CameraSizeFitter::OrthographicSize(float screenWidth, float screenHeight)
 {
@@ -18,4 +18,4 @@ void CameraSizeFitter::OnEnable()
     camera.visibleWidth = 2 * orthographicSize * (Engine::Camera::DesignWidth / Engine::Camera::DesignHeight);
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

@@ -5,7 +5,7 @@
 
 #include "Component.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 
 class CameraSizeFitter : public Engine::Component {
 public:
@@ -20,4 +20,4 @@ protected:
     void OnEnable() override;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

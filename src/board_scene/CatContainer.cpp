@@ -17,7 +17,7 @@
 #include "seam/Seam.h"
 #include "ui/UIManager.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 namespace {
 
 // Console lines of the drag code, for whoever watches the log; no behaviour.
@@ -180,4 +180,4 @@ void CatContainer::OnDragEnd()
     _dropCollider2DList.clear();
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

@@ -17,7 +17,7 @@ namespace Engine {
 class Collider2D;
 }
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 
 class CatController;
 class UnitCat;
@@ -59,4 +59,4 @@ private:
     std::vector<Engine::Collider2D*> _dropCollider2DList;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

@@ -16,7 +16,7 @@
 #include "seam/Seam.h"
 #include "tween/Tweens.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 using Core::ZLog;
 
 CatController* CatController::Instance() { return Engine::SceneInstance<CatController>::Get(); }
@@ -26,7 +26,7 @@ void CatController::BuyWaitingCat()
     if (CatController* c = Instance()) c->AddWaitingCat();
 }
 
-void CatController::ShowNewCat(CatSlot slot)
+void CatController::ShowNewCat(Cat::CatSlot slot)
 {
     if (CatController* c = Instance()) c->AddCatInstantly(slot.CatIndex, slot.CatId, c->GenRandomSafePosition());
 }
@@ -107,12 +107,12 @@ void CatController::InitCats()
 
 void CatController::AddWaitingCat()
 {
-    const BoardPlay::BuyResult bought = BoardPlay::BuyWaitingCat();
-    if (bought.outcome == BoardPlay::BuyOutcome::BoardFull) {
+    const CatPlay::BoardPlay::BuyResult bought = CatPlay::BoardPlay::BuyWaitingCat();
+    if (bought.outcome == CatPlay::BoardPlay::BuyOutcome::BoardFull) {
         if (BoardScreens* screens = Core::Seam<BoardScreens>::Use("CatController::AddWaitingCat"))
             screens->ShowTip("猫咪数量达到上限");
     }
-    if (bought.outcome != BoardPlay::BuyOutcome::Bought) return;
+    if (bought.outcome != CatPlay::BoardPlay::BuyOutcome::Bought) return;
     AddCatInstantly(bought.slot.CatIndex, bought.slot.CatId, GenRandomSafePosition());
 }
 
@@ -153,7 +153,7 @@ void CatController::RemoveCat(int catIndex)
 void CatController::SellCat(UnitCat* unit, double rate)
 {
     const Engine::Vec2 position = unit->gameObject()->Position();
-    const std::optional<double> fish = BoardPlay::SellCat(unit->CatIndex(), rate);
+    const std::optional<double> fish = CatPlay::BoardPlay::SellCat(unit->CatIndex(), rate);
     if (FishBar* bar = FishBar::Instance(); bar && fish) bar->PlayFishRainAnimation(position, 10, *fish);
     ReleaseUnit(unit);
 }
@@ -207,4 +207,4 @@ void CatController::TryMergeCatsAutomatically()
                      }});
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

@@ -22,7 +22,7 @@ namespace Engine {
 class Scene;
 }
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 
 class CatContainer;
 class UnitCat;
@@ -43,7 +43,7 @@ public:
 
     static void BuyWaitingCat();
     // A cat the board model already holds, shown at a random place.
-    static void ShowNewCat(CatSlot slot);
+    static void ShowNewCat(Cat::CatSlot slot);
     static void SellCatByIndex(int catIndex, double rate);
     // The unit of a slot the board model has already let go.
     static void ForgetCat(int catIndex);
@@ -53,7 +53,7 @@ public:
     float _mergeSpeed2 = 10;
     float _autoMergeInterval = 1;
 
-    CatManager& Manager() const { return CatManager::Instance(); }
+    Cat::CatManager& Manager() const { return Cat::CatManager::Instance(); }
     Core::ObjectPool<UnitCat*>& Pool() { return *_pool; }
     std::string GetCatSprite(int catId) const;
     const std::map<int, UnitCat*>& Units() const { return _catDict; }
@@ -89,4 +89,4 @@ private:
     bool _closing = false;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

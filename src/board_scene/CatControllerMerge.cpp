@@ -13,7 +13,7 @@
 #include "seam/Seam.h"
 #include "tween/Tweens.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 namespace {
 
 // How far each cat springs aside before the clash, world units.
@@ -67,7 +67,7 @@ void CatController::FinishMerge(UnitCat* cat1, UnitCat* cat2, int mergedId)
     const int index2 = cat2->CatIndex();
     ReleaseUnit(cat1);
     ReleaseUnit(cat2);
-    const BoardPlay::MergeResult result = BoardPlay::FinishMerge(index1, index2, mergedId);
+    const CatPlay::BoardPlay::MergeResult result = CatPlay::BoardPlay::FinishMerge(index1, index2, mergedId);
     if (result.merged) {
         AddCatInstantly(result.merged->CatIndex, result.merged->CatId, position);
         if (UnitCat* born = UnitAt(result.merged->CatIndex)) MergeEffects::Play(*born, result.levelUp);
@@ -80,4 +80,4 @@ void CatController::FinishMerge(UnitCat* cat1, UnitCat* cat2, int mergedId)
     if (result.wildCat) AddCatInstantly(result.wildCat->CatIndex, result.wildCat->CatId, GenRandomSafePosition());
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

@@ -1,6 +1,6 @@
 #include "CatRig.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 namespace {
 
 // Picture coordinates of the art: 300 units across the picture, its centre
@@ -41,4 +41,4 @@ std::shared_ptr<const Engine::SkeletonData> CatRig::Data()
     return data;
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

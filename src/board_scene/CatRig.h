@@ -9,7 +9,7 @@
 
 #include "rig/SkeletonData.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 
 class CatRig {
 public:
@@ -20,4 +20,4 @@ public:
     static std::shared_ptr<const Engine::SkeletonData> Data();
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

@@ -9,7 +9,7 @@
 
 #include "CatManager.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 
 class CatUtils {
 public:
@@ -17,13 +17,13 @@ public:
 
     CatUtils() = delete;
 
-    static CatManager::CatRow GetCatTableDataItem(int id);
-    static CatManager::CatteryRow GetCatteryTableDataItem(int id);
+    static Cat::CatManager::CatRow GetCatTableDataItem(int id);
+    static Cat::CatManager::CatteryRow GetCatteryTableDataItem(int id);
 
     static std::string GetCatBodyIcon(int catId);
-    static std::string GetCatBodyIcon(const Core::CatTableDataItem* row);
+    static std::string GetCatBodyIcon(const Records::CatTableDataItem* row);
     static std::string GetCatHeadIcon(int catId);
-    static std::string GetCatHeadIcon(const Core::CatTableDataItem* row);
+    static std::string GetCatHeadIcon(const Records::CatTableDataItem* row);
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

@@ -9,7 +9,7 @@
 #include "render/SpriteRenderer.h"
 #include "tween/Tweens.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 namespace {
 
 // Flights are drawn over the cats.
@@ -85,7 +85,7 @@ void CoinContainer::GenGoldUnit(Engine::Vec2 spawnWorldPos, double gold)
     UnitCattery* cattery = UnitCattery::Instance();
     const Engine::Vec2 landing = cattery ? cattery->SpawnFishPosition() : spawnWorldPos;
     c->Fly(*c->_ballPool, spawnWorldPos, -c->_spawnOffsetX, 0, landing, [gold] {
-        FishManager::Instance().IncreaseNum(gold);
+        Cat::FishManager::Instance().IncreaseNum(gold);
         if (UnitCattery* arrivedAt = UnitCattery::Instance()) arrivedAt->PlayAnimFish();
         // The fish bar counts the gain in while its icon flies there.
         if (FishBar* bar = FishBar::Instance()) bar->CountUp(gold, UnitCattery::IconFlightSeconds);
@@ -99,9 +99,9 @@ void CoinContainer::GenMouseUnit(Engine::Vec2 spawnWorldPos, float mouse)
     UnitCattery* cattery = UnitCattery::Instance();
     const Engine::Vec2 landing = cattery ? cattery->SpawnRpPosition() : spawnWorldPos;
     c->Fly(*c->_mousePool, spawnWorldPos, c->_spawnOffsetX, 0.2, landing, [mouse] {
-        Core::RedPointGrants::FakeRequestRedPointTiny(mouse);
+        Economy::RedPointGrants::FakeRequestRedPointTiny(mouse);
         if (UnitCattery* arrivedAt = UnitCattery::Instance()) arrivedAt->PlayAnimDp();
     });
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

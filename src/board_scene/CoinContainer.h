@@ -12,7 +12,7 @@
 #include "Vector.h"
 #include "pool/ObjectPool.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 
 class CoinContainer;
 
@@ -58,4 +58,4 @@ private:
     bool _closing = false;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

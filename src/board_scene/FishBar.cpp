@@ -18,7 +18,7 @@
 #include "widgets/TemplateLookup.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 namespace {
 
 using Core::EventHandler;
@@ -34,8 +34,8 @@ Engine::UI::Text* Label(Engine::GameObject* bar, std::string_view path)
 FishBar* FishBar::Instance() { return Engine::SceneInstance<FishBar>::Get(); }
 
 FishBar::FishBar()
-    : _fish([] { return FishManager::Instance().FishNum(); },
-            [](double fish) { return GoldUtils::ConvertNumAbbreviation(fish); })
+    : _fish([] { return Cat::FishManager::Instance().FishNum(); },
+            [](double fish) { return Cat::GoldUtils::ConvertNumAbbreviation(fish); })
 {
 }
 
@@ -47,8 +47,8 @@ void FishBar::Awake()
     _speedTMP = Label(gameObject(), SpeedPath);
     _floatTMP = Label(gameObject(), FloatPath);
     if (_floatTMP) _floatTMP->color.a = 0;
-    EventManager::Subscribe<FishDataChangeEvent>(this, EventHandler::Bind<&FishBar::OnFishDataChange>(this));
-    EventManager::Subscribe<CatDataChangeEvent>(this, EventHandler::Bind<&FishBar::OnCatDataChange>(this));
+    EventManager::Subscribe<Core::FishDataChangeEvent>(this, EventHandler::Bind<&FishBar::OnFishDataChange>(this));
+    EventManager::Subscribe<Core::CatDataChangeEvent>(this, EventHandler::Bind<&FishBar::OnCatDataChange>(this));
 }
 
 void FishBar::Start()
@@ -67,7 +67,7 @@ void FishBar::RefreshFish() { _fish.Refresh(); }
 
 void FishBar::RefreshSpeed()
 {
-    if (_speedTMP) _speedTMP->SetText(CatManager::Instance().AutoFishOutputSumPerSecText());
+    if (_speedTMP) _speedTMP->SetText(Cat::CatManager::Instance().AutoFishOutputSumPerSecText());
 }
 
 Engine::Vec2 FishBar::IconPosition() const
@@ -109,7 +109,7 @@ void FishBar::PlayFloatLabel(double fishNum)
     Engine::Tweens::Complete(label);
     // Appended rather than "+" + text, which g++ 12 warns about wrongly.
     std::string gain(1, '+');
-    gain += GoldUtils::ConvertNumAbbreviation(fishNum);
+    gain += Cat::GoldUtils::ConvertNumAbbreviation(fishNum);
     _floatTMP->SetText(std::move(gain));
     rect->SetAnchoredPosition({rect->anchoredPosition().x, FloatStartY});
     _floatTMP->color.a = 0;
@@ -122,4 +122,4 @@ void FishBar::PlayFloatLabel(double fishNum)
     Engine::Tweens::Fade(Engine::AlphaOf(*_floatTMP), 0, 1).SetDelay(2);
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

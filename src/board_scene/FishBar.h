@@ -16,7 +16,7 @@ class RectTransform;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 
 class FishBar : public Engine::Component {
 public:
@@ -65,4 +65,4 @@ private:
     Core::BalanceCounter _fish;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

@@ -3,8 +3,8 @@
 // board can name what its cattery sends off; the effect layers draw them.
 #pragma once
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 
 enum class FlyingIconType { rp = 0, cash = 1, dp = 2, fish = 3, ball = 4, mouse = 5 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

@@ -10,7 +10,7 @@
 #include "render/SpriteRenderer.h"
 #include "tween/Tweens.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 namespace {
 
 constexpr float kPopFrom = 0.55f;
@@ -88,4 +88,4 @@ void MergeEffects::Play(UnitCat& born, bool newKind)
     if (newKind) Glow(at);
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

@@ -5,7 +5,7 @@
 // that node; a player who reduced motion gets the new cat plainly.
 #pragma once
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 
 class UnitCat;
 
@@ -21,4 +21,4 @@ public:
     static void Play(UnitCat& born, bool newKind);
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

@@ -19,7 +19,7 @@
 #include "rig/SkeletonAnimation.h"
 #include "seam/Seam.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 namespace {
 
 // Where the pieces sit under the cat's centre, world units.
@@ -73,7 +73,7 @@ UnitCat* UnitCat::Create(Engine::GameObject* parent, CatController* controller)
     return unit;
 }
 
-CatManager::CatRow UnitCat::CatTd() const { return CatManager::GetCatTableDataItem(_catId); }
+Cat::CatManager::CatRow UnitCat::CatTd() const { return Cat::CatManager::GetCatTableDataItem(_catId); }
 
 void UnitCat::SetCatId(int catId)
 {
@@ -112,7 +112,7 @@ void UnitCat::OnCatClick()
 
 void UnitCat::Start()
 {
-    _outputInterval = Core::GlobalParamManager::Instance().Cat_Output_Interval_Sec();
+    _outputInterval = Tables::GlobalParamManager::Instance().Cat_Output_Interval_Sec();
     // Spread out, so the cats of a board do not all produce in one frame.
     _timer = Engine::Random::Range(0.0f, 2.0f);
     gameObject()->StartRoutine(SwitchAnimationOn(Engine::Random::Range(0.0f, 1.0f)));
@@ -168,14 +168,14 @@ void UnitCat::ProduceAutomatically()
         if (Controller) Controller->RemoveCat(this);
         return;
     }
-    CatManager& manager = CatManager::Instance();
+    Cat::CatManager& manager = Cat::CatManager::Instance();
     const auto catteryTd = manager.GetCatteryTableDataItem();
     if (!catteryTd) {
         Core::ZLog::E(TAG, "ProduceAutomatically; catteryTd==null");
         return;
     }
-    if (!CatManager::ProducesOutput(*catTd)) return;
+    if (!Cat::CatManager::ProducesOutput(*catTd)) return;
     CoinContainer::GenGoldUnit(gameObject()->Position(), manager.GetAutoFishOutputNumPerProduce(*catTd, *catteryTd));
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

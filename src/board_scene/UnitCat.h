@@ -22,7 +22,7 @@ namespace Engine {
 class GameObject;
 }  // namespace Engine
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 
 class CatController;
 class WorldLabel;
@@ -45,7 +45,7 @@ public:
     int CatId() const { return _catId; }
     // Restyles the unit for the cat: skin, bell, the bone "lv".
     void SetCatId(int catId);
-    CatManager::CatRow CatTd() const;
+    Cat::CatManager::CatRow CatTd() const;
     int CatIndex() const { return _catIndex; }
     void SetCatIndex(int catIndex);
     bool IsSelected() const { return _isSelected; }
@@ -93,4 +93,4 @@ private:
     float _outputInterval = 1;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

@@ -11,7 +11,7 @@
 #include "seam/Seam.h"
 #include "ui/UIManager.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 namespace {
 
 using Core::EventHandler;
@@ -24,13 +24,13 @@ UnitCattery* UnitCattery::Instance() { return Engine::SceneInstance<UnitCattery>
 void UnitCattery::Awake()
 {
     Engine::SceneInstance<UnitCattery>::Set(this);
-    EventManager::Subscribe<FishDataChangeEvent>(this, EventHandler::Bind<&UnitCattery::OnFishDataChange>(this));
+    EventManager::Subscribe<Core::FishDataChangeEvent>(this, EventHandler::Bind<&UnitCattery::OnFishDataChange>(this));
     Core::UIManager::OpenUI(Core::UINameCode::IconFlyUI);
 }
 
 void UnitCattery::OnDestroy() { Engine::SceneInstance<UnitCattery>::Clear(this); }
 
-void UnitCattery::OnFishDataChange(Core::EventBase&) { BoardPlay::CheckCatteryLevelUp(); }
+void UnitCattery::OnFishDataChange(Core::EventBase&) { CatPlay::BoardPlay::CheckCatteryLevelUp(); }
 
 Engine::Vec2 UnitCattery::SpawnFishPosition() const { return (_spawnFish ? _spawnFish : gameObject())->Position(); }
 
@@ -65,4 +65,4 @@ Engine::Routine UnitCattery::LineFlyLater(FlyingIconType iconType, Engine::Vec2 
     screens->FlyIconsInLine(iconType, fromUI, to, _upDistance);
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

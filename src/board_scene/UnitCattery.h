@@ -14,7 +14,7 @@ namespace Engine {
 class GameObject;
 }  // namespace Engine
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 
 class UnitCattery : public Engine::Component {
 public:
@@ -42,4 +42,4 @@ private:
     Engine::Routine LineFlyLater(FlyingIconType iconType, Engine::Vec2 fromUI);
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

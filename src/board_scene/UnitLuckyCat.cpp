@@ -5,7 +5,7 @@
 #include "SceneInstance.h"
 #include "tween/Tweens.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 UnitLuckyCat* UnitLuckyCat::Instance() { return Engine::SceneInstance<UnitLuckyCat>::Get(); }
 
 void UnitLuckyCat::Awake()
@@ -27,13 +27,13 @@ void UnitLuckyCat::Disappear()
 void UnitLuckyCat::Update()
 {
     switch (_schedule.Update(static_cast<float>(Engine::Time::deltaTime))) {
-    case LuckyCatSchedule::Change::WalkIn:
+    case Cat::LuckyCatSchedule::Change::WalkIn:
         gameObject()->SetPosition({_leftX, _y});
         Engine::Tweens::Move(gameObject(), {_midX, _y}, _enterTime);
         break;
-    case LuckyCatSchedule::Change::WalkOut: Engine::Tweens::Move(gameObject(), {_rightX, _y}, _exitTime); break;
-    case LuckyCatSchedule::Change::None: break;
+    case Cat::LuckyCatSchedule::Change::WalkOut: Engine::Tweens::Move(gameObject(), {_rightX, _y}, _exitTime); break;
+    case Cat::LuckyCatSchedule::Change::None: break;
     }
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

@@ -7,7 +7,7 @@
 #include "Component.h"
 #include "LuckyCatSchedule.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 
 class UnitLuckyCat : public Engine::Component {
 public:
@@ -34,7 +34,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    LuckyCatSchedule _schedule;
+    Cat::LuckyCatSchedule _schedule;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

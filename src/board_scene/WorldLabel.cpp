@@ -2,7 +2,7 @@
 
 #include "GameObject.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 
 void WorldLabel::Draw(Engine::Canvas& canvas)
 {
@@ -12,4 +12,4 @@ void WorldLabel::Draw(Engine::Canvas& canvas)
     if (layout) canvas.DrawText(*layout, {at.x - box.x / 2, at.y + box.y / 2}, style.color.a);
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

@@ -7,7 +7,7 @@
 #include "render/Canvas.h"
 #include "render/Drawable.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Board {
 
 class WorldLabel : public Engine::Drawable {
 public:
@@ -21,4 +21,4 @@ public:
     void Draw(Engine::Canvas& canvas) override;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Board

@@ -18,11 +18,11 @@
 
 namespace Velkgame::Cat {
 
-using Core::CatTableDataItem;
-using Core::CatteryTableDataItem;
 using Core::TableManager;
-using Core::TransTableDataItem;
 using Core::ZLog;
+using Records::CatTableDataItem;
+using Records::CatteryTableDataItem;
+using Records::TransTableDataItem;
 
 namespace {
 
@@ -149,7 +149,7 @@ void CatManager::CheckDaily()
     }
 }
 
-bool CatManager::ProducesOutput(const Core::CatTableDataItem& catTd) { return catTd.CatType != WildCatType; }
+bool CatManager::ProducesOutput(const Records::CatTableDataItem& catTd) { return catTd.CatType != WildCatType; }
 
 void CatManager::CheckWildCatNum()
 {
@@ -171,12 +171,12 @@ void CatManager::SaveData()
     CatStoData& data = Data();
     Core::StorageManager::SaveLocalDefault(_userId, Core::LocalStorageKeys::CatStoKey, data);
     data.LastUpdateTicks = Engine::Clock::Now();
-    CatDataChangeEvent::NotifyEvent();
+    Core::CatDataChangeEvent::NotifyEvent();
 }
 
-void CatManager::NotifyCatEvent() const { CatDataChangeEvent::NotifyEvent(); }
+void CatManager::NotifyCatEvent() const { Core::CatDataChangeEvent::NotifyEvent(); }
 
-int CatManager::CatSlotNum() const { return Core::GlobalParamManager::Instance().Cattery_Slot_Num(); }
+int CatManager::CatSlotNum() const { return Tables::GlobalParamManager::Instance().Cattery_Slot_Num(); }
 
 bool CatManager::IsNormalProgressAwardReceived() { return Data().AwardDict.Get(NormalProgressAwardKey) > 0; }
 

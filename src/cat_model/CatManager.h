@@ -36,11 +36,11 @@ struct CatSlot {
 class CatManager {
 public:
     using CatStoData = Cat::CatStoData;
-    using CatDataChangeEvent = Cat::CatDataChangeEvent;
+    using CatDataChangeEvent = Core::CatDataChangeEvent;
     using Ticker = Cat::Ticker;
-    using CatRow = std::shared_ptr<const Core::CatTableDataItem>;
-    using CatteryRow = std::shared_ptr<const Core::CatteryTableDataItem>;
-    using TransRow = std::shared_ptr<const Core::TransTableDataItem>;
+    using CatRow = std::shared_ptr<const Records::CatTableDataItem>;
+    using CatteryRow = std::shared_ptr<const Records::CatteryTableDataItem>;
+    using TransRow = std::shared_ptr<const Records::TransTableDataItem>;
 
     static constexpr std::string_view TAG = "[CatManager]";
 
@@ -139,13 +139,13 @@ public:
     // --- production, cattery and offline award ---
 
     float OutputRate() const { return _multipleOutputTicker.IsOn() ? 2.0f : 1.0f; }
-    double GetAutoFishOutputNumPerProduce(const Core::CatTableDataItem& catTd,
-                                          const Core::CatteryTableDataItem& catteryTd) const;
+    double GetAutoFishOutputNumPerProduce(const Records::CatTableDataItem& catTd,
+                                          const Records::CatteryTableDataItem& catteryTd) const;
     // Whether a cat of the row produces fish on the board (a wild cat does not).
-    static bool ProducesOutput(const Core::CatTableDataItem& catTd);
+    static bool ProducesOutput(const Records::CatTableDataItem& catTd);
     double AutoFishOutputSumNumPerSec();
     std::string AutoFishOutputSumPerSecText();
-    float GetAutoMouseOutputNumPerProduce(const Core::CatteryTableDataItem& catteryTd) const;
+    float GetAutoMouseOutputNumPerProduce(const Records::CatteryTableDataItem& catteryTd) const;
     double AutoMouseMaxOutputSumNumPerSec();
     std::string AutoMouseMaxOutputSumPerSecText();
     bool IsMouseLeft();
@@ -193,7 +193,7 @@ private:
     // A stored level above the highest the tables hold comes back to it.
     void ClampLevelsToTables();
     // The row names a level of cats a merge can yield.
-    bool HasMergeResult(const Core::CatTableDataItem& row) const;
+    bool HasMergeResult(const Records::CatTableDataItem& row) const;
     void IncreaseCatBuyNum(int catId);
     void IncreaseCatHistoryNum(int catId);
     // A uniform cat id of the current buy range, max excluded.

@@ -6,7 +6,7 @@
 namespace Velkgame::Cat {
 namespace {
 
-const Core::GlobalParamManager& Params() { return Core::GlobalParamManager::Instance(); }
+const Tables::GlobalParamManager& Params() { return Tables::GlobalParamManager::Instance(); }
 
 }  // namespace
 

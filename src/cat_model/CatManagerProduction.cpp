@@ -11,12 +11,12 @@
 namespace Velkgame::Cat {
 namespace {
 
-const Core::GlobalParamManager& Params() { return Core::GlobalParamManager::Instance(); }
+const Tables::GlobalParamManager& Params() { return Tables::GlobalParamManager::Instance(); }
 
 }  // namespace
 
-double CatManager::GetAutoFishOutputNumPerProduce(const Core::CatTableDataItem& catTd,
-                                                  const Core::CatteryTableDataItem& catteryTd) const
+double CatManager::GetAutoFishOutputNumPerProduce(const Records::CatTableDataItem& catTd,
+                                                  const Records::CatteryTableDataItem& catteryTd) const
 {
     // The factor is single precision, the product double, as the balancing
     // sheets were computed.
@@ -41,7 +41,7 @@ std::string CatManager::AutoFishOutputSumPerSecText()
     return GoldUtils::ConvertNumAbbreviation(AutoFishOutputSumNumPerSec()) + "/秒";
 }
 
-float CatManager::GetAutoMouseOutputNumPerProduce(const Core::CatteryTableDataItem& catteryTd) const
+float CatManager::GetAutoMouseOutputNumPerProduce(const Records::CatteryTableDataItem& catteryTd) const
 {
     const float factor = OutputRate() + static_cast<float>(catteryTd.RpPercentage) / 100.0f;
     return Params().Cat_Mouse_Per_Rp() * factor * Params().Cat_Output_Interval_Sec();

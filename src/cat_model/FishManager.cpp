@@ -76,7 +76,7 @@ void FishManager::LoadData()
     _userId = Core::CurrentUser::Id();
     _data = Core::StorageManager::LoadLocalDefault<FishStoData>(_userId, Core::LocalStorageKeys::GoldStoKey);
     if (!_data) {
-        const double initial = Core::GlobalParamManager::Instance().Fish_Init_Num();
+        const double initial = Tables::GlobalParamManager::Instance().Fish_Init_Num();
         _data = FishStoData{initial, initial};
     }
     _secondsSinceSave = 0;
@@ -104,7 +104,7 @@ void FishManager::SaveOnSuspend()
     Core::StorageManager::SyncPending();
 }
 
-void FishManager::NotifyEvent() const { FishDataChangeEvent::NotifyEvent(); }
+void FishManager::NotifyEvent() const { Core::FishDataChangeEvent::NotifyEvent(); }
 
 void FishManager::IncreaseNum(double val)
 {

@@ -26,7 +26,7 @@ namespace Velkgame::Cat {
 class FishManager {
 public:
     using FishStoData = Cat::FishStoData;
-    using FishDataChangeEvent = Cat::FishDataChangeEvent;
+    using FishDataChangeEvent = Core::FishDataChangeEvent;
 
     static constexpr std::string_view TAG = "[FishManager]";
     static constexpr double SaveIntervalSeconds = 3.0;

@@ -6,7 +6,7 @@ namespace Velkgame::Cat {
 
 void LuckyCatSchedule::Start()
 {
-    const auto& params = Core::GlobalParamManager::Instance();
+    const auto& params = Tables::GlobalParamManager::Instance();
     _t0 = static_cast<float>(params.Lucky_Spawn_Interval_Sec());
     _t1 = static_cast<float>(params.Lucky_Stay_Interval_Sec());
     Reset();

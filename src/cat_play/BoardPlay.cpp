@@ -11,15 +11,15 @@
 #include "log/ZLog.h"
 #include "storage/StorageManager.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::CatPlay {
 namespace {
 
-using Core::TaskCondTypeEnum;
 using Core::ZLog;
+using Economy::TaskCondTypeEnum;
 
 std::optional<int> CatIdAt(int catIndex)
 {
-    const auto& pool = CatManager::Instance().CatPool().Items();
+    const auto& pool = Cat::CatManager::Instance().CatPool().Items();
     const auto it = pool.find(catIndex);
     if (it == pool.end()) return std::nullopt;
     return it->second;
@@ -27,9 +27,9 @@ std::optional<int> CatIdAt(int catIndex)
 
 void AddLuckyRedPacketOfMerge(int mergeNum)
 {
-    const int luckyEvery = Core::GlobalParamManager::Instance().Lucky_Rp_Cat_Merge_Num();
+    const int luckyEvery = Tables::GlobalParamManager::Instance().Lucky_Rp_Cat_Merge_Num();
     if (luckyEvery <= 0 || mergeNum % luckyEvery != 0) return;
-    Core::ClientLuckyRpManager& lucky = Core::ClientDataManager::LuckyRpManager();
+    Economy::ClientLuckyRpManager& lucky = Economy::ClientDataManager::LuckyRpManager();
     if (lucky.IsLoaded()) {
         lucky.IncreaseNum(1);
     } else {
@@ -42,27 +42,27 @@ void AddLuckyRedPacketOfMerge(int mergeNum)
 
 BoardPlay::BuyResult BoardPlay::BuyWaitingCat()
 {
-    CatManager& cats = CatManager::Instance();
+    Cat::CatManager& cats = Cat::CatManager::Instance();
     if (cats.IsPoolFull()) {
         ZLog::D(ControllerTag, "Cat full!");
         return {BuyOutcome::BoardFull, {}};
     }
     const double price = cats.GetCatPrice(cats.WaitingCatId());
-    FishManager& fish = FishManager::Instance();
+    Cat::FishManager& fish = Cat::FishManager::Instance();
     if (price > fish.FishNum()) {
         ZLog::D(ControllerTag,
                 "Lack of Money: cur=" + std::to_string(fish.FishNum()) + ", tar=" + std::to_string(price));
         return {BuyOutcome::LackOfMoney, {}};
     }
     CountTasks(TaskCondTypeEnum::D_BuyCat, TaskCondTypeEnum::L_BuyCat);
-    const CatSlot slot = cats.AddWaitingCat();
+    const Cat::CatSlot slot = cats.AddWaitingCat();
     fish.DecreaseNum(price);
     return {BuyOutcome::Bought, slot};
 }
 
-std::optional<CatSlot> BoardPlay::AddLuckyFreeCat()
+std::optional<Cat::CatSlot> BoardPlay::AddLuckyFreeCat()
 {
-    CatManager& cats = CatManager::Instance();
+    Cat::CatManager& cats = Cat::CatManager::Instance();
     if (cats.IsPoolFull()) {
         ZLog::D(ControllerTag, "Cat full!");
         return std::nullopt;
@@ -79,21 +79,21 @@ std::optional<double> BoardPlay::SellCat(int catIndex, double rate)
         return std::nullopt;
     }
     std::optional<double> fish;
-    if (const auto td = CatManager::GetCatTableDataItem(*catId)) {
+    if (const auto td = Cat::CatManager::GetCatTableDataItem(*catId)) {
         fish = td->SellPrice * rate;
-        FishManager::Instance().IncreaseNum(*fish);
+        Cat::FishManager::Instance().IncreaseNum(*fish);
     } else {
         ZLog::E(ControllerTag, "td==null; id=" + std::to_string(*catId));
     }
     CountTasks(TaskCondTypeEnum::D_SellCat, TaskCondTypeEnum::L_SellCat);
-    CatManager::Instance().RemoveCat(catIndex);
+    Cat::CatManager::Instance().RemoveCat(catIndex);
     return fish;
 }
 
 void BoardPlay::CheckCatteryLevelUp()
 {
-    if (CatManager::Instance().CheckCatteryLevelUp(FishManager::Instance().FishAccNum())) {
-        Core::TaskManager::Instance().UpdateTaskCounterReference(TaskCondTypeEnum::L_T_CatteryLevel);
+    if (Cat::CatManager::Instance().CheckCatteryLevelUp(Cat::FishManager::Instance().FishAccNum())) {
+        Economy::TaskManager::Instance().UpdateTaskCounterReference(TaskCondTypeEnum::L_T_CatteryLevel);
     }
 }
 
@@ -103,25 +103,25 @@ BoardPlay::MergeResult BoardPlay::FinishMerge(int index1, int index2, int merged
     // each is written once, with its final state, all or none, when the
     // merge is done.
     Core::StorageManager::WriteBatch batch;
-    CatManager& cats = CatManager::Instance();
+    Cat::CatManager& cats = Cat::CatManager::Instance();
     MergeResult result;
     cats.RemoveCat(index1);
     cats.RemoveCat(index2);
     if (cats.IsPoolFull()) {
         ZLog::D(ControllerTag, "Cat Full");
     } else {
-        result.merged = CatSlot{cats.AddNewCat(mergedId), mergedId};
+        result.merged = Cat::CatSlot{cats.AddNewCat(mergedId), mergedId};
     }
     const int levelBefore = cats.CatLevel();
     result.levelUp = cats.TryLevelup(mergedId);
     if (cats.CatLevel() > levelBefore) {
-        Core::TaskManager::Instance().UpdateTaskCounterReference(TaskCondTypeEnum::L_T_CatLevel);
+        Economy::TaskManager::Instance().UpdateTaskCounterReference(TaskCondTypeEnum::L_T_CatLevel);
     }
     AddLuckyRedPacketOfMerge(cats.IncreaseMergeNum());
     result.wildCat = cats.CheckWildCatAfterMerge();
     CountTasks(TaskCondTypeEnum::D_MergeCat, TaskCondTypeEnum::L_MergeCat);
     // The lottery recounts at its Init too, so a board without the economy loses nothing.
-    Core::ClientDailyCashLotteryManager& lottery = Core::ClientDataManager::DailyCashLotteryManager();
+    Economy::ClientDailyCashLotteryManager& lottery = Economy::ClientDataManager::DailyCashLotteryManager();
     if (lottery.IsLoaded()) lottery.UpdateSpecialCount();
     cats.SaveData();
     return result;
@@ -132,9 +132,9 @@ std::optional<BoardPlay::MergeResult> BoardPlay::MergeSlots(int index1, int inde
     const std::optional<int> id1 = CatIdAt(index1);
     const std::optional<int> id2 = CatIdAt(index2);
     if (index1 == index2 || !id1 || !id2 || *id1 != *id2) return std::nullopt;
-    const int mergedId = CatManager::Instance().GetMergedCatId(*id1);
+    const int mergedId = Cat::CatManager::Instance().GetMergedCatId(*id1);
     if (mergedId <= 0) return std::nullopt;
     return FinishMerge(index1, index2, mergedId);
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::CatPlay

@@ -11,7 +11,7 @@
 
 #include "CatManager.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::CatPlay {
 
 class BoardPlay {
 public:
@@ -24,13 +24,13 @@ public:
     enum class BuyOutcome { Bought, BoardFull, LackOfMoney };
     struct BuyResult {
         BuyOutcome outcome = BuyOutcome::BoardFull;
-        CatSlot slot;
+        Cat::CatSlot slot;
     };
     // Buys the waiting cat when the board has room and the fish pay for it.
     static BuyResult BuyWaitingCat();
 
     // A random cat of the buy range put on the board; nothing when full.
-    static std::optional<CatSlot> AddLuckyFreeCat();
+    static std::optional<Cat::CatSlot> AddLuckyFreeCat();
 
     // Sells the cat of the slot for its sell price times `rate` and takes it
     // off the board; the fish credited, or nothing for a cat without a row
@@ -43,11 +43,11 @@ public:
 
     struct MergeResult {
         // The merged cat; absent when the board had no room for it.
-        std::optional<CatSlot> merged;
+        std::optional<Cat::CatSlot> merged;
         // A better cat than ever: the level-up panel is due.
         bool levelUp = false;
         // The wild cat that came with this merge.
-        std::optional<CatSlot> wildCat;
+        std::optional<Cat::CatSlot> wildCat;
     };
     // The end of a merge: both partners leave, the merged cat comes, then
     // the level (a new cat level refreshes the tasks that copy it), the
@@ -61,4 +61,4 @@ public:
     static std::optional<MergeResult> MergeSlots(int index1, int index2);
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::CatPlay

@@ -10,16 +10,16 @@
 #include "TaskCounts.h"
 #include "log/ZLog.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::CatPlay {
 namespace {
 
 constexpr int FishAwardType = 4;
 
 }  // namespace
 
-std::optional<double> ChanceGames::PayWheelRow(const Core::WheelTableDataItem& td)
+std::optional<double> ChanceGames::PayWheelRow(const Records::WheelTableDataItem& td)
 {
-    auto& wheel = Core::ClientDataManager::DailyLuckyWheelManager();
+    auto& wheel = Economy::ClientDataManager::DailyLuckyWheelManager();
     if (!wheel.IsLoaded()) {
         Core::ZLog::W(TAG, "spin of wheel row " + std::to_string(td.Id) + " dropped: economy not loaded");
         return std::nullopt;
@@ -28,25 +28,25 @@ std::optional<double> ChanceGames::PayWheelRow(const Core::WheelTableDataItem& t
     wheel.RequestAward(td);
     double fish = 0;
     if (td.AwardType == FishAwardType) {
-        fish = CatManager::Instance().WaitingCatPrice() *
-               static_cast<double>(Core::GlobalParamManager::Instance().Cat_Buy_Video_Rate());
-        FishManager::Instance().IncreaseNum(fish);
+        fish = Cat::CatManager::Instance().WaitingCatPrice() *
+               static_cast<double>(Tables::GlobalParamManager::Instance().Cat_Buy_Video_Rate());
+        Cat::FishManager::Instance().IncreaseNum(fish);
     }
-    CountTasks(Core::TaskCondTypeEnum::D_LuckyWheel, Core::TaskCondTypeEnum::L_LuckyWheel);
+    CountTasks(Economy::TaskCondTypeEnum::D_LuckyWheel, Economy::TaskCondTypeEnum::L_LuckyWheel);
     return fish;
 }
 
-bool ChanceGames::PayLotteryRow(const Core::WheelTableDataItem& td)
+bool ChanceGames::PayLotteryRow(const Records::WheelTableDataItem& td)
 {
-    auto& lottery = Core::ClientDataManager::DailyCashLotteryManager();
+    auto& lottery = Economy::ClientDataManager::DailyCashLotteryManager();
     if (!lottery.IsLoaded()) {
         Core::ZLog::W(TAG, "draw of lottery row " + std::to_string(td.Id) + " dropped: economy not loaded");
         return false;
     }
     lottery.RequestAward(td);
-    CountTasks(Core::TaskCondTypeEnum::D_CashLottery, Core::TaskCondTypeEnum::L_CashLottery);
-    Core::StatisticUtils::ReportCashLottery();
+    CountTasks(Economy::TaskCondTypeEnum::D_CashLottery, Economy::TaskCondTypeEnum::L_CashLottery);
+    Host::StatisticUtils::ReportCashLottery();
     return true;
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::CatPlay

@@ -10,7 +10,7 @@
 
 #include "WheelTableDataItem.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::CatPlay {
 
 class ChanceGames {
 public:
@@ -20,9 +20,9 @@ public:
 
     // One wheel spin of the row paid; the fish of a fish row (AwardType 4),
     // else 0; nothing (logged) while the economy is not loaded.
-    static std::optional<double> PayWheelRow(const Core::WheelTableDataItem& td);
+    static std::optional<double> PayWheelRow(const Records::WheelTableDataItem& td);
     // One lottery draw of the row paid; false (logged) while the economy is not loaded.
-    static bool PayLotteryRow(const Core::WheelTableDataItem& td);
+    static bool PayLotteryRow(const Records::WheelTableDataItem& td);
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::CatPlay

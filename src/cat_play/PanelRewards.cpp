@@ -9,24 +9,24 @@
 #include "TableError.h"
 #include "TaskCounts.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::CatPlay {
 namespace {
 
-using Core::TaskCondTypeEnum;
+using Economy::TaskCondTypeEnum;
 
 // The "lucky_cat_rp" draw; 0 without the row.
 int LuckyCatRedPoints()
 {
     try {
-        return Core::AwardUtils::AwardDraw(Core::AwardUtils::TableItem_lucky_cat_rp());
-    } catch (const Core::TableError&) {
+        return Tables::AwardUtils::AwardDraw(Tables::AwardUtils::TableItem_lucky_cat_rp());
+    } catch (const Records::TableError&) {
         return 0;
     }
 }
 
 double Credit(double fish)
 {
-    FishManager::Instance().IncreaseNum(fish);
+    Cat::FishManager::Instance().IncreaseNum(fish);
     return fish;
 }
 
@@ -34,7 +34,7 @@ double Credit(double fish)
 
 double PanelRewards::ReceiveOfflineAward(int rate)
 {
-    CatManager& cats = CatManager::Instance();
+    Cat::CatManager& cats = Cat::CatManager::Instance();
     const double fish = Credit(cats.GetOfflineFishAward() * rate);
     cats.ClearOfflineTime();
     return fish;
@@ -42,36 +42,36 @@ double PanelRewards::ReceiveOfflineAward(int rate)
 
 double PanelRewards::ReceiveBuyVideoFish()
 {
-    return Credit(CatManager::Instance().WaitingCatPrice() *
-                  static_cast<double>(Core::GlobalParamManager::Instance().Cat_Buy_Video_Rate()));
+    return Credit(Cat::CatManager::Instance().WaitingCatPrice() *
+                  static_cast<double>(Tables::GlobalParamManager::Instance().Cat_Buy_Video_Rate()));
 }
 
 double PanelRewards::WildCatRewardFish()
 {
-    return CatManager::Instance().WaitingCatPrice() *
-           static_cast<double>(Core::GlobalParamManager::Instance().Wild_Reward_Rate());
+    return Cat::CatManager::Instance().WaitingCatPrice() *
+           static_cast<double>(Tables::GlobalParamManager::Instance().Wild_Reward_Rate());
 }
 
 double PanelRewards::ReleaseWildCat(int catIndex)
 {
     const double fish = Credit(WildCatRewardFish());
-    CatManager::Instance().RemoveCat(catIndex);
+    Cat::CatManager::Instance().RemoveCat(catIndex);
     CountTasks(TaskCondTypeEnum::D_WildCat, TaskCondTypeEnum::L_WildCat);
     return fish;
 }
 
 PanelRewards::LuckyCatReward PanelRewards::GrantLuckyCatReward()
 {
-    CatManager& cats = CatManager::Instance();
+    Cat::CatManager& cats = Cat::CatManager::Instance();
     LuckyCatReward reward;
     reward.outcome = static_cast<LuckyCatOutcome>(Engine::Random::Range(0, cats.IsPoolFull() ? 2 : 3));
     switch (reward.outcome) {
     case LuckyCatOutcome::Fish:
         reward.fish = Credit(cats.WaitingCatPrice() *
-                             static_cast<double>(Core::GlobalParamManager::Instance().Lucky_Reward_Gold_Rate()));
+                             static_cast<double>(Tables::GlobalParamManager::Instance().Lucky_Reward_Gold_Rate()));
         break;
     case LuckyCatOutcome::RedPoint:
-        Core::RedPointGrants::FakeRequestRedPoint(static_cast<float>(LuckyCatRedPoints()));
+        Economy::RedPointGrants::FakeRequestRedPoint(static_cast<float>(LuckyCatRedPoints()));
         break;
     case LuckyCatOutcome::FreeCat: reward.freeCat = BoardPlay::AddLuckyFreeCat(); break;
     }
@@ -81,14 +81,14 @@ PanelRewards::LuckyCatReward PanelRewards::GrantLuckyCatReward()
 
 void PanelRewards::StartAutoMerge()
 {
-    CatManager::Instance().StartAutoMerge();
+    Cat::CatManager::Instance().StartAutoMerge();
     CountTasks(TaskCondTypeEnum::D_AutoMerge, TaskCondTypeEnum::L_AutoMerge);
 }
 
 void PanelRewards::StartMultipleOutput()
 {
-    CatManager::Instance().StartMultipleOutput();
+    Cat::CatManager::Instance().StartMultipleOutput();
     CountTasks(TaskCondTypeEnum::D_MultiplyOutput, TaskCondTypeEnum::L_MultipleOutput);
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::CatPlay

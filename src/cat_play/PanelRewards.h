@@ -9,7 +9,7 @@
 
 #include "CatManager.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::CatPlay {
 
 class PanelRewards {
 public:
@@ -34,7 +34,7 @@ public:
         LuckyCatOutcome outcome = LuckyCatOutcome::Fish;
         double fish = 0;
         // The free cat put on the board.
-        std::optional<CatSlot> freeCat;
+        std::optional<Cat::CatSlot> freeCat;
     };
     // One reward of the lucky cat (no free cat while the board is full),
     // granted, with the lucky-cat tasks counted.
@@ -45,4 +45,4 @@ public:
     static void StartMultipleOutput();
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::CatPlay

@@ -13,7 +13,7 @@
 #include "log/ZLog.h"
 #include "storage/StorageManager.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::CatPlay {
 namespace {
 
 constexpr std::string_view TAG = "[RpAwardUI]";
@@ -28,16 +28,16 @@ bool CountsByCat(RedPacketClaims::Type type)
 
 bool RedPacketClaims::IsClaimable(Type type, int catId, int taskId)
 {
-    if (type == Type::Lucky) return Core::ClientDataManager::LuckyRpManager().HasNum(1);
+    if (type == Type::Lucky) return Economy::ClientDataManager::LuckyRpManager().HasNum(1);
     if (type == Type::TaskSubmit)
-        return Core::TaskManager::Instance().GetTaskState(taskId) == Core::TaskStateEnum::Wait;
-    if (CountsByCat(type)) return !CatManager::Instance().IsSpecialUnlockAwardReceived(catId);
+        return Economy::TaskManager::Instance().GetTaskState(taskId) == Economy::TaskStateEnum::Wait;
+    if (CountsByCat(type)) return !Cat::CatManager::Instance().IsSpecialUnlockAwardReceived(catId);
     return true;
 }
 
 int RedPacketClaims::DrawAwardNum(int awardId)
 {
-    const auto award = Core::AwardUtils::GetAwardTableDataItem(awardId);
+    const auto award = Tables::AwardUtils::GetAwardTableDataItem(awardId);
     if (!award) {
         Core::ZLog::E(TAG, "awardTd == null; id=" + std::to_string(awardId));
         return 0;
@@ -47,7 +47,7 @@ int RedPacketClaims::DrawAwardNum(int awardId)
 
 int RedPacketClaims::TaskAwardNum(int taskId)
 {
-    const auto task = Core::TaskManager::Instance().GetTaskTableDataItem(taskId);
+    const auto task = Economy::TaskManager::Instance().GetTaskTableDataItem(taskId);
     return task ? static_cast<int>(task->AwardNum) : 0;
 }
 
@@ -61,27 +61,27 @@ bool RedPacketClaims::Receive(const Claim& claim)
     Core::StorageManager::WriteBatch batch;
     switch (claim.type) {
     case Type::Lucky:
-        Core::ClientDataManager::LuckyRpManager().DecreaseNum(1);
-        Core::TaskManager::Instance().UpdateTaskCounterAccumulative(Core::TaskCondTypeEnum::D_LuckyRP, 1);
+        Economy::ClientDataManager::LuckyRpManager().DecreaseNum(1);
+        Economy::TaskManager::Instance().UpdateTaskCounterAccumulative(Economy::TaskCondTypeEnum::D_LuckyRP, 1);
         break;
     case Type::TaskSubmit:
-        Core::TaskManager::Instance().SubmitTask(claim.taskId);
-        if (const auto task = Core::TaskManager::Instance().GetTaskTableDataItem(claim.taskId)) {
-            Core::StatisticUtils::ReportGameTask(task->TaskType, task->Id);
+        Economy::TaskManager::Instance().SubmitTask(claim.taskId);
+        if (const auto task = Economy::TaskManager::Instance().GetTaskTableDataItem(claim.taskId)) {
+            Host::StatisticUtils::ReportGameTask(task->TaskType, task->Id);
         }
         break;
     case Type::LevelUp:
     case Type::NormalGallery:
     case Type::SpecialCat:
-        CatManager::Instance().IncreaseAwardReceivedNum(claim.catId);
+        Cat::CatManager::Instance().IncreaseAwardReceivedNum(claim.catId);
         // Written now: a counter kept only in memory until some later board
         // change would let the packet be taken again after a restart.
-        CatManager::Instance().SaveData();
+        Cat::CatManager::Instance().SaveData();
         break;
     case Type::None: break;
     }
-    Core::RedPointGrants::FakeRequestRedPoint(static_cast<float>(claim.awardNum));
+    Economy::RedPointGrants::FakeRequestRedPoint(static_cast<float>(claim.awardNum));
     return true;
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::CatPlay

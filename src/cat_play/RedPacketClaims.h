@@ -5,7 +5,7 @@
 // here.
 #pragma once
 
-namespace Velkgame::Cat {
+namespace Velkgame::CatPlay {
 
 class RedPacketClaims {
 public:
@@ -33,4 +33,4 @@ public:
     static bool Receive(const Claim& claim);
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::CatPlay

@@ -4,13 +4,13 @@
 
 #include "TaskManager.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::CatPlay {
 
-inline void CountTasks(Core::TaskCondTypeEnum daily, Core::TaskCondTypeEnum lifetime)
+inline void CountTasks(Economy::TaskCondTypeEnum daily, Economy::TaskCondTypeEnum lifetime)
 {
-    Core::TaskManager& tasks = Core::TaskManager::Instance();
+    Economy::TaskManager& tasks = Economy::TaskManager::Instance();
     tasks.UpdateTaskCounterAccumulative(daily, 1);
     tasks.UpdateTaskCounterAccumulative(lifetime, 1);
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::CatPlay

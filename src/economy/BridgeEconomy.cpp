@@ -9,7 +9,7 @@
 #include "events/EventManager.h"
 #include "log/ZLog.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 namespace {
 
 // The bonus track that owns the gears of one withdraw kind.
@@ -17,11 +17,14 @@ enum class Track { None, NotLoaded, Loaded };
 
 ClientCurrencyManager& Currency() { return ClientDataManager::CurrencyManager(); }
 
-ClientWithdrawType KindOf(const WithdrawTableDataItem& td) { return static_cast<ClientWithdrawType>(td.CashOutType); }
+Records::ClientWithdrawType KindOf(const Records::WithdrawTableDataItem& td)
+{
+    return static_cast<Records::ClientWithdrawType>(td.CashOutType);
+}
 
 void SkippedWithoutAccount(std::string_view operation)
 {
-    ZLog::E(BridgeEconomy::TAG, std::string(operation) + "; no account loaded, skipped");
+    Core::ZLog::E(BridgeEconomy::TAG, std::string(operation) + "; no account loaded, skipped");
 }
 
 // Whether the currency account is loaded; logged when it is not.
@@ -32,7 +35,7 @@ bool CurrencyLoaded(std::string_view operation)
     return false;
 }
 
-Track TrackOf(ClientWithdrawType withdrawType)
+Track TrackOf(Records::ClientWithdrawType withdrawType)
 {
     Track track = Track::None;
     VisitTlbTrack(withdrawType, [&](auto& owner) { track = owner.IsLoaded() ? Track::Loaded : Track::NotLoaded; });
@@ -41,7 +44,7 @@ Track TrackOf(ClientWithdrawType withdrawType)
 
 // One video's step on the bonus track of that kind, skipped (logged) while
 // the track is not loaded.
-void TrackVideoStep(ClientWithdrawType withdrawType, std::string_view operation)
+void TrackVideoStep(Records::ClientWithdrawType withdrawType, std::string_view operation)
 {
     if (TrackOf(withdrawType) != Track::Loaded) {
         SkippedWithoutAccount(operation);
@@ -66,47 +69,48 @@ void BridgeEconomy::Connect()
     self._videoTaskCount.Release();
     self._serverDrawPoint.Release();
     self._logout.Release();
-    self._commonVideoAward =
-        EventManager::Connect<CommonVideoAwardEvent>(EventHandler::Bind<&BridgeEconomy::OnCommonVideoAward>(&self));
-    self._videoTaskCount =
-        EventManager::Connect<VideoTaskCountEvent>(EventHandler::Bind<&BridgeEconomy::OnVideoTaskCount>(&self));
-    self._serverDrawPoint =
-        EventManager::Connect<ServerDrawPointEvent>(EventHandler::Bind<&BridgeEconomy::OnServerDrawPoint>(&self));
-    self._logout = EventManager::Connect<LogoutEvent>(EventHandler::Bind<&BridgeEconomy::OnLogout>(&self));
+    self._commonVideoAward = Core::EventManager::Connect<Host::CommonVideoAwardEvent>(
+        Core::EventHandler::Bind<&BridgeEconomy::OnCommonVideoAward>(&self));
+    self._videoTaskCount = Core::EventManager::Connect<Host::VideoTaskCountEvent>(
+        Core::EventHandler::Bind<&BridgeEconomy::OnVideoTaskCount>(&self));
+    self._serverDrawPoint = Core::EventManager::Connect<Host::ServerDrawPointEvent>(
+        Core::EventHandler::Bind<&BridgeEconomy::OnServerDrawPoint>(&self));
+    self._logout =
+        Core::EventManager::Connect<Host::LogoutEvent>(Core::EventHandler::Bind<&BridgeEconomy::OnLogout>(&self));
 }
 
-void BridgeEconomy::OnCommonVideoAward(EventBase&)
+void BridgeEconomy::OnCommonVideoAward(Core::EventBase&)
 {
     if (!CurrencyLoaded("AddCommonVideoAward")) return;
     Currency().LocalAddDepositNum();
     Currency().LocalAddVipExp();
 }
 
-void BridgeEconomy::OnVideoTaskCount(EventBase&)
+void BridgeEconomy::OnVideoTaskCount(Core::EventBase&)
 {
     TaskManager::Instance().UpdateTaskCounterAccumulative(TaskCondTypeEnum::D_VideoNum, 1);
     TaskManager::Instance().UpdateTaskCounterAccumulative(TaskCondTypeEnum::L_VideoNum, 1);
 }
 
-void BridgeEconomy::OnServerDrawPoint(EventBase& e)
+void BridgeEconomy::OnServerDrawPoint(Core::EventBase& e)
 {
-    const auto& sync = static_cast<const ServerDrawPointEvent&>(e);
+    const auto& sync = static_cast<const Host::ServerDrawPointEvent&>(e);
     if (!CurrencyLoaded("OnSyncServerDrawPoint")) return;
     Currency().OnSyncServerDrawPoint(sync.CurrentNum(), sync.DeltaNum());
 }
 
-void BridgeEconomy::OnLogout(EventBase&) { ClientDataManager::Exit(); }
+void BridgeEconomy::OnLogout(Core::EventBase&) { ClientDataManager::Exit(); }
 
 void BridgeEconomy::LocalDrawPointVideoFinished()
 {
     if (CurrencyLoaded("LocalOnDrawPointVideoFinshed")) Currency().LocalOnDrawPointVideoFinshed();
 }
 
-void BridgeEconomy::SignVideoStep() { TrackVideoStep(ClientWithdrawType::Sign, "SignVideoStep"); }
+void BridgeEconomy::SignVideoStep() { TrackVideoStep(Records::ClientWithdrawType::Sign, "SignVideoStep"); }
 
-void BridgeEconomy::CashTaskVideoStep() { TrackVideoStep(ClientWithdrawType::CashTask, "CashTaskVideoStep"); }
+void BridgeEconomy::CashTaskVideoStep() { TrackVideoStep(Records::ClientWithdrawType::CashTask, "CashTaskVideoStep"); }
 
-bool BridgeEconomy::CanTrackWithdraw(const WithdrawTableDataItem& td)
+bool BridgeEconomy::CanTrackWithdraw(const Records::WithdrawTableDataItem& td)
 {
     if (!CurrencyLoaded("CanTrackWithdraw")) return false;
     switch (TrackOf(KindOf(td))) {
@@ -119,7 +123,7 @@ bool BridgeEconomy::CanTrackWithdraw(const WithdrawTableDataItem& td)
     return can;
 }
 
-bool BridgeEconomy::TrackWithdrawStep(const WithdrawTableDataItem& td)
+bool BridgeEconomy::TrackWithdrawStep(const Records::WithdrawTableDataItem& td)
 {
     switch (TrackOf(KindOf(td))) {
     case Track::None: return false;
@@ -130,9 +134,9 @@ bool BridgeEconomy::TrackWithdrawStep(const WithdrawTableDataItem& td)
     return true;
 }
 
-void BridgeEconomy::AddDailyWithdrawMoney(const WithdrawTableDataItem& td)
+void BridgeEconomy::AddDailyWithdrawMoney(const Records::WithdrawTableDataItem& td)
 {
     if (CurrencyLoaded("LocalIncreaseDailayWithdrawMoney")) Currency().LocalIncreaseDailayWithdrawMoney(td);
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

@@ -16,7 +16,7 @@
 #include "WithdrawTableDataItem.h"
 #include "events/EventBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class BridgeEconomy {
 public:
@@ -36,25 +36,25 @@ public:
     // Whether the owning bonus track would pay `td` now (its current gear,
     // not yet withdrawn, balances enough); true for a type no track owns,
     // which has no track step to refuse. False while no account is loaded.
-    static bool CanTrackWithdraw(const WithdrawTableDataItem& td);
+    static bool CanTrackWithdraw(const Records::WithdrawTableDataItem& td);
     // The owning bonus track's withdraw step for a gear of its type; false
     // for a type no track owns.
-    static bool TrackWithdrawStep(const WithdrawTableDataItem& td);
+    static bool TrackWithdrawStep(const Records::WithdrawTableDataItem& td);
     // The day's withdrawn amount grows by the gear's amount, saved.
-    static void AddDailyWithdrawMoney(const WithdrawTableDataItem& td);
+    static void AddDailyWithdrawMoney(const Records::WithdrawTableDataItem& td);
 
 private:
     BridgeEconomy() = default;
     static BridgeEconomy& Instance();
 
     // CommonVideoAwardEvent: the deposit points, then the VIP experience.
-    void OnCommonVideoAward(EventBase& e);
+    void OnCommonVideoAward(Core::EventBase& e);
     // VideoTaskCountEvent: D_VideoNum and L_VideoNum of the game tasks, one each.
-    void OnVideoTaskCount(EventBase& e);
+    void OnVideoTaskCount(Core::EventBase& e);
     // ServerDrawPointEvent: the balance set to the host's number, saved, with the popup.
-    void OnServerDrawPoint(EventBase& e);
+    void OnServerDrawPoint(Core::EventBase& e);
     // LogoutEvent: ClientDataManager.Exit, the economy's in-memory records dropped.
-    void OnLogout(EventBase& e);
+    void OnLogout(Core::EventBase& e);
 
     Engine::Connection _commonVideoAward;
     Engine::Connection _videoTaskCount;
@@ -62,4 +62,4 @@ private:
     Engine::Connection _logout;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

@@ -4,7 +4,7 @@
 
 #include "Clock.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 void ClientAccumulationData::UpdateLastTicks() { LastUpdateTicks = Engine::Clock::Now(); }
 
@@ -20,4 +20,4 @@ void ClientAccumulationData::DecNum(std::int32_t num)
     UpdateLastTicks();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

@@ -11,7 +11,7 @@
 
 #include "ClientDataInterfaces.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class ClientAccumulationData : public IClientDataInfo {
 public:
@@ -40,9 +40,9 @@ public:
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientAccumulationData, Num, Limit, LastUpdateTicks)
 
-inline std::vector<FieldRange> RecordRanges(const ClientAccumulationData&)
+inline std::vector<Core::FieldRange> RecordRanges(const ClientAccumulationData&)
 {
-    return {Count("Num"), Count("Limit"), TickStamp("LastUpdateTicks")};
+    return {Core::Count("Num"), Core::Count("Limit"), Core::TickStamp("LastUpdateTicks")};
 }
 
 // The lucky wheel's record: a type of its own with the same fields.
@@ -50,9 +50,9 @@ class ClientDailyLuckyWheelStoData : public ClientAccumulationData {};
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientDailyLuckyWheelStoData, Num, Limit, LastUpdateTicks)
 
-inline std::vector<FieldRange> RecordRanges(const ClientDailyLuckyWheelStoData& record)
+inline std::vector<Core::FieldRange> RecordRanges(const ClientDailyLuckyWheelStoData& record)
 {
     return RecordRanges(static_cast<const ClientAccumulationData&>(record));
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

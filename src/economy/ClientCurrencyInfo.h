@@ -11,7 +11,7 @@
 #include "ClientDataInterfaces.h"
 #include "Clock.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class ClientCurrencyInfo : public IClientDataInfo {
 public:
@@ -32,17 +32,17 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientCurrencyInfo, RedPoint, Dr
                                                 WithdrawMoneyDailyTotal, LastUpdateTicks)
 
 // Balances and counts never negative, VIP levels from 1.
-inline std::vector<FieldRange> RecordRanges(const ClientCurrencyInfo&)
+inline std::vector<Core::FieldRange> RecordRanges(const ClientCurrencyInfo&)
 {
-    return {{"RedPoint", 0, FloatMax},
-            Count("DrawPoint"),
-            Count("DrawPointDailyVideoNum"),
-            Count("DepositPoint"),
-            Count("VipExp"),
-            {"VipLevel", 1, Int32Max},
-            TickStamp("DepositReceiveTicks"),
-            {"WithdrawMoneyDailyTotal", 0, FloatMax},
-            TickStamp("LastUpdateTicks")};
+    return {{"RedPoint", 0, Core::FloatMax},
+            Core::Count("DrawPoint"),
+            Core::Count("DrawPointDailyVideoNum"),
+            Core::Count("DepositPoint"),
+            Core::Count("VipExp"),
+            {"VipLevel", 1, Core::Int32Max},
+            Core::TickStamp("DepositReceiveTicks"),
+            {"WithdrawMoneyDailyTotal", 0, Core::FloatMax},
+            Core::TickStamp("LastUpdateTicks")};
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

@@ -12,9 +12,9 @@
 #include "storage/LocalStorageKeys.h"
 #include "tablestore/TableManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
-std::string_view ClientCurrencyManager::StoKey() const { return LocalStorageKeys::ClientCurrencyStoKey; }
+std::string_view ClientCurrencyManager::StoKey() const { return Core::LocalStorageKeys::ClientCurrencyStoKey; }
 
 void ClientCurrencyManager::SaveLocally()
 {
@@ -39,24 +39,24 @@ float ClientCurrencyManager::DepositRMB() const
 
 int ClientCurrencyManager::SpecialWithdrawDailyLimit()
 {
-    std::shared_ptr<const VipGradeTableDataItem> row = CurrentVipGradeTableDataItem();
+    std::shared_ptr<const Records::VipGradeTableDataItem> row = CurrentVipGradeTableDataItem();
     return row ? row->SpecialDrawCount : 0;
 }
 
-std::shared_ptr<const VipGradeTableDataItem> ClientCurrencyManager::CurrentVipGradeTableDataItem()
+std::shared_ptr<const Records::VipGradeTableDataItem> ClientCurrencyManager::CurrentVipGradeTableDataItem()
 {
     ClientCurrencyInfo& data = Data();
-    const auto rowCount = static_cast<int>(TableManager::GetTableDict<VipGradeTableDataItem>().Count());
+    const auto rowCount = static_cast<int>(Core::TableManager::GetTableDict<Records::VipGradeTableDataItem>().Count());
     if (rowCount < data.VipLevel) {
-        ZLog::E(TAG, "vipLevel溢出; 设置成最大");
+        Core::ZLog::E(TAG, "vipLevel溢出; 设置成最大");
         data.VipLevel = rowCount;
     }
-    return TableManager::GetTableItem<VipGradeTableDataItem>(data.VipLevel);
+    return Core::TableManager::GetTableItem<Records::VipGradeTableDataItem>(data.VipLevel);
 }
 
 float ClientCurrencyManager::GetCurrentVipProgress()
 {
-    std::shared_ptr<const VipGradeTableDataItem> row = CurrentVipGradeTableDataItem();
+    std::shared_ptr<const Records::VipGradeTableDataItem> row = CurrentVipGradeTableDataItem();
     if (!row || row->Exp == 0) return 0;
     return static_cast<float>(Data().VipExp) / static_cast<float>(row->Exp);
 }
@@ -64,28 +64,28 @@ float ClientCurrencyManager::GetCurrentVipProgress()
 void ClientCurrencyManager::LocalAddVipExp()
 {
     ClientCurrencyInfo& data = Data();
-    data.VipExp += GlobalParamManager::Instance().Vip_Grade_Per_Video_Exp();
-    std::shared_ptr<const VipGradeTableDataItem> row = CurrentVipGradeTableDataItem();
+    data.VipExp += Tables::GlobalParamManager::Instance().Vip_Grade_Per_Video_Exp();
+    std::shared_ptr<const Records::VipGradeTableDataItem> row = CurrentVipGradeTableDataItem();
     if (!row) {
-        ZLog::E(TAG, "vip等级表null; vipLevel=" + std::to_string(data.VipLevel));
+        Core::ZLog::E(TAG, "vip等级表null; vipLevel=" + std::to_string(data.VipLevel));
         return;
     }
     if (row->Exp == 0) return;
     // One video may pass several thresholds: walk up while the experience
     // has left the row, stopping at the top row or the end of the table.
     while (row->Exp <= data.VipExp) {
-        std::shared_ptr<const VipGradeTableDataItem> next =
-            TableManager::GetTableItem<VipGradeTableDataItem>(row->Id + 1);
+        std::shared_ptr<const Records::VipGradeTableDataItem> next =
+            Core::TableManager::GetTableItem<Records::VipGradeTableDataItem>(row->Id + 1);
         if (!next) break;
         row = next;
         if (row->Exp == 0) break;
     }
     data.VipLevel = row->Level;
-    UserVipUpdateEvent::NotifyEvent();
+    Core::UserVipUpdateEvent::NotifyEvent();
     SaveLocally();
 }
 
-bool ClientCurrencyManager::HasRedPoint(const WithdrawTableDataItem& td) const
+bool ClientCurrencyManager::HasRedPoint(const Records::WithdrawTableDataItem& td) const
 {
     return Data().RedPoint >= static_cast<float>(RedCurrencyUtils::GetExchangedRedPoint(td.CashOutMoneyDouble));
 }
@@ -99,7 +99,7 @@ void ClientCurrencyManager::LocalIncreaseRedPoint(float num, bool save)
 void ClientCurrencyManager::LocalIncreaseRedPoint(float num)
 {
     Data().RedPoint += num;
-    RedPointUpdateEvent::NotifyEvent();
+    Core::RedPointUpdateEvent::NotifyEvent();
 }
 
 void ClientCurrencyManager::LocalDecreaseRedPoint(int num, bool save)
@@ -108,7 +108,7 @@ void ClientCurrencyManager::LocalDecreaseRedPoint(int num, bool save)
     data.RedPoint -= static_cast<float>(num);
     if (data.RedPoint < 0) data.RedPoint = 0;
     if (save) SaveLocally();
-    RedPointUpdateEvent::NotifyEvent();
+    Core::RedPointUpdateEvent::NotifyEvent();
 }
 
 void ClientCurrencyManager::LocalDecreaseDrawPoint(int num, bool save)
@@ -117,7 +117,7 @@ void ClientCurrencyManager::LocalDecreaseDrawPoint(int num, bool save)
     data.DrawPoint -= num;
     if (data.DrawPoint < 0) data.DrawPoint = 0;
     if (save) SaveLocally();
-    DrawPointUpdateEvent::NotifyEvent();
+    Core::DrawPointUpdateEvent::NotifyEvent();
 }
 
 void ClientCurrencyManager::LocalOnDrawPointVideoFinshed()
@@ -136,7 +136,7 @@ void ClientCurrencyManager::OnSyncServerDrawPoint(int currentNum, int deltaNum)
     EconomyScreens::OpenDrawPointGetUI(deltaNum);
 }
 
-void ClientCurrencyManager::LocalIncreaseDailayWithdrawMoney(const WithdrawTableDataItem& td)
+void ClientCurrencyManager::LocalIncreaseDailayWithdrawMoney(const Records::WithdrawTableDataItem& td)
 {
     Data().WithdrawMoneyDailyTotal += td.CashOutMoneyDouble;
     SaveLocally();
@@ -144,8 +144,8 @@ void ClientCurrencyManager::LocalIncreaseDailayWithdrawMoney(const WithdrawTable
 
 void ClientCurrencyManager::LocalAddDepositNum()
 {
-    Data().DepositPoint += GlobalParamManager::Instance().Deposit_Video_Rate();
-    DepositPointUpdateEvent::NotifyEvent();
+    Data().DepositPoint += Tables::GlobalParamManager::Instance().Deposit_Video_Rate();
+    Core::DepositPointUpdateEvent::NotifyEvent();
 }
 
 bool ClientCurrencyManager::IsDepositReceived() const
@@ -159,7 +159,7 @@ void ClientCurrencyManager::LocalRequestExchangeDeposit()
     ClientCurrencyInfo& data = Data();
     data.DepositPoint = 0;
     data.DepositReceiveTicks = Engine::Clock::TodayMidnight();
-    DepositPointUpdateEvent::NotifyEvent();
+    Core::DepositPointUpdateEvent::NotifyEvent();
     SaveLocally();
 }
 
@@ -168,10 +168,10 @@ void ClientCurrencyManager::CheckDepositOutOfDate()
     ClientCurrencyInfo& data = Data();
     const Engine::Ticks today = Engine::Clock::TodayMidnight();
     if (today - data.DepositReceiveTicks <= 86400LL * Engine::TicksPerSecond) return;
-    ZLog::D(TAG, "CheckDepositOutOfDate; 存钱罐过期了");
+    Core::ZLog::D(TAG, "CheckDepositOutOfDate; 存钱罐过期了");
     data.DepositPoint = 0;
     data.DepositReceiveTicks = today;
     SaveLocally();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

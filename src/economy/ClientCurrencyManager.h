@@ -11,7 +11,7 @@
 #include "VipGradeTableDataItem.h"
 #include "WithdrawTableDataItem.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class ClientCurrencyManager final : public ClientDataManagerBase<ClientCurrencyInfo>, public IDailyCheck {
 public:
@@ -35,13 +35,13 @@ public:
 
     // The VIP row with id VipLevel; a level above the table is clamped to
     // its row count first (in memory). Null when there is no such row.
-    std::shared_ptr<const VipGradeTableDataItem> CurrentVipGradeTableDataItem();
+    std::shared_ptr<const Records::VipGradeTableDataItem> CurrentVipGradeTableDataItem();
     float GetCurrentVipProgress();
     void LocalAddVipExp();
 
-    bool HasRedPoint(const WithdrawTableDataItem& td) const;
+    bool HasRedPoint(const Records::WithdrawTableDataItem& td) const;
     bool HasDrawPoint(int val) const { return Data().DrawPoint >= val; }
-    bool HasDrawPoint(const WithdrawTableDataItem& td) const { return HasDrawPoint(td.CashOutCoin); }
+    bool HasDrawPoint(const Records::WithdrawTableDataItem& td) const { return HasDrawPoint(td.CashOutCoin); }
 
     void LocalIncreaseRedPoint(float num, bool save);
     // Adds without saving and announces the change.
@@ -50,7 +50,7 @@ public:
     void LocalDecreaseDrawPoint(int num, bool save);
     void LocalOnDrawPointVideoFinshed();
     void OnSyncServerDrawPoint(int currentNum, int deltaNum);
-    void LocalIncreaseDailayWithdrawMoney(const WithdrawTableDataItem& td);
+    void LocalIncreaseDailayWithdrawMoney(const Records::WithdrawTableDataItem& td);
 
     void LocalAddDepositNum();
     bool IsDepositReceived() const;
@@ -62,4 +62,4 @@ protected:
     void OnInitLoaded() override { LocalCheckDailyChange(); }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

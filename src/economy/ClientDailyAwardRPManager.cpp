@@ -4,9 +4,9 @@
 #include "DayChange.h"
 #include "RedPointGrants.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
-int ClientDailyAwardRPManager::GetAwardRandomValue() const { return AwardUtils::AwardDraw(AwardRow()); }
+int ClientDailyAwardRPManager::GetAwardRandomValue() const { return Tables::AwardUtils::AwardDraw(AwardRow()); }
 
 void ClientDailyAwardRPManager::RequestAward()
 {
@@ -25,8 +25,14 @@ ClientAccumulationData ClientDailyAwardRPManager::CreateDefaultData() const
     return ClientAccumulationData::Create(AwardRow().NumLimit);
 }
 
-const AwardTableDataItem& ClientDailyReceiveRPManager::AwardRow() const { return AwardUtils::TableItem_receive_rp(); }
+const Records::AwardTableDataItem& ClientDailyReceiveRPManager::AwardRow() const
+{
+    return Tables::AwardUtils::TableItem_receive_rp();
+}
 
-const AwardTableDataItem& ClientDailySkyRPManager::AwardRow() const { return AwardUtils::TableItem_sky_rp(); }
+const Records::AwardTableDataItem& ClientDailySkyRPManager::AwardRow() const
+{
+    return Tables::AwardUtils::TableItem_sky_rp();
+}
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

@@ -10,7 +10,7 @@
 #include "ClientDataManagerBase.h"
 #include "storage/LocalStorageKeys.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class ClientDailyAwardRPManager : public ClientDataManagerBase<ClientAccumulationData>, public IDailyCheck {
 public:
@@ -25,25 +25,25 @@ public:
     void LocalCheckDailyChange() override;
 
 protected:
-    virtual const AwardTableDataItem& AwardRow() const = 0;
+    virtual const Records::AwardTableDataItem& AwardRow() const = 0;
     ClientAccumulationData CreateDefaultData() const override;
     void OnInitLoaded() override { LocalCheckDailyChange(); }
 };
 
 class ClientDailyReceiveRPManager final : public ClientDailyAwardRPManager {
 public:
-    std::string_view StoKey() const override { return LocalStorageKeys::ClientDailyReceiveRPStoKey; }
+    std::string_view StoKey() const override { return Core::LocalStorageKeys::ClientDailyReceiveRPStoKey; }
 
 protected:
-    const AwardTableDataItem& AwardRow() const override;
+    const Records::AwardTableDataItem& AwardRow() const override;
 };
 
 class ClientDailySkyRPManager final : public ClientDailyAwardRPManager {
 public:
-    std::string_view StoKey() const override { return LocalStorageKeys::ClientDailySkyRPStoKey; }
+    std::string_view StoKey() const override { return Core::LocalStorageKeys::ClientDailySkyRPStoKey; }
 
 protected:
-    const AwardTableDataItem& AwardRow() const override;
+    const Records::AwardTableDataItem& AwardRow() const override;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

@@ -8,10 +8,10 @@
 #include "RedPointGrants.h"
 #include "events/CoreEvents.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 namespace {
 
-int MergesPerDraw() { return GlobalParamManager::Instance().Cash_Lottery_Cat_Merge_Num(); }
+int MergesPerDraw() { return Tables::GlobalParamManager::Instance().Cash_Lottery_Cat_Merge_Num(); }
 
 }  // namespace
 
@@ -35,15 +35,15 @@ const WheelRows::List& ClientDailyCashLotteryManager::LotteryTableList()
     return _lotteryTableList;
 }
 
-void ClientDailyCashLotteryManager::RequestAward(const WheelTableDataItem& td)
+void ClientDailyCashLotteryManager::RequestAward(const Records::WheelTableDataItem& td)
 {
     ClientAccumulationData& data = Data();
     data.Num = std::clamp(data.Num + 1, 0, std::max(data.Limit, 0));
     data.UpdateLastTicks();
-    CashLotteryUpdateEvent::NotifyEvent();
+    Core::CashLotteryUpdateEvent::NotifyEvent();
     SaveLocally();
     if (td.AwardType != 1) return;
-    RedPointGrants::FakeRequestRedPoint(static_cast<float>(AwardUtils::GetAwardRandomValue(td.AwardValue)));
+    RedPointGrants::FakeRequestRedPoint(static_cast<float>(Tables::AwardUtils::GetAwardRandomValue(td.AwardValue)));
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

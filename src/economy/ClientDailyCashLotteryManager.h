@@ -12,13 +12,13 @@
 #include "WheelRows.h"
 #include "storage/LocalStorageKeys.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class ClientDailyCashLotteryManager final : public ClientDataManagerBase<ClientAccumulationData> {
 public:
     static constexpr std::string_view TAG = "[ClientDailyCashLotteryManager]";
 
-    std::string_view StoKey() const override { return LocalStorageKeys::ClientDailyCashLotteryStoKey; }
+    std::string_view StoKey() const override { return Core::LocalStorageKeys::ClientDailyCashLotteryStoKey; }
 
     int Num() const { return Data().Num; }
     int Limit() const { return Data().Limit; }
@@ -37,7 +37,7 @@ public:
     // Uses up one draw (Num kept within 0..Limit), announces and saves it,
     // then pays red points for an AwardType 1 row. Does not test the draws
     // left: the screen does.
-    void RequestAward(const WheelTableDataItem& td);
+    void RequestAward(const Records::WheelTableDataItem& td);
 
 protected:
     ClientAccumulationData CreateDefaultData() const override { return ClientAccumulationData::Create(0); }
@@ -47,4 +47,4 @@ private:
     WheelRows::List _lotteryTableList;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

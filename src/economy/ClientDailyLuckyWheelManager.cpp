@@ -9,7 +9,7 @@
 #include "events/CoreEvents.h"
 #include "log/ZLog.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 void ClientDailyLuckyWheelManager::LocalCheckDailyChange()
 {
@@ -18,7 +18,7 @@ void ClientDailyLuckyWheelManager::LocalCheckDailyChange()
 
 ClientDailyLuckyWheelStoData ClientDailyLuckyWheelManager::CreateDefaultData() const
 {
-    const GlobalParamManager& params = GlobalParamManager::Instance();
+    const Tables::GlobalParamManager& params = Tables::GlobalParamManager::Instance();
     return ClientAccumulationData::Create<ClientDailyLuckyWheelStoData>(params.Lucky_Wheel_Day_Free_Num() +
                                                                         params.Lucky_Wheel_Day_Video_Num());
 }
@@ -32,31 +32,31 @@ const WheelRows::List& ClientDailyLuckyWheelManager::WheelTableList()
 
 bool ClientDailyLuckyWheelManager::IsWheelFreeNumLeft() const
 {
-    return Num() < GlobalParamManager::Instance().Lucky_Wheel_Day_Free_Num();
+    return Num() < Tables::GlobalParamManager::Instance().Lucky_Wheel_Day_Free_Num();
 }
 
 void ClientDailyLuckyWheelManager::IncreaseNum()
 {
     Data().IncNum(1);
     SaveLocally();
-    LuckyWheelUpdateEvent::NotifyEvent();
+    Core::LuckyWheelUpdateEvent::NotifyEvent();
 }
 
-void ClientDailyLuckyWheelManager::RequestAward(const WheelTableDataItem& td)
+void ClientDailyLuckyWheelManager::RequestAward(const Records::WheelTableDataItem& td)
 {
     if (td.AwardType != 1) return;
     RedPointGrants::FakeRequestRedPoint(static_cast<float>(GetAwardRandomValue(td)));
 }
 
-int ClientDailyLuckyWheelManager::GetAwardRandomValue(const WheelTableDataItem& td) const
+int ClientDailyLuckyWheelManager::GetAwardRandomValue(const Records::WheelTableDataItem& td) const
 {
     if (td.AwardType == 3) return 0;
-    const auto awardTd = AwardUtils::GetAwardTableDataItem(td.AwardValue);
+    const auto awardTd = Tables::AwardUtils::GetAwardTableDataItem(td.AwardValue);
     if (!awardTd) {
-        ZLog::E(TAG, "GetAwardRandomValue; awardTd==null; wheelTableId=" + std::to_string(td.Id));
+        Core::ZLog::E(TAG, "GetAwardRandomValue; awardTd==null; wheelTableId=" + std::to_string(td.Id));
         return 0;
     }
-    return AwardUtils::AwardDraw(*awardTd);
+    return Tables::AwardUtils::AwardDraw(*awardTd);
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

@@ -12,14 +12,14 @@
 #include "WheelRows.h"
 #include "storage/LocalStorageKeys.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class ClientDailyLuckyWheelManager final : public ClientDataManagerBase<ClientDailyLuckyWheelStoData>,
                                            public IDailyCheck {
 public:
     static constexpr std::string_view TAG = "[ClientDailyLuckyWheelManager]";
 
-    std::string_view StoKey() const override { return LocalStorageKeys::ClientDailyLuckyWheelStoKey; }
+    std::string_view StoKey() const override { return Core::LocalStorageKeys::ClientDailyLuckyWheelStoKey; }
     void LocalCheckDailyChange() override;
 
     int Num() const { return Data().Num; }
@@ -38,10 +38,10 @@ public:
     void IncreaseNum();
     // Red points for an AwardType 1 row, through the local grant; nothing
     // for other rows. Neither this nor IncreaseNum tests the spins left.
-    void RequestAward(const WheelTableDataItem& td);
+    void RequestAward(const Records::WheelTableDataItem& td);
     // The red points a row pays: 0 for AwardType 3, else the draw on the
     // award row td.AwardValue (0, logged, when that row is missing).
-    int GetAwardRandomValue(const WheelTableDataItem& td) const;
+    int GetAwardRandomValue(const Records::WheelTableDataItem& td) const;
 
 protected:
     ClientDailyLuckyWheelStoData CreateDefaultData() const override;
@@ -51,4 +51,4 @@ private:
     WheelRows::List _wheelTableList;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

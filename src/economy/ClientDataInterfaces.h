@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 // Marker of a record that a client data manager stores.
 class IClientDataInfo {
@@ -40,4 +40,4 @@ public:
     virtual void LocalCheckDailyChange() = 0;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

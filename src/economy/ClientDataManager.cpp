@@ -6,7 +6,7 @@
 #include "StaticState.h"
 #include "log/ZLog.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 namespace {
 
 // Members are constructed in declaration order: the creation order.
@@ -61,7 +61,7 @@ ClientTlbSpecialDrawManager& ClientDataManager::TlbSpecialDrawManager() { return
 
 void ClientDataManager::InitData()
 {
-    ZLog::D(TAG, "InitData");
+    Core::ZLog::D(TAG, "InitData");
     for (IClientDataManager* manager : All().InitOrder()) manager->Init();
 }
 
@@ -87,4 +87,4 @@ void ClientDataManager::Exit()
     for (IClientDataManager* manager : All().InitOrder()) manager->Exit();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

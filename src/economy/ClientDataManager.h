@@ -15,7 +15,7 @@
 #include "ClientNewbeeRPManager.h"
 #include "ClientTlbManagers.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class ClientDataManager {
 public:
@@ -49,4 +49,4 @@ public:
     static void CheckDailyChanges();
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

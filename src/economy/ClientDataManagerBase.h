@@ -11,7 +11,7 @@
 #include "ClientDataInterfaces.h"
 #include "ClientRecordStore.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 template <class TInfo>
 class ClientDataManagerBase : public IClientDataManager {
@@ -46,4 +46,4 @@ protected:
     std::optional<TInfo> _data;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

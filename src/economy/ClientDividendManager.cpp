@@ -2,7 +2,7 @@
 
 #include "DayChange.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 void ClientDividendManager::LocalCheckDailyChange()
 {
@@ -15,4 +15,4 @@ void ClientDividendManager::LocalCheckDailyChange()
     data.LastUpdateTicks = Engine::Clock::Now();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

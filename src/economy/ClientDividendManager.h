@@ -14,7 +14,7 @@
 #include "Clock.h"
 #include "storage/LocalStorageKeys.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class ClientDividendInfo : public IClientDataInfo {
 public:
@@ -28,15 +28,18 @@ public:
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientDividendInfo, Num, Price, YestodayMissionNum, IsFinished,
                                                 LastUpdateTicks)
 
-inline std::vector<FieldRange> RecordRanges(const ClientDividendInfo&)
+inline std::vector<Core::FieldRange> RecordRanges(const ClientDividendInfo&)
 {
-    return {
-        Count("Num"), Count("Price"), Count("YestodayMissionNum"), {"IsFinished", 0, 1}, TickStamp("LastUpdateTicks")};
+    return {Core::Count("Num"),
+            Core::Count("Price"),
+            Core::Count("YestodayMissionNum"),
+            {"IsFinished", 0, 1},
+            Core::TickStamp("LastUpdateTicks")};
 }
 
 class ClientDividendManager final : public ClientDataManagerBase<ClientDividendInfo>, public IDailyCheck {
 public:
-    std::string_view StoKey() const override { return LocalStorageKeys::ClientDividendStoKey; }
+    std::string_view StoKey() const override { return Core::LocalStorageKeys::ClientDividendStoKey; }
     void LocalCheckDailyChange() override;
 
     const ClientDividendInfo& Info() const { return Data(); }
@@ -46,4 +49,4 @@ protected:
     void OnInitLoaded() override { LocalCheckDailyChange(); }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

@@ -3,25 +3,25 @@
 #include "AwardUtils.h"
 #include "events/CoreEvents.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 ClientAccumulationData ClientLuckyRpManager::CreateDefaultData() const
 {
-    return ClientAccumulationData::Create(AwardUtils::TableItem_lucky_rp().NumLimit);
+    return ClientAccumulationData::Create(Tables::AwardUtils::TableItem_lucky_rp().NumLimit);
 }
 
 void ClientLuckyRpManager::IncreaseNum(int num)
 {
     Data().IncNum(num);
-    MissionRPEvent::NotifyEvent();
+    Core::MissionRPEvent::NotifyEvent();
     SaveLocally();
 }
 
 void ClientLuckyRpManager::DecreaseNum(int num)
 {
     Data().DecNum(num);
-    MissionRPEvent::NotifyEvent();
+    Core::MissionRPEvent::NotifyEvent();
     SaveLocally();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

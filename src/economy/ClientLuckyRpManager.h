@@ -9,11 +9,11 @@
 #include "ClientDataManagerBase.h"
 #include "storage/LocalStorageKeys.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class ClientLuckyRpManager final : public ClientDataManagerBase<ClientAccumulationData> {
 public:
-    std::string_view StoKey() const override { return LocalStorageKeys::ClientMissionRPStoKey; }
+    std::string_view StoKey() const override { return Core::LocalStorageKeys::ClientMissionRPStoKey; }
 
     int Num() const { return Data().Num; }
     int Limit() const { return Data().Limit; }
@@ -27,4 +27,4 @@ protected:
     ClientAccumulationData CreateDefaultData() const override;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

@@ -3,11 +3,11 @@
 #include "AwardUtils.h"
 #include "RedPointGrants.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 int ClientNewbeeRPManager::GetRandomRedPointNum() const
 {
-    return AwardUtils::AwardDraw(AwardUtils::TableItem_new_bee());
+    return Tables::AwardUtils::AwardDraw(Tables::AwardUtils::TableItem_new_bee());
 }
 
 void ClientNewbeeRPManager::RequestAward()
@@ -21,4 +21,4 @@ void ClientNewbeeRPManager::BecomeOld()
     SaveLocally();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

@@ -7,7 +7,7 @@
 #include "ClientAccumulationData.h"
 #include "ClientDataManagerBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class ClientNewbeeRPManager final : public ClientDataManagerBase<ClientAccumulationData> {
 public:
@@ -27,4 +27,4 @@ protected:
     ClientAccumulationData CreateDefaultData() const override { return ClientAccumulationData::Create(1); }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

@@ -8,7 +8,7 @@
 #include "UserManager.h"
 #include "storage/StorageManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class ClientRecordStore {
 public:
@@ -16,15 +16,15 @@ public:
     template <class T>
     static std::optional<T> Load(std::string_view key)
     {
-        return StorageManager::LoadLocalDefault<T>(UserManager::UserID(), key);
+        return Core::StorageManager::LoadLocalDefault<T>(Host::UserManager::UserID(), key);
     }
 
     // A failed save is logged by the storage; the record stays in memory.
     template <class T>
     static void Save(std::string_view key, const T& data)
     {
-        StorageManager::SaveLocalDefault<T>(UserManager::UserID(), key, data);
+        Core::StorageManager::SaveLocalDefault<T>(Host::UserManager::UserID(), key, data);
     }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

@@ -25,15 +25,15 @@
 #include "log/ZLog.h"
 #include "tablestore/TableManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 template <class T>
 class ClientTimeLimitTaskManagerBase : public ClientDataManagerBase<T>, public IDailyCheck {
 public:
-    using GearList = std::vector<std::shared_ptr<const WithdrawTableDataItem>>;
+    using GearList = std::vector<std::shared_ptr<const Records::WithdrawTableDataItem>>;
 
     virtual TaskMainTypeEnum TaskMainType() const = 0;
-    virtual ClientWithdrawType WithdrawType() const = 0;
+    virtual Records::ClientWithdrawType WithdrawType() const = 0;
     // The server's coin-type name of the track's points.
     virtual std::string_view VideoPointType() const = 0;
     virtual std::string_view Tag() const = 0;
@@ -42,13 +42,13 @@ public:
     {
         RefreshWithdrawList();
         ClientDataManagerBase<T>::Init();
-        if (!SdkManager::IsLocalDebug) {
+        if (!Host::SdkManager::IsLocalDebug) {
             // A second Init without Exit (a second login) keeps one subscription.
             DisconnectServer();
-            _serverVideoCoin = EventManager::Connect<ServerVideoCoinRespEvent>(
-                EventHandler::Bind<&ClientTimeLimitTaskManagerBase::OnServerRespVideoPoint>(this));
-            _serverWithdrawConfig = EventManager::Connect<ServerWithdrawConfigRespEvent>(
-                EventHandler::Bind<&ClientTimeLimitTaskManagerBase::OnServerRespWithdrawConfig>(this));
+            _serverVideoCoin = Core::EventManager::Connect<Core::ServerVideoCoinRespEvent>(
+                Core::EventHandler::Bind<&ClientTimeLimitTaskManagerBase::OnServerRespVideoPoint>(this));
+            _serverWithdrawConfig = Core::EventManager::Connect<Core::ServerWithdrawConfigRespEvent>(
+                Core::EventHandler::Bind<&ClientTimeLimitTaskManagerBase::OnServerRespWithdrawConfig>(this));
             ForceSyncVideoPointWithServer();
             ForceSyncProgressWithServer();
         }
@@ -74,7 +74,7 @@ public:
     void RefreshWithdrawList()
     {
         _withdrawList.clear();
-        for (const auto& row : TableManager::GetTableDict<WithdrawTableDataItem>()) {
+        for (const auto& row : Core::TableManager::GetTableDict<Records::WithdrawTableDataItem>()) {
             if (row->CashOutType == static_cast<int>(WithdrawType())) _withdrawList.push_back(row);
         }
     }
@@ -95,7 +95,7 @@ public:
 
     // The current gear (the list entry at Progress - 1); null when Progress
     // lies outside the list (a server gear list that shrank).
-    std::shared_ptr<const WithdrawTableDataItem> WithdrawTd() const
+    std::shared_ptr<const Records::WithdrawTableDataItem> WithdrawTd() const
     {
         const int index = Progress() - 1;
         if (index < 0 || index >= static_cast<int>(_withdrawList.size())) return nullptr;
@@ -119,7 +119,7 @@ public:
     {
         const auto gear = WithdrawTd();
         if (!gear || Num() < gear->CashOutCoin) {
-            HostScreens::TipMessage("账户提现币不足");
+            Host::HostScreens::TipMessage("账户提现币不足");
             return;
         }
         EconomyScreens::OpenWithdrawPrepareUI(WithdrawType());
@@ -135,13 +135,13 @@ public:
     // withdrawn, and the track's points (and, for the draw tracks, the
     // balances) cover it. The local withdrawal asks this first, so a repeated
     // request for the same gear is refused instead of paid twice.
-    virtual bool CanWithdraw(const WithdrawTableDataItem& td) const
+    virtual bool CanWithdraw(const Records::WithdrawTableDataItem& td) const
     {
         return IsOpenCurrentGear(td) && Num() >= td.CashOutCoin;
     }
 
     // The track's withdraw step for the withdrawn row `td`.
-    virtual void LocalOnRequestWithdraw(const WithdrawTableDataItem& td) = 0;
+    virtual void LocalOnRequestWithdraw(const Records::WithdrawTableDataItem& td) = 0;
 
     // Server account mode: Num becomes the server's amount of the track's coin.
     virtual void ForceSyncVideoPointWithServer() = 0;
@@ -152,7 +152,7 @@ public:
     {
         int passed = 0;
         for (const auto& row : _withdrawList) {
-            if (row->Status == static_cast<int>(ServerWithdrawStatus::Todo)) break;
+            if (row->Status == static_cast<int>(Records::ServerWithdrawStatus::Todo)) break;
             ++passed;
         }
         T& data = this->Data();
@@ -168,7 +168,7 @@ public:
 
 protected:
     T CreateDefaultData() const override { return T{}; }
-    bool IsOpenCurrentGear(const WithdrawTableDataItem& td) const
+    bool IsOpenCurrentGear(const Records::WithdrawTableDataItem& td) const
     {
         return td.Id == WithdrawId() && !IsAwardReceived();
     }
@@ -183,7 +183,7 @@ protected:
         T& data = this->Data();
         data.IsAwardReceived = true;
         if (IsAllFinished()) {
-            ZLog::E(Tag(), std::string(allFinishedLog));
+            Core::ZLog::E(Tag(), std::string(allFinishedLog));
             return;
         }
         data.Progress += 1;
@@ -199,15 +199,15 @@ private:
         _serverWithdrawConfig.Release();
     }
 
-    void OnServerRespVideoPoint(EventBase& e)
+    void OnServerRespVideoPoint(Core::EventBase& e)
     {
-        auto* coin = dynamic_cast<ServerVideoCoinRespEvent*>(&e);
+        auto* coin = dynamic_cast<Core::ServerVideoCoinRespEvent*>(&e);
         if (coin && coin->ServerVideoCoinType() == VideoPointType()) ForceSyncVideoPointWithServer();
     }
 
-    void OnServerRespWithdrawConfig(EventBase& e)
+    void OnServerRespWithdrawConfig(Core::EventBase& e)
     {
-        if (!dynamic_cast<ServerWithdrawConfigRespEvent*>(&e)) return;
+        if (!dynamic_cast<Core::ServerWithdrawConfigRespEvent*>(&e)) return;
         RefreshWithdrawList();
         ForceSyncProgressWithServer();
     }
@@ -217,4 +217,4 @@ private:
     Engine::Connection _serverWithdrawConfig;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

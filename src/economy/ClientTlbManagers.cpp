@@ -12,34 +12,34 @@
 #include "events/CashTaskVideoPointUpdateEvent.h"
 #include "events/CoreEvents.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 // ---- cash task ----
 
 void ClientTlbCashTaskManager::LocalUpdateTaskCondValueCounter(int value)
 {
     ClientTimeLimitTaskManagerBase::LocalUpdateTaskCondValueCounter(value);
-    CashTaskVideoPointUpdateEvent::NotifyEvent();
+    Core::CashTaskVideoPointUpdateEvent::NotifyEvent();
 }
 
-void ClientTlbCashTaskManager::LocalOnRequestWithdraw(const WithdrawTableDataItem& td)
+void ClientTlbCashTaskManager::LocalOnRequestWithdraw(const Records::WithdrawTableDataItem& td)
 {
     Data().Num -= td.CashOutCoin;
     AdvanceAfterWithdraw("[TLBSpeicalDraw]全部完成");
-    CashTaskVideoPointUpdateEvent::NotifyEvent();
+    Core::CashTaskVideoPointUpdateEvent::NotifyEvent();
     SaveLocally();
 }
 
 void ClientTlbCashTaskManager::ForceSyncVideoPointWithServer()
 {
-    Data().Num = UserManager::CashTaskVideoPoint();
+    Data().Num = Host::UserManager::CashTaskVideoPoint();
     SaveLocally();
-    CashTaskVideoPointUpdateEvent::NotifyEvent();
+    Core::CashTaskVideoPointUpdateEvent::NotifyEvent();
 }
 
 // ---- the two draw tracks ----
 
-bool ClientTlbDrawTrackBase::CanWithdraw(const WithdrawTableDataItem& td) const
+bool ClientTlbDrawTrackBase::CanWithdraw(const Records::WithdrawTableDataItem& td) const
 {
     const ClientCurrencyManager& currency = ClientDataManager::CurrencyManager();
     // The balances themselves: Num mirrors the draw points only once their
@@ -49,7 +49,7 @@ bool ClientTlbDrawTrackBase::CanWithdraw(const WithdrawTableDataItem& td) const
 
 void ClientTlbDrawTrackBase::ForceSyncVideoPointWithServer()
 {
-    Data().Num = UserManager::DrawVideoPoint();
+    Data().Num = Host::UserManager::DrawVideoPoint();
     SaveLocally();
 }
 
@@ -57,21 +57,21 @@ void ClientTlbDrawTrackBase::CustomInit()
 {
     // A reload without Exit (a second login) keeps a single subscription.
     CustomExit();
-    _drawPointUpdate = EventManager::Connect<DrawPointUpdateEvent>(
-        EventHandler::Bind<&ClientTlbDrawTrackBase::OnDrawPointUpdateEvent>(this));
+    _drawPointUpdate = Core::EventManager::Connect<Core::DrawPointUpdateEvent>(
+        Core::EventHandler::Bind<&ClientTlbDrawTrackBase::OnDrawPointUpdateEvent>(this));
     // A mirror, not a change of the track: written with its next save.
     Data().Num = ClientDataManager::CurrencyManager().DrawPoint();
 }
 
 void ClientTlbDrawTrackBase::CustomExit() { _drawPointUpdate.Release(); }
 
-void ClientTlbDrawTrackBase::OnDrawPointUpdateEvent(EventBase&)
+void ClientTlbDrawTrackBase::OnDrawPointUpdateEvent(Core::EventBase&)
 {
     Data().Num = ClientDataManager::CurrencyManager().DrawPoint();
     SaveLocally();
 }
 
-void ClientTlbDrawTrackBase::SpendBalances(const WithdrawTableDataItem& td)
+void ClientTlbDrawTrackBase::SpendBalances(const Records::WithdrawTableDataItem& td)
 {
     ClientCurrencyManager& currency = ClientDataManager::CurrencyManager();
     currency.LocalDecreaseRedPoint(RedCurrencyUtils::GetExchangedRedPoint(td.CashOutMoneyDouble), false);
@@ -86,7 +86,7 @@ void ClientTlbDailyDrawManager::CustomInit()
     ClientTlbDrawTrackBase::CustomInit();
 }
 
-void ClientTlbDailyDrawManager::LocalOnRequestWithdraw(const WithdrawTableDataItem& td)
+void ClientTlbDailyDrawManager::LocalOnRequestWithdraw(const Records::WithdrawTableDataItem& td)
 {
     AdvanceAfterWithdraw("全部完成");
     UpdateNormalWithdrawGearDict();
@@ -102,7 +102,7 @@ void ClientTlbDailyDrawManager::ForceSyncProgressWithServer()
 
 void ClientTlbDailyDrawManager::UpdateNormalWithdrawGearDict()
 {
-    const std::shared_ptr<const WithdrawTableDataItem> current = WithdrawTd();
+    const std::shared_ptr<const Records::WithdrawTableDataItem> current = WithdrawTd();
     _normalWithdrawGearIdDict.clear();
     std::map<int, int> rowCounts;
     for (const auto& row : _withdrawList) {
@@ -126,7 +126,7 @@ void ClientTlbDailyDrawManager::UpdateNormalWithdrawGearDict()
             auto next = _normalWithdrawGearIdDict.find(gear + 1);
             auto nextRow = next == _normalWithdrawGearIdDict.end()
                                ? nullptr
-                               : TableManager::GetTableItem<WithdrawTableDataItem>(next->second);
+                               : Core::TableManager::GetTableItem<Records::WithdrawTableDataItem>(next->second);
             left = nextRow ? nextRow->CashOutTypeNode - current->CashOutTypeNode
                            : static_cast<int>(_withdrawList.size()) - current->CashOutTypeNode + 1;
             // The last gear withdrawn stays current; it is not on offer again.
@@ -140,7 +140,7 @@ int ClientTlbDailyDrawManager::GetNormalWithdrawGearLeftNum(int gearId) const
 {
     auto found = _normalGearLeftNumDict.find(gearId);
     if (found != _normalGearLeftNumDict.end()) return found->second;
-    ZLog::E(TAG, "GetNormalWithdrawGearLeftNum; no money gear " + std::to_string(gearId));
+    Core::ZLog::E(TAG, "GetNormalWithdrawGearLeftNum; no money gear " + std::to_string(gearId));
     return 0;
 }
 
@@ -167,55 +167,55 @@ void ClientTlbSignManager::LocalCheckDailyChange()
 void ClientTlbSignManager::LocalUpdateTaskCondValueCounter(int value)
 {
     ClientTimeLimitTaskManagerBase::LocalUpdateTaskCondValueCounter(value);
-    SignVideoPointUpdateEvent::NotifyEvent();
+    Core::SignVideoPointUpdateEvent::NotifyEvent();
     RedPointGrants::FakeRequestRedPoint(static_cast<float>(GetRandomRedPointNum()));
 }
 
-void ClientTlbSignManager::LocalOnRequestWithdraw(const WithdrawTableDataItem& td)
+void ClientTlbSignManager::LocalOnRequestWithdraw(const Records::WithdrawTableDataItem& td)
 {
     ClientTlbSignTaskInfo& data = Data();
     data.IsAwardReceived = true;
     data.Num -= td.CashOutCoin;
     // The streak advances at the next day's check.
     data.FinishDateList.push_back(Engine::Clock::DayOfYear());
-    SignVideoPointUpdateEvent::NotifyEvent();
+    Core::SignVideoPointUpdateEvent::NotifyEvent();
     SaveLocally();
 }
 
 void ClientTlbSignManager::ForceSyncVideoPointWithServer()
 {
-    const int server = UserManager::SignVideoPoint();
+    const int server = Host::UserManager::SignVideoPoint();
     // One new sign video on the server pays its red points here.
     if (server == Num() + 1) RedPointGrants::FakeRequestRedPoint(static_cast<float>(GetRandomRedPointNum()));
     Data().Num = server;
     SaveLocally();
-    SignVideoPointUpdateEvent::NotifyEvent();
+    Core::SignVideoPointUpdateEvent::NotifyEvent();
 }
 
 void ClientTlbSignManager::ForceSyncProgressWithServer()
 {
     ClientTlbSignTaskInfo& data = Data();
-    data.Progress = UserManager::ServerSignProgress() + 1;
+    data.Progress = Host::UserManager::ServerSignProgress() + 1;
     const auto gear = WithdrawTd();
-    data.IsAwardReceived = !gear || gear->Status != static_cast<int>(ServerWithdrawStatus::Todo);
+    data.IsAwardReceived = !gear || gear->Status != static_cast<int>(Records::ServerWithdrawStatus::Todo);
     data.FinishDateList.clear();
     const Engine::Ticks today = Engine::Clock::TodayMidnight();
     for (int back = data.Progress - 1; back >= 1; --back) {
         data.FinishDateList.push_back(Engine::DayOfYearOf(today - back * Engine::TicksPerDay));
     }
     if (data.IsAwardReceived) data.FinishDateList.push_back(Engine::DayOfYearOf(today));
-    ZLog::D(TAG, "更新后, FinCount=" + std::to_string(data.FinishDateList.size()) +
-                     ", Progress=" + std::to_string(data.Progress));
-    SignVideoPointUpdateEvent::NotifyEvent();
+    Core::ZLog::D(TAG, "更新后, FinCount=" + std::to_string(data.FinishDateList.size()) +
+                           ", Progress=" + std::to_string(data.Progress));
+    Core::SignVideoPointUpdateEvent::NotifyEvent();
     SaveLocally();
 }
 
 int ClientTlbSignManager::GetRandomRedPointNum()
 {
     try {
-        return AwardUtils::AwardDraw(AwardUtils::TableItem_sign_rp());
-    } catch (const TableError& e) {
-        ZLog::E(TAG, std::string("GetRandomRedPointNum; ") + e.what());
+        return Tables::AwardUtils::AwardDraw(Tables::AwardUtils::TableItem_sign_rp());
+    } catch (const Records::TableError& e) {
+        Core::ZLog::E(TAG, std::string("GetRandomRedPointNum; ") + e.what());
         return 0;
     }
 }
@@ -232,12 +232,12 @@ void ClientTlbSpecialDrawManager::LocalCheckDailyChange()
     SaveLocally();
 }
 
-bool ClientTlbSpecialDrawManager::CanWithdraw(const WithdrawTableDataItem& td) const
+bool ClientTlbSpecialDrawManager::CanWithdraw(const Records::WithdrawTableDataItem& td) const
 {
     return ClientTlbDrawTrackBase::CanWithdraw(td) && SpecialWithdrawDailyLeftNum() > 0;
 }
 
-void ClientTlbSpecialDrawManager::LocalOnRequestWithdraw(const WithdrawTableDataItem& td)
+void ClientTlbSpecialDrawManager::LocalOnRequestWithdraw(const Records::WithdrawTableDataItem& td)
 {
     AdvanceAfterWithdraw("全部完成");
     SpendBalances(td);
@@ -249,4 +249,4 @@ int ClientTlbSpecialDrawManager::SpecialWithdrawDailyLeftNum() const
     return ClientDataManager::CurrencyManager().SpecialWithdrawDailyLimit() + (IsAwardReceived() ? 0 : 1) - Progress();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

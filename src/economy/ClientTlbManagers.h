@@ -11,20 +11,20 @@
 #include "ClientTlbTaskInfo.h"
 #include "storage/LocalStorageKeys.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class ClientTlbCashTaskManager final : public ClientTimeLimitTaskManagerBase<ClientTlbTaskInfo> {
 public:
     static constexpr std::string_view TAG = "[ClientTlbCashTaskManager]";
-    std::string_view StoKey() const override { return LocalStorageKeys::ClientTlbCashTaskStoKey; }
+    std::string_view StoKey() const override { return Core::LocalStorageKeys::ClientTlbCashTaskStoKey; }
     TaskMainTypeEnum TaskMainType() const override { return TaskMainTypeEnum::TLB_Cash; }
-    ClientWithdrawType WithdrawType() const override { return ClientWithdrawType::CashTask; }
+    Records::ClientWithdrawType WithdrawType() const override { return Records::ClientWithdrawType::CashTask; }
     std::string_view VideoPointType() const override { return "real_money_task_coin"; }
     std::string_view Tag() const override { return TAG; }
 
     // Num += value, saved, announced.
     void LocalUpdateTaskCondValueCounter(int value) override;
-    void LocalOnRequestWithdraw(const WithdrawTableDataItem& td) override;
+    void LocalOnRequestWithdraw(const Records::WithdrawTableDataItem& td) override;
     void ForceSyncVideoPointWithServer() override;
 };
 
@@ -36,17 +36,17 @@ public:
     std::string_view VideoPointType() const override { return "cash_out_coin"; }
     // The current gear, not yet withdrawn, with red points and draw points
     // enough for it.
-    bool CanWithdraw(const WithdrawTableDataItem& td) const override;
+    bool CanWithdraw(const Records::WithdrawTableDataItem& td) const override;
     void ForceSyncVideoPointWithServer() override;
 
 protected:
     void CustomInit() override;
     void CustomExit() override;
     // Red points (the amount in yuan at the exchange rate) and draw points.
-    static void SpendBalances(const WithdrawTableDataItem& td);
+    static void SpendBalances(const Records::WithdrawTableDataItem& td);
 
 private:
-    void OnDrawPointUpdateEvent(EventBase&);
+    void OnDrawPointUpdateEvent(Core::EventBase&);
 
     // From CustomInit to CustomExit.
     Engine::Connection _drawPointUpdate;
@@ -55,12 +55,12 @@ private:
 class ClientTlbDailyDrawManager final : public ClientTlbDrawTrackBase {
 public:
     static constexpr std::string_view TAG = "[ClientTlbDailyDrawManager]";
-    std::string_view StoKey() const override { return LocalStorageKeys::ClientTlbDailyDrawStoKey; }
+    std::string_view StoKey() const override { return Core::LocalStorageKeys::ClientTlbDailyDrawStoKey; }
     TaskMainTypeEnum TaskMainType() const override { return TaskMainTypeEnum::TLB_DailyWithdraw; }
-    ClientWithdrawType WithdrawType() const override { return ClientWithdrawType::Normal; }
+    Records::ClientWithdrawType WithdrawType() const override { return Records::ClientWithdrawType::Normal; }
     std::string_view Tag() const override { return TAG; }
 
-    void LocalOnRequestWithdraw(const WithdrawTableDataItem& td) override;
+    void LocalOnRequestWithdraw(const Records::WithdrawTableDataItem& td) override;
     void ForceSyncProgressWithServer() override;
 
     // Money gear -> the withdraw row the withdraw screen shows for it:
@@ -88,9 +88,9 @@ public:
     // A streak is at most a week of sign-ins.
     static constexpr int StreakDays = 7;
 
-    std::string_view StoKey() const override { return LocalStorageKeys::ClientTlbSignStoKey; }
+    std::string_view StoKey() const override { return Core::LocalStorageKeys::ClientTlbSignStoKey; }
     TaskMainTypeEnum TaskMainType() const override { return TaskMainTypeEnum::TLB_Sign; }
-    ClientWithdrawType WithdrawType() const override { return ClientWithdrawType::Sign; }
+    Records::ClientWithdrawType WithdrawType() const override { return Records::ClientWithdrawType::Sign; }
     std::string_view VideoPointType() const override { return "sign_in_coin"; }
     std::string_view Tag() const override { return TAG; }
 
@@ -99,7 +99,7 @@ public:
     void LocalCheckDailyChange() override;
     // Num += value, saved, announced, then one red-point payment.
     void LocalUpdateTaskCondValueCounter(int value) override;
-    void LocalOnRequestWithdraw(const WithdrawTableDataItem& td) override;
+    void LocalOnRequestWithdraw(const Records::WithdrawTableDataItem& td) override;
     void ForceSyncVideoPointWithServer() override;
     void ForceSyncProgressWithServer() override;
 
@@ -112,19 +112,19 @@ public:
 class ClientTlbSpecialDrawManager final : public ClientTlbDrawTrackBase {
 public:
     static constexpr std::string_view TAG = "[ClientTlbSpecialDrawManager]";
-    std::string_view StoKey() const override { return LocalStorageKeys::ClientTlbSpecialDrawStoKey; }
+    std::string_view StoKey() const override { return Core::LocalStorageKeys::ClientTlbSpecialDrawStoKey; }
     TaskMainTypeEnum TaskMainType() const override { return TaskMainTypeEnum::TLB_SpeicalWithdraw; }
-    ClientWithdrawType WithdrawType() const override { return ClientWithdrawType::Speical; }
+    Records::ClientWithdrawType WithdrawType() const override { return Records::ClientWithdrawType::Speical; }
     std::string_view Tag() const override { return TAG; }
 
     // On a new day the track restarts at its first gear, not yet withdrawn.
     void LocalCheckDailyChange() override;
     // Also within today's VIP allowance.
-    bool CanWithdraw(const WithdrawTableDataItem& td) const override;
-    void LocalOnRequestWithdraw(const WithdrawTableDataItem& td) override;
+    bool CanWithdraw(const Records::WithdrawTableDataItem& td) const override;
+    void LocalOnRequestWithdraw(const Records::WithdrawTableDataItem& td) override;
 
     // The VIP allowance minus the special withdrawals made today.
     int SpecialWithdrawDailyLeftNum() const;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

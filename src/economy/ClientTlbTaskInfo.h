@@ -12,7 +12,7 @@
 #include "ClientDataInterfaces.h"
 #include "Clock.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class ClientTlbTaskInfo : public IClientDataInfo {
 public:
@@ -28,9 +28,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientTlbTaskInfo, IsEnable, Num
                                                 IsAwardReceived)
 
 // Progress is a 1-based gear position.
-inline std::vector<FieldRange> RecordRanges(const ClientTlbTaskInfo&)
+inline std::vector<Core::FieldRange> RecordRanges(const ClientTlbTaskInfo&)
 {
-    return {Count("Num"), {"Progress", 1, Int32Max}, TickStamp("LastUpdateTicks")};
+    return {Core::Count("Num"), {"Progress", 1, Core::Int32Max}, Core::TickStamp("LastUpdateTicks")};
 }
 
 class ClientTlbSignTaskInfo : public ClientTlbTaskInfo {
@@ -42,11 +42,11 @@ public:
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientTlbSignTaskInfo, IsEnable, Num, Progress, LastUpdateTicks,
                                                 IsAwardReceived, FinishDateList)
 
-inline std::vector<FieldRange> RecordRanges(const ClientTlbSignTaskInfo& record)
+inline std::vector<Core::FieldRange> RecordRanges(const ClientTlbSignTaskInfo& record)
 {
-    std::vector<FieldRange> ranges = RecordRanges(static_cast<const ClientTlbTaskInfo&>(record));
+    std::vector<Core::FieldRange> ranges = RecordRanges(static_cast<const ClientTlbTaskInfo&>(record));
     ranges.push_back({"FinishDateList/*", 1, 366});
     return ranges;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

@@ -1,6 +1,6 @@
 #include "DayChange.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 bool DayChange::IsNewDay(Engine::Ticks lastUpdateTicks, int boundaryHour)
 {
@@ -13,4 +13,4 @@ bool DayChange::IsNewDay(Engine::Ticks lastUpdateTicks, int boundaryHour)
     return lastUpdateTicks < boundary;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

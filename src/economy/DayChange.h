@@ -5,7 +5,7 @@
 
 #include "Clock.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class DayChange {
 public:
@@ -17,4 +17,4 @@ public:
     static bool IsNewDay(Engine::Ticks lastUpdateTicks, int boundaryHour = MidnightHour);
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

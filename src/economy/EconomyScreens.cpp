@@ -4,28 +4,29 @@
 #include "seam/Seam.h"
 #include "ui/UIManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 void EconomyScreens::OpenDrawPointGetUI(int num)
 {
-    if (auto* screens = Seam<IHostScreens>::Use("EconomyScreens::OpenDrawPointGetUI")) screens->OpenDrawPointGetUI(num);
+    if (auto* screens = Core::Seam<Host::IHostScreens>::Use("EconomyScreens::OpenDrawPointGetUI"))
+        screens->OpenDrawPointGetUI(num);
 }
 
-void EconomyScreens::OpenAutoMergePanel() { UIManager::OpenUI(UINameCode::AutoMergeUI); }
+void EconomyScreens::OpenAutoMergePanel() { Core::UIManager::OpenUI(Core::UINameCode::AutoMergeUI); }
 
-void EconomyScreens::OpenMultipleOutputPanel() { UIManager::OpenUI(UINameCode::MultipleOutputUI); }
+void EconomyScreens::OpenMultipleOutputPanel() { Core::UIManager::OpenUI(Core::UINameCode::MultipleOutputUI); }
 
-void EconomyScreens::OpenLuckyWheelUI() { UIManager::OpenUI(UINameCode::LuckyWheelUI); }
+void EconomyScreens::OpenLuckyWheelUI() { Core::UIManager::OpenUI(Core::UINameCode::LuckyWheelUI); }
 
-void EconomyScreens::OpenCashLotteryUI() { UIManager::OpenUI(UINameCode::CashLotteryUI); }
+void EconomyScreens::OpenCashLotteryUI() { Core::UIManager::OpenUI(Core::UINameCode::CashLotteryUI); }
 
-void EconomyScreens::OpenWithdrawPrepareUI(ClientWithdrawType withdrawType)
+void EconomyScreens::OpenWithdrawPrepareUI(Records::ClientWithdrawType withdrawType)
 {
-    if (auto* screens = Seam<IHostScreens>::Use("EconomyScreens::OpenWithdrawPrepareUI")) {
+    if (auto* screens = Core::Seam<Host::IHostScreens>::Use("EconomyScreens::OpenWithdrawPrepareUI")) {
         screens->OpenWithdrawPrepareUI(withdrawType);
     }
 }
 
-void EconomyScreens::CloseGameTaskUI() { UIManager::DestroyUI(UINameCode::GameTaskUI); }
+void EconomyScreens::CloseGameTaskUI() { Core::UIManager::DestroyUI(Core::UINameCode::GameTaskUI); }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

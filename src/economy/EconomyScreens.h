@@ -9,7 +9,7 @@
 
 #include "ClientWithdrawType.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class EconomyScreens {
 public:
@@ -20,9 +20,9 @@ public:
     static void OpenLuckyWheelUI();
     static void OpenCashLotteryUI();
     // WithdrawPrepareUI.Open for the current gear of the track of that kind.
-    static void OpenWithdrawPrepareUI(ClientWithdrawType withdrawType);
+    static void OpenWithdrawPrepareUI(Records::ClientWithdrawType withdrawType);
     // Closes the game-task screen after a jump that leads elsewhere.
     static void CloseGameTaskUI();
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

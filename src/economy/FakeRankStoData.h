@@ -10,7 +10,7 @@
 
 #include "storage/RecordCheck.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 struct FakeRankLevelItemStoData {
     std::int32_t Rank = 0;  // 1-based place
@@ -39,13 +39,13 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FakeRankStoData, FakeLevelList, 
 
 // The generation stamp is a 64-bit tick count: without its range the read
 // check would clamp it to 32 bits and every load would look like a new day.
-inline std::vector<FieldRange> RecordRanges(const FakeRankStoData&)
+inline std::vector<Core::FieldRange> RecordRanges(const FakeRankStoData&)
 {
-    return {TickStamp("LastUpdateTicks"),
-            Count("FakeLevelList/*/Rank"),
-            Count("FakeLevelList/*/Level"),
-            Count("FakeMoneyList/*/Rank"),
-            {"FakeMoneyList/*/Money", 0, FloatMax}};
+    return {Core::TickStamp("LastUpdateTicks"),
+            Core::Count("FakeLevelList/*/Rank"),
+            Core::Count("FakeLevelList/*/Level"),
+            Core::Count("FakeMoneyList/*/Rank"),
+            {"FakeMoneyList/*/Money", 0, Core::FloatMax}};
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

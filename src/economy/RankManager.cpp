@@ -13,7 +13,7 @@
 #include "storage/LocalStorageKeys.h"
 #include "tablestore/TableManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 const FakeRankStoData RankManager::s_empty{};
 
@@ -30,9 +30,9 @@ RankManager& RankManager::Instance()
 
 void RankManager::LoadData()
 {
-    _data = ClientRecordStore::Load<FakeRankStoData>(LocalStorageKeys::FakeRankStoKey);
+    _data = ClientRecordStore::Load<FakeRankStoData>(Core::LocalStorageKeys::FakeRankStoKey);
     if (!_data) {
-        ZLog::D(TAG, "FakeStoData==null");
+        Core::ZLog::D(TAG, "FakeStoData==null");
         _data = FakeRankStoData{};
     }
     DailyCheckFakeRankList();
@@ -40,7 +40,7 @@ void RankManager::LoadData()
 
 void RankManager::SaveData()
 {
-    if (_data) ClientRecordStore::Save(LocalStorageKeys::FakeRankStoKey, *_data);
+    if (_data) ClientRecordStore::Save(Core::LocalStorageKeys::FakeRankStoKey, *_data);
 }
 
 void RankManager::DailyCheckFakeRankList()
@@ -58,15 +58,15 @@ void RankManager::RegenerateFakeRankList()
     auto& money = _data->FakeMoneyList;
     levels.clear();
     money.clear();
-    if (!TableManager::HasTable<FakeRankNameTableDataItem>()) {
-        ZLog::E(TAG, "RegenerateFakeRankList; no name table");
+    if (!Core::TableManager::HasTable<Records::FakeRankNameTableDataItem>()) {
+        Core::ZLog::E(TAG, "RegenerateFakeRankList; no name table");
         return;
     }
-    for (const auto& row : TableManager::GetTableDict<FakeRankNameTableDataItem>()) {
+    for (const auto& row : Core::TableManager::GetTableDict<Records::FakeRankNameTableDataItem>()) {
         if (static_cast<int>(levels.size()) >= MaxRankCount) break;
         // The table check guarantees two bounds; a row without them is skipped, not read past its end.
         if (row->Level.size() < 2 || row->Money.size() < 2) {
-            ZLog::E(TAG, "RegenerateFakeRankList; row without two bounds; Id=" + std::to_string(row->Id));
+            Core::ZLog::E(TAG, "RegenerateFakeRankList; row without two bounds; Id=" + std::to_string(row->Id));
             continue;
         }
         levels.push_back({0, row->Name, Engine::Random::Range(row->Level[0], row->Level[1])});
@@ -78,4 +78,4 @@ void RankManager::RegenerateFakeRankList()
     for (std::size_t i = 0; i < money.size(); ++i) money[i].Rank = static_cast<int>(i) + 1;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

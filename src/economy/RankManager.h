@@ -10,7 +10,7 @@
 
 #include "FakeRankStoData.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class RankManager {
 public:
@@ -38,4 +38,4 @@ private:
     std::optional<FakeRankStoData> _data;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

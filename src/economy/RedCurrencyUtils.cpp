@@ -5,7 +5,7 @@
 #include "GlobalParamManager.h"
 #include "tablestore/TableManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 float RedCurrencyUtils::RoundHalfToEven(float value)
 {
@@ -18,19 +18,19 @@ float RedCurrencyUtils::RoundHalfToEven(float value)
 
 std::int32_t RedCurrencyUtils::GetExchangedRedPoint(float rmb)
 {
-    const auto rate = static_cast<float>(GlobalParamManager::Instance().Rmb_Redpoint_Exchange_Rate());
+    const auto rate = static_cast<float>(Tables::GlobalParamManager::Instance().Rmb_Redpoint_Exchange_Rate());
     const float product = rate * rmb;
     return static_cast<std::int32_t>(RoundHalfToEven(product));
 }
 
 float RedCurrencyUtils::GetExchangeRMB(float redPoint)
 {
-    return redPoint / static_cast<float>(GlobalParamManager::Instance().Rmb_Redpoint_Exchange_Rate());
+    return redPoint / static_cast<float>(Tables::GlobalParamManager::Instance().Rmb_Redpoint_Exchange_Rate());
 }
 
-std::shared_ptr<const WithdrawTableDataItem> RedCurrencyUtils::GetWithdrawTableDataItem(int id)
+std::shared_ptr<const Records::WithdrawTableDataItem> RedCurrencyUtils::GetWithdrawTableDataItem(int id)
 {
-    return TableManager::GetTableItem<WithdrawTableDataItem>(id);
+    return Core::TableManager::GetTableItem<Records::WithdrawTableDataItem>(id);
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

@@ -7,7 +7,7 @@
 
 #include "WithdrawTableDataItem.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class RedCurrencyUtils {
 public:
@@ -17,11 +17,11 @@ public:
     // Yuan worth `redPoint` red points, single precision, not rounded.
     static float GetExchangeRMB(float redPoint);
     // The withdraw row with that id, or null.
-    static std::shared_ptr<const WithdrawTableDataItem> GetWithdrawTableDataItem(int id);
+    static std::shared_ptr<const Records::WithdrawTableDataItem> GetWithdrawTableDataItem(int id);
 
     // Rounding to the nearest integer, halves to even, independent of the
     // floating-point environment.
     static float RoundHalfToEven(float value);
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

@@ -6,7 +6,7 @@
 #include "HostScreens.h"
 #include "log/ZLog.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 namespace {
 
 // The currency account, or null (logged) while it is not loaded.
@@ -14,7 +14,7 @@ ClientCurrencyManager* LoadedCurrency()
 {
     ClientCurrencyManager& currency = ClientDataManager::CurrencyManager();
     if (currency.IsLoaded()) return &currency;
-    ZLog::E(RedPointGrants::TAG, "LocalIncreaseRedPoint; no account loaded, skipped");
+    Core::ZLog::E(RedPointGrants::TAG, "LocalIncreaseRedPoint; no account loaded, skipped");
     return nullptr;
 }
 
@@ -23,7 +23,7 @@ ClientCurrencyManager* LoadedCurrency()
 void RedPointGrants::FakeRequestRedPoint(float num)
 {
     if (ClientCurrencyManager* currency = LoadedCurrency()) currency->LocalIncreaseRedPoint(num, true);
-    HostScreens::OpenRedPointGetUI(static_cast<int>(num));
+    Host::HostScreens::OpenRedPointGetUI(static_cast<int>(num));
 }
 
 void RedPointGrants::FakeRequestRedPointTiny(float num)
@@ -31,4 +31,4 @@ void RedPointGrants::FakeRequestRedPointTiny(float num)
     if (ClientCurrencyManager* currency = LoadedCurrency()) currency->LocalIncreaseRedPoint(num);
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

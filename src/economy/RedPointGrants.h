@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class RedPointGrants {
 public:
@@ -22,4 +22,4 @@ public:
     static void FakeRequestRedPointTiny(float num);
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

@@ -3,7 +3,7 @@
 // condition is counted.
 #pragma once
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 enum class TaskMainTypeEnum : int {
     None = 0,
@@ -59,4 +59,4 @@ constexpr bool IsTaskCondTypeReference(int condType) { return condType >= 3000 &
 // Every other condition adds the reported value.
 constexpr bool IsTaskCondTypeAccumulative(int condType) { return !IsTaskCondTypeReference(condType); }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

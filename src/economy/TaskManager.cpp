@@ -17,7 +17,7 @@
 #include "storage/LocalStorageKeys.h"
 #include "tablestore/TableManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 namespace {
 
 std::string Key(int taskId) { return std::to_string(taskId); }
@@ -31,7 +31,10 @@ std::optional<int> ParseId(const std::string& key)
     return id;
 }
 
-const TableDict<TaskTableDataItem>& TaskRows() { return TableManager::GetTableDict<TaskTableDataItem>(); }
+const Core::TableDict<Records::TaskTableDataItem>& TaskRows()
+{
+    return Core::TableManager::GetTableDict<Records::TaskTableDataItem>();
+}
 
 }  // namespace
 
@@ -64,7 +67,7 @@ const TaskItemStoData* TaskManager::Entry(int taskId) const { return const_cast<
 
 void TaskManager::LoadData()
 {
-    _data = ClientRecordStore::Load<TaskStoData>(LocalStorageKeys::TaskStoKey);
+    _data = ClientRecordStore::Load<TaskStoData>(Core::LocalStorageKeys::TaskStoKey);
     if (!_data) _data = TaskStoData{};
     // Built afresh at every load: the manager outlives a log-out, and a map
     // kept from the previous load would list every task twice and count
@@ -79,11 +82,11 @@ void TaskManager::LoadData()
     UpdateTaskCounterReference(TaskCondTypeEnum::L_T_CatteryLevel);
 }
 
-void TaskManager::SaveData() { ClientRecordStore::Save(LocalStorageKeys::TaskStoKey, Data()); }
+void TaskManager::SaveData() { ClientRecordStore::Save(Core::LocalStorageKeys::TaskStoKey, Data()); }
 
 void TaskManager::NotifyAndSave()
 {
-    GameTaskUpdateEvent::NotifyEvent();
+    Core::GameTaskUpdateEvent::NotifyEvent();
     SaveData();
 }
 
@@ -112,16 +115,16 @@ void TaskManager::ResetTaskItem(TaskItemStoData& item, int dayOfYear)
 
 void TaskManager::AcceptTask(int taskId)
 {
-    std::shared_ptr<const TaskTableDataItem> td = GetTaskTableDataItem(taskId);
+    std::shared_ptr<const Records::TaskTableDataItem> td = GetTaskTableDataItem(taskId);
     TaskItemStoData* entry = td ? Entry(taskId) : nullptr;
     if (!td || !entry) {
-        ZLog::E(TAG, "AcceptTask; td==null; taskId == " + std::to_string(taskId));
+        Core::ZLog::E(TAG, "AcceptTask; td==null; taskId == " + std::to_string(taskId));
         return;
     }
     AcceptTask(*td, *entry);
 }
 
-void TaskManager::AcceptTask(const TaskTableDataItem& td, TaskItemStoData& stoItem)
+void TaskManager::AcceptTask(const Records::TaskTableDataItem& td, TaskItemStoData& stoItem)
 {
     if (IsTaskCondTypeDaily(td.CondType)) {
         stoItem.Num = 0;
@@ -137,9 +140,9 @@ void TaskManager::AcceptTask(const TaskTableDataItem& td, TaskItemStoData& stoIt
     }
     const TaskItemStoData* preEntry = Entry(td.PreId);
     if (!preEntry || preEntry->State != static_cast<int>(TaskStateEnum::Done)) return;
-    std::shared_ptr<const TaskTableDataItem> preTd = GetTaskTableDataItem(td.PreId);
+    std::shared_ptr<const Records::TaskTableDataItem> preTd = GetTaskTableDataItem(td.PreId);
     if (!preTd || preTd->CondType != td.CondType) {
-        ZLog::E(TAG, "出现任务线前后类型不一致的情况");
+        Core::ZLog::E(TAG, "出现任务线前后类型不一致的情况");
         return;
     }
     // The chain carries the pre-task's count over.
@@ -165,9 +168,9 @@ void TaskManager::UpdateTaskCounterAccumulative(TaskCondTypeEnum condType, int v
         // Entries count on in every state, so a chained task waiting for
         // its pre-task keeps its own count.
         entry->Num += val;
-        std::shared_ptr<const TaskTableDataItem> td = GetTaskTableDataItem(id);
+        std::shared_ptr<const Records::TaskTableDataItem> td = GetTaskTableDataItem(id);
         if (!td) {
-            ZLog::E(TAG, "UpdateTaskCounterAccumulative; 空表; taskId=" + std::to_string(id));
+            Core::ZLog::E(TAG, "UpdateTaskCounterAccumulative; 空表; taskId=" + std::to_string(id));
             continue;
         }
         if (entry->Num >= td->CondValue && entry->State == static_cast<int>(TaskStateEnum::Doing)) {
@@ -185,9 +188,9 @@ void TaskManager::UpdateTaskCounterReference(TaskCondTypeEnum condType)
         TaskItemStoData* entry = Entry(id);
         if (!entry) continue;
         entry->Num = value;
-        std::shared_ptr<const TaskTableDataItem> td = GetTaskTableDataItem(id);
+        std::shared_ptr<const Records::TaskTableDataItem> td = GetTaskTableDataItem(id);
         if (!td) {
-            ZLog::E(TAG, "UpdateTaskCounterReference; 空表; taskId=" + std::to_string(id));
+            Core::ZLog::E(TAG, "UpdateTaskCounterReference; 空表; taskId=" + std::to_string(id));
             continue;
         }
         if (entry->State == static_cast<int>(TaskStateEnum::Doing) && entry->Num >= td->CondValue) {
@@ -211,7 +214,7 @@ int TaskManager::GetTaskCounterReference(TaskCondTypeEnum condType) const
     return condType == TaskCondTypeEnum::L_T_CatLevel ? cats.CatLevel() : cats.CatteryLevel();
 }
 
-int TaskManager::GetTaskCounterNum(const TaskTableDataItem& task) const
+int TaskManager::GetTaskCounterNum(const Records::TaskTableDataItem& task) const
 {
     if (IsTaskCondTypeReference(task.CondType)) {
         return GetTaskCounterReference(static_cast<TaskCondTypeEnum>(task.CondType));
@@ -226,9 +229,9 @@ TaskStateEnum TaskManager::GetTaskState(int taskId) const
     return entry ? static_cast<TaskStateEnum>(entry->State) : TaskStateEnum::Todo;
 }
 
-std::shared_ptr<const TaskTableDataItem> TaskManager::GetTaskTableDataItem(int taskId) const
+std::shared_ptr<const Records::TaskTableDataItem> TaskManager::GetTaskTableDataItem(int taskId) const
 {
-    return TableManager::GetTableItem<TaskTableDataItem>(taskId);
+    return Core::TableManager::GetTableItem<Records::TaskTableDataItem>(taskId);
 }
 
 std::vector<int> TaskManager::GetTaskIdList(TaskMainTypeEnum taskType) const
@@ -236,9 +239,9 @@ std::vector<int> TaskManager::GetTaskIdList(TaskMainTypeEnum taskType) const
     std::vector<int> ids;
     for (const auto& [key, entry] : Data().Dict) {
         std::optional<int> id = ParseId(key);
-        std::shared_ptr<const TaskTableDataItem> td = id ? GetTaskTableDataItem(*id) : nullptr;
+        std::shared_ptr<const Records::TaskTableDataItem> td = id ? GetTaskTableDataItem(*id) : nullptr;
         if (!td) {
-            ZLog::E(TAG, "Data中存在空表; taskId=" + key);
+            Core::ZLog::E(TAG, "Data中存在空表; taskId=" + key);
             continue;
         }
         if (td->TaskType == static_cast<int>(taskType) && entry.State != static_cast<int>(TaskStateEnum::Todo)) {
@@ -266,7 +269,7 @@ bool TaskManager::HasTaskWaitForSubmit(int mainType) const
     for (const auto& [key, entry] : Data().Dict) {
         if (entry.State != static_cast<int>(TaskStateEnum::Wait)) continue;
         std::optional<int> id = ParseId(key);
-        std::shared_ptr<const TaskTableDataItem> td = id ? GetTaskTableDataItem(*id) : nullptr;
+        std::shared_ptr<const Records::TaskTableDataItem> td = id ? GetTaskTableDataItem(*id) : nullptr;
         if (td && td->TaskType == mainType) return true;
     }
     return false;
@@ -276,7 +279,7 @@ void TaskManager::SubmitTask(int taskId)
 {
     TaskItemStoData* entry = Entry(taskId);
     if (!entry || entry->State != static_cast<int>(TaskStateEnum::Wait)) {
-        ZLog::E(TAG, "任务没有完成,无法提交. taskId=" + std::to_string(taskId));
+        Core::ZLog::E(TAG, "任务没有完成,无法提交. taskId=" + std::to_string(taskId));
         return;
     }
     entry->State = static_cast<int>(TaskStateEnum::Done);
@@ -284,10 +287,10 @@ void TaskManager::SubmitTask(int taskId)
     NotifyAndSave();
 }
 
-void TaskManager::TryStartPostTask(const TaskTableDataItem* currentTd)
+void TaskManager::TryStartPostTask(const Records::TaskTableDataItem* currentTd)
 {
     if (!currentTd) {
-        ZLog::E(TAG, "TryStartPostTask; currentTd==null");
+        Core::ZLog::E(TAG, "TryStartPostTask; currentTd==null");
         return;
     }
     for (const auto& row : TaskRows()) {
@@ -316,7 +319,7 @@ TaskJumpTarget TaskManager::JumpTargetOf(TaskCondTypeEnum condType)
 
 void TaskManager::JumpDoing(int taskId)
 {
-    std::shared_ptr<const TaskTableDataItem> td = GetTaskTableDataItem(taskId);
+    std::shared_ptr<const Records::TaskTableDataItem> td = GetTaskTableDataItem(taskId);
     if (!td) return;
     switch (JumpTargetOf(static_cast<TaskCondTypeEnum>(td->CondType))) {
     case TaskJumpTarget::AutoMergePanel: EconomyScreens::OpenAutoMergePanel(); break;
@@ -325,11 +328,11 @@ void TaskManager::JumpDoing(int taskId)
     case TaskJumpTarget::CashLotteryUI: EconomyScreens::OpenCashLotteryUI(); break;
     case TaskJumpTarget::NormalVideo:
         // The video is watched over the task screen, which stays open.
-        SdkManager::PlayNormalVideoAd(StatisticUtils::VideoLocation::NormalTaskUI);
+        Host::SdkManager::PlayNormalVideoAd(Host::StatisticUtils::VideoLocation::NormalTaskUI);
         return;
-    case TaskJumpTarget::None: ZLog::D(TAG, "JumpDoing; 余下的都是无需跳转的"); break;
+    case TaskJumpTarget::None: Core::ZLog::D(TAG, "JumpDoing; 余下的都是无需跳转的"); break;
     }
     EconomyScreens::CloseGameTaskUI();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

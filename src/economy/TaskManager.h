@@ -15,7 +15,7 @@
 #include "TaskStoData.h"
 #include "TaskTableDataItem.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 // Where a task's go-to action leads.
 enum class TaskJumpTarget {
@@ -42,7 +42,7 @@ public:
     void DailyCheck();
     static void ResetTaskItem(TaskItemStoData& item, int dayOfYear);
     void AcceptTask(int taskId);
-    void AcceptTask(const TaskTableDataItem& td, TaskItemStoData& stoItem);
+    void AcceptTask(const Records::TaskTableDataItem& td, TaskItemStoData& stoItem);
 
     void UpdateTaskCounterAccumulative(TaskCondTypeEnum condType, int val);
     void UpdateTaskCounterReference(TaskCondTypeEnum condType);
@@ -51,11 +51,11 @@ public:
     // The live value of a reference condition: the board's cat level or
     // cattery level, 0 while the board is not loaded.
     int GetTaskCounterReference(TaskCondTypeEnum condType) const;
-    int GetTaskCounterNum(const TaskTableDataItem& task) const;
+    int GetTaskCounterNum(const Records::TaskTableDataItem& task) const;
 
     // Todo for an id without an entry.
     TaskStateEnum GetTaskState(int taskId) const;
-    std::shared_ptr<const TaskTableDataItem> GetTaskTableDataItem(int taskId) const;
+    std::shared_ptr<const Records::TaskTableDataItem> GetTaskTableDataItem(int taskId) const;
     // Started tasks of that type: waiting first, then doing, then done;
     // ids ascending within each group.
     std::vector<int> GetTaskIdList(TaskMainTypeEnum taskType) const;
@@ -64,7 +64,7 @@ public:
 
     void SubmitTask(int taskId);
     // Accepts the first row, in table order, whose PreId is this task.
-    void TryStartPostTask(const TaskTableDataItem* currentTd);
+    void TryStartPostTask(const Records::TaskTableDataItem* currentTd);
 
     static TaskJumpTarget JumpTargetOf(TaskCondTypeEnum condType);
     void JumpDoing(int taskId);
@@ -86,4 +86,4 @@ private:
     std::unordered_map<int, std::vector<int>> _condType2TaskIdDict;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

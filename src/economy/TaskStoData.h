@@ -10,7 +10,7 @@
 
 #include "storage/RecordCheck.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 struct TaskItemStoData {
     std::int32_t Num = 0;
@@ -30,9 +30,9 @@ struct TaskStoData {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TaskStoData, Dict, History)
 
 // Counts never negative, the state one of TaskStateEnum's (Todo to Done).
-inline std::vector<FieldRange> RecordRanges(const TaskStoData&)
+inline std::vector<Core::FieldRange> RecordRanges(const TaskStoData&)
 {
-    return {Count("Dict/*/Num"), {"Dict/*/State", 0, 3}, {"Dict/*/DayOfYear", 0, 366}, Count("History/*")};
+    return {Core::Count("Dict/*/Num"), {"Dict/*/State", 0, 3}, {"Dict/*/DayOfYear", 0, 366}, Core::Count("History/*")};
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

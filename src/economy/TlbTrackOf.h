@@ -6,20 +6,20 @@
 #include "ClientDataManager.h"
 #include "ClientWithdrawType.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 // Runs `visit` with the track of `withdrawType`; false when no track owns
 // that kind (the wheel's and the lottery's are not withdrawable).
 template <class TVisit>
-bool VisitTlbTrack(ClientWithdrawType withdrawType, TVisit&& visit)
+bool VisitTlbTrack(Records::ClientWithdrawType withdrawType, TVisit&& visit)
 {
     switch (withdrawType) {
-    case ClientWithdrawType::Speical: visit(ClientDataManager::TlbSpecialDrawManager()); return true;
-    case ClientWithdrawType::Normal: visit(ClientDataManager::TlbDailyDrawManager()); return true;
-    case ClientWithdrawType::Sign: visit(ClientDataManager::TlbSignManager()); return true;
-    case ClientWithdrawType::CashTask: visit(ClientDataManager::TlbCashTaskManager()); return true;
+    case Records::ClientWithdrawType::Speical: visit(ClientDataManager::TlbSpecialDrawManager()); return true;
+    case Records::ClientWithdrawType::Normal: visit(ClientDataManager::TlbDailyDrawManager()); return true;
+    case Records::ClientWithdrawType::Sign: visit(ClientDataManager::TlbSignManager()); return true;
+    case Records::ClientWithdrawType::CashTask: visit(ClientDataManager::TlbCashTaskManager()); return true;
     default: return false;
     }
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

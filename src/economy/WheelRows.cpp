@@ -3,13 +3,13 @@
 #include "pool/Extensions.h"
 #include "tablestore/TableManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 WheelRows::List WheelRows::OfType(int lotteryType)
 {
     List rows;
-    if (!TableManager::HasTable<WheelTableDataItem>()) return rows;
-    for (const Row& row : TableManager::GetTableDict<WheelTableDataItem>()) {
+    if (!Core::TableManager::HasTable<Records::WheelTableDataItem>()) return rows;
+    for (const Row& row : Core::TableManager::GetTableDict<Records::WheelTableDataItem>()) {
         if (row->LotteryType == lotteryType) rows.push_back(row);
     }
     return rows;
@@ -17,7 +17,7 @@ WheelRows::List WheelRows::OfType(int lotteryType)
 
 WheelRows::Row WheelRows::Roll(const List& rows)
 {
-    return Extensions::RandomItemByWeight(rows, [](const Row& row) { return row->Weight; });
+    return Core::Extensions::RandomItemByWeight(rows, [](const Row& row) { return row->Weight; });
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

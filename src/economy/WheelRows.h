@@ -8,11 +8,11 @@
 
 #include "WheelTableDataItem.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 class WheelRows {
 public:
-    using Row = std::shared_ptr<const WheelTableDataItem>;
+    using Row = std::shared_ptr<const Records::WheelTableDataItem>;
     using List = std::vector<Row>;
 
     // LotteryType values of the table.
@@ -29,4 +29,4 @@ public:
     static Row Roll(const List& rows);
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

@@ -3,41 +3,41 @@
 #include "ClientDataManager.h"
 #include "TlbTrackOf.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 bool WithdrawCheck::Passes() const
 {
-    switch (static_cast<ClientWithdrawType>(cashOutType)) {
-    case ClientWithdrawType::Speical: return !vipAllowanceShort && !redPointShort && !drawPointShort;
-    case ClientWithdrawType::Normal: return !earlierGearOpen && !redPointShort && !drawPointShort;
-    case ClientWithdrawType::Sign:
-    case ClientWithdrawType::CashTask: return !taskCoinsShort;
+    switch (static_cast<Records::ClientWithdrawType>(cashOutType)) {
+    case Records::ClientWithdrawType::Speical: return !vipAllowanceShort && !redPointShort && !drawPointShort;
+    case Records::ClientWithdrawType::Normal: return !earlierGearOpen && !redPointShort && !drawPointShort;
+    case Records::ClientWithdrawType::Sign:
+    case Records::ClientWithdrawType::CashTask: return !taskCoinsShort;
     // Kinds no track owns have nothing to fall short of.
     default: return true;
     }
 }
 
-WithdrawCheck CheckWithdraw(const WithdrawTableDataItem& td)
+WithdrawCheck CheckWithdraw(const Records::WithdrawTableDataItem& td)
 {
     ClientCurrencyManager& currency = ClientDataManager::CurrencyManager();
-    const auto type = static_cast<ClientWithdrawType>(td.CashOutType);
+    const auto type = static_cast<Records::ClientWithdrawType>(td.CashOutType);
     WithdrawCheck check;
     check.cashOutType = td.CashOutType;
-    if (type == ClientWithdrawType::Normal) {
+    if (type == Records::ClientWithdrawType::Normal) {
         const auto current = ClientDataManager::TlbDailyDrawManager().WithdrawTd();
         check.earlierGearOpen = current && current->Gear < td.Gear;
     }
-    if (type == ClientWithdrawType::Speical) {
+    if (type == Records::ClientWithdrawType::Speical) {
         const auto special = ClientDataManager::TlbSpecialDrawManager().WithdrawTd();
         check.vipAllowanceShort = special && currency.SpecialWithdrawDailyLimit() < special->CashOutTypeNode;
     }
     check.redPointShort = !currency.HasRedPoint(td);
     check.drawPointShort = !currency.HasDrawPoint(td);
-    if (type == ClientWithdrawType::Sign || type == ClientWithdrawType::CashTask) {
+    if (type == Records::ClientWithdrawType::Sign || type == Records::ClientWithdrawType::CashTask) {
         VisitTlbTrack(type, [&](const auto& track) { check.taskCoins = track.TaskCondValueCurrent(); });
         check.taskCoinsShort = check.taskCoins < td.CashOutCoin;
     }
     return check;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

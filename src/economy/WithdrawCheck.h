@@ -6,7 +6,7 @@
 
 #include "WithdrawTableDataItem.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Economy {
 
 struct WithdrawCheck {
     // The type of the gear checked.
@@ -28,6 +28,6 @@ struct WithdrawCheck {
 };
 
 // The check of `td` against the current balances and tracks.
-WithdrawCheck CheckWithdraw(const WithdrawTableDataItem& td);
+WithdrawCheck CheckWithdraw(const Records::WithdrawTableDataItem& td);
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Economy

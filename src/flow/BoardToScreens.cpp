@@ -17,36 +17,36 @@
 #include "seam/Seam.h"
 #include "widgets/RectTransform.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Flow {
 namespace {
 
-class ScreensOfTheBoard final : public Cat::BoardScreens {
+class ScreensOfTheBoard final : public Board::BoardScreens {
 public:
-    void OpenSellCat(int catIndex, int catId) override { Cat::SellCatUI::Open(catIndex, catId); }
-    void OpenWildCat(int catIndex) override { Cat::WildCatUI::Open(catIndex); }
-    void OpenCatLevelUp(int catId) override { Cat::CatLevelUpUI::Open(catId); }
-    void ShowTip(std::string text) override { SimpleTipsUI::TipMessage(std::move(text)); }
+    void OpenSellCat(int catIndex, int catId) override { Screens::SellCatUI::Open(catIndex, catId); }
+    void OpenWildCat(int catIndex) override { Screens::WildCatUI::Open(catIndex); }
+    void OpenCatLevelUp(int catId) override { Screens::CatLevelUpUI::Open(catId); }
+    void ShowTip(std::string text) override { Screens::SimpleTipsUI::TipMessage(std::move(text)); }
 
-    double FishRainSeconds() const override { return BezierRainUI::CallbackDelay; }
+    double FishRainSeconds() const override { return Screens::BezierRainUI::CallbackDelay; }
     void RainFish(int icons, Engine::Vec2 from, Engine::Vec2 to, Engine::Callback onLanded) override
     {
-        BezierRainUI::Play(BezierRainUI::CoinType::fish, icons, from, 0, 0, to, std::move(onLanded));
+        Screens::BezierRainUI::Play(Screens::BezierRainUI::CoinType::fish, icons, from, 0, 0, to, std::move(onLanded));
     }
 
-    bool SpinUpIcon(Cat::FlyingIconType type, Engine::Vec2 from, float upDistance) override
+    bool SpinUpIcon(Board::FlyingIconType type, Engine::Vec2 from, float upDistance) override
     {
-        IconFlyUI* layer = IconFlyUI::Instance();
+        Screens::IconFlyUI* layer = Screens::IconFlyUI::Instance();
         if (!layer) return false;
         layer->PlaySpinUp(type, from, upDistance);
         return true;
     }
-    void FlyIconsInLine(Cat::FlyingIconType type, Engine::Vec2 from, Engine::Vec2 to, float upDistance) override
+    void FlyIconsInLine(Board::FlyingIconType type, Engine::Vec2 from, Engine::Vec2 to, float upDistance) override
     {
-        if (IconFlyUI* layer = IconFlyUI::Instance()) layer->PlayLineFly(type, from, to, upDistance);
+        if (Screens::IconFlyUI* layer = Screens::IconFlyUI::Instance()) layer->PlayLineFly(type, from, to, upDistance);
     }
     std::optional<Engine::Vec2> MoneyBarCentre() const override
     {
-        const MoneyBar* bar = MoneyBar::Instance();
+        const Screens::MoneyBar* bar = Screens::MoneyBar::Instance();
         const auto* rect = bar ? bar->gameObject()->GetComponent<Engine::UI::RectTransform>() : nullptr;
         if (!rect) return std::nullopt;
         const Engine::Rect r = rect->ScreenRect();
@@ -56,6 +56,6 @@ public:
 
 }  // namespace
 
-void BoardToScreens::Install() { Seam<Cat::BoardScreens>::Install(std::make_unique<ScreensOfTheBoard>()); }
+void BoardToScreens::Install() { Core::Seam<Board::BoardScreens>::Install(std::make_unique<ScreensOfTheBoard>()); }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Flow

@@ -2,11 +2,11 @@
 // plays on (Cat::BoardScreens), so the board includes no screen.
 #pragma once
 
-namespace Velkgame::Core {
+namespace Velkgame::Flow {
 
 class BoardToScreens {
 public:
     static void Install();
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Flow

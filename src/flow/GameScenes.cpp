@@ -6,7 +6,7 @@
 #include "Main.h"
 #include "Scene.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Flow {
 
 void GameScenes::Register()
 {
@@ -17,9 +17,9 @@ void GameScenes::Register()
                                    [](Engine::Scene&) { Engine::GameObject::Create("Main")->AddComponent<Main>(); });
     // The board and its units join this scene as they are built.
     Engine::SceneManager::Register(Game,
-                                   [](Engine::Scene& scene) { Velkgame::Cat::CatController::CreateBoard(scene); });
+                                   [](Engine::Scene& scene) { Velkgame::Board::CatController::CreateBoard(scene); });
 }
 
 void GameScenes::LoadFirstScene() { Engine::SceneManager::LoadScene(FirstScene); }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Flow

@@ -2,7 +2,7 @@
 // `Main`, and the scene "game", loaded by the login flow.
 #pragma once
 
-namespace Velkgame::Core {
+namespace Velkgame::Flow {
 
 class GameScenes {
 public:
@@ -13,4 +13,4 @@ public:
     static void LoadFirstScene();
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Flow

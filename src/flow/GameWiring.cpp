@@ -9,12 +9,12 @@
 #include "seam/Seam.h"
 #include "ui/UIScreenClasses.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Flow {
 namespace {
 
-class ScreenClassesOfTheScreens final : public UIScreenClasses {
+class ScreenClassesOfTheScreens final : public Core::UIScreenClasses {
 public:
-    void Register() override { RegisterUIScreenClasses(); }
+    void Register() override { Screens::RegisterUIScreenClasses(); }
 };
 
 }  // namespace
@@ -27,9 +27,9 @@ void GameWiring::Install()
     // The board's panels, tip, fish rain and icon flights.
     BoardToScreens::Install();
     // The screen classes the templates name, registered with the UI root.
-    Seam<UIScreenClasses>::Install(std::make_unique<ScreenClassesOfTheScreens>());
+    Core::Seam<Core::UIScreenClasses>::Install(std::make_unique<ScreenClassesOfTheScreens>());
     // What a login loads, a change of user carries and a midnight resets.
     LoadSequence::RegisterRecordOwners();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Flow

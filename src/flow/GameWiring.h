@@ -7,11 +7,11 @@
 // of each session, after the process state was reset.
 #pragma once
 
-namespace Velkgame::Core {
+namespace Velkgame::Flow {
 
 class GameWiring {
 public:
     static void Install();
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Flow

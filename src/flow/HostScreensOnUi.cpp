@@ -11,22 +11,28 @@
 #include "red/RedPointGetUI.h"
 #include "withdraw/WithdrawPrepareUI.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Flow {
 
-void HostScreensOnUi::ShowTip(std::string text) { SimpleTipsUI::TipMessage(std::move(text)); }
+void HostScreensOnUi::ShowTip(std::string text) { Screens::SimpleTipsUI::TipMessage(std::move(text)); }
 
-void HostScreensOnUi::ShowLoadingMask() { LoadingMaskUI::Show(); }
+void HostScreensOnUi::ShowLoadingMask() { Screens::LoadingMaskUI::Show(); }
 
-void HostScreensOnUi::HideLoadingMask() { LoadingMaskUI::Hide(); }
+void HostScreensOnUi::HideLoadingMask() { Screens::LoadingMaskUI::Hide(); }
 
-void HostScreensOnUi::OpenAgreement(int textType) { AgreementUI::Open(static_cast<AgreementUI::TextType>(textType)); }
+void HostScreensOnUi::OpenAgreement(int textType)
+{
+    Screens::AgreementUI::Open(static_cast<Screens::AgreementUI::TextType>(textType));
+}
 
-void HostScreensOnUi::OpenLoginAfterLogout() { LoginUI::Open(true, LoadSequence::LoadGameInstantly); }
+void HostScreensOnUi::OpenLoginAfterLogout() { Screens::LoginUI::Open(true, LoadSequence::LoadGameInstantly); }
 
-void HostScreensOnUi::OpenRedPointGetUI(int num) { RedPointGetUI::Open(num); }
+void HostScreensOnUi::OpenRedPointGetUI(int num) { Screens::RedPointGetUI::Open(num); }
 
-void HostScreensOnUi::OpenDrawPointGetUI(int num) { DrawPointGetUI::Open(num); }
+void HostScreensOnUi::OpenDrawPointGetUI(int num) { Screens::DrawPointGetUI::Open(num); }
 
-void HostScreensOnUi::OpenWithdrawPrepareUI(ClientWithdrawType withdrawType) { WithdrawPrepareUI::Open(withdrawType); }
+void HostScreensOnUi::OpenWithdrawPrepareUI(Records::ClientWithdrawType withdrawType)
+{
+    Screens::WithdrawPrepareUI::Open(withdrawType);
+}
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Flow

@@ -7,9 +7,9 @@
 
 #include "IHostScreens.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Flow {
 
-class HostScreensOnUi final : public IHostScreens {
+class HostScreensOnUi final : public Host::IHostScreens {
 public:
     void ShowTip(std::string text) override;
     void ShowLoadingMask() override;
@@ -18,7 +18,7 @@ public:
     void OpenLoginAfterLogout() override;
     void OpenRedPointGetUI(int num) override;
     void OpenDrawPointGetUI(int num) override;
-    void OpenWithdrawPrepareUI(ClientWithdrawType withdrawType) override;
+    void OpenWithdrawPrepareUI(Records::ClientWithdrawType withdrawType) override;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Flow

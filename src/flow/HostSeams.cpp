@@ -8,13 +8,13 @@
 #include "SdkManager.h"
 #include "seam/Seam.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Flow {
 
 void HostSeams::Install()
 {
-    Seam<IHostScreens>::Install(std::make_unique<HostScreensOnUi>());
-    BridgeEconomy::Connect();
-    if (SdkManager::IsLocalDebug && !SdkManager::Host()) LocalHost::Attach();
+    Core::Seam<Host::IHostScreens>::Install(std::make_unique<HostScreensOnUi>());
+    Economy::BridgeEconomy::Connect();
+    if (Host::SdkManager::IsLocalDebug && !Host::SdkManager::Host()) LocalHost::Attach();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Flow

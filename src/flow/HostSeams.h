@@ -6,7 +6,7 @@
 // that drive the bridge without the game's start-up call this alone.
 #pragma once
 
-namespace Velkgame::Core {
+namespace Velkgame::Flow {
 
 class HostSeams {
 public:
@@ -15,4 +15,4 @@ public:
     static void Install();
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Flow

@@ -22,43 +22,43 @@
 #include "timer/TimerManager.h"
 #include "ui/UIManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Flow {
 namespace {
 
 // One owner per manager of the login's order: its load, its reload after a
 // change of user, its save before one and its daily check. They hold no
 // state, so one instance of each serves every process state.
 
-class SettingRecords final : public RecordOwner {
+class SettingRecords final : public Core::RecordOwner {
 public:
-    void Load() override { SettingManager::Init(); }
+    void Load() override { Core::SettingManager::Init(); }
     // Every change of a switch is saved at once.
     void Save() override {}
-    bool IsLoaded() const override { return SettingManager::IsLoaded(); }
+    bool IsLoaded() const override { return Core::SettingManager::IsLoaded(); }
 };
 
-class TimerRecords final : public RecordOwner {
+class TimerRecords final : public Core::RecordOwner {
 public:
     // Counts this login and adds the time away.
-    void Load() override { TimerManager::Init(); }
-    void Reload() override { TimerExecuter::Existing()->LoadData(false); }
-    void Save() override { TimerExecuter::Existing()->SaveData(); }
+    void Load() override { Core::TimerManager::Init(); }
+    void Reload() override { Core::TimerExecuter::Existing()->LoadData(false); }
+    void Save() override { Core::TimerExecuter::Existing()->SaveData(); }
     bool IsLoaded() const override
     {
-        const TimerExecuter* timer = TimerExecuter::Existing();
+        const Core::TimerExecuter* timer = Core::TimerExecuter::Existing();
         return timer && timer->IsLoaded();
     }
 };
 
-class RankRecords final : public RecordOwner {
+class RankRecords final : public Core::RecordOwner {
 public:
-    void Load() override { RankManager::Instance().LoadData(); }
-    void Save() override { RankManager::Instance().SaveData(); }
-    void DailyCheck() override { RankManager::Instance().DailyCheckFakeRankList(); }
-    bool IsLoaded() const override { return RankManager::Instance().IsLoaded(); }
+    void Load() override { Economy::RankManager::Instance().LoadData(); }
+    void Save() override { Economy::RankManager::Instance().SaveData(); }
+    void DailyCheck() override { Economy::RankManager::Instance().DailyCheckFakeRankList(); }
+    bool IsLoaded() const override { return Economy::RankManager::Instance().IsLoaded(); }
 };
 
-class BoardRecords final : public RecordOwner {
+class BoardRecords final : public Core::RecordOwner {
 public:
     void Load() override { Cat::CatManager::Instance().LoadData(); }
     void Save() override { Cat::CatManager::Instance().SaveData(); }
@@ -70,39 +70,39 @@ public:
     bool IsLoaded() const override { return Cat::CatManager::Instance().IsLoaded(); }
 };
 
-class FishRecords final : public RecordOwner {
+class FishRecords final : public Core::RecordOwner {
 public:
     void Load() override { Cat::FishManager::Instance().LoadData(); }
     void Save() override { Cat::FishManager::Instance().SaveData(); }
     bool IsLoaded() const override { return Cat::FishManager::Instance().IsLoaded(); }
 };
 
-class TaskRecords final : public RecordOwner {
+class TaskRecords final : public Core::RecordOwner {
 public:
     // A login counts into the daily login tasks once their entries are loaded.
     void Load() override
     {
-        TaskManager::Instance().LoadData();
-        TaskManager::Instance().UpdateTaskCounterAccumulative(TaskCondTypeEnum::D_Login, 1);
+        Economy::TaskManager::Instance().LoadData();
+        Economy::TaskManager::Instance().UpdateTaskCounterAccumulative(Economy::TaskCondTypeEnum::D_Login, 1);
     }
-    void Reload() override { TaskManager::Instance().LoadData(); }
-    void Save() override { TaskManager::Instance().SaveData(); }
+    void Reload() override { Economy::TaskManager::Instance().LoadData(); }
+    void Save() override { Economy::TaskManager::Instance().SaveData(); }
     void DailyCheck() override
     {
-        TaskManager::Instance().DailyCheck();
-        TaskManager::Instance().SaveData();
+        Economy::TaskManager::Instance().DailyCheck();
+        Economy::TaskManager::Instance().SaveData();
     }
-    bool IsLoaded() const override { return TaskManager::Instance().IsLoaded(); }
+    bool IsLoaded() const override { return Economy::TaskManager::Instance().IsLoaded(); }
 };
 
 // The twelve economy managers, in their holder's own order.
-class EconomyRecords final : public RecordOwner {
+class EconomyRecords final : public Core::RecordOwner {
 public:
-    void Load() override { ClientDataManager::InitData(); }
-    void Save() override { ClientDataManager::SaveAll(); }
-    void DailyCheck() override { ClientDataManager::CheckDailyChanges(); }
+    void Load() override { Economy::ClientDataManager::InitData(); }
+    void Save() override { Economy::ClientDataManager::SaveAll(); }
+    void DailyCheck() override { Economy::ClientDataManager::CheckDailyChanges(); }
     // They load and exit together.
-    bool IsLoaded() const override { return ClientDataManager::CurrencyManager().IsLoaded(); }
+    bool IsLoaded() const override { return Economy::ClientDataManager::CurrencyManager().IsLoaded(); }
 };
 
 }  // namespace
@@ -118,31 +118,31 @@ void LoadSequence::RegisterRecordOwners()
     static EconomyRecords economy;
     // Settings and the time record need no tables; every manager after
     // them reads its tables as it loads.
-    using Stage = RecordOwners::Stage;
-    RecordOwners::Register(Stage::BeforeTables, settings);
-    RecordOwners::Register(Stage::BeforeTables, timer);
-    RecordOwners::Register(Stage::AfterTables, rank);
-    RecordOwners::Register(Stage::AfterTables, board);
-    RecordOwners::Register(Stage::AfterTables, fish);
-    RecordOwners::Register(Stage::AfterTables, tasks);
-    RecordOwners::Register(Stage::AfterTables, economy);
+    using Stage = Core::RecordOwners::Stage;
+    Core::RecordOwners::Register(Stage::BeforeTables, settings);
+    Core::RecordOwners::Register(Stage::BeforeTables, timer);
+    Core::RecordOwners::Register(Stage::AfterTables, rank);
+    Core::RecordOwners::Register(Stage::AfterTables, board);
+    Core::RecordOwners::Register(Stage::AfterTables, fish);
+    Core::RecordOwners::Register(Stage::AfterTables, tasks);
+    Core::RecordOwners::Register(Stage::AfterTables, economy);
 }
 
 Engine::Routine LoadSequence::LoadGameInstantly()
 {
-    ZLog::D("[LoginUI]", "LoadGameInstantly;");
+    Core::ZLog::D("[LoginUI]", "LoadGameInstantly;");
     LoadBeforeTables();
 
     // Broken built-in tables stop the game with their findings rather than
     // letting it run on half a table.
     try {
-        co_await TableManager::LoadAllTables();
-    } catch (const TableError& e) {
-        ZLog::E("[LoginUI]", e.what());
+        co_await Core::TableManager::LoadAllTables();
+    } catch (const Records::TableError& e) {
+        Core::ZLog::E("[LoginUI]", e.what());
         Engine::GameLoop::Instance().Fail(e.what());
         co_return;
     }
-    AudioManager::PlayMusic(AudioMusicCode::bgm_1);
+    Core::AudioManager::PlayMusic(Core::AudioMusicCode::bgm_1);
     LoadModelsAfterTables();
 
     // The scene "game" replaces the first scene; persistent objects stay.
@@ -150,16 +150,16 @@ Engine::Routine LoadSequence::LoadGameInstantly()
     co_await Engine::WaitUntil([&load] { return load->isDone(); });
 
     // The home screen opens the offline-earnings popup itself when it is due.
-    co_await UIManager::OpenUIAsync(UINameCode::HomeUI);
-    HostScreens::TipUnreadSave();
+    co_await Core::UIManager::OpenUIAsync(Core::UINameCode::HomeUI);
+    Host::HostScreens::TipUnreadSave();
 }
 
 void LoadSequence::LoadBeforeTables()
 {
-    RecordOwners::Load(RecordOwners::Stage::BeforeTables);
-    StatisticUtils::ReportLogin(TimerManager::LoginCount());
+    Core::RecordOwners::Load(Core::RecordOwners::Stage::BeforeTables);
+    Host::StatisticUtils::ReportLogin(Core::TimerManager::LoginCount());
 }
 
-void LoadSequence::LoadModelsAfterTables() { RecordOwners::Load(RecordOwners::Stage::AfterTables); }
+void LoadSequence::LoadModelsAfterTables() { Core::RecordOwners::Load(Core::RecordOwners::Stage::AfterTables); }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Flow

@@ -7,7 +7,7 @@
 
 #include "Routine.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Flow {
 
 class LoadSequence {
 public:
@@ -25,4 +25,4 @@ public:
     static void RegisterRecordOwners();
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Flow

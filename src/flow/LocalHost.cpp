@@ -19,20 +19,20 @@
 #include "tablestore/TableManager.h"
 #include "timer/TimerManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Flow {
 namespace {
 
-using VideoType = SdkManager::AndroidVideoType;
+using VideoType = Host::SdkManager::AndroidVideoType;
 
 // The bridge's tag: players and operators read these lines as the bridge's own.
-constexpr std::string_view TAG = SdkManager::TAG;
+constexpr std::string_view TAG = Host::SdkManager::TAG;
 
-std::optional<int> IntArg(std::string_view methodName, const HostArgs& args)
+std::optional<int> IntArg(std::string_view methodName, const Host::HostArgs& args)
 {
     if (!args.empty()) {
         if (const int* value = std::get_if<int>(&args[0])) return *value;
     }
-    ZLog::E("[LocalHost]", std::string(methodName) + " without its number argument; no answer");
+    Core::ZLog::E("[LocalHost]", std::string(methodName) + " without its number argument; no answer");
     return std::nullopt;
 }
 
@@ -41,18 +41,18 @@ void GrantVideo(VideoType type)
 {
     switch (type) {
     case VideoType::DrawPoint:
-        BridgeEconomy::LocalDrawPointVideoFinished();
-        HostScreens::TipMessage("假装看完<b>提现币</b>视频");
+        Economy::BridgeEconomy::LocalDrawPointVideoFinished();
+        Host::HostScreens::TipMessage("假装看完<b>提现币</b>视频");
         break;
     case VideoType::Sign:
-        BridgeEconomy::SignVideoStep();
-        HostScreens::TipMessage("假装看完<b>签到</b>视频");
+        Economy::BridgeEconomy::SignVideoStep();
+        Host::HostScreens::TipMessage("假装看完<b>签到</b>视频");
         break;
     case VideoType::CashTask:
-        BridgeEconomy::CashTaskVideoStep();
-        HostScreens::TipMessage("假装看完<b>现金任务</b>视频");
+        Economy::BridgeEconomy::CashTaskVideoStep();
+        Host::HostScreens::TipMessage("假装看完<b>现金任务</b>视频");
         break;
-    default: HostScreens::TipMessage("获取激励视频奖励"); break;
+    default: Host::HostScreens::TipMessage("获取激励视频奖励"); break;
     }
 }
 
@@ -61,10 +61,10 @@ void GrantVideo(VideoType type)
 // answer; a host message for it later is a repeat.
 void AnswerVideo(VideoType type)
 {
-    SdkManager::TakeAwaitedVideoAnswer();
-    SdkManager::SetIsVideoPlaying(false);
-    HostScreens::HideLoadingMask();
-    SdkManager::OnShowAdReward(HostCodeSuccess, nullptr);
+    Host::SdkManager::TakeAwaitedVideoAnswer();
+    Host::SdkManager::SetIsVideoPlaying(false);
+    Host::HostScreens::HideLoadingMask();
+    Host::SdkManager::OnShowAdReward(Host::HostCodeSuccess, nullptr);
     GrantVideo(type);
 }
 
@@ -72,36 +72,38 @@ void AnswerVideo(VideoType type)
 // withdrawn amount and the local history, all or none on disk.
 void Withdraw(int withdrawId)
 {
-    ZLog::D(TAG, "LocalRequestWithdraw");
-    std::shared_ptr<const WithdrawTableDataItem> td = TableManager::GetTableItem<WithdrawTableDataItem>(withdrawId);
+    Core::ZLog::D(TAG, "LocalRequestWithdraw");
+    std::shared_ptr<const Records::WithdrawTableDataItem> td =
+        Core::TableManager::GetTableItem<Records::WithdrawTableDataItem>(withdrawId);
     if (!td) {
-        ZLog::E(TAG, "[RequestWithdraw] td==null");
+        Core::ZLog::E(TAG, "[RequestWithdraw] td==null");
         return;
     }
     // A gear is paid once: a repeated request for a gear already withdrawn,
     // or one the balances no longer cover, changes nothing.
-    if (!BridgeEconomy::CanTrackWithdraw(*td)) {
-        ZLog::W(TAG, "[RequestWithdraw] not withdrawable now (withdrawn, not the current gear, or balance short); id=" +
-                         std::to_string(withdrawId));
-        SdkManager::SetWaitingWithdrawId(0);
+    if (!Economy::BridgeEconomy::CanTrackWithdraw(*td)) {
+        Core::ZLog::W(
+            TAG, "[RequestWithdraw] not withdrawable now (withdrawn, not the current gear, or balance short); id=" +
+                     std::to_string(withdrawId));
+        Host::SdkManager::SetWaitingWithdrawId(0);
         return;
     }
-    StatisticUtils::ReportWithdraw(td->CashOutType);
-    SdkManager::SetWaitingWithdrawId(0);
+    Host::StatisticUtils::ReportWithdraw(td->CashOutType);
+    Host::SdkManager::SetWaitingWithdrawId(0);
     {
         // Currency, track and history of one withdrawal reach the disk
         // together, so a kill leaves all of them or none.
-        StorageManager::WriteBatch batch;
-        if (!BridgeEconomy::TrackWithdrawStep(*td)) {
-            ZLog::E(TAG, "[RequestWithdraw] 不可提现的类型; withdrawType=" + std::to_string(td->CashOutType));
+        Core::StorageManager::WriteBatch batch;
+        if (!Economy::BridgeEconomy::TrackWithdrawStep(*td)) {
+            Core::ZLog::E(TAG, "[RequestWithdraw] 不可提现的类型; withdrawType=" + std::to_string(td->CashOutType));
         }
-        BridgeEconomy::AddDailyWithdrawMoney(*td);
-        LocalWithdrawHistory::Append(*td);
+        Economy::BridgeEconomy::AddDailyWithdrawMoney(*td);
+        Host::LocalWithdrawHistory::Append(*td);
     }
-    HostScreens::TipMessage("假装提现成功；金额" + NumberFormat::General(td->CashOutMoneyDouble, 7));
+    Host::HostScreens::TipMessage("假装提现成功；金额" + Core::NumberFormat::General(td->CashOutMoneyDouble, 7));
 }
 
-using Answering = void (*)(std::string_view methodName, const HostArgs& args);
+using Answering = void (*)(std::string_view methodName, const Host::HostArgs& args);
 
 struct Route {
     std::string_view methodName;
@@ -111,37 +113,45 @@ struct Route {
 // Each answer goes through SdkManager::Answer, as a host's message would
 // come: after the asking operation's own steps.
 constexpr std::array<Route, 9> Routes{{
-    {"init", [](std::string_view, const HostArgs&) { SdkManager::Answer(&SdkManager::CompleteInit); }},
-    {"login", [](std::string_view, const HostArgs&) { SdkManager::Answer(&SdkManager::CompleteLogin); }},
+    {"init",
+     [](std::string_view, const Host::HostArgs&) { Host::SdkManager::Answer(&Host::SdkManager::CompleteInit); }},
+    {"login",
+     [](std::string_view, const Host::HostArgs&) { Host::SdkManager::Answer(&Host::SdkManager::CompleteLogin); }},
     {"bindWeChat",
-     [](std::string_view, const HostArgs&) { SdkManager::Answer(&SdkManager::CompleteBindWeChatLocally); }},
+     [](std::string_view, const Host::HostArgs&) {
+         Host::SdkManager::Answer(&Host::SdkManager::CompleteBindWeChatLocally);
+     }},
     {"showProtocol",
-     [](std::string_view, const HostArgs&) { SdkManager::Answer([] { HostScreens::OpenAgreement(1); }); }},
+     [](std::string_view, const Host::HostArgs&) {
+         Host::SdkManager::Answer([] { Host::HostScreens::OpenAgreement(1); });
+     }},
     {"showPrivacy",
-     [](std::string_view, const HostArgs&) { SdkManager::Answer([] { HostScreens::OpenAgreement(2); }); }},
+     [](std::string_view, const Host::HostArgs&) {
+         Host::SdkManager::Answer([] { Host::HostScreens::OpenAgreement(2); });
+     }},
     {"showAdReward",
-     [](std::string_view methodName, const HostArgs& args) {
+     [](std::string_view methodName, const Host::HostArgs& args) {
          if (const std::optional<int> type = IntArg(methodName, args)) {
-             SdkManager::Answer([type = static_cast<VideoType>(*type)] { AnswerVideo(type); });
+             Host::SdkManager::Answer([type = static_cast<VideoType>(*type)] { AnswerVideo(type); });
          }
      }},
     {"showAdNativeBanner",
-     [](std::string_view, const HostArgs&) {
-         TimerManager::AddTimeout([] { SdkManager::CompleteShowAdNativeBanner(HostCodeSuccess); }, 0.5f,
-                                  TimerTickType::GameTick);
+     [](std::string_view, const Host::HostArgs&) {
+         Core::TimerManager::AddTimeout([] { Host::SdkManager::CompleteShowAdNativeBanner(Host::HostCodeSuccess); },
+                                        0.5f, Core::TimerTickType::GameTick);
      }},
     {"applyCashOut",
-     [](std::string_view methodName, const HostArgs& args) {
+     [](std::string_view methodName, const Host::HostArgs& args) {
          if (const std::optional<int> id = IntArg(methodName, args)) {
-             SdkManager::Answer([id = *id] { Withdraw(id); });
+             Host::SdkManager::Answer([id = *id] { Withdraw(id); });
          }
      }},
     // No server keeps a local player's requests: the device's own record
     // answers, as the host's list would (the bridge's "may have changed"
     // flag stays, as in local mode).
     {"cashOutRecordList",
-     [](std::string_view, const HostArgs&) {
-         SdkManager::Answer([] { UserManager::InitHistoryInfo(LocalWithdrawHistory::Load()); });
+     [](std::string_view, const Host::HostArgs&) {
+         Host::SdkManager::Answer([] { Host::UserManager::InitHistoryInfo(Host::LocalWithdrawHistory::Load()); });
      }},
 }};
 
@@ -153,9 +163,9 @@ LocalHost& LocalHost::Instance()
     return s_host;
 }
 
-void LocalHost::Attach() { SdkManager::SetHost(&Instance()); }
+void LocalHost::Attach() { Host::SdkManager::SetHost(&Instance()); }
 
-void LocalHost::CallAndroidStaticMethod(std::string_view methodName, const HostArgs& args)
+void LocalHost::CallAndroidStaticMethod(std::string_view methodName, const Host::HostArgs& args)
 {
     for (const Route& route : Routes) {
         if (route.methodName == methodName) {
@@ -165,4 +175,4 @@ void LocalHost::CallAndroidStaticMethod(std::string_view methodName, const HostA
     }
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Flow

@@ -22,18 +22,18 @@
 
 #include "IHost.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Flow {
 
-class LocalHost final : public IHost {
+class LocalHost final : public Host::IHost {
 public:
     static LocalHost& Instance();
     // Attaches the local host to the bridge's gate.
     static void Attach();
 
-    void CallAndroidStaticMethod(std::string_view methodName, const HostArgs& args) override;
+    void CallAndroidStaticMethod(std::string_view methodName, const Host::HostArgs& args) override;
 
 private:
     LocalHost() = default;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Flow

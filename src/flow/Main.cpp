@@ -10,7 +10,7 @@
 #include "startup/Startup.h"
 #include "tween/TweenManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Flow {
 
 void Main::Start()
 {
@@ -21,25 +21,25 @@ void Main::Start()
     (void)registered;
 
     if (s_instance) {
-        ZLog::D("Main", "not first time");
+        Core::ZLog::D("Main", "not first time");
         return;
     }
     s_instance = this;
-    Startup::SetRunning(true);
+    Core::Startup::SetRunning(true);
     Engine::GameObject::DontDestroyOnLoad(gameObject());
-    AndroidMessageListener::Init();
+    Host::AndroidMessageListener::Init();
     Engine::Application::sleepTimeout = Engine::SleepTimeout::NeverSleep;
     // Our tweens always recycle and always end silently when their target
     // goes; starting the engine early just makes room for the board's.
     Engine::TweenManager::Instance().Reserve(64);
-    LoginUI::Open(false, LoadSequence::LoadGameInstantly);
+    Screens::LoginUI::Open(false, LoadSequence::LoadGameInstantly);
 }
 
 void Main::OnDestroy()
 {
     if (s_instance != this) return;
     s_instance = nullptr;
-    Startup::SetRunning(false);
+    Core::Startup::SetRunning(false);
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Flow

@@ -5,7 +5,7 @@
 
 #include "Component.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Flow {
 
 class Main : public Engine::Component {
 public:
@@ -19,4 +19,4 @@ private:
     static inline Main* s_instance = nullptr;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Flow

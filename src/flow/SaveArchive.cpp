@@ -26,11 +26,11 @@
 #include "storage/StorageManager.h"
 #include "timer/TimerStorageData.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Flow {
 namespace {
 
 using nlohmann::json;
-using Keys = LocalStorageKeys;
+using Keys = Core::LocalStorageKeys;
 
 // Whether a record's JSON loads as its type; why not in `problem`.
 using RecordCheck = std::function<bool(const json&, std::string_view where, std::string& problem)>;
@@ -44,7 +44,7 @@ template <class T>
 RecordKind Kind(std::string_view key)
 {
     return {key, [](const json& record, std::string_view where, std::string& problem) {
-                return StorageManager::FromJson<T>(record, where, problem).has_value();
+                return Core::StorageManager::FromJson<T>(record, where, problem).has_value();
             }};
 }
 
@@ -52,26 +52,26 @@ RecordKind Kind(std::string_view key)
 const std::vector<RecordKind>& Kinds()
 {
     static const std::vector<RecordKind> kinds{
-        Kind<TimerStorageData>(Keys::TimerPrefKey),
-        Kind<SettingStoData>(Keys::SettingStoKey),
+        Kind<Core::TimerStorageData>(Keys::TimerPrefKey),
+        Kind<Core::SettingStoData>(Keys::SettingStoKey),
         Kind<Cat::FishStoData>(Keys::GoldStoKey),
         Kind<Cat::CatStoData>(Keys::CatStoKey),
-        Kind<TaskStoData>(Keys::TaskStoKey),
-        Kind<FakeRankStoData>(Keys::FakeRankStoKey),
-        Kind<PlayFeelStoData>(Keys::PlayFeelStoKey),
-        Kind<ClientCurrencyInfo>(Keys::ClientCurrencyStoKey),
-        Kind<ClientAccumulationData>(Keys::ClientMissionRPStoKey),
-        Kind<ClientAccumulationData>(Keys::ClientNewbeeRPStoKey),
-        Kind<ClientDailyLuckyWheelStoData>(Keys::ClientDailyLuckyWheelStoKey),
-        Kind<ClientAccumulationData>(Keys::ClientDailyCashLotteryStoKey),
-        Kind<ClientAccumulationData>(Keys::ClientDailyReceiveRPStoKey),
-        Kind<ClientAccumulationData>(Keys::ClientDailySkyRPStoKey),
-        Kind<ClientDividendInfo>(Keys::ClientDividendStoKey),
-        Kind<ClientTlbTaskInfo>(Keys::ClientTlbCashTaskStoKey),
-        Kind<ClientTlbTaskInfo>(Keys::ClientTlbDailyDrawStoKey),
-        Kind<ClientTlbSignTaskInfo>(Keys::ClientTlbSignStoKey),
-        Kind<ClientTlbTaskInfo>(Keys::ClientTlbSpecialDrawStoKey),
-        Kind<LocalWithdrawHistoryStoData>(Keys::LocalWithdrawHistoryStoKey),
+        Kind<Economy::TaskStoData>(Keys::TaskStoKey),
+        Kind<Economy::FakeRankStoData>(Keys::FakeRankStoKey),
+        Kind<Core::PlayFeelStoData>(Keys::PlayFeelStoKey),
+        Kind<Economy::ClientCurrencyInfo>(Keys::ClientCurrencyStoKey),
+        Kind<Economy::ClientAccumulationData>(Keys::ClientMissionRPStoKey),
+        Kind<Economy::ClientAccumulationData>(Keys::ClientNewbeeRPStoKey),
+        Kind<Economy::ClientDailyLuckyWheelStoData>(Keys::ClientDailyLuckyWheelStoKey),
+        Kind<Economy::ClientAccumulationData>(Keys::ClientDailyCashLotteryStoKey),
+        Kind<Economy::ClientAccumulationData>(Keys::ClientDailyReceiveRPStoKey),
+        Kind<Economy::ClientAccumulationData>(Keys::ClientDailySkyRPStoKey),
+        Kind<Economy::ClientDividendInfo>(Keys::ClientDividendStoKey),
+        Kind<Economy::ClientTlbTaskInfo>(Keys::ClientTlbCashTaskStoKey),
+        Kind<Economy::ClientTlbTaskInfo>(Keys::ClientTlbDailyDrawStoKey),
+        Kind<Economy::ClientTlbSignTaskInfo>(Keys::ClientTlbSignStoKey),
+        Kind<Economy::ClientTlbTaskInfo>(Keys::ClientTlbSpecialDrawStoKey),
+        Kind<Host::LocalWithdrawHistoryStoData>(Keys::LocalWithdrawHistoryStoKey),
     };
     return kinds;
 }
@@ -85,14 +85,14 @@ const RecordKind* KindOf(std::string_view key)
 }
 
 // The checksum covers the records exactly as the archive holds them.
-std::string ChecksumOf(const json& records) { return Sha256Hex(records.dump()); }
+std::string ChecksumOf(const json& records) { return Core::Sha256Hex(records.dump()); }
 
 // The current records as texts, by key; a record that cannot be read is left out.
 std::map<std::string, std::string> CurrentRecords(const std::string& userId)
 {
     std::map<std::string, std::string> texts;
     for (const RecordKind& kind : Kinds()) {
-        if (auto text = StorageManager::LoadFromLocalFile(userId, kind.key); text && !text->empty()) {
+        if (auto text = Core::StorageManager::LoadFromLocalFile(userId, kind.key); text && !text->empty()) {
             texts.emplace(kind.key, std::move(*text));
         }
     }
@@ -165,7 +165,7 @@ int SaveArchive::Export(const std::string& userId, const std::filesystem::path& 
                        {"UserId", userId},
                        {"Records", records},
                        {"Checksum", ChecksumOf(records)}};
-    if (const std::error_code error = AtomicFile::Write(file, archive.dump(1))) {
+    if (const std::error_code error = Core::AtomicFile::Write(file, archive.dump(1))) {
         err << "--export-save: cannot write " << file.string() << ": " << error.message() << "\n";
         return 1;
     }
@@ -186,9 +186,9 @@ int SaveArchive::Import(const std::string& userId, const std::filesystem::path& 
     const std::map<std::string, std::string> current = CurrentRecords(userId);
     const std::string aside = ".before-import-" + std::to_string(Engine::Clock::Now());
     for (const auto& [key, text] : current) {
-        std::filesystem::path path = StorageManager::RecordPath(userId, key);
+        std::filesystem::path path = Core::StorageManager::RecordPath(userId, key);
         path += aside;
-        if (const std::error_code error = AtomicFile::Write(path, text)) {
+        if (const std::error_code error = Core::AtomicFile::Write(path, text)) {
             err << "--import-save: cannot keep " << path.string() << ": " << error.message()
                 << "; nothing was changed\n";
             return 1;
@@ -197,15 +197,15 @@ int SaveArchive::Import(const std::string& userId, const std::filesystem::path& 
     std::map<std::string, std::string> texts;
     for (const auto& [key, record] : records->items()) texts.emplace(key, record.dump());
     {
-        StorageManager::WriteBatch batch;
-        for (const auto& [key, text] : texts) StorageManager::SaveInLocalFile(userId, key, text);
+        Core::StorageManager::WriteBatch batch;
+        for (const auto& [key, text] : texts) Core::StorageManager::SaveInLocalFile(userId, key, text);
     }
     for (const auto& [key, text] : current) {
-        if (!texts.contains(key)) StorageManager::ClearUserLocalStorage(userId, key);
+        if (!texts.contains(key)) Core::StorageManager::ClearUserLocalStorage(userId, key);
     }
     // The batch logs a failed commit; what counts is what is now stored.
     for (const auto& [key, text] : texts) {
-        if (StorageManager::LoadFromLocalFile(userId, key) != text) {
+        if (Core::StorageManager::LoadFromLocalFile(userId, key) != text) {
             err << "--import-save: the record \"" << key << "\" could not be written; the records before the "
                 << "import are kept as <key>" << aside << "\n";
             return 1;
@@ -216,4 +216,4 @@ int SaveArchive::Import(const std::string& userId, const std::filesystem::path& 
     return 0;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Flow

@@ -11,7 +11,7 @@
 #include <ostream>
 #include <string>
 
-namespace Velkgame::Core {
+namespace Velkgame::Flow {
 
 class SaveArchive {
 public:
@@ -25,4 +25,4 @@ public:
                       std::ostream& err);
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Flow

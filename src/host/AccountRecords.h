@@ -10,7 +10,7 @@
 
 #include "RecordField.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 struct UserInfoDTO {
     int id = 0;
@@ -26,15 +26,15 @@ struct UserInfoDTO {
     static constexpr auto Fields()
     {
         using T = UserInfoDTO;
-        return std::tuple{Field("id", &T::id),
-                          Field("userId", &T::userId),
-                          Field("jqDeviceId", &T::jqDeviceId),
-                          Field("loginType", &T::loginType),
-                          Field("account", &T::account),
-                          Field("headImgUrl", &T::headImgUrl),
-                          Field("createTime", &T::createTime),
-                          Field("updateTime", &T::updateTime),
-                          Field("userSignContinuityDays", &T::userSignContinuityDays)};
+        return std::tuple{Records::Field("id", &T::id),
+                          Records::Field("userId", &T::userId),
+                          Records::Field("jqDeviceId", &T::jqDeviceId),
+                          Records::Field("loginType", &T::loginType),
+                          Records::Field("account", &T::account),
+                          Records::Field("headImgUrl", &T::headImgUrl),
+                          Records::Field("createTime", &T::createTime),
+                          Records::Field("updateTime", &T::updateTime),
+                          Records::Field("userSignContinuityDays", &T::userSignContinuityDays)};
     }
 };
 
@@ -53,15 +53,15 @@ struct WithdrawConfDTO {
     static constexpr auto Fields()
     {
         using T = WithdrawConfDTO;
-        return std::tuple{Field("id", &T::id),
-                          Field("cashOutType", &T::cashOutType),
-                          Field("cashOutTypeName", &T::cashOutTypeName),
-                          Field("cashOutTypeNode", &T::cashOutTypeNode),
-                          Field("cashOutMoney", &T::cashOutMoney),
-                          Field("cashOutMoneyDouble", &T::cashOutMoneyDouble),
-                          Field("cashOutCoin", &T::cashOutCoin),
-                          Field("status", &T::status),
-                          Field("statusDesc", &T::statusDesc)};
+        return std::tuple{Records::Field("id", &T::id),
+                          Records::Field("cashOutType", &T::cashOutType),
+                          Records::Field("cashOutTypeName", &T::cashOutTypeName),
+                          Records::Field("cashOutTypeNode", &T::cashOutTypeNode),
+                          Records::Field("cashOutMoney", &T::cashOutMoney),
+                          Records::Field("cashOutMoneyDouble", &T::cashOutMoneyDouble),
+                          Records::Field("cashOutCoin", &T::cashOutCoin),
+                          Records::Field("status", &T::status),
+                          Records::Field("statusDesc", &T::statusDesc)};
     }
 };
 
@@ -77,12 +77,12 @@ struct UserCoinInfoDTO {
     static constexpr auto Fields()
     {
         using T = UserCoinInfoDTO;
-        return std::tuple{Field("id", &T::id),
-                          Field("userId", &T::userId),
-                          Field("coinType", &T::coinType),
-                          Field("coinName", &T::coinName),
-                          Field("amountNow", &T::amountNow),
-                          Field("amountTotal", &T::amountTotal)};
+        return std::tuple{Records::Field("id", &T::id),
+                          Records::Field("userId", &T::userId),
+                          Records::Field("coinType", &T::coinType),
+                          Records::Field("coinName", &T::coinName),
+                          Records::Field("amountNow", &T::amountNow),
+                          Records::Field("amountTotal", &T::amountTotal)};
     }
 };
 
@@ -94,9 +94,10 @@ struct GetUserInfoApiBean {
     static constexpr auto Fields()
     {
         using T = GetUserInfoApiBean;
-        return std::tuple{Field("userInfo", &T::userInfo), Field("cashOutSettingList", &T::cashOutSettingList),
-                          Field("userCoinInfo", &T::userCoinInfo)};
+        return std::tuple{Records::Field("userInfo", &T::userInfo),
+                          Records::Field("cashOutSettingList", &T::cashOutSettingList),
+                          Records::Field("userCoinInfo", &T::userCoinInfo)};
     }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

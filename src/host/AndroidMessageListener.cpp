@@ -19,7 +19,7 @@
 #include "audio/SettingManager.h"
 #include "log/ZLog.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 namespace {
 
 AndroidMessageListener*& Listener()
@@ -72,8 +72,9 @@ void LogReceived(std::string_view logText, std::string_view msg)
 {
     const std::size_t cap = AndroidMessageListener::MaxLoggedBytes;
     const std::string shown = MaskSecrets(Utf8Prefix(msg, cap));
-    ZLog::D(AndroidMessageListener::TAG,
-            std::string(logText) + shown + (msg.size() > cap ? "... (" + std::to_string(msg.size()) + " bytes)" : ""));
+    Core::ZLog::D(AndroidMessageListener::TAG,
+                  std::string(logText) + shown +
+                      (msg.size() > cap ? "... (" + std::to_string(msg.size()) + " bytes)" : ""));
 }
 
 // The message as record T, or absent after an error line saying why it was dropped.
@@ -82,7 +83,7 @@ std::optional<T> Read(std::string_view handler, std::string_view msg)
 {
     std::string problem;
     std::optional<T> record = HostJson::Parse<T>(msg, problem);
-    if (!record) ZLog::E(AndroidMessageListener::TAG, std::string(handler) + "; message dropped: " + problem);
+    if (!record) Core::ZLog::E(AndroidMessageListener::TAG, std::string(handler) + "; message dropped: " + problem);
     return record;
 }
 
@@ -109,7 +110,7 @@ bool TakeUserInfoAnswer(std::string_view handler, std::string_view msg)
 void AndroidMessageListener::Init()
 {
     if (Listener()) return;
-    ZLog::D(TAG, "Init");
+    Core::ZLog::D(TAG, "Init");
     Engine::GameObject* object = Engine::GameObject::Create(std::string(ObjectName));
     Listener() = object->AddComponent<AndroidMessageListener>();
     Engine::GameObject::DontDestroyOnLoad(object);
@@ -136,16 +137,16 @@ bool AndroidMessageListener::Deliver(std::string_view methodName, std::string_vi
 {
     const Route* route = FindRoute(methodName);
     if (!route) {
-        ZLog::W(TAG, "no handler for host message " + std::string(methodName) + "; dropped");
+        Core::ZLog::W(TAG, "no handler for host message " + std::string(methodName) + "; dropped");
         return false;
     }
     if (!Listener()) {
-        ZLog::W(TAG, "no listener object for host message " + std::string(methodName) + "; dropped");
+        Core::ZLog::W(TAG, "no listener object for host message " + std::string(methodName) + "; dropped");
         return false;
     }
     if (text.size() > MaxMessageBytes) {
-        ZLog::E(TAG, "host message " + std::string(methodName) + " of " + std::to_string(text.size()) +
-                         " bytes is over the cap of " + std::to_string(MaxMessageBytes) + "; dropped");
+        Core::ZLog::E(TAG, "host message " + std::string(methodName) + " of " + std::to_string(text.size()) +
+                               " bytes is over the cap of " + std::to_string(MaxMessageBytes) + "; dropped");
         return false;
     }
     route->handle(*Listener(), text);
@@ -189,21 +190,21 @@ void AndroidMessageListener::OnGetAccountInfo(std::string_view msg)
 void AndroidMessageListener::OnShowAdSplashBegin(std::string_view msg)
 {
     LogReceived("OnShowAdSplashBegin; msg=", msg);
-    SettingManager::ShelveAudioSettingsAndMute();
+    Core::SettingManager::ShelveAudioSettingsAndMute();
     SdkManager::SetIsSplashOn(false);
 }
 
 void AndroidMessageListener::OnShowAdSplashEnd(std::string_view msg)
 {
     LogReceived("OnShowAdSplashEnd; msg=", msg);
-    SettingManager::UnShelveAudioSettings();
+    Core::SettingManager::UnShelveAudioSettings();
     SdkManager::SetIsSplashOn(false);
 }
 
 void AndroidMessageListener::OnShowSplashError(std::string_view msg)
 {
     LogReceived("OnShowSplashError; msg=", msg);
-    SettingManager::UnShelveAudioSettings();
+    Core::SettingManager::UnShelveAudioSettings();
     SdkManager::SetIsSplashOn(false);
 }
 
@@ -215,7 +216,7 @@ void AndroidMessageListener::OnShowAdReward(std::string_view msg)
     // One answer per request: a repeated or unrequested answer would pay
     // the video's rewards again.
     if (!SdkManager::TakeAwaitedVideoAnswer()) {
-        ZLog::W(TAG, "OnShowAdReward; no reward video awaits an answer; dropped");
+        Core::ZLog::W(TAG, "OnShowAdReward; no reward video awaits an answer; dropped");
         return;
     }
     SdkManager::OnShowAdReward(resp->code, resp->data ? &*resp->data : nullptr);
@@ -271,7 +272,7 @@ void AndroidMessageListener::OnCashOutRecordList(std::string_view msg)
 
 void AndroidMessageListener::LogOut()
 {
-    ZLog::D(TAG, "LogOut");
+    Core::ZLog::D(TAG, "LogOut");
     SdkManager::RunLogoutSequence();
 }
 
@@ -281,7 +282,7 @@ void AndroidMessageListener::GetRedPoint(std::string_view msg)
     auto req = Read<AndroidReqData_GetRedPoint>("GetRedPoint", msg);
     if (!req) return;
     if (req->deltaNum < 0) {
-        ZLog::E(TAG, "GetRedPoint; negative deltaNum; dropped");
+        Core::ZLog::E(TAG, "GetRedPoint; negative deltaNum; dropped");
         return;
     }
     HostScreens::OpenRedPointGetUI(req->deltaNum);
@@ -294,11 +295,11 @@ void AndroidMessageListener::GetDrawPoint(std::string_view msg)
     if (!req) return;
     // A balance below zero would corrupt the stored account.
     if (req->currentNum < 0 || req->deltaNum < 0) {
-        ZLog::E(TAG, "GetDrawPoint; negative currentNum or deltaNum; dropped");
+        Core::ZLog::E(TAG, "GetDrawPoint; negative currentNum or deltaNum; dropped");
         return;
     }
     // The economy sets the balance, saves and opens the popup.
     ServerDrawPointEvent::NotifyEvent(req->currentNum, req->deltaNum);
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

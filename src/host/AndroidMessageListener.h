@@ -11,7 +11,7 @@
 
 #include "Component.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 class AndroidMessageListener : public Engine::Component {
 public:
@@ -58,4 +58,4 @@ protected:
     void OnDestroy() override;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

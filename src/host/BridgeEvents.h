@@ -12,24 +12,24 @@
 
 #include "events/SharedEvent.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 // AddCommonVideoAward: the per-video deposit points, then the VIP experience.
-class CommonVideoAwardEvent final : public SharedEvent<CommonVideoAwardEvent> {
+class CommonVideoAwardEvent final : public Core::SharedEvent<CommonVideoAwardEvent> {
     friend class SharedEvent<CommonVideoAwardEvent>;
     CommonVideoAwardEvent() = default;
 };
 
 // A reward video completed with success, after its caller's callback: one
 // more for the game tasks that count videos.
-class VideoTaskCountEvent final : public SharedEvent<VideoTaskCountEvent> {
+class VideoTaskCountEvent final : public Core::SharedEvent<VideoTaskCountEvent> {
     friend class SharedEvent<VideoTaskCountEvent>;
     VideoTaskCountEvent() = default;
 };
 
 // The host set the draw-point balance to CurrentNum; DeltaNum is what the
 // popup announces. Read the payload during delivery only.
-class ServerDrawPointEvent final : public SharedEvent<ServerDrawPointEvent> {
+class ServerDrawPointEvent final : public Core::SharedEvent<ServerDrawPointEvent> {
 public:
     int CurrentNum() const { return _currentNum; }
     int DeltaNum() const { return _deltaNum; }
@@ -51,9 +51,9 @@ private:
 
 // A logout (the host's LogOut or the user centre's): the economy's in-memory
 // records go before the screens and the account data.
-class LogoutEvent final : public SharedEvent<LogoutEvent> {
+class LogoutEvent final : public Core::SharedEvent<LogoutEvent> {
     friend class SharedEvent<LogoutEvent>;
     LogoutEvent() = default;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

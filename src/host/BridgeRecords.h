@@ -9,7 +9,7 @@
 
 #include "RecordField.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 // 200 is success wherever a code is tested; reward videos add 220.
 inline constexpr int HostCodeSuccess = 200;
@@ -25,7 +25,8 @@ struct AndroidRespData {
     static constexpr auto Fields()
     {
         using R = AndroidRespData<T>;
-        return std::tuple{Field("code", &R::code), Field("msg", &R::msg), Field("data", &R::data)};
+        return std::tuple{Records::Field("code", &R::code), Records::Field("msg", &R::msg),
+                          Records::Field("data", &R::data)};
     }
 };
 
@@ -39,7 +40,8 @@ struct AndroidRespData<void> {
     static constexpr auto Fields()
     {
         using R = AndroidRespData<void>;
-        return std::tuple{Field("code", &R::code), Field("msg", &R::msg), Field("data", &R::data)};
+        return std::tuple{Records::Field("code", &R::code), Records::Field("msg", &R::msg),
+                          Records::Field("data", &R::data)};
     }
 };
 
@@ -56,19 +58,22 @@ struct PlayRewardVideoCompleteApiBean {
     static constexpr auto Fields()
     {
         using T = PlayRewardVideoCompleteApiBean;
-        return std::tuple{Field("coinAmount", &T::coinAmount),
-                          Field("coinName", &T::coinName),
-                          Field("coinType", &T::coinType),
-                          Field("reportResult", &T::reportResult),
-                          Field("reportResultDesc", &T::reportResultDesc),
-                          Field("totalCoinAmount", &T::totalCoinAmount)};
+        return std::tuple{Records::Field("coinAmount", &T::coinAmount),
+                          Records::Field("coinName", &T::coinName),
+                          Records::Field("coinType", &T::coinType),
+                          Records::Field("reportResult", &T::reportResult),
+                          Records::Field("reportResultDesc", &T::reportResultDesc),
+                          Records::Field("totalCoinAmount", &T::totalCoinAmount)};
     }
 };
 
 struct AndroidReqData_GetRedPoint {
     int deltaNum = 0;
 
-    static constexpr auto Fields() { return std::tuple{Field("deltaNum", &AndroidReqData_GetRedPoint::deltaNum)}; }
+    static constexpr auto Fields()
+    {
+        return std::tuple{Records::Field("deltaNum", &AndroidReqData_GetRedPoint::deltaNum)};
+    }
 };
 
 struct AndroidReqData_GetDrawPoint {
@@ -78,8 +83,8 @@ struct AndroidReqData_GetDrawPoint {
     static constexpr auto Fields()
     {
         using T = AndroidReqData_GetDrawPoint;
-        return std::tuple{Field("deltaNum", &T::deltaNum), Field("currentNum", &T::currentNum)};
+        return std::tuple{Records::Field("deltaNum", &T::deltaNum), Records::Field("currentNum", &T::currentNum)};
     }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

@@ -1,6 +1,6 @@
 #include "HostJson.h"
 
-namespace Velkgame::Core::HostJson {
+namespace Velkgame::Host::HostJson {
 
 std::string ReadJsonValue(const nlohmann::json& value, bool& out)
 {
@@ -24,4 +24,4 @@ std::string ReadJsonValue(const nlohmann::json& value, std::int64_t& out)
     return std::string("expected an integer, got ") + value.type_name();
 }
 
-}  // namespace Velkgame::Core::HostJson
+}  // namespace Velkgame::Host::HostJson

@@ -18,7 +18,7 @@
 #include "RecordField.h"
 #include "json/JsonValue.h"
 
-namespace Velkgame::Core::HostJson {
+namespace Velkgame::Host::HostJson {
 
 template <class T>
 concept Record = requires
@@ -27,7 +27,7 @@ concept Record = requires
 };
 
 // Each answers an empty text when the value was taken, else what was wrong.
-using Velkgame::Core::ReadJsonValue;
+using Velkgame::Records::ReadJsonValue;
 std::string ReadJsonValue(const nlohmann::json& value, bool& out);
 std::string ReadJsonValue(const nlohmann::json& value, std::int64_t& out);
 template <Record T>
@@ -101,4 +101,4 @@ std::optional<T> Parse(std::string_view text, std::string& problem)
     return record;
 }
 
-}  // namespace Velkgame::Core::HostJson
+}  // namespace Velkgame::Host::HostJson

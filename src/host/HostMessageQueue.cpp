@@ -2,7 +2,7 @@
 
 #include "AndroidMessageListener.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 HostMessageQueue::HostMessageQueue()
     : HostMessageQueue(
@@ -37,4 +37,4 @@ std::size_t HostMessageQueue::Pending() const
     return _messages.size();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

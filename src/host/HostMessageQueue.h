@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 class HostMessageQueue {
 public:
@@ -45,4 +45,4 @@ private:
     std::vector<Message> _messages;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

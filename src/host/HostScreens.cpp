@@ -9,18 +9,18 @@
 #include "storage/StorageManager.h"
 #include "ui/UIManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 namespace {
 
-IHostScreens* Screens(std::string_view caller) { return Seam<IHostScreens>::Use(caller); }
+IHostScreens* Screens(std::string_view caller) { return Core::Seam<IHostScreens>::Use(caller); }
 
 }  // namespace
 
 void HostScreens::TipMessage(std::string_view text)
 {
     if (text.size() > MaxTipBytes) {
-        ZLog::W("[HostScreens]",
-                "TipMessage; a tip of " + std::to_string(text.size()) + " bytes cut to " + std::to_string(MaxTipBytes));
+        Core::ZLog::W("[HostScreens]", "TipMessage; a tip of " + std::to_string(text.size()) + " bytes cut to " +
+                                           std::to_string(MaxTipBytes));
         text = Utf8Prefix(text, MaxTipBytes);
     }
     if (IHostScreens* screens = Screens("HostScreens::TipMessage")) screens->ShowTip(std::string(text));
@@ -53,7 +53,7 @@ void HostScreens::OpenDrawPointGetUI(int num)
 
 void HostScreens::DestroyAllAndOpenLoginAfterLogout()
 {
-    UIManager::DestroyAll();
+    Core::UIManager::DestroyAll();
     if (IHostScreens* screens = Screens("HostScreens::DestroyAllAndOpenLoginAfterLogout")) {
         screens->OpenLoginAfterLogout();
     }
@@ -61,12 +61,12 @@ void HostScreens::DestroyAllAndOpenLoginAfterLogout()
 
 void HostScreens::ReturnToLoginIfPlaying()
 {
-    if (!UIManager::IsUIOpen(UINameCode::LoginUI)) DestroyAllAndOpenLoginAfterLogout();
+    if (!Core::UIManager::IsUIOpen(Core::UINameCode::LoginUI)) DestroyAllAndOpenLoginAfterLogout();
 }
 
 void HostScreens::TipUnreadSave()
 {
-    if (StorageManager::TakeUnreadNotice()) TipMessage(UnreadSaveTip);
+    if (Core::StorageManager::TakeUnreadNotice()) TipMessage(UnreadSaveTip);
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 class HostScreens {
 public:
@@ -37,4 +37,4 @@ public:
     static void TipUnreadSave();
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

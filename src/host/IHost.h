@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 // One argument of a host call: the host methods take ints and strings.
 using HostArg = std::variant<int, std::string>;
@@ -26,4 +26,4 @@ public:
     virtual void CallAndroidStaticMethod(std::string_view methodName, const HostArgs& args) = 0;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

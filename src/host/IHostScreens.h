@@ -13,7 +13,7 @@
 
 #include "ClientWithdrawType.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 class IHostScreens {
 public:
@@ -32,7 +32,7 @@ public:
     // The popup that announces `num` draw points.
     virtual void OpenDrawPointGetUI(int num) = 0;
     // The withdraw confirmation for the current gear of the track of that kind.
-    virtual void OpenWithdrawPrepareUI(ClientWithdrawType withdrawType) = 0;
+    virtual void OpenWithdrawPrepareUI(Records::ClientWithdrawType withdrawType) = 0;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

@@ -6,7 +6,7 @@
 #include "UserManager.h"
 #include "storage/StorageManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 namespace {
 
 // "2026-12-24 09:30:05", the way the withdrawal server writes its times.
@@ -21,13 +21,12 @@ std::string TimeText(Engine::Ticks ticks)
 
 }  // namespace
 
-void LocalWithdrawHistory::Append(const WithdrawTableDataItem& td)
+void LocalWithdrawHistory::Append(const Records::WithdrawTableDataItem& td)
 {
     const std::string userId = UserManager::UserID();
-    LocalWithdrawHistoryStoData data =
-        StorageManager::LoadLocalDefault<LocalWithdrawHistoryStoData>(userId,
-                                                                      LocalStorageKeys::LocalWithdrawHistoryStoKey)
-            .value_or(LocalWithdrawHistoryStoData{});
+    LocalWithdrawHistoryStoData data = Core::StorageManager::LoadLocalDefault<LocalWithdrawHistoryStoData>(
+                                           userId, Core::LocalStorageKeys::LocalWithdrawHistoryStoKey)
+                                           .value_or(LocalWithdrawHistoryStoData{});
     CashOutDetail detail;
     detail.id = static_cast<std::int64_t>(data.list.size()) + 1;
     detail.userId = userId;
@@ -40,14 +39,14 @@ void LocalWithdrawHistory::Append(const WithdrawTableDataItem& td)
     detail.updateTime = detail.createTime;
     data.cashOutMoneySucc += td.CashOutMoney;
     data.list.insert(data.list.begin(), std::move(detail));
-    StorageManager::SaveLocalDefault(userId, LocalStorageKeys::LocalWithdrawHistoryStoKey, data);
+    Core::StorageManager::SaveLocalDefault(userId, Core::LocalStorageKeys::LocalWithdrawHistoryStoKey, data);
 }
 
 CashOutRecordListApiBean LocalWithdrawHistory::Load()
 {
     std::optional<LocalWithdrawHistoryStoData> data =
-        StorageManager::LoadLocalDefault<LocalWithdrawHistoryStoData>(UserManager::UserID(),
-                                                                      LocalStorageKeys::LocalWithdrawHistoryStoKey);
+        Core::StorageManager::LoadLocalDefault<LocalWithdrawHistoryStoData>(
+            UserManager::UserID(), Core::LocalStorageKeys::LocalWithdrawHistoryStoKey);
     CashOutRecordListApiBean history;
     history.list.emplace();
     if (!data) return history;
@@ -56,4 +55,4 @@ CashOutRecordListApiBean LocalWithdrawHistory::Load()
     return history;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

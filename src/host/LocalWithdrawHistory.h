@@ -14,7 +14,7 @@
 #include "storage/LocalStorageKeys.h"
 #include "storage/RecordCheck.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CashOutDetail, id, userId, jqDeviceId, cashOutSettingId, cashOutType,
                                                 cashOutMoney, cashOutCoin, cashOutStatus, createTime, updateTime)
@@ -28,10 +28,14 @@ struct LocalWithdrawHistoryStoData {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LocalWithdrawHistoryStoData, cashOutMoneySucc, list)
 
 // The request ids are 64-bit; the amounts and coins counts.
-inline std::vector<FieldRange> RecordRanges(const LocalWithdrawHistoryStoData&)
+inline std::vector<Core::FieldRange> RecordRanges(const LocalWithdrawHistoryStoData&)
 {
-    return {Count("cashOutMoneySucc"),     {"list/*/id", 0, TicksMax},   {"list/*/cashOutSettingId", 0, TicksMax},
-            Count("list/*/cashOutType"),   Count("list/*/cashOutMoney"), Count("list/*/cashOutCoin"),
+    return {Core::Count("cashOutMoneySucc"),
+            {"list/*/id", 0, Core::TicksMax},
+            {"list/*/cashOutSettingId", 0, Core::TicksMax},
+            Core::Count("list/*/cashOutType"),
+            Core::Count("list/*/cashOutMoney"),
+            Core::Count("list/*/cashOutCoin"),
             {"list/*/cashOutStatus", 1, 8}};
 }
 
@@ -44,10 +48,10 @@ public:
     LocalWithdrawHistory() = delete;
 
     // Adds the paid request for `td` and saves (inside the caller's batch).
-    static void Append(const WithdrawTableDataItem& td);
+    static void Append(const Records::WithdrawTableDataItem& td);
     // The current user's history as the host would send it; an empty list
     // when nothing was withdrawn.
     static CashOutRecordListApiBean Load();
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

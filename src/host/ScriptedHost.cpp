@@ -5,7 +5,7 @@
 #include "SecretMask.h"
 #include "log/ZLog.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 std::unique_ptr<ScriptedHost> ScriptedHost::Load(std::string_view script, std::string& error)
 {
@@ -62,8 +62,8 @@ std::string ScriptedHost::CallText(std::string_view methodName, const HostArgs& 
 
 void ScriptedHost::CallAndroidStaticMethod(std::string_view methodName, const HostArgs& args)
 {
-    ZLog::D(TAG, CallText(methodName, args));
+    Core::ZLog::D(TAG, CallText(methodName, args));
     if (_next) _next->CallAndroidStaticMethod(methodName, args);
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

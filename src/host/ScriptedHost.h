@@ -21,7 +21,7 @@
 
 #include "IHost.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 class ScriptedHost final : public IHost {
 public:
@@ -59,4 +59,4 @@ private:
     IHost* _next = nullptr;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

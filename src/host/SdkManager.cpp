@@ -12,7 +12,7 @@
 #include "log/ZLog.h"
 #include "tablestore/TableManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 namespace {
 
 using Action = SdkManager::Action;
@@ -88,70 +88,70 @@ void SdkManager::Answer(Action answer)
 
 void SdkManager::Init(Action onInitCallback)
 {
-    ZLog::D(TAG, "Init");
+    Core::ZLog::D(TAG, "Init");
     S().s_onInitCallback = std::move(onInitCallback);
     CallAndroidStaticMethod("init");
 }
 
 void SdkManager::Login(Action onLoginCallback)
 {
-    ZLog::D(TAG, "Login");
+    Core::ZLog::D(TAG, "Login");
     S().s_onLoginCallback = std::move(onLoginCallback);
     CallAndroidStaticMethod("login");
 }
 
 void SdkManager::BindWeChat(Action onBindWeChatCallback)
 {
-    ZLog::D(TAG, "BindWeChat");
+    Core::ZLog::D(TAG, "BindWeChat");
     S().s_onBindWeChatCallback = std::move(onBindWeChatCallback);
     CallAndroidStaticMethod("bindWeChat");
 }
 
 void SdkManager::ShowAdSplash()
 {
-    ZLog::D(TAG, "ShowAdSplash");
+    Core::ZLog::D(TAG, "ShowAdSplash");
     CallAndroidStaticMethod("showAdSplash");
 }
 
 void SdkManager::ShowProtocolPage()
 {
-    ZLog::D(TAG, "ShowProtocolPage");
+    Core::ZLog::D(TAG, "ShowProtocolPage");
     CallAndroidStaticMethod("showProtocol");
 }
 
 void SdkManager::ShowPrivacyPage()
 {
-    ZLog::D(TAG, "ShowPrivacyPage");
+    Core::ZLog::D(TAG, "ShowPrivacyPage");
     CallAndroidStaticMethod("showPrivacy");
 }
 
 void SdkManager::ShowFeedbackPage()
 {
-    ZLog::D(TAG, "ShowFeedbackPage");
+    Core::ZLog::D(TAG, "ShowFeedbackPage");
     CallAndroidStaticMethod("gotoFeedback");
 }
 
 void SdkManager::PlayNormalVideoAd(std::string_view location, Action onSuccessCallback, Action onFailedCallback)
 {
-    ZLog::D(TAG, "PlayNormalVideoAd");
+    Core::ZLog::D(TAG, "PlayNormalVideoAd");
     RequestVideo(AndroidVideoType::Normal, location, std::move(onSuccessCallback), std::move(onFailedCallback));
 }
 
 void SdkManager::PlayDrawPointVideoAd(std::string_view location, Action onSuccessCallback, Action onFailedCallback)
 {
-    ZLog::D(TAG, "PlayDrawPointVideoAd");
+    Core::ZLog::D(TAG, "PlayDrawPointVideoAd");
     RequestVideo(AndroidVideoType::DrawPoint, location, std::move(onSuccessCallback), std::move(onFailedCallback));
 }
 
 void SdkManager::PlayCashTaskVideoAd(std::string_view location, Action onSuccessCallback, Action onFailedCallback)
 {
-    ZLog::D(TAG, "PlayCashTaskVideoAd");
+    Core::ZLog::D(TAG, "PlayCashTaskVideoAd");
     RequestVideo(AndroidVideoType::CashTask, location, std::move(onSuccessCallback), std::move(onFailedCallback));
 }
 
 void SdkManager::PlaySignVideoAd(std::string_view location, Action onSuccessCallback, Action onFailedCallback)
 {
-    ZLog::D(TAG, "PlaySignVideoAd");
+    Core::ZLog::D(TAG, "PlaySignVideoAd");
     RequestVideo(AndroidVideoType::Sign, location, std::move(onSuccessCallback), std::move(onFailedCallback));
 }
 
@@ -160,7 +160,7 @@ void SdkManager::RequestVideo(AndroidVideoType type, std::string_view location, 
 {
     BridgeState& s = S();
     if (s.isVideoPlaying) return;
-    ZLog::D(TAG, "ShowAdReward");
+    Core::ZLog::D(TAG, "ShowAdReward");
     s.isVideoPlaying = true;
     HostScreens::ShowLoadingMask();
     s.s_videoSuccessCallback = std::move(onSuccessCallback);
@@ -182,7 +182,7 @@ void SdkManager::RequestVideo(AndroidVideoType type, std::string_view location, 
 void SdkManager::OnShowAdReward(int res, const PlayRewardVideoCompleteApiBean* data)
 {
     BridgeState& s = S();
-    ZLog::D(TAG, "OnShowAdReward; res=" + std::to_string(res) + ",location=" + s.s_videoLocation);
+    Core::ZLog::D(TAG, "OnShowAdReward; res=" + std::to_string(res) + ",location=" + s.s_videoLocation);
     HostScreens::HideLoadingMask();
     s.isVideoPlaying = false;
     if (res == HostCodeVideoNoResult) return;
@@ -202,7 +202,7 @@ bool SdkManager::TakeAwaitedVideoAnswer() { return std::exchange(S().videoAnswer
 
 void SdkManager::ShowAdBanner(Action callback)
 {
-    ZLog::D(TAG, "ShowAdBanner");
+    Core::ZLog::D(TAG, "ShowAdBanner");
     S().s_onShowAdBannerCallback = std::move(callback);
     S().isBannerDisplay = true;
     CallAndroidStaticMethod("showAdBanner");
@@ -210,7 +210,7 @@ void SdkManager::ShowAdBanner(Action callback)
 
 void SdkManager::HideAdBanner(Action callback)
 {
-    ZLog::D(TAG, "HideAdBanner");
+    Core::ZLog::D(TAG, "HideAdBanner");
     S().s_onHideAdBannerCallback = std::move(callback);
     S().isBannerDisplay = false;
     CallAndroidStaticMethod("hideAdBanner");
@@ -218,7 +218,7 @@ void SdkManager::HideAdBanner(Action callback)
 
 void SdkManager::ShowAdNativeBanner(Action callback)
 {
-    ZLog::D(TAG, "ShowAdNativeBanner");
+    Core::ZLog::D(TAG, "ShowAdNativeBanner");
     S().s_onShowAdNativeBannerCallback = std::move(callback);
     S().isNativeBannerDisplay = true;
     CallAndroidStaticMethod("showAdNativeBanner");
@@ -226,7 +226,7 @@ void SdkManager::ShowAdNativeBanner(Action callback)
 
 void SdkManager::HideAdNativeBanner(Action callback)
 {
-    ZLog::D(TAG, "HideAdNativeBanner");
+    Core::ZLog::D(TAG, "HideAdNativeBanner");
     S().s_onHideAdNativeBannerCallback = std::move(callback);
     S().isNativeBannerDisplay = false;
     CallAndroidStaticMethod("hideAdNativeBanner");
@@ -234,13 +234,13 @@ void SdkManager::HideAdNativeBanner(Action callback)
 
 void SdkManager::ShowAdInter()
 {
-    ZLog::D(TAG, "ShowAdInter");
+    Core::ZLog::D(TAG, "ShowAdInter");
     CallAndroidStaticMethod("showAdInter");
 }
 
 void SdkManager::CompleteShowAdBanner(int code)
 {
-    ZLog::D(TAG, "OnShowAdBanner; code=" + std::to_string(code));
+    Core::ZLog::D(TAG, "OnShowAdBanner; code=" + std::to_string(code));
     InvokeAndClear(S().s_onShowAdBannerCallback);
     // The game hid the banner while it was loading: hide it again.
     if (!S().isBannerDisplay) HideAdBanner();
@@ -248,25 +248,25 @@ void SdkManager::CompleteShowAdBanner(int code)
 
 void SdkManager::CompleteHideAdBanner(int code)
 {
-    ZLog::D(TAG, "OnHideAdBanner; code=" + std::to_string(code));
+    Core::ZLog::D(TAG, "OnHideAdBanner; code=" + std::to_string(code));
     InvokeAndClear(S().s_onHideAdBannerCallback);
 }
 
 void SdkManager::CompleteShowAdNativeBanner(int code)
 {
-    ZLog::D(TAG, "OnShowAdNativeBanner; code=" + std::to_string(code));
+    Core::ZLog::D(TAG, "OnShowAdNativeBanner; code=" + std::to_string(code));
     InvokeAndClear(S().s_onShowAdNativeBannerCallback);
 }
 
 void SdkManager::CompleteHideAdNativeBanner(int code)
 {
-    ZLog::D(TAG, "OnHideAdNativeBanner; code=" + std::to_string(code));
+    Core::ZLog::D(TAG, "OnHideAdNativeBanner; code=" + std::to_string(code));
     InvokeAndClear(S().s_onHideAdNativeBannerCallback);
 }
 
 void SdkManager::RequestWithdraw(int withdrawId)
 {
-    ZLog::D(TAG, "RequestWithdraw; id=" + std::to_string(withdrawId));
+    Core::ZLog::D(TAG, "RequestWithdraw; id=" + std::to_string(withdrawId));
     S().waitingWithdrawId = withdrawId;
     CallAndroidStaticMethod("applyCashOut", {withdrawId});
 }
@@ -279,7 +279,7 @@ void SdkManager::OnApplyCashOut(int code, std::string_view msg)
     }
     RequestAccountInfo();
     S().isWithdrawHistoryChanged = true;
-    if (auto td = TableManager::GetTableItem<WithdrawTableDataItem>(S().waitingWithdrawId)) {
+    if (auto td = Core::TableManager::GetTableItem<Records::WithdrawTableDataItem>(S().waitingWithdrawId)) {
         StatisticUtils::ReportWithdraw(td->CashOutType);
     }
     S().waitingWithdrawId = 0;
@@ -287,23 +287,23 @@ void SdkManager::OnApplyCashOut(int code, std::string_view msg)
 
 void SdkManager::RequestAccountInfo()
 {
-    ZLog::D(TAG, "RequestAccountInfo");
+    Core::ZLog::D(TAG, "RequestAccountInfo");
     CallAndroidStaticMethod("getAccountInfo");
 }
 
 void SdkManager::RequestRecordList()
 {
-    ZLog::D(TAG, "RequestRecordList");
+    Core::ZLog::D(TAG, "RequestRecordList");
     if (S().isWithdrawHistoryChanged) {
         CallAndroidStaticMethod("cashOutRecordList");
     } else {
-        ZLog::D(TAG, "RequestRecordList; 没有新的提现操作,不需要更新提现记录");
+        Core::ZLog::D(TAG, "RequestRecordList; 没有新的提现操作,不需要更新提现记录");
     }
 }
 
 void SdkManager::ShowTrialTaskUI()
 {
-    ZLog::D(TAG, "ShowTrialTaskUI");
+    Core::ZLog::D(TAG, "ShowTrialTaskUI");
     CallAndroidStaticMethod("showTrialPlay");
 }
 
@@ -313,9 +313,9 @@ void SdkManager::HideLoadingMask() { HostScreens::HideLoadingMask(); }
 
 void SdkManager::Vibrate()
 {
-    if (!SettingManager::IsVibrateOn()) return;
+    if (!Core::SettingManager::IsVibrateOn()) return;
     // The desktop build has no vibrator; the Android host vibrates.
-    ZLog::D(TAG, "Vibrate");
+    Core::ZLog::D(TAG, "Vibrate");
 }
 
 int SdkManager::AndroidSdkLevel()
@@ -326,13 +326,13 @@ int SdkManager::AndroidSdkLevel()
 
 void SdkManager::FakeLogout()
 {
-    ZLog::D(TAG, "LogOut");
+    Core::ZLog::D(TAG, "LogOut");
     RunLogoutSequence();
 }
 
 void SdkManager::AddCommonVideoAward()
 {
-    ZLog::D(TAG, "AddCommonVideoAward");
+    Core::ZLog::D(TAG, "AddCommonVideoAward");
     CommonVideoAwardEvent::NotifyEvent();
 }
 
@@ -348,19 +348,19 @@ void SdkManager::RunLogoutSequence()
 
 void SdkManager::CompleteInit()
 {
-    ZLog::D(TAG, "OnInit");
+    Core::ZLog::D(TAG, "OnInit");
     InvokeAndClear(S().s_onInitCallback);
 }
 
 void SdkManager::CompleteLogin()
 {
-    ZLog::D(TAG, "OnLogin");
+    Core::ZLog::D(TAG, "OnLogin");
     InvokeAndClear(S().s_onLoginCallback);
 }
 
 void SdkManager::CompleteBindWeChat()
 {
-    ZLog::D(TAG, "OnBindWeChat");
+    Core::ZLog::D(TAG, "OnBindWeChat");
     InvokeAndClear(S().s_onBindWeChatCallback);
 }
 
@@ -379,4 +379,4 @@ int SdkManager::WaitingWithdrawId() { return S().waitingWithdrawId; }
 void SdkManager::SetWaitingWithdrawId(int value) { S().waitingWithdrawId = value; }
 const std::string& SdkManager::VideoLocation() { return S().s_videoLocation; }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

@@ -22,7 +22,7 @@
 #include "Callback.h"
 #include "IHost.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 class SdkManager {
 public:
@@ -32,7 +32,7 @@ public:
     static inline bool IsLocalDebug = true;
 
     using Action = Engine::Callback;
-    using HostArg = Velkgame::Core::HostArg;
+    using HostArg = Velkgame::Host::HostArg;
 
     enum class AndroidVideoType { None = 0, DrawPoint = 1, Normal = 2, CashTask = 3, Sign = 4 };
 
@@ -141,4 +141,4 @@ private:
                              Action onFailedCallback);
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

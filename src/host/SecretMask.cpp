@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 namespace {
 
 bool NamesSecret(std::string key)
@@ -54,4 +54,4 @@ std::string MaskSecrets(std::string_view text)
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

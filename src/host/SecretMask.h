@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 // `text` itself when it holds no secret member, else its JSON with each
 // secret value replaced by "***".
 std::string MaskSecrets(std::string_view text);
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

@@ -5,7 +5,7 @@
 #include "SdkManager.h"
 #include "log/ZLog.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 namespace {
 
 using Data = nlohmann::ordered_json;
@@ -47,7 +47,7 @@ std::string StatisticUtils::DataText(const nlohmann::ordered_json& data)
 void StatisticUtils::Report(std::string_view eventId, const nlohmann::ordered_json& data)
 {
     const std::string text = DataText(data);
-    ZLog::D(TAG, "ReportUmengEvent; eventId=" + std::string(eventId) + "; data=" + text);
+    Core::ZLog::D(TAG, "ReportUmengEvent; eventId=" + std::string(eventId) + "; data=" + text);
     SdkManager::CallAndroidStaticMethod("buriedEvent", {std::string(eventId), text});
 }
 
@@ -96,4 +96,4 @@ void StatisticUtils::ReportWithdraw(int cashOutType)
     Report(EventID::Withdraw, {{"cashOutType", CashOutTypeText(cashOutType)}});
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 class StatisticUtils {
 public:
@@ -82,4 +82,4 @@ private:
     static void Report(std::string_view eventId, const nlohmann::ordered_json& data);
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

@@ -13,7 +13,7 @@
 #include "storage/RecordOwners.h"
 #include "tablestore/TableManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 namespace {
 
 using CoinDict = std::map<std::string, UserCoinInfoDTO, std::less<>>;
@@ -41,16 +41,16 @@ void ReplaceAccount(std::optional<GetUserInfoApiBean> info)
 {
     const std::string before = UserManager::UserID();
     const std::string after = info && info->userInfo ? info->userInfo->userId : std::string(UserManager::DefaultUserId);
-    if (before == after || !RecordOwners::AnyLoaded()) {
+    if (before == after || !Core::RecordOwners::AnyLoaded()) {
         A().s_info = std::move(info);
-        CurrentUser::SetId(after);
+        Core::CurrentUser::SetId(after);
         return;
     }
-    ZLog::D(UserManager::TAG, "user id changes; records saved for the old id, loaded for the new one");
-    RecordOwners::SaveAll();
+    Core::ZLog::D(UserManager::TAG, "user id changes; records saved for the old id, loaded for the new one");
+    Core::RecordOwners::SaveAll();
     A().s_info = std::move(info);
-    CurrentUser::SetId(after);
-    RecordOwners::ReloadAll();
+    Core::CurrentUser::SetId(after);
+    Core::RecordOwners::ReloadAll();
 }
 
 int CoinAmount(std::string_view coinType)
@@ -74,13 +74,13 @@ void ParseWithdrawDict()
 {
     const auto& gears = A().s_info->cashOutSettingList;
     if (!gears) {
-        ZLog::E(UserManager::TAG, "ParseWithdrawDict; s_info.cashOutSettingList==null");
+        Core::ZLog::E(UserManager::TAG, "ParseWithdrawDict; s_info.cashOutSettingList==null");
     } else {
         try {
-            TableManager::CacheTable<WithdrawTableDataItem>(BuildWithdrawRows(*gears));
-        } catch (const TableError& e) {
+            Core::TableManager::CacheTable<Records::WithdrawTableDataItem>(BuildWithdrawRows(*gears));
+        } catch (const Records::TableError& e) {
             // Repeated gear ids: the withdraw table keeps its rows.
-            ZLog::E(UserManager::TAG, std::string("ParseWithdrawDict; gears refused: ") + e.what());
+            Core::ZLog::E(UserManager::TAG, std::string("ParseWithdrawDict; gears refused: ") + e.what());
         }
     }
     UserManager::ServerWithdrawConfigRespEvent::NotifyEvent();
@@ -100,7 +100,7 @@ void ParseCoinDict()
 }  // namespace
 
 // The account's id is kept where the records below the account read it.
-std::string UserManager::UserID() { return CurrentUser::Id(); }
+std::string UserManager::UserID() { return Core::CurrentUser::Id(); }
 
 std::string UserManager::UserName()
 {
@@ -139,26 +139,27 @@ const std::vector<CashOutDetail>* UserManager::HistoryWithdrwawList()
 
 void UserManager::InitUserInfo(const GetUserInfoApiBean* info)
 {
-    ZLog::D(TAG, "InitUserInfo");
+    Core::ZLog::D(TAG, "InitUserInfo");
     if (!info) {
-        ZLog::E(TAG, "InitUserInfo; info==null");
+        Core::ZLog::E(TAG, "InitUserInfo; info==null");
         return;
     }
     // The answer is expected to name the user and each coin type once; an
     // answer that does not would key the player's records on nobody or
     // make a coin counter ambiguous, so it is refused whole.
     if (!info->userInfo) {
-        ZLog::E(TAG, "InitUserInfo; info.userInfo==null");
+        Core::ZLog::E(TAG, "InitUserInfo; info.userInfo==null");
         return;
     }
     // An answer without an id would key every later save on nobody.
     if (info->userInfo->userId.empty()) {
-        ZLog::E(TAG, "InitUserInfo; info.userInfo.userId is empty; answer refused, the user id stays " + UserID());
+        Core::ZLog::E(TAG,
+                      "InitUserInfo; info.userInfo.userId is empty; answer refused, the user id stays " + UserID());
         return;
     }
     if (info->userCoinInfo) {
         if (std::string repeated = RepeatedCoinType(*info->userCoinInfo); !repeated.empty()) {
-            ZLog::E(TAG, "InitUserInfo; repeated coinType = " + repeated);
+            Core::ZLog::E(TAG, "InitUserInfo; repeated coinType = " + repeated);
             return;
         }
     }
@@ -170,9 +171,9 @@ void UserManager::InitUserInfo(const GetUserInfoApiBean* info)
 
 void UserManager::InitHistoryInfo(std::optional<CashOutRecordListApiBean> info)
 {
-    ZLog::D(TAG, "InitHistoryInfo");
+    Core::ZLog::D(TAG, "InitHistoryInfo");
     A().s_historyInfo = std::move(info);
-    ServerWithdrawHistoryRespEvent::NotifyEvent();
+    Core::ServerWithdrawHistoryRespEvent::NotifyEvent();
 }
 
 void UserManager::UpdateSeverVideoCoin(std::string_view coinType, int amountNow)
@@ -180,11 +181,11 @@ void UserManager::UpdateSeverVideoCoin(std::string_view coinType, int amountNow)
     auto& coins = A().s_coinInfo;
     auto found = coins ? coins->find(coinType) : CoinDict::iterator{};
     if (!coins || found == coins->end()) {
-        ZLog::E(TAG, "UpdateSeverVideoCoin; unknown coinType = " + std::string(coinType));
+        Core::ZLog::E(TAG, "UpdateSeverVideoCoin; unknown coinType = " + std::string(coinType));
         return;
     }
     found->second.amountNow = amountNow;
-    ServerVideoCoinRespEvent::NotifyEvent(found->second.coinType);
+    Core::ServerVideoCoinRespEvent::NotifyEvent(found->second.coinType);
     if (found->second.coinType == ServerVideoCoinType_DrawVideoPoint) HostScreens::OpenDrawPointGetUI(1);
 }
 
@@ -206,4 +207,4 @@ void UserManager::SetServerUserId(std::optional<std::string> userId)
     ReplaceAccount(std::move(info));
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

@@ -18,12 +18,12 @@
 #include "events/UserEvents.h"
 #include "storage/CurrentUser.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 class UserManager {
 public:
     static constexpr std::string_view TAG = "[UserManager]";
-    static constexpr std::string_view DefaultUserId = CurrentUser::DefaultId;
+    static constexpr std::string_view DefaultUserId = Core::CurrentUser::DefaultId;
     static constexpr std::string_view DefaultUserName = "用户1";
     static constexpr std::string_view DefaultUserPortraitUrl = "";
     static constexpr std::string_view ServerVideoCoinType_DrawVideoPoint = "cash_out_coin";
@@ -62,4 +62,4 @@ public:
     static void SetServerUserId(std::optional<std::string> userId);
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

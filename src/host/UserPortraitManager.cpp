@@ -12,7 +12,7 @@
 #include "log/ZLog.h"
 #include "startup/RoutineExecuter.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 namespace {
 
 using Cache = std::map<std::string, std::shared_ptr<const PortraitPicture>, std::less<>>;
@@ -57,27 +57,27 @@ std::optional<std::vector<unsigned char>> Fetch(const std::string& url)
 {
     const std::optional<std::filesystem::path> path = LocalPath(url);
     if (!path) {
-        ZLog::W(UserPortraitManager::TAG, "Download; no network in this build, cannot fetch url=" + url);
+        Core::ZLog::W(UserPortraitManager::TAG, "Download; no network in this build, cannot fetch url=" + url);
         return std::nullopt;
     }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(*path, ec)) {
-        ZLog::W(UserPortraitManager::TAG, "Download; not a regular file: " + path->string());
+        Core::ZLog::W(UserPortraitManager::TAG, "Download; not a regular file: " + path->string());
         return std::nullopt;
     }
     const std::uintmax_t size = std::filesystem::file_size(*path, ec);
     if (ec || size > UserPortraitManager::MaxPortraitBytes) {
-        ZLog::W(UserPortraitManager::TAG, "Download; unreadable or too large: " + path->string());
+        Core::ZLog::W(UserPortraitManager::TAG, "Download; unreadable or too large: " + path->string());
         return std::nullopt;
     }
     std::ifstream in(*path, std::ios::binary);
     std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
     if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        ZLog::W(UserPortraitManager::TAG, "Download; cannot read " + path->string());
+        Core::ZLog::W(UserPortraitManager::TAG, "Download; cannot read " + path->string());
         return std::nullopt;
     }
     if (!IsPicture(bytes)) {
-        ZLog::W(UserPortraitManager::TAG, "Download; not a PNG or JPEG picture: " + path->string());
+        Core::ZLog::W(UserPortraitManager::TAG, "Download; not a PNG or JPEG picture: " + path->string());
         return std::nullopt;
     }
     return bytes;
@@ -92,7 +92,7 @@ Engine::Routine DownloadRoutine(std::string url)
     // Of two fetches of one address, the first to finish is kept and announced.
     if (!bytes || Portraits().contains(url)) co_return;
     Portraits().emplace(url, std::make_shared<const PortraitPicture>(PortraitPicture{url, std::move(*bytes)}));
-    PortraitDownloadedEvent::NotifyEvent(url);
+    Core::PortraitDownloadedEvent::NotifyEvent(url);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ Engine::Routine DownloadRoutine(std::string url)
 void UserPortraitManager::Download(std::string_view url)
 {
     if (url.empty()) return;
-    RoutineExecuter::Start(DownloadRoutine(std::string(url)));
+    Core::RoutineExecuter::Start(DownloadRoutine(std::string(url)));
 }
 
 std::shared_ptr<const PortraitPicture> UserPortraitManager::GetPortrait(std::string_view url)
@@ -110,4 +110,4 @@ std::shared_ptr<const PortraitPicture> UserPortraitManager::GetPortrait(std::str
     return found == Portraits().end() ? nullptr : found->second;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

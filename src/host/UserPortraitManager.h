@@ -12,7 +12,7 @@
 
 #include "events/PortraitEvents.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 // An encoded picture (PNG or JPEG) as fetched; the renderer decodes it.
 struct PortraitPicture {
@@ -37,4 +37,4 @@ public:
     static std::shared_ptr<const PortraitPicture> GetPortrait(std::string_view url);
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

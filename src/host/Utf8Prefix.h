@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 inline std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes)
 {
@@ -17,4 +17,4 @@ inline std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes)
     return text.substr(0, end);
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

@@ -2,16 +2,16 @@
 
 #include "ClientWithdrawType.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
-std::vector<WithdrawTableDataItem> BuildWithdrawRows(const std::vector<WithdrawConfDTO>& gears)
+std::vector<Records::WithdrawTableDataItem> BuildWithdrawRows(const std::vector<WithdrawConfDTO>& gears)
 {
-    std::vector<WithdrawTableDataItem> rows;
+    std::vector<Records::WithdrawTableDataItem> rows;
     rows.reserve(gears.size());
     int previousMoney = 0;
     int gear = 0;
     for (const WithdrawConfDTO& conf : gears) {
-        WithdrawTableDataItem row;
+        Records::WithdrawTableDataItem row;
         row.Id = conf.id;
         row.CashOutType = conf.cashOutType;
         row.CashOutTypeName = conf.cashOutTypeName;
@@ -22,7 +22,7 @@ std::vector<WithdrawTableDataItem> BuildWithdrawRows(const std::vector<WithdrawC
         row.CashOutCoin = conf.cashOutCoin;
         row.Status = conf.status;
         row.StatusDesc = conf.statusDesc;
-        if (conf.cashOutType == static_cast<int>(ClientWithdrawType::Normal)) {
+        if (conf.cashOutType == static_cast<int>(Records::ClientWithdrawType::Normal)) {
             if (conf.cashOutMoney != previousMoney) ++gear;
             row.Gear = gear;
             previousMoney = conf.cashOutMoney;
@@ -32,4 +32,4 @@ std::vector<WithdrawTableDataItem> BuildWithdrawRows(const std::vector<WithdrawC
     return rows;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

@@ -8,8 +8,8 @@
 #include "AccountRecords.h"
 #include "WithdrawTableDataItem.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
-std::vector<WithdrawTableDataItem> BuildWithdrawRows(const std::vector<WithdrawConfDTO>& gears);
+std::vector<Records::WithdrawTableDataItem> BuildWithdrawRows(const std::vector<WithdrawConfDTO>& gears);
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

@@ -10,7 +10,7 @@
 
 #include "RecordField.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Host {
 
 struct CashOutDetail {
     std::int64_t id = 0;
@@ -27,16 +27,16 @@ struct CashOutDetail {
     static constexpr auto Fields()
     {
         using T = CashOutDetail;
-        return std::tuple{Field("id", &T::id),
-                          Field("userId", &T::userId),
-                          Field("jqDeviceId", &T::jqDeviceId),
-                          Field("cashOutSettingId", &T::cashOutSettingId),
-                          Field("cashOutType", &T::cashOutType),
-                          Field("cashOutMoney", &T::cashOutMoney),
-                          Field("cashOutCoin", &T::cashOutCoin),
-                          Field("cashOutStatus", &T::cashOutStatus),
-                          Field("createTime", &T::createTime),
-                          Field("updateTime", &T::updateTime)};
+        return std::tuple{Records::Field("id", &T::id),
+                          Records::Field("userId", &T::userId),
+                          Records::Field("jqDeviceId", &T::jqDeviceId),
+                          Records::Field("cashOutSettingId", &T::cashOutSettingId),
+                          Records::Field("cashOutType", &T::cashOutType),
+                          Records::Field("cashOutMoney", &T::cashOutMoney),
+                          Records::Field("cashOutCoin", &T::cashOutCoin),
+                          Records::Field("cashOutStatus", &T::cashOutStatus),
+                          Records::Field("createTime", &T::createTime),
+                          Records::Field("updateTime", &T::updateTime)};
     }
 };
 
@@ -48,9 +48,9 @@ struct CashOutRecordListApiBean {
     static constexpr auto Fields()
     {
         using T = CashOutRecordListApiBean;
-        return std::tuple{Field("cashOutMoneySucc", &T::cashOutMoneySucc),
-                          Field("cashOutMoneyIng", &T::cashOutMoneyIng), Field("list", &T::list)};
+        return std::tuple{Records::Field("cashOutMoneySucc", &T::cashOutMoneySucc),
+                          Records::Field("cashOutMoneyIng", &T::cashOutMoneyIng), Records::Field("list", &T::list)};
     }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Host

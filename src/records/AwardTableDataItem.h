@@ -8,7 +8,7 @@
 #include "RecordField.h"
 #include "TableDataItemBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 
 struct AwardTableDataItem : TableDataItemBase {
     static constexpr std::string_view ClassName = "Velkgame::Core::AwardTableDataItem";
@@ -33,4 +33,4 @@ struct AwardTableDataItem : TableDataItemBase {
     }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

@@ -9,7 +9,7 @@
 #include "RecordField.h"
 #include "TableDataItemBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 
 struct CatTableDataItem : TableDataItemBase {
     static constexpr std::string_view ClassName = "Velkgame::Core::CatTableDataItem";
@@ -56,4 +56,4 @@ struct CatTableDataItem : TableDataItemBase {
     }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

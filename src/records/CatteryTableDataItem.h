@@ -9,7 +9,7 @@
 #include "RecordField.h"
 #include "TableDataItemBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 
 struct CatteryTableDataItem : TableDataItemBase {
     static constexpr std::string_view ClassName = "Velkgame::Core::CatteryTableDataItem";
@@ -36,4 +36,4 @@ struct CatteryTableDataItem : TableDataItemBase {
     }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

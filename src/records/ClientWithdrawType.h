@@ -3,7 +3,7 @@
 // record, so the host bridge and the economy read them alike.
 #pragma once
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 
 enum class ClientWithdrawType : int {
     None = 0,
@@ -23,4 +23,4 @@ enum class ServerWithdrawStatus : int {
     Fail = 4,
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

@@ -10,7 +10,7 @@
 #include "RecordField.h"
 #include "TableDataItemBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 
 struct FakeRankNameTableDataItem : TableDataItemBase {
     static constexpr std::string_view ClassName = "Velkgame::Core::FakeRankNameTableDataItem";
@@ -27,4 +27,4 @@ struct FakeRankNameTableDataItem : TableDataItemBase {
     }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

@@ -9,7 +9,7 @@
 #include "RecordField.h"
 #include "TableDataItemBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 
 struct GlobalTableDataItem : TableDataItemBase {
     static constexpr std::string_view ClassName = "Velkgame::Core::GlobalTableDataItem";
@@ -27,4 +27,4 @@ struct GlobalTableDataItem : TableDataItemBase {
     }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

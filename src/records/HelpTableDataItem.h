@@ -8,7 +8,7 @@
 #include "RecordField.h"
 #include "TableDataItemBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 
 struct HelpTableDataItem : TableDataItemBase {
     static constexpr std::string_view ClassName = "Velkgame::Core::HelpTableDataItem";
@@ -23,4 +23,4 @@ struct HelpTableDataItem : TableDataItemBase {
     }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

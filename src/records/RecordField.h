@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 
 template <typename Class, typename Member>
 struct RecordField {
@@ -19,4 +19,4 @@ constexpr RecordField<Class, Member> Field(std::string_view key, Member Class::*
     return {key, member};
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

@@ -1,10 +1,10 @@
 // The base of every table record: its key within the table.
 #pragma once
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 
 struct TableDataItemBase {
     int Id = 0;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

@@ -1,6 +1,6 @@
 #include "TableError.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 namespace {
 
 std::string JoinLines(const std::vector<TableIssue>& issues)
@@ -33,4 +33,4 @@ TableError::TableError(std::vector<TableIssue> issues)
 {
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 
 struct TableIssue {
     std::string File;             // "TableCat.json", or the resource path "TableDatas/TableCat"
@@ -40,4 +40,4 @@ private:
     std::vector<TableIssue> _issues;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

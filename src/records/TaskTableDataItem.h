@@ -8,7 +8,7 @@
 #include "RecordField.h"
 #include "TableDataItemBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 
 struct TaskTableDataItem : TableDataItemBase {
     static constexpr std::string_view ClassName = "Velkgame::Core::TaskTableDataItem";
@@ -35,4 +35,4 @@ struct TaskTableDataItem : TableDataItemBase {
     }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

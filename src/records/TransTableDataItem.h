@@ -8,7 +8,7 @@
 #include "RecordField.h"
 #include "TableDataItemBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 
 struct TransTableDataItem : TableDataItemBase {
     static constexpr std::string_view ClassName = "Velkgame::Core::TransTableDataItem";
@@ -25,4 +25,4 @@ struct TransTableDataItem : TableDataItemBase {
     }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

@@ -7,7 +7,7 @@
 #include "RecordField.h"
 #include "TableDataItemBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 
 struct VipGradeTableDataItem : TableDataItemBase {
     static constexpr std::string_view ClassName = "Velkgame::Core::VipGradeTableDataItem";
@@ -24,4 +24,4 @@ struct VipGradeTableDataItem : TableDataItemBase {
     }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

@@ -8,7 +8,7 @@
 #include "RecordField.h"
 #include "TableDataItemBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 
 struct WheelTableDataItem : TableDataItemBase {
     static constexpr std::string_view ClassName = "Velkgame::Core::WheelTableDataItem";
@@ -33,4 +33,4 @@ struct WheelTableDataItem : TableDataItemBase {
     }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

@@ -8,7 +8,7 @@
 #include "RecordField.h"
 #include "TableDataItemBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 
 struct WithdrawTableDataItem : TableDataItemBase {
     static constexpr std::string_view ClassName = "Velkgame::Core::WithdrawTableDataItem";
@@ -39,4 +39,4 @@ struct WithdrawTableDataItem : TableDataItemBase {
     }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

@@ -42,15 +42,15 @@ namespace {
 
 using Cat::CatManager;
 using Cat::FishManager;
-using Location = Core::StatisticUtils::VideoLocation;
-using VideoKind = void (*)(std::string_view, Core::SdkManager::Action, Core::SdkManager::Action);
-using Gear = std::shared_ptr<const Core::WithdrawTableDataItem>;
+using Location = Host::StatisticUtils::VideoLocation;
+using VideoKind = void (*)(std::string_view, Host::SdkManager::Action, Host::SdkManager::Action);
+using Gear = std::shared_ptr<const Records::WithdrawTableDataItem>;
 
 // The tracks in the order of PlayerResult::trackDoneDay.
-constexpr std::array<Core::ClientWithdrawType, TrackCount> kTrackTypes{Core::ClientWithdrawType::CashTask,
-                                                                       Core::ClientWithdrawType::Normal,
-                                                                       Core::ClientWithdrawType::Sign,
-                                                                       Core::ClientWithdrawType::Speical};
+constexpr std::array<Records::ClientWithdrawType, TrackCount> kTrackTypes{Records::ClientWithdrawType::CashTask,
+                                                                          Records::ClientWithdrawType::Normal,
+                                                                          Records::ClientWithdrawType::Sign,
+                                                                          Records::ClientWithdrawType::Speical};
 
 // The simulation's time step. The game's timers compare with ">" once per
 // 1/60 s frame, so a timer of n seconds fires every n + 1/60 seconds.
@@ -133,13 +133,13 @@ private:
         Engine::Application::persistentDataPath = "simulation";
         Core::UIManager::SetOpeningEnabled(false);
         // The reset took the wiring with it; this start wires the layers again.
-        Core::GameWiring::Install();
+        Flow::GameWiring::Install();
         _tables.Install();
-        Core::LoadSequence::LoadBeforeTables();
-        Core::LoadSequence::LoadModelsAfterTables();
+        Flow::LoadSequence::LoadBeforeTables();
+        Flow::LoadSequence::LoadModelsAfterTables();
         // The cattery unit's check on every fish change, for this session.
         _fishChange =
-            Core::EventManager::Connect<Cat::FishDataChangeEvent>(Core::EventHandler::Bind<&Life::OnFishChange>(this));
+            Core::EventManager::Connect<Core::FishDataChangeEvent>(Core::EventHandler::Bind<&Life::OnFishChange>(this));
         _started = true;
         _lucky.Start();
         _outputTimers.clear();
@@ -154,7 +154,7 @@ private:
         _trackVideosLeft.fill(_profile.trackVideosPerSession);
     }
 
-    void OnFishChange(Core::EventBase&) { Cat::BoardPlay::CheckCatteryLevelUp(); }
+    void OnFishChange(Core::EventBase&) { CatPlay::BoardPlay::CheckCatteryLevelUp(); }
 
     void PlaySession(int session)
     {
@@ -162,14 +162,14 @@ private:
         CatManager& cats = CatManager::Instance();
         // The home screen's first entry: the newcomer packet, then the
         // offline award when it is due and the board produces.
-        auto& newbee = Core::ClientDataManager::NewbeeRPManager();
+        auto& newbee = Economy::ClientDataManager::NewbeeRPManager();
         if (newbee.IsNewbee()) {
             newbee.RequestAward();
             newbee.BecomeOld();
         }
         if (cats.IsOfflineAwardAvailable() && cats.AutoFishOutputSumNumPerSec() > 0) {
-            if (!Watch(VideosOffline, Location::NormalOffline, [] { Cat::PanelRewards::ReceiveOfflineAward(2); })) {
-                Cat::PanelRewards::ReceiveOfflineAward(1);
+            if (!Watch(VideosOffline, Location::NormalOffline, [] { CatPlay::PanelRewards::ReceiveOfflineAward(2); })) {
+                CatPlay::PanelRewards::ReceiveOfflineAward(1);
             }
         }
         const auto steps = static_cast<long>(_profile.sessionMinutes * 60 / kStep);
@@ -193,7 +193,7 @@ private:
         if (Fires(_autoMergeTimer, kAutoMergeInterval) && cats.AutoMergeTicker().IsOn()) MergeOnePair();
         if (_lucky.Update(static_cast<float>(kStep)) == Cat::LuckyCatSchedule::Change::WalkIn && _profile.luckyCat) {
             if (Watch(VideosLuckyCat, Location::NormalVideoLuckyCat,
-                      [] { Cat::PanelRewards::GrantLuckyCatReward(); })) {
+                      [] { CatPlay::PanelRewards::GrantLuckyCatReward(); })) {
                 _lucky.Reset();
             }
         }
@@ -221,7 +221,7 @@ private:
     {
         CatManager& cats = CatManager::Instance();
         const auto cattery = cats.GetCatteryTableDataItem();
-        const double interval = Core::GlobalParamManager::Instance().Cat_Output_Interval_Sec();
+        const double interval = Tables::GlobalParamManager::Instance().Cat_Output_Interval_Sec();
         const auto& pool = cats.CatPool().Items();
         // The board's units come from a pool: a cat that leaves gives its
         // unit back with its output timer where it stood, and the next cat
@@ -256,7 +256,7 @@ private:
     {
         const auto [s1, s2] = CatManager::Instance().FindSameCatIndexPair();
         if (s1 < 0 || s2 < 0) return false;
-        return Cat::BoardPlay::MergeSlots(s1, s2).has_value();
+        return CatPlay::BoardPlay::MergeSlots(s1, s2).has_value();
     }
 
     // One action of the player's hand: a merge if one is there, else a
@@ -265,9 +265,9 @@ private:
     {
         if (_profile.merges && MergeOnePair()) return;
         if (!_profile.buys) return;
-        const Cat::BoardPlay::BuyResult bought = Cat::BoardPlay::BuyWaitingCat();
-        if (bought.outcome != Cat::BoardPlay::BuyOutcome::BoardFull || !_profile.sellsWhenFull) return;
-        if (const std::optional<int> slot = LeastProductiveCat()) Cat::BoardPlay::SellCat(*slot, 1);
+        const CatPlay::BoardPlay::BuyResult bought = CatPlay::BoardPlay::BuyWaitingCat();
+        if (bought.outcome != CatPlay::BoardPlay::BuyOutcome::BoardFull || !_profile.sellsWhenFull) return;
+        if (const std::optional<int> slot = LeastProductiveCat()) CatPlay::BoardPlay::SellCat(*slot, 1);
     }
 
     static std::optional<int> LeastProductiveCat()
@@ -292,15 +292,15 @@ private:
         CatManager& cats = CatManager::Instance();
         if (_profile.boosters) {
             OfferBooster(0, cats.AutoMergeTicker(), cats.IsAutoMergeNumLeft(), Location::NormalAutoMerge,
-                         VideosAutoMerge, &Cat::PanelRewards::StartAutoMerge);
+                         VideosAutoMerge, &CatPlay::PanelRewards::StartAutoMerge);
             OfferBooster(1, cats.MultipleOutputTicker(), cats.IsMultipleOutputNumLeft(), Location::NormalMultipleOutput,
-                         VideosMultipleOutput, &Cat::PanelRewards::StartMultipleOutput);
+                         VideosMultipleOutput, &CatPlay::PanelRewards::StartMultipleOutput);
         }
         if (_profile.wildCat && !_declinedWild) {
             if (const std::optional<int> slot = WildCatSlot()) {
                 const int index = *slot;
                 _declinedWild = !Watch(VideosWildCat, Location::NormalWildCat,
-                                       [index] { Cat::PanelRewards::ReleaseWildCat(index); });
+                                       [index] { CatPlay::PanelRewards::ReleaseWildCat(index); });
             }
         }
         if (_profile.redPackets) TakeLuckyRedPacket();
@@ -326,7 +326,7 @@ private:
     {
         const Gear gear = OpenGear(track);
         if (!gear) return false;
-        const Core::WithdrawCheck check = Core::CheckWithdraw(*gear);
+        const Economy::WithdrawCheck check = Economy::CheckWithdraw(*gear);
         return check.drawPointShort && !check.vipAllowanceShort;
     }
 
@@ -334,7 +334,7 @@ private:
     static bool NeedsTaskCoins(const Track& track)
     {
         const Gear gear = OpenGear(track);
-        return gear && Core::CheckWithdraw(*gear).taskCoinsShort;
+        return gear && Economy::CheckWithdraw(*gear).taskCoinsShort;
     }
 
     // The tracks' buttons: one video of a kind per hand action while an
@@ -342,16 +342,16 @@ private:
     // closes that kind for the session.
     void WatchTrackVideos()
     {
-        if (NeedsDrawPoints(Core::ClientDataManager::TlbDailyDrawManager())) {
-            OfferTrackVideo(0, VideosDrawPoint, Location::DPDailyTLB, &Core::SdkManager::PlayDrawPointVideoAd);
-        } else if (NeedsDrawPoints(Core::ClientDataManager::TlbSpecialDrawManager())) {
-            OfferTrackVideo(0, VideosDrawPoint, Location::DPSpecialTLB, &Core::SdkManager::PlayDrawPointVideoAd);
+        if (NeedsDrawPoints(Economy::ClientDataManager::TlbDailyDrawManager())) {
+            OfferTrackVideo(0, VideosDrawPoint, Location::DPDailyTLB, &Host::SdkManager::PlayDrawPointVideoAd);
+        } else if (NeedsDrawPoints(Economy::ClientDataManager::TlbSpecialDrawManager())) {
+            OfferTrackVideo(0, VideosDrawPoint, Location::DPSpecialTLB, &Host::SdkManager::PlayDrawPointVideoAd);
         }
-        if (NeedsTaskCoins(Core::ClientDataManager::TlbSignManager())) {
-            OfferTrackVideo(1, VideosSign, Location::SignTLB, &Core::SdkManager::PlaySignVideoAd);
+        if (NeedsTaskCoins(Economy::ClientDataManager::TlbSignManager())) {
+            OfferTrackVideo(1, VideosSign, Location::SignTLB, &Host::SdkManager::PlaySignVideoAd);
         }
-        if (NeedsTaskCoins(Core::ClientDataManager::TlbCashTaskManager())) {
-            OfferTrackVideo(2, VideosCashTask, Location::CashTaskTLB, &Core::SdkManager::PlayCashTaskVideoAd);
+        if (NeedsTaskCoins(Economy::ClientDataManager::TlbCashTaskManager())) {
+            OfferTrackVideo(2, VideosCashTask, Location::CashTaskTLB, &Host::SdkManager::PlayCashTaskVideoAd);
         }
     }
 
@@ -370,16 +370,16 @@ private:
     // game's own local withdrawal.
     void WithdrawOpenGears()
     {
-        auto& currency = Core::ClientDataManager::CurrencyManager();
-        for (const Core::ClientWithdrawType type : kTrackTypes) {
-            Core::VisitTlbTrack(type, [this, &currency](const auto& track) {
+        auto& currency = Economy::ClientDataManager::CurrencyManager();
+        for (const Records::ClientWithdrawType type : kTrackTypes) {
+            Economy::VisitTlbTrack(type, [this, &currency](const auto& track) {
                 const Gear gear = OpenGear(track);
-                if (!gear || !Core::CheckWithdraw(*gear).Passes()) return;
+                if (!gear || !Economy::CheckWithdraw(*gear).Passes()) return;
                 const float redBefore = currency.RedPoint();
-                Core::SdkManager::RequestWithdraw(gear->Id);
+                Host::SdkManager::RequestWithdraw(gear->Id);
                 _redPointsSpent += redBefore - currency.RedPoint();
                 // The history keeps hundredths of a yuan.
-                _yuanWithdrawn = Core::LocalWithdrawHistory::Load().cashOutMoneySucc / 100.0;
+                _yuanWithdrawn = Host::LocalWithdrawHistory::Load().cashOutMoneySucc / 100.0;
             });
         }
         NoteFinishedTracks();
@@ -393,7 +393,7 @@ private:
         for (std::size_t t = 0; t < TrackCount; ++t) {
             double& done = _result.trackDoneDay[t];
             if (done >= 0) continue;
-            Core::VisitTlbTrack(kTrackTypes[t], [&done, day](const auto& track) {
+            Economy::VisitTlbTrack(kTrackTypes[t], [&done, day](const auto& track) {
                 if (track.IsAllFinished() && track.IsAwardReceived()) done = day;
             });
         }
@@ -402,9 +402,9 @@ private:
     // The free spin at once; a video spin, weighed once a session.
     void SpinTheWheel()
     {
-        auto& wheel = Core::ClientDataManager::DailyLuckyWheelManager();
+        auto& wheel = Economy::ClientDataManager::DailyLuckyWheelManager();
         const auto spin = [this, &wheel] {
-            if (const auto row = wheel.Roll(); row && Cat::ChanceGames::PayWheelRow(*row)) ++_spins;
+            if (const auto row = wheel.Roll(); row && CatPlay::ChanceGames::PayWheelRow(*row)) ++_spins;
         };
         if (wheel.IsWheelFreeNumLeft()) {
             spin();
@@ -415,9 +415,9 @@ private:
 
     void DrawTheLottery()
     {
-        auto& lottery = Core::ClientDataManager::DailyCashLotteryManager();
+        auto& lottery = Economy::ClientDataManager::DailyCashLotteryManager();
         if (!lottery.IsLotteryAvaliable()) return;
-        if (const auto row = lottery.Roll(); row && Cat::ChanceGames::PayLotteryRow(*row)) ++_draws;
+        if (const auto row = lottery.Roll(); row && CatPlay::ChanceGames::PayLotteryRow(*row)) ++_draws;
     }
 
     void OfferBooster(int which, const Cat::Ticker& ticker, bool numLeft, std::string_view location, Column kind,
@@ -439,25 +439,26 @@ private:
 
     void TakeLuckyRedPacket()
     {
-        auto& lucky = Core::ClientDataManager::LuckyRpManager();
+        auto& lucky = Economy::ClientDataManager::LuckyRpManager();
         // A refused packet stays; the button is weighed again when another comes.
         if (!lucky.HasNum(1) || lucky.Num() == _declinedLuckyRpNum) return;
-        const int awardNum = Cat::RedPacketClaims::DrawAwardNum(Core::AwardUtils::TableItem_lucky_rp().Id);
-        const Cat::RedPacketClaims::Claim claim{Cat::RedPacketClaims::Type::Lucky, awardNum, 0, 0};
-        if (!Watch(VideosLuckyRp, Location::NormalRpLucky, [claim] { Cat::RedPacketClaims::Receive(claim); })) {
+        const int awardNum = CatPlay::RedPacketClaims::DrawAwardNum(Tables::AwardUtils::TableItem_lucky_rp().Id);
+        const CatPlay::RedPacketClaims::Claim claim{CatPlay::RedPacketClaims::Type::Lucky, awardNum, 0, 0};
+        if (!Watch(VideosLuckyRp, Location::NormalRpLucky, [claim] { CatPlay::RedPacketClaims::Receive(claim); })) {
             _declinedLuckyRpNum = lucky.Num();
         }
     }
 
     void ClaimTasks()
     {
-        Core::TaskManager& tasks = Core::TaskManager::Instance();
-        for (const auto type : {Core::TaskMainTypeEnum::Game_Daily, Core::TaskMainTypeEnum::Game_Achievement}) {
+        Economy::TaskManager& tasks = Economy::TaskManager::Instance();
+        for (const auto type : {Economy::TaskMainTypeEnum::Game_Daily, Economy::TaskMainTypeEnum::Game_Achievement}) {
             for (const int id : tasks.GetTaskIdList(type)) {
-                if (tasks.GetTaskState(id) != Core::TaskStateEnum::Wait || _declinedTasks.contains(id)) continue;
-                const Cat::RedPacketClaims::Claim claim{Cat::RedPacketClaims::Type::TaskSubmit,
-                                                        Cat::RedPacketClaims::TaskAwardNum(id), 0, id};
-                if (Watch(VideosTask, Location::NormalTaskSubmit, [claim] { Cat::RedPacketClaims::Receive(claim); })) {
+                if (tasks.GetTaskState(id) != Economy::TaskStateEnum::Wait || _declinedTasks.contains(id)) continue;
+                const CatPlay::RedPacketClaims::Claim claim{CatPlay::RedPacketClaims::Type::TaskSubmit,
+                                                            CatPlay::RedPacketClaims::TaskAwardNum(id), 0, id};
+                if (Watch(VideosTask, Location::NormalTaskSubmit,
+                          [claim] { CatPlay::RedPacketClaims::Receive(claim); })) {
                     ++_tasksClaimed;
                 } else {
                     _declinedTasks.insert(id);
@@ -470,7 +471,7 @@ private:
     // reward is the panel's success callback. True when it was watched.
     template <class Reward>
     bool Watch(Column kind, std::string_view location, Reward reward,
-               VideoKind play = &Core::SdkManager::PlayNormalVideoAd)
+               VideoKind play = &Host::SdkManager::PlayNormalVideoAd)
     {
         if (Engine::Random::Value() >= _profile.videoChance) return false;
         bool watched = false;
@@ -519,7 +520,7 @@ private:
         if (!_started) return row;
         CatManager& cats = CatManager::Instance();
         FishManager& fish = FishManager::Instance();
-        const auto& currency = Core::ClientDataManager::CurrencyManager();
+        const auto& currency = Economy::ClientDataManager::CurrencyManager();
         row[Fish] = fish.FishNum();
         row[FishEarned] = fish.FishAccNum();
         row[FishPerSec] = cats.AutoFishOutputSumNumPerSec();
@@ -537,8 +538,8 @@ private:
         }
         row[VideosTotal] = total;
         row[RedPoints] = currency.RedPoint();
-        row[Yuan] = Core::RedCurrencyUtils::GetExchangeRMB(currency.RedPoint());
-        row[YuanEarned] = Core::RedCurrencyUtils::GetExchangeRMB(currency.RedPoint() + _redPointsSpent);
+        row[Yuan] = Economy::RedCurrencyUtils::GetExchangeRMB(currency.RedPoint());
+        row[YuanEarned] = Economy::RedCurrencyUtils::GetExchangeRMB(currency.RedPoint() + _redPointsSpent);
         row[YuanWithdrawn] = _yuanWithdrawn;
         row[DrawPoints] = currency.DrawPoint();
         row[VipLevel] = currency.VipLevel();

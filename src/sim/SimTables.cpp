@@ -10,8 +10,8 @@ namespace Velkgame::Sim {
 namespace {
 
 template <class T>
-void Require(const Core::TableCheck::LoadedTable<T>& table, const std::filesystem::path& dir,
-             std::vector<Core::TableIssue>& issues)
+void Require(const Tables::TableCheck::LoadedTable<T>& table, const std::filesystem::path& dir,
+             std::vector<Records::TableIssue>& issues)
 {
     if (!table.present) issues.push_back({table.file, std::nullopt, std::nullopt, "", "missing in " + dir.string()});
 }
@@ -20,8 +20,8 @@ void Require(const Core::TableCheck::LoadedTable<T>& table, const std::filesyste
 
 SimTables::SimTables(const std::filesystem::path& dir)
 {
-    std::vector<Core::TableIssue> issues;
-    _set = Core::TableCheck::LoadTableSet(dir, issues);
+    std::vector<Records::TableIssue> issues;
+    _set = Tables::TableCheck::LoadTableSet(dir, issues);
     Require(_set.cats, dir, issues);
     Require(_set.cattery, dir, issues);
     Require(_set.trans, dir, issues);
@@ -35,7 +35,7 @@ SimTables::SimTables(const std::filesystem::path& dir)
     Require(_set.rankNames, dir, issues);
     if (issues.empty()) return;
     std::string text = "the tables in " + dir.string() + " cannot be simulated:";
-    for (const Core::TableIssue& issue : issues) text += "\n  " + issue.ToString();
+    for (const Records::TableIssue& issue : issues) text += "\n  " + issue.ToString();
     throw std::runtime_error(text);
 }
 

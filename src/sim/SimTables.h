@@ -19,7 +19,7 @@ public:
     void Install() const;
 
 private:
-    Core::TableCheck::TableSet _set;
+    Tables::TableCheck::TableSet _set;
 };
 
 }  // namespace Velkgame::Sim

@@ -9,10 +9,10 @@
 #include "log/ZLog.h"
 #include "tablestore/TableManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Tables {
 namespace {
 
-using KeyIndex = std::unordered_map<std::string, std::shared_ptr<const AwardTableDataItem>>;
+using KeyIndex = std::unordered_map<std::string, std::shared_ptr<const Records::AwardTableDataItem>>;
 
 // Truncation toward zero that stays defined for any float the table holds.
 int Truncate(float value)
@@ -35,41 +35,42 @@ const KeyIndex& AwardUtils::Dict()
     (void)registered;
     if (!s_dict) {
         auto dict = std::make_unique<KeyIndex>();
-        for (const auto& row : TableManager::GetTableDict<AwardTableDataItem>()) (*dict)[row->Key] = row;
+        for (const auto& row : Core::TableManager::GetTableDict<Records::AwardTableDataItem>()) (*dict)[row->Key] = row;
         s_dict = std::move(dict);
     }
     return *s_dict;
 }
 
-const AwardTableDataItem& AwardUtils::ByKey(std::string_view key)
+const Records::AwardTableDataItem& AwardUtils::ByKey(std::string_view key)
 {
     const KeyIndex& dict = Dict();
     auto found = dict.find(std::string(key));
     if (found == dict.end()) {
-        throw TableError(TableIssue{TableManager::GetTablePath<AwardTableDataItem>(), std::nullopt, std::nullopt, "Key",
-                                    "no award row with key \"" + std::string(key) + "\""});
+        throw Records::TableError(Records::TableIssue{Core::TableManager::GetTablePath<Records::AwardTableDataItem>(),
+                                                      std::nullopt, std::nullopt, "Key",
+                                                      "no award row with key \"" + std::string(key) + "\""});
     }
     return *found->second;
 }
 
-std::shared_ptr<const AwardTableDataItem> AwardUtils::GetAwardTableDataItem(int id)
+std::shared_ptr<const Records::AwardTableDataItem> AwardUtils::GetAwardTableDataItem(int id)
 {
-    return TableManager::GetTableItem<AwardTableDataItem>(id);
+    return Core::TableManager::GetTableItem<Records::AwardTableDataItem>(id);
 }
 
 int AwardUtils::GetAwardRandomValue(int awardId)
 {
-    std::shared_ptr<const AwardTableDataItem> awardTd = GetAwardTableDataItem(awardId);
+    std::shared_ptr<const Records::AwardTableDataItem> awardTd = GetAwardTableDataItem(awardId);
     if (!awardTd) {
-        ZLog::E(TAG, "GetAwardRandomValue; awardTd is null; awardId=" + std::to_string(awardId));
+        Core::ZLog::E(TAG, "GetAwardRandomValue; awardTd is null; awardId=" + std::to_string(awardId));
         return 0;
     }
     return AwardDraw(*awardTd);
 }
 
-int AwardUtils::AwardDraw(const AwardTableDataItem& row)
+int AwardUtils::AwardDraw(const Records::AwardTableDataItem& row)
 {
     return Engine::Random::Range(Truncate(row.AwardMin), Truncate(row.AwardMax));
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Tables

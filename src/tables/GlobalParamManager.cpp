@@ -7,7 +7,7 @@
 #include "StaticState.h"
 #include "tablestore/TableManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Tables {
 
 // The parameter list and its reading; a friend so it can fill the fields.
 struct GlobalParamReader {
@@ -82,11 +82,11 @@ struct GlobalParamReader {
         return {};
     }
 
-    static std::vector<TableIssue> Read(const std::vector<std::shared_ptr<const GlobalTableDataItem>>& rows,
-                                        std::string_view file, M& out)
+    static std::vector<Records::TableIssue> Read(
+        const std::vector<std::shared_ptr<const Records::GlobalTableDataItem>>& rows, std::string_view file, M& out)
     {
-        std::vector<TableIssue> issues;
-        std::unordered_map<std::string, const GlobalTableDataItem*> byKey;
+        std::vector<Records::TableIssue> issues;
+        std::unordered_map<std::string, const Records::GlobalTableDataItem*> byKey;
         for (const auto& row : rows) {
             if (!byKey.emplace(row->Key, row.get()).second) {
                 issues.push_back({std::string(file), row->Id, std::nullopt, "Key", "key \"" + row->Key + "\" repeats"});
@@ -123,21 +123,23 @@ const GlobalParamManager& GlobalParamManager::Instance()
     (void)registered;
     if (s_instance) return *s_instance;
 
-    if (!TableManager::GetTableItem<GlobalTableDataItem>(1)) TableManager::LoadTableSync<GlobalTableDataItem>();
-    std::string file = TableManager::GetTablePath<GlobalTableDataItem>();
-    if (!TableManager::HasTable<GlobalTableDataItem>()) {
-        throw TableError(TableIssue{file, std::nullopt, std::nullopt, "", "table not found"});
+    if (!Core::TableManager::GetTableItem<Records::GlobalTableDataItem>(1))
+        Core::TableManager::LoadTableSync<Records::GlobalTableDataItem>();
+    std::string file = Core::TableManager::GetTablePath<Records::GlobalTableDataItem>();
+    if (!Core::TableManager::HasTable<Records::GlobalTableDataItem>()) {
+        throw Records::TableError(Records::TableIssue{file, std::nullopt, std::nullopt, "", "table not found"});
     }
     std::unique_ptr<GlobalParamManager> instance(new GlobalParamManager());
-    std::vector<TableIssue> issues =
-        GlobalParamReader::Read(TableManager::GetTableDict<GlobalTableDataItem>().Items(), file, *instance);
-    if (!issues.empty()) throw TableError(std::move(issues));
+    std::vector<Records::TableIssue> issues =
+        GlobalParamReader::Read(Core::TableManager::GetTableDict<Records::GlobalTableDataItem>().Items(), file,
+                                *instance);
+    if (!issues.empty()) throw Records::TableError(std::move(issues));
     s_instance = std::move(instance);
     return *s_instance;
 }
 
-std::vector<TableIssue> GlobalParamManager::Check(const std::vector<std::shared_ptr<const GlobalTableDataItem>>& rows,
-                                                  std::string_view file)
+std::vector<Records::TableIssue> GlobalParamManager::Check(
+    const std::vector<std::shared_ptr<const Records::GlobalTableDataItem>>& rows, std::string_view file)
 {
     GlobalParamManager scratch;
     return GlobalParamReader::Read(rows, file, scratch);
@@ -150,4 +152,4 @@ std::vector<std::string_view> GlobalParamManager::Keys()
     return keys;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Tables

@@ -14,7 +14,7 @@
 #include "TableError.h"
 #include "tablestore/TableDict.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Tables {
 
 class GlobalParamManager {
 public:
@@ -25,8 +25,8 @@ public:
 
     // Every problem of a set of global rows, for the table validator; `file`
     // names the table in the issues.
-    static std::vector<TableIssue> Check(const std::vector<std::shared_ptr<const GlobalTableDataItem>>& rows,
-                                         std::string_view file);
+    static std::vector<Records::TableIssue> Check(
+        const std::vector<std::shared_ptr<const Records::GlobalTableDataItem>>& rows, std::string_view file);
 
     // Every key the table must hold, in the order they are read.
     static std::vector<std::string_view> Keys();
@@ -96,4 +96,4 @@ private:
     int _fishInitNum = 0;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Tables

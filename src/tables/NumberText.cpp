@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace Velkgame::Core {
+namespace Velkgame::Tables {
 namespace {
 
 std::string_view Trim(std::string_view text)
@@ -45,4 +45,4 @@ std::optional<float> ParseDecimalText(std::string_view text)
     return value;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Tables

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string_view>
 
-namespace Velkgame::Core {
+namespace Velkgame::Tables {
 
 // Decimal digits in the signed 32-bit range.
 std::optional<int> ParseIntegerText(std::string_view text);
 // A finite single-precision decimal, with an optional exponent ("1.5e3").
 std::optional<float> ParseDecimalText(std::string_view text);
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Tables

@@ -88,8 +88,8 @@ TEST_F(BoardRulesTest, OutputFishIsCreditedOnlyWhenItsFlightArrives)
 {
     Start({{1, 1}}, 0);
     UnitAt(1)->SetEnabled(false);  // no output of its own during the test
-    Velkgame::Cat::CoinContainer::GenGoldUnit({0, 0}, 7);
-    Velkgame::Cat::CoinContainer::GenGoldUnit({0, 0}, 5);
+    Velkgame::Board::CoinContainer::GenGoldUnit({0, 0}, 7);
+    Velkgame::Board::CoinContainer::GenGoldUnit({0, 0}, 5);
     game.Step(60);  // rise 0.625 s and wait 0.5 s: still in the air
     EXPECT_DOUBLE_EQ(FishManager::Instance().FishNum(), 0);
     game.Step(120);
@@ -101,12 +101,12 @@ TEST_F(BoardRulesTest, AFlightWhoseBoardClosedNeverCredits)
 {
     Start({{1, 1}}, 0);
     UnitAt(1)->SetEnabled(false);
-    Velkgame::Cat::CoinContainer::GenGoldUnit({0, 0}, 7);
+    Velkgame::Board::CoinContainer::GenGoldUnit({0, 0}, 7);
     game.Step(10);
-    Engine::GameObject::Destroy(Velkgame::Cat::CoinContainer::Current()->gameObject());
+    Engine::GameObject::Destroy(Velkgame::Board::CoinContainer::Current()->gameObject());
     game.Step(300);
     EXPECT_DOUBLE_EQ(FishManager::Instance().FishNum(), 0);
-    EXPECT_EQ(Velkgame::Cat::CoinContainer::Current(), nullptr);
+    EXPECT_EQ(Velkgame::Board::CoinContainer::Current(), nullptr);
 }
 
 TEST_F(BoardRulesTest, ACatsOutputIsCountedIntoTheFishLabelWhileItsIconFliesThere)
@@ -116,7 +116,7 @@ TEST_F(BoardRulesTest, ACatsOutputIsCountedIntoTheFishLabelWhileItsIconFliesTher
     ASSERT_TRUE(game.StepUntil([] { return FishManager::Instance().FishNum() > 0; }, 60 * 12));
     // Credited at the cattery; the bar still shows what it had until the icon arrives.
     EXPECT_EQ(label->text(), "0");
-    const int frames = static_cast<int>(Velkgame::Cat::UnitCattery::IconFlightSeconds * 60) + 2;
+    const int frames = static_cast<int>(Velkgame::Board::UnitCattery::IconFlightSeconds * 60) + 2;
     const std::string stored = Velkgame::Cat::GoldUtils::ConvertNumAbbreviation(FishManager::Instance().FishNum());
     EXPECT_TRUE(game.StepUntil([&] { return label->text() == stored; }, frames));
 }
@@ -125,9 +125,9 @@ TEST_F(BoardRulesTest, ACatsOutputIsCountedIntoTheFishLabelWhileItsIconFliesTher
 // the fish bar, red packets to the money bar.
 TEST_F(BoardRulesTest, TheCatterysIconsLandOnTheBarOfTheirKind)
 {
-    using Velkgame::Cat::UnitCattery;
-    using Velkgame::Core::FlyingIconType;
-    using Velkgame::Core::IconFlyUI;
+    using Velkgame::Board::FlyingIconType;
+    using Velkgame::Board::UnitCattery;
+    using Velkgame::Screens::IconFlyUI;
     Start({{1, 1}}, 0);
     UnitAt(1)->SetEnabled(false);  // no output flights of its own
     struct Case {
@@ -153,8 +153,8 @@ TEST_F(BoardRulesTest, TheCatterysIconsLandOnTheBarOfTheirKind)
         // The cells keep where they ended; at least one of this kind ended on the bar.
         int landed = 0;
         for (const auto& child : layer->gameObject()->Children()) {
-            const auto* cell = child->GetComponent<Velkgame::Core::FlyingIcon>();
-            if (!cell || cell->IconText() != Velkgame::Core::SpriteTag(c.type)) continue;
+            const auto* cell = child->GetComponent<Velkgame::Screens::FlyingIcon>();
+            if (!cell || cell->IconText() != Velkgame::Screens::SpriteTag(c.type)) continue;
             const Engine::Vec2 at = cell->ScreenPos();
             if (std::abs(at.x - target.x) < 0.5f && std::abs(at.y - target.y) < 0.5f) ++landed;
         }
@@ -219,7 +219,7 @@ TEST_F(BoardRulesTest, WanderingCatFacesItsWayAndTheLvBoneFollows)
 TEST_F(BoardRulesTest, LuckyCatWalksInAfterItsIntervalAndGoesBackWhenSentAway)
 {
     Start({{1, 1}});
-    using Velkgame::Cat::UnitLuckyCat;
+    using Velkgame::Board::UnitLuckyCat;
     UnitLuckyCat* lucky = UnitLuckyCat::Instance();
     ASSERT_NE(lucky, nullptr);
     EXPECT_EQ(lucky->T0(), 120);
@@ -237,7 +237,7 @@ TEST_F(BoardRulesTest, LuckyCatWalksInAfterItsIntervalAndGoesBackWhenSentAway)
 
 TEST(CameraSizeFitterTest, VisibleWidthIsSevenPointTwoUnitsOnAnyScreen)
 {
-    using Velkgame::Cat::CameraSizeFitter;
+    using Velkgame::Board::CameraSizeFitter;
     EXPECT_FLOAT_EQ(CameraSizeFitter::OrthographicSize(500, 1000), 7.2f);
     EXPECT_FLOAT_EQ(CameraSizeFitter::OrthographicSize(720, 1280), 6.4f);
     EXPECT_FLOAT_EQ(CameraSizeFitter::OrthographicSize(1080, 2400), 8.0f);

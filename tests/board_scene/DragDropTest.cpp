@@ -105,7 +105,7 @@ TEST_F(DragDropTest, ShopOpensTheSellPanelForNormalCatsAndTheWildCatPanelForTheW
 TEST_F(DragDropTest, PointerBeyondThePlayAreaLeavesTheCatOnItsEdge)
 {
     Start({{1, 1}});
-    Velkgame::Cat::CatContainer* container = CatController::Instance()->Container();
+    Velkgame::Board::CatContainer* container = CatController::Instance()->Container();
     Hold(UnitAt(1), {0, 0.5f});
     game.PointerDown(ScreenOf(Engine::Vec2{0, 0.5f}));
     game.PointerMove({-400, 2000});  // far off the left and the bottom of the screen

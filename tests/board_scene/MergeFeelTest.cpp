@@ -19,8 +19,8 @@
 namespace {
 
 using namespace BoardTest;
-using Velkgame::Cat::CatContainer;
-using Velkgame::Cat::MergeEffects;
+using Velkgame::Board::CatContainer;
+using Velkgame::Board::MergeEffects;
 
 int RootsNamed(const char* name)
 {
@@ -142,9 +142,9 @@ TEST_F(BoardFixture, ThePlayAreaTheShopAndTheLuckyCatsStandLieClearOfEveryHomeCo
     const Engine::GameObject* shop = Engine::SceneManager::ActiveScene().FindRoot("CatShop");
     ASSERT_NE(shop, nullptr);
     const Engine::Rect shopRect = ScreenRectOf(shop->Position(), shop->GetComponent<Engine::BoxCollider2D>()->size);
-    const Engine::GameObject* body = Velkgame::Cat::UnitLuckyCat::Instance()->gameObject()->Find("body");
+    const Engine::GameObject* body = Velkgame::Board::UnitLuckyCat::Instance()->gameObject()->Find("body");
     ASSERT_NE(body, nullptr);
-    const Engine::Rect lucky = ScreenRectOf({Velkgame::Cat::UnitLuckyCat::_midX, body->Position().y},
+    const Engine::Rect lucky = ScreenRectOf({Velkgame::Board::UnitLuckyCat::_midX, body->Position().y},
                                             body->GetComponent<Engine::BoxCollider2D>()->size);
     const auto controls = HomeControls(game);
     ASSERT_GT(controls.size(), 10u);
@@ -156,7 +156,8 @@ TEST_F(BoardFixture, ThePlayAreaTheShopAndTheLuckyCatsStandLieClearOfEveryHomeCo
         }
     }
     // The shop says what it does.
-    const auto* label = shop->Find("label") ? shop->Find("label")->GetComponent<Velkgame::Cat::WorldLabel>() : nullptr;
+    const auto* label =
+        shop->Find("label") ? shop->Find("label")->GetComponent<Velkgame::Board::WorldLabel>() : nullptr;
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text, "出售");
 }

@@ -36,11 +36,11 @@ namespace CatModelTest {
 
 using Velkgame::Cat::CatManager;
 using Velkgame::Cat::FishManager;
-using Velkgame::Core::CatTableDataItem;
-using Velkgame::Core::CatteryTableDataItem;
-using Velkgame::Core::GlobalTableDataItem;
 using Velkgame::Core::TableManager;
-using Velkgame::Core::TransTableDataItem;
+using Velkgame::Records::CatTableDataItem;
+using Velkgame::Records::CatteryTableDataItem;
+using Velkgame::Records::GlobalTableDataItem;
+using Velkgame::Records::TransTableDataItem;
 
 inline constexpr const char* UserId = "user1";
 

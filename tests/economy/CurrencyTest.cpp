@@ -12,7 +12,9 @@
 namespace EconomyTest {
 namespace {
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
 
 class CurrencyTest : public EconomyFixture {
 protected:

@@ -9,8 +9,8 @@
 namespace EconomyTest {
 namespace {
 
-using Velkgame::Core::ClientDataManager;
-using Velkgame::Core::DayChange;
+using Velkgame::Economy::ClientDataManager;
+using Velkgame::Economy::DayChange;
 
 class DayChangeTest : public EconomyFixture {};
 

@@ -32,7 +32,9 @@ void EconomyFixture::SetUp()
     Engine::Clock::Set(_clock);
     Engine::Random::Seed(7);
     _log = std::make_unique<Engine::LogCapture>();
+    using namespace Velkgame::Records;
     using namespace Velkgame::Core;
+    using namespace Velkgame::Flow;
     TableManager::LoadTableSync<GlobalTableDataItem>();
     TableManager::LoadTableSync<AwardTableDataItem>();
     TableManager::LoadTableSync<VipGradeTableDataItem>();
@@ -64,7 +66,9 @@ void EconomyFixture::SetNow(int year, int month, int day, int hour, int minute, 
 
 void EconomyFixture::SetGlobals(const std::map<std::string, std::string>& values)
 {
+    using namespace Velkgame::Records;
     using namespace Velkgame::Core;
+    using namespace Velkgame::Flow;
     std::vector<GlobalTableDataItem> rows;
     for (const auto& row : TableManager::GetTableDict<GlobalTableDataItem>()) {
         GlobalTableDataItem copy = *row;

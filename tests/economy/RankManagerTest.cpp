@@ -14,7 +14,9 @@
 namespace EconomyTest {
 namespace {
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
 
 FakeRankNameTableDataItem NameRow(int id, std::vector<float> money, std::vector<int> level)
 {

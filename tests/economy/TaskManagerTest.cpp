@@ -16,7 +16,9 @@
 namespace EconomyTest {
 namespace {
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
 using Cond = TaskCondTypeEnum;
 using State = TaskStateEnum;
 

@@ -7,7 +7,8 @@
 namespace EconomyTest {
 namespace {
 
-using namespace Velkgame::Core;
+using namespace Velkgame::Records;
+using namespace Velkgame::Economy;
 
 class TlbDailyCheckTest : public EconomyFixture {};
 

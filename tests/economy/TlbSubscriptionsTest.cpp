@@ -18,6 +18,8 @@ namespace EconomyTest {
 namespace {
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Host;
+using namespace Velkgame::Economy;
 
 class TlbSubscriptionsTest : public EconomyFixture {
 protected:

@@ -12,7 +12,10 @@
 namespace EconomyTest {
 namespace {
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Host;
+using namespace Velkgame::Economy;
 
 class TlbTracksTest : public EconomyFixture {};
 

@@ -13,7 +13,9 @@
 namespace EconomyTest {
 namespace {
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
 
 class WheelLotteryTest : public EconomyFixture {
 protected:

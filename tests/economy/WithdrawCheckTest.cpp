@@ -10,7 +10,9 @@
 namespace EconomyTest {
 namespace {
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
 
 class WithdrawCheckTest : public EconomyFixture {};
 

@@ -29,10 +29,10 @@
 
 namespace BoardTest {
 
-using Velkgame::Cat::CatController;
+using Velkgame::Board::CatController;
+using Velkgame::Board::UnitCat;
 using Velkgame::Cat::CatManager;
 using Velkgame::Cat::FishManager;
-using Velkgame::Cat::UnitCat;
 using Velkgame::Core::UIManager;
 using Velkgame::Core::UINameCode;
 

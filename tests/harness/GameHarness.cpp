@@ -35,6 +35,7 @@ std::filesystem::path MakeTempDir()
 // table load keeps a table that is already there.
 void CacheGlobals(const std::map<std::string, std::string>& values)
 {
+    using namespace Velkgame::Records;
     using namespace Velkgame::Core;
     TableManager::LoadTableSync<GlobalTableDataItem>();
     std::vector<GlobalTableDataItem> rows;
@@ -83,8 +84,8 @@ void GameHarness::Boot()
     Engine::Application::persistentDataPath = _dataDir;
     if (!_options.globals.empty()) CacheGlobals(_options.globals);
     Engine::GameLoop::Instance().SetBackend(&_backend);
-    Velkgame::Core::GameScenes::Register();
-    Velkgame::Core::GameScenes::LoadFirstScene();
+    Velkgame::Flow::GameScenes::Register();
+    Velkgame::Flow::GameScenes::LoadFirstScene();
 }
 
 void GameHarness::Step(int frames)

@@ -59,16 +59,16 @@ bool IsGoneAfterFrame(GameHarness& game, Velkgame::Core::UINameCode code)
     return Velkgame::Core::UIManager::GetUI(code) == nullptr;
 }
 
-int TaskCounter(Velkgame::Core::TaskCondTypeEnum condType)
+int TaskCounter(Velkgame::Economy::TaskCondTypeEnum condType)
 {
-    auto& tasks = Velkgame::Core::TaskManager::Instance();
+    auto& tasks = Velkgame::Economy::TaskManager::Instance();
     const auto& ids = tasks.TaskIdsOf(condType);
     if (ids.empty()) return -1;
     const auto row = tasks.GetTaskTableDataItem(ids.front());
     return row ? tasks.GetTaskCounterNum(*row) : -1;
 }
 
-float RedPoints() { return Velkgame::Core::ClientDataManager::CurrencyManager().RedPoint(); }
+float RedPoints() { return Velkgame::Economy::ClientDataManager::CurrencyManager().RedPoint(); }
 
 double Fish() { return Velkgame::Cat::FishManager::Instance().FishNum(); }
 

@@ -46,7 +46,7 @@ bool IsGoneAfterFrame(GameHarness& game, Velkgame::Core::UINameCode code);
 
 // The counter of the first task of a condition (daily and achievement
 // tasks alike), -1 when the tables have no such task.
-int TaskCounter(Velkgame::Core::TaskCondTypeEnum condType);
+int TaskCounter(Velkgame::Economy::TaskCondTypeEnum condType);
 
 float RedPoints();
 double Fish();

@@ -9,7 +9,10 @@
 #include "events/CoreEvents.h"
 #include "storage/StorageManager.h"
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Host;
+using namespace Velkgame::Economy;
 
 namespace {
 

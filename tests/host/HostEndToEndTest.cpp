@@ -17,6 +17,8 @@
 #include "ui/UIManager.h"
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Host;
+using namespace Velkgame::Economy;
 
 namespace {
 

@@ -24,9 +24,9 @@
 
 namespace HostTest {
 
-void RecordingHost::CallAndroidStaticMethod(std::string_view methodName, const Velkgame::Core::HostArgs& callArgs)
+void RecordingHost::CallAndroidStaticMethod(std::string_view methodName, const Velkgame::Host::HostArgs& callArgs)
 {
-    calls.push_back(Velkgame::Core::ScriptedHost::CallText(methodName, callArgs));
+    calls.push_back(Velkgame::Host::ScriptedHost::CallText(methodName, callArgs));
     args.push_back(callArgs);
     if (next) next->CallAndroidStaticMethod(methodName, callArgs);
 }
@@ -43,7 +43,10 @@ std::vector<std::string> RecordingHost::CallsTo(std::string_view methodName) con
 
 void HostFixture::SetUp()
 {
+    using namespace Velkgame::Records;
     using namespace Velkgame::Core;
+    using namespace Velkgame::Host;
+    using namespace Velkgame::Flow;
     Engine::GameLoop::Instance().Reset();
     Engine::StaticState::ResetAll();
     Engine::Resources::SetRoot(CATMERGE_RESOURCES_DIR);
@@ -81,8 +84,8 @@ void HostFixture::TearDown()
 
 void HostFixture::LoginEconomy()
 {
-    Velkgame::Core::TaskManager::Instance().LoadData();
-    Velkgame::Core::ClientDataManager::InitData();
+    Velkgame::Economy::TaskManager::Instance().LoadData();
+    Velkgame::Economy::ClientDataManager::InitData();
 }
 
 void HostFixture::Frames(int count, double seconds)
@@ -95,7 +98,7 @@ void HostFixture::Frames(int count, double seconds)
 
 void HostFixture::Deliver(std::string_view method, std::string_view text)
 {
-    Velkgame::Core::AndroidMessageListener::Deliver(method, text);
+    Velkgame::Host::AndroidMessageListener::Deliver(method, text);
 }
 
 std::optional<nlohmann::json> HostFixture::ReadRecord(const std::string& key, const std::string& userId) const

@@ -23,12 +23,12 @@ namespace HostTest {
 
 // Records the gate's calls as "call method(arg, ...)" texts, then hands
 // each to the next host (the local host the wiring attached).
-class RecordingHost final : public Velkgame::Core::IHost {
+class RecordingHost final : public Velkgame::Host::IHost {
 public:
-    void CallAndroidStaticMethod(std::string_view methodName, const Velkgame::Core::HostArgs& args) override;
-    Velkgame::Core::IHost* next = nullptr;
+    void CallAndroidStaticMethod(std::string_view methodName, const Velkgame::Host::HostArgs& args) override;
+    Velkgame::Host::IHost* next = nullptr;
     std::vector<std::string> calls;
-    std::vector<Velkgame::Core::HostArgs> args;
+    std::vector<Velkgame::Host::HostArgs> args;
     // The calls to one method, as texts.
     std::vector<std::string> CallsTo(std::string_view methodName) const;
 };

@@ -11,7 +11,7 @@
 
 #include "HostMessageQueue.h"
 
-using Velkgame::Core::HostMessageQueue;
+using Velkgame::Host::HostMessageQueue;
 
 namespace {
 

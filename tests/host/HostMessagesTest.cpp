@@ -10,7 +10,10 @@
 #include "Utf8Prefix.h"
 #include "audio/SettingManager.h"
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Host;
+using namespace Velkgame::Economy;
 
 namespace {
 

@@ -19,6 +19,8 @@
 #include "widgets/Text.h"
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Host;
+using namespace Velkgame::Screens;
 
 namespace {
 

@@ -21,7 +21,11 @@
 #include "events/EventManager.h"
 #include "seam/Seam.h"
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Host;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Flow;
 
 namespace {
 

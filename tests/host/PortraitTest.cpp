@@ -5,7 +5,7 @@
 #include "HostFixture.h"
 #include "UserPortraitManager.h"
 
-using namespace Velkgame::Core;
+using namespace Velkgame::Host;
 
 namespace {
 

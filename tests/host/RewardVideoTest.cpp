@@ -6,7 +6,9 @@
 #include "StatisticUtils.h"
 #include "UserManager.h"
 
-using namespace Velkgame::Core;
+using namespace Velkgame::Records;
+using namespace Velkgame::Host;
+using namespace Velkgame::Economy;
 
 namespace {
 

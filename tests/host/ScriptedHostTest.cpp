@@ -5,7 +5,7 @@
 #include "SdkManager.h"
 #include "UserManager.h"
 
-using namespace Velkgame::Core;
+using namespace Velkgame::Host;
 
 namespace {
 

@@ -11,7 +11,9 @@
 #include "storage/RecordOwners.h"
 #include "tablestore/TableManager.h"
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Host;
 
 namespace {
 

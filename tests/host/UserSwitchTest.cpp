@@ -23,6 +23,8 @@
 
 using namespace Velkgame;
 using namespace Velkgame::Core;
+using namespace Velkgame::Host;
+using namespace Velkgame::Economy;
 
 namespace {
 

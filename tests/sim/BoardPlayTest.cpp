@@ -29,12 +29,15 @@
 namespace SimTest {
 namespace {
 
-using Velkgame::Cat::BoardPlay;
 using Velkgame::Cat::CatManager;
 using Velkgame::Cat::FishManager;
-using Velkgame::Cat::PanelRewards;
-using Velkgame::Cat::RedPacketClaims;
+using Velkgame::CatPlay::BoardPlay;
+using Velkgame::CatPlay::PanelRewards;
+using Velkgame::CatPlay::RedPacketClaims;
 namespace Core = Velkgame::Core;
+namespace Tables = Velkgame::Tables;
+namespace Economy = Velkgame::Economy;
+namespace Flow = Velkgame::Flow;
 
 class BoardPlayTest : public SimFixture {
 protected:
@@ -59,31 +62,31 @@ protected:
         Engine::Random::Seed(99);
         Engine::Application::persistentDataPath = _dir;
         Core::UIManager::SetOpeningEnabled(false);
-        Core::GameWiring::Install();
+        Flow::GameWiring::Install();
         _tables.Install();
-        Core::LoadSequence::LoadBeforeTables();
-        Core::LoadSequence::LoadModelsAfterTables();
+        Flow::LoadSequence::LoadBeforeTables();
+        Flow::LoadSequence::LoadModelsAfterTables();
     }
 
     static CatManager& Cats() { return CatManager::Instance(); }
     static FishManager& Fish() { return FishManager::Instance(); }
-    static int Counter(Core::TaskCondTypeEnum type)
+    static int Counter(Economy::TaskCondTypeEnum type)
     {
-        for (const int id : Core::TaskManager::Instance().TaskIdsOf(type)) {
-            if (auto td = Core::TaskManager::Instance().GetTaskTableDataItem(id)) {
-                return Core::TaskManager::Instance().GetTaskCounterNum(*td);
+        for (const int id : Economy::TaskManager::Instance().TaskIdsOf(type)) {
+            if (auto td = Economy::TaskManager::Instance().GetTaskTableDataItem(id)) {
+                return Economy::TaskManager::Instance().GetTaskCounterNum(*td);
             }
         }
         return -1;
     }
     // The stored count of the first task of a condition: for a reference
     // condition, what its last refresh copied.
-    static int StoredCount(Core::TaskCondTypeEnum type)
+    static int StoredCount(Economy::TaskCondTypeEnum type)
     {
-        const std::vector<int>& ids = Core::TaskManager::Instance().TaskIdsOf(type);
+        const std::vector<int>& ids = Economy::TaskManager::Instance().TaskIdsOf(type);
         const auto record =
-            Core::StorageManager::LoadLocalDefault<Core::TaskStoData>(Core::CurrentUser::Id(),
-                                                                      Core::LocalStorageKeys::TaskStoKey);
+            Core::StorageManager::LoadLocalDefault<Economy::TaskStoData>(Core::CurrentUser::Id(),
+                                                                         Core::LocalStorageKeys::TaskStoKey);
         if (ids.empty() || !record) return -1;
         const auto entry = record->Dict.find(std::to_string(ids.front()));
         return entry == record->Dict.end() ? -1 : entry->second.Num;
@@ -98,12 +101,12 @@ TEST_F(BoardPlayTest, BuyingPaysCountsAndStopsAtAFullBoardOrAnEmptyPurse)
 {
     const double price = Cats().WaitingCatPrice();
     const double before = Fish().FishNum();
-    const int buys = Counter(Core::TaskCondTypeEnum::D_BuyCat);
+    const int buys = Counter(Economy::TaskCondTypeEnum::D_BuyCat);
     const BoardPlay::BuyResult bought = BoardPlay::BuyWaitingCat();
     ASSERT_EQ(bought.outcome, BoardPlay::BuyOutcome::Bought);
     EXPECT_TRUE(Cats().CatPool().Contains(bought.slot.CatIndex));
     EXPECT_DOUBLE_EQ(Fish().FishNum(), before - price);
-    EXPECT_EQ(Counter(Core::TaskCondTypeEnum::D_BuyCat), buys + 1);
+    EXPECT_EQ(Counter(Economy::TaskCondTypeEnum::D_BuyCat), buys + 1);
 
     Fish().DecreaseNum(Fish().FishNum());
     EXPECT_EQ(BoardPlay::BuyWaitingCat().outcome, BoardPlay::BuyOutcome::LackOfMoney);
@@ -119,8 +122,8 @@ TEST_F(BoardPlayTest, BuyingPaysCountsAndStopsAtAFullBoardOrAnEmptyPurse)
 
 TEST_F(BoardPlayTest, AMergeOfTwoSlotsReplacesThemAndCountsEveryFifteenthAsALuckyPacket)
 {
-    const int every = Core::GlobalParamManager::Instance().Lucky_Rp_Cat_Merge_Num();
-    auto& lucky = Core::ClientDataManager::LuckyRpManager();
+    const int every = Tables::GlobalParamManager::Instance().Lucky_Rp_Cat_Merge_Num();
+    auto& lucky = Economy::ClientDataManager::LuckyRpManager();
     const int packets = lucky.Num();
     for (int i = 0; i < every; ++i) {
         const int a = Cats().AddNewCat(1);
@@ -135,17 +138,17 @@ TEST_F(BoardPlayTest, AMergeOfTwoSlotsReplacesThemAndCountsEveryFifteenthAsALuck
     }
     EXPECT_EQ(Cats().MergeNum(), every);
     EXPECT_EQ(lucky.Num(), packets + 1);
-    EXPECT_EQ(Counter(Core::TaskCondTypeEnum::D_MergeCat), every);
+    EXPECT_EQ(Counter(Economy::TaskCondTypeEnum::D_MergeCat), every);
 }
 
 TEST_F(BoardPlayTest, AMergeToANewCatLevelRefreshesTheTasksThatCopyIt)
 {
     ASSERT_EQ(Cats().CatLevel(), 1);
-    ASSERT_EQ(StoredCount(Core::TaskCondTypeEnum::L_T_CatLevel), 1);
+    ASSERT_EQ(StoredCount(Economy::TaskCondTypeEnum::L_T_CatLevel), 1);
     const auto merged = BoardPlay::MergeSlots(Cats().AddNewCat(1), Cats().AddNewCat(1));
     ASSERT_TRUE(merged && merged->levelUp);
     EXPECT_EQ(Cats().CatLevel(), 2);
-    EXPECT_EQ(StoredCount(Core::TaskCondTypeEnum::L_T_CatLevel), 2);
+    EXPECT_EQ(StoredCount(Economy::TaskCondTypeEnum::L_T_CatLevel), 2);
 }
 
 TEST_F(BoardPlayTest, TheCatteryGrowsWithTheFishGatheredAndItsTasksFollowEachLevel)
@@ -162,7 +165,7 @@ TEST_F(BoardPlayTest, TheCatteryGrowsWithTheFishGatheredAndItsTasksFollowEachLev
         BoardPlay::CheckCatteryLevelUp();
         EXPECT_EQ(Cats().CatteryLevel(), c.level) << c.gathered;
         EXPECT_EQ(taskUpdates.Count(), c.refreshes) << c.gathered;
-        EXPECT_EQ(StoredCount(Core::TaskCondTypeEnum::L_T_CatteryLevel), c.level) << c.gathered;
+        EXPECT_EQ(StoredCount(Economy::TaskCondTypeEnum::L_T_CatteryLevel), c.level) << c.gathered;
     }
 }
 
@@ -191,7 +194,7 @@ TEST_F(BoardPlayTest, SellingAndReleasingTheWildCatPayFishAndFreeTheSlot)
     EXPECT_FALSE(Cats().CatPool().Contains(slot));
     EXPECT_FALSE(BoardPlay::SellCat(slot, 1).has_value());
 
-    Cats().Data().WildCatMergeCounter = Core::GlobalParamManager::Instance().Wild_Interval_Num();
+    Cats().Data().WildCatMergeCounter = Tables::GlobalParamManager::Instance().Wild_Interval_Num();
     const auto wild = Cats().CheckWildCatAfterMerge();
     ASSERT_TRUE(wild);
     const double reward = PanelRewards::WildCatRewardFish();
@@ -199,18 +202,18 @@ TEST_F(BoardPlayTest, SellingAndReleasingTheWildCatPayFishAndFreeTheSlot)
     EXPECT_DOUBLE_EQ(PanelRewards::ReleaseWildCat(wild->CatIndex), reward);
     EXPECT_DOUBLE_EQ(Fish().FishNum(), fish + reward);
     EXPECT_EQ(Cats().Data().WildCatNum, 0);
-    EXPECT_EQ(Counter(Core::TaskCondTypeEnum::D_WildCat), 1);
+    EXPECT_EQ(Counter(Economy::TaskCondTypeEnum::D_WildCat), 1);
 }
 
 TEST_F(BoardPlayTest, ARedPacketPaysOnceAndItsRecordsOutliveARestart)
 {
-    auto& lucky = Core::ClientDataManager::LuckyRpManager();
+    auto& lucky = Economy::ClientDataManager::LuckyRpManager();
     lucky.IncreaseNum(1);
-    const float red = Core::ClientDataManager::CurrencyManager().RedPoint();
+    const float red = Economy::ClientDataManager::CurrencyManager().RedPoint();
     const RedPacketClaims::Claim claim{RedPacketClaims::Type::Lucky, 300, 0, 0};
     EXPECT_TRUE(RedPacketClaims::Receive(claim));
     EXPECT_FALSE(RedPacketClaims::Receive(claim));
-    EXPECT_FLOAT_EQ(Core::ClientDataManager::CurrencyManager().RedPoint(), red + 300);
+    EXPECT_FLOAT_EQ(Economy::ClientDataManager::CurrencyManager().RedPoint(), red + 300);
 
     // The memory store stands for the disk across a restart; no file is written.
     Cats().AddNewCat(3);
@@ -218,7 +221,7 @@ TEST_F(BoardPlayTest, ARedPacketPaysOnceAndItsRecordsOutliveARestart)
     Engine::GameLoop::Instance().NotifySuspend();
     Start();
     EXPECT_EQ(Cats().TopIndex(), top);
-    EXPECT_FLOAT_EQ(Core::ClientDataManager::CurrencyManager().RedPoint(), red + 300);
+    EXPECT_FLOAT_EQ(Economy::ClientDataManager::CurrencyManager().RedPoint(), red + 300);
     EXPECT_FALSE(std::filesystem::exists(_dir / "Save"));
 }
 
@@ -241,8 +244,8 @@ TEST_F(BoardPlayTest, TheOfflineAwardPaysItsRateOnceAndTheBoostersCountTheirTask
     PanelRewards::StartMultipleOutput();
     EXPECT_TRUE(Cats().AutoMergeTicker().IsOn());
     EXPECT_EQ(Cats().OutputRate(), 2.0f);
-    EXPECT_EQ(Counter(Core::TaskCondTypeEnum::D_AutoMerge), 1);
-    EXPECT_EQ(Counter(Core::TaskCondTypeEnum::D_MultiplyOutput), 1);
+    EXPECT_EQ(Counter(Economy::TaskCondTypeEnum::D_AutoMerge), 1);
+    EXPECT_EQ(Counter(Economy::TaskCondTypeEnum::D_MultiplyOutput), 1);
 }
 
 TEST_F(BoardPlayTest, NoScreenOpensWhileOpeningIsOff)

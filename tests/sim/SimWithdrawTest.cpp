@@ -15,8 +15,8 @@ namespace SimTest {
 namespace {
 
 using namespace Velkgame::Sim;
-using Velkgame::Core::ClientWithdrawType;
-using Velkgame::Core::LocalWithdrawHistory;
+using Velkgame::Host::LocalWithdrawHistory;
+using Velkgame::Records::ClientWithdrawType;
 
 // The bonus tracks and the local withdrawals as the simulated player meets them.
 class SimWithdrawTest : public SimFixture {
@@ -24,7 +24,7 @@ protected:
     struct Played {
         PlayerResult result;
         // The player's local withdrawal history at the end of each day.
-        std::vector<Velkgame::Core::CashOutRecordListApiBean> histories;
+        std::vector<Velkgame::Host::CashOutRecordListApiBean> histories;
     };
 
     // The short day with ten track videos of each kind a session: enough

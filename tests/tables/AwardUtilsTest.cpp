@@ -6,7 +6,9 @@
 #include "TableFixture.h"
 #include "tablestore/TableManager.h"
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Tables;
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include "TableFixture.h"
 #include "tablestore/TableManager.h"
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Tables;
 using nlohmann::json;
 using TableTest::TempDir;
 

@@ -6,7 +6,7 @@
 #include "TableFixture.h"
 #include "json/RecordReader.h"
 
-using namespace Velkgame::Core;
+using namespace Velkgame::Records;
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "tablestore/AssetBundleManager.h"
 #include "tablestore/TableManager.h"
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
 using TableTest::TempDir;
 

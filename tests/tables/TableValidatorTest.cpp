@@ -6,7 +6,8 @@
 #include "TableFixture.h"
 #include "validate/TableValidator.h"
 
-using namespace Velkgame::Core;
+using namespace Velkgame::Records;
+using namespace Velkgame::Tables;
 using nlohmann::json;
 using TableTest::TempDir;
 

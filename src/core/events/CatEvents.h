@@ -8,8 +8,8 @@
 
 #include "events/SharedEvent.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Core {
 
 class CatDataChangeEvent final : public Core::SharedEvent<CatDataChangeEvent> {};
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Core

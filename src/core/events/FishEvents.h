@@ -8,8 +8,8 @@
 
 #include "events/SharedEvent.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Core {
 
 class FishDataChangeEvent final : public Core::SharedEvent<FishDataChangeEvent> {};
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Core

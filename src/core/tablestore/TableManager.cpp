@@ -22,17 +22,17 @@ std::unordered_map<std::type_index, TableConfigObject> DefaultConfigs()
 {
     auto builtIn = [](std::string name) { return TableConfigObject{std::move(name), "", "TableDatas"}; };
     return {
-        {typeid(TaskTableDataItem), builtIn("TableTask")},
-        {typeid(FakeRankNameTableDataItem), builtIn("TableFakeRankName")},
-        {typeid(WithdrawTableDataItem), builtIn("TableWithdraw")},
-        {typeid(VipGradeTableDataItem), builtIn("TableVipGrade")},
-        {typeid(WheelTableDataItem), builtIn("TableWheel")},
-        {typeid(GlobalTableDataItem), builtIn("TableGlobal")},
-        {typeid(AwardTableDataItem), builtIn("TableAward")},
-        {typeid(CatTableDataItem), builtIn("TableCat")},
-        {typeid(TransTableDataItem), builtIn("TableTrans")},
-        {typeid(CatteryTableDataItem), builtIn("TableCattery")},
-        {typeid(HelpTableDataItem), builtIn("TableHelp")},
+        {typeid(Records::TaskTableDataItem), builtIn("TableTask")},
+        {typeid(Records::FakeRankNameTableDataItem), builtIn("TableFakeRankName")},
+        {typeid(Records::WithdrawTableDataItem), builtIn("TableWithdraw")},
+        {typeid(Records::VipGradeTableDataItem), builtIn("TableVipGrade")},
+        {typeid(Records::WheelTableDataItem), builtIn("TableWheel")},
+        {typeid(Records::GlobalTableDataItem), builtIn("TableGlobal")},
+        {typeid(Records::AwardTableDataItem), builtIn("TableAward")},
+        {typeid(Records::CatTableDataItem), builtIn("TableCat")},
+        {typeid(Records::TransTableDataItem), builtIn("TableTrans")},
+        {typeid(Records::CatteryTableDataItem), builtIn("TableCattery")},
+        {typeid(Records::HelpTableDataItem), builtIn("TableHelp")},
     };
 }
 
@@ -72,17 +72,17 @@ void LogMissingBundle(const TableConfigObject& config)
 
 Engine::Routine TableManager::LoadAllTables()
 {
-    co_await LoadTable<TaskTableDataItem>();
-    co_await LoadTable<FakeRankNameTableDataItem>();
-    co_await LoadTable<WithdrawTableDataItem>();
-    co_await LoadTable<VipGradeTableDataItem>();
-    co_await LoadTable<WheelTableDataItem>();
-    co_await LoadTable<GlobalTableDataItem>();
-    co_await LoadTable<AwardTableDataItem>();
-    co_await LoadTable<CatTableDataItem>();
-    co_await LoadTable<TransTableDataItem>();
-    co_await LoadTable<CatteryTableDataItem>();
-    co_await LoadTable<HelpTableDataItem>();
+    co_await LoadTable<Records::TaskTableDataItem>();
+    co_await LoadTable<Records::FakeRankNameTableDataItem>();
+    co_await LoadTable<Records::WithdrawTableDataItem>();
+    co_await LoadTable<Records::VipGradeTableDataItem>();
+    co_await LoadTable<Records::WheelTableDataItem>();
+    co_await LoadTable<Records::GlobalTableDataItem>();
+    co_await LoadTable<Records::AwardTableDataItem>();
+    co_await LoadTable<Records::CatTableDataItem>();
+    co_await LoadTable<Records::TransTableDataItem>();
+    co_await LoadTable<Records::CatteryTableDataItem>();
+    co_await LoadTable<Records::HelpTableDataItem>();
 }
 
 std::unordered_map<std::type_index, TableConfigObject>& TableManager::TableConfigs() { return State().configs; }

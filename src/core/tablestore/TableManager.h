@@ -75,7 +75,7 @@ private:
     template <typename T>
     static void CacheTextAs(const std::string& text, const std::string& tablePath)
     {
-        CacheTable<T>(ParseTableOrThrow<T>(text, tablePath));
+        CacheTable<T>(Records::ParseTableOrThrow<T>(text, tablePath));
     }
     // The load itself is one coroutine for every class: clang 14 cannot
     // emit coroutines that are templates.
@@ -107,10 +107,10 @@ void TableManager::CacheTable(std::vector<T> list)
     std::vector<int> ids;
     ids.reserve(list.size());
     for (const T& record : list) ids.push_back(record.Id);
-    std::vector<TableIssue> issues;
+    std::vector<Records::TableIssue> issues;
     const TableConfigObject* config = FindConfig(typeid(T));
-    ReportDuplicateIds(ids, config ? TablePath(*config) : std::string(T::ClassName), issues);
-    if (!issues.empty()) throw TableError(std::move(issues));
+    Records::ReportDuplicateIds(ids, config ? TablePath(*config) : std::string(T::ClassName), issues);
+    if (!issues.empty()) throw Records::TableError(std::move(issues));
     StoreTable(typeid(T), std::make_shared<TableDict<T>>(std::move(list)));
 }
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 namespace {
 
 std::string Got(const nlohmann::json& value) { return std::string(", got ") + value.type_name(); }
@@ -89,4 +89,4 @@ std::string ReadJsonValue(const nlohmann::json& value, std::vector<int>& out) { 
 
 std::string ReadJsonValue(const nlohmann::json& value, std::vector<float>& out) { return ReadList(value, out); }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

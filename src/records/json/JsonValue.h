@@ -11,7 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 
 // Each answers an empty text when the value was taken.
 std::string ReadJsonValue(const nlohmann::json& value, int& out);
@@ -22,4 +22,4 @@ std::string ReadJsonValue(const nlohmann::json& value, std::optional<std::string
 std::string ReadJsonValue(const nlohmann::json& value, std::vector<int>& out);
 std::string ReadJsonValue(const nlohmann::json& value, std::vector<float>& out);
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 
 std::optional<nlohmann::json> ParseTableArray(std::string_view text, std::string_view file,
                                               std::vector<TableIssue>& issues)
@@ -49,4 +49,4 @@ void ReportDuplicateIds(const std::vector<int>& ids, std::string_view file, std:
     }
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

@@ -16,7 +16,7 @@
 #include "TableError.h"
 #include "json/JsonValue.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
 
 // The parsed array, or empty (with an issue) when the text is not one.
 std::optional<nlohmann::json> ParseTableArray(std::string_view text, std::string_view file,
@@ -102,4 +102,4 @@ std::vector<T> ParseTableOrThrow(std::string_view text, std::string_view file)
     return records;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Records

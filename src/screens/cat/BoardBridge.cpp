@@ -6,36 +6,42 @@
 #include "UnitLuckyCat.h"
 #include "render/Camera.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 namespace {
 
 constexpr int RainIconNum = 10;
 
 }  // namespace
 
-void BoardBridge::BuyWaitingCat() { CatController::BuyWaitingCat(); }
+void BoardBridge::BuyWaitingCat() { Board::CatController::BuyWaitingCat(); }
 
-void BoardBridge::SellCat(int catIndex, int rate) { CatController::SellCatByIndex(catIndex, rate); }
+void BoardBridge::SellCat(int catIndex, int rate) { Board::CatController::SellCatByIndex(catIndex, rate); }
 
-void BoardBridge::ForgetCat(int catIndex) { CatController::ForgetCat(catIndex); }
+void BoardBridge::ForgetCat(int catIndex) { Board::CatController::ForgetCat(catIndex); }
 
-void BoardBridge::ShowCat(CatSlot slot) { CatController::ShowNewCat(slot); }
+void BoardBridge::ShowCat(Cat::CatSlot slot) { Board::CatController::ShowNewCat(slot); }
 
 void BoardBridge::SendLuckyCatHome()
 {
-    if (UnitLuckyCat* luckyCat = UnitLuckyCat::Instance()) luckyCat->Disappear();
+    if (Board::UnitLuckyCat* luckyCat = Board::UnitLuckyCat::Instance()) luckyCat->Disappear();
 }
 
 void BoardBridge::FishRain(Engine::Vec2 fromScreen, double fish)
 {
     // The rain starts from a screen point kept when the video was asked for,
     // as the panel it came from may be gone when the video ends.
-    if (FishBar* bar = FishBar::Instance()) {
+    if (Board::FishBar* bar = Board::FishBar::Instance()) {
         bar->PlayFishRainAnimation(Engine::Camera::Main().ScreenToWorld(fromScreen), RainIconNum, fish);
     }
 }
 
-std::string BoardBridge::CatBodyPicture(const Core::CatTableDataItem& row) { return CatUtils::GetCatBodyIcon(&row); }
-std::string BoardBridge::CatHeadPicture(const Core::CatTableDataItem& row) { return CatUtils::GetCatHeadIcon(&row); }
+std::string BoardBridge::CatBodyPicture(const Records::CatTableDataItem& row)
+{
+    return Board::CatUtils::GetCatBodyIcon(&row);
+}
+std::string BoardBridge::CatHeadPicture(const Records::CatTableDataItem& row)
+{
+    return Board::CatUtils::GetCatHeadIcon(&row);
+}
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -11,7 +11,7 @@
 #include "CatTableDataItem.h"
 #include "Vector.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 class BoardBridge {
 public:
@@ -24,14 +24,14 @@ public:
     // The unit of a slot the board model has already let go.
     static void ForgetCat(int catIndex);
     // A cat the board model already holds, shown on the board.
-    static void ShowCat(CatSlot slot);
+    static void ShowCat(Cat::CatSlot slot);
     // The lucky cat back at its start, waiting to walk in again.
     static void SendLuckyCatHome();
     // Ten fish icons from a screen point to the fish bar, then the gain.
     static void FishRain(Engine::Vec2 fromScreen, double fish);
 
-    static std::string CatBodyPicture(const Core::CatTableDataItem& row);
-    static std::string CatHeadPicture(const Core::CatTableDataItem& row);
+    static std::string CatBodyPicture(const Records::CatTableDataItem& row);
+    static std::string CatHeadPicture(const Records::CatTableDataItem& row);
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -6,7 +6,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 AutoMergeCatButton* AutoMergeCatButton::Mount(Engine::GameObject* parent)
 {
@@ -23,21 +23,21 @@ void BoosterButton::Awake()
     _timeBg = Panels::Node(gameObject(), "timeBg");
     _timeTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "timeBg/timeTMP");
     Refresh();
-    _booster.TickerOf().OnMMSSChange(Ticker::ChangeHandler::Bind<&BoosterButton::OnMMSSChange>(this));
+    _booster.TickerOf().OnMMSSChange(Cat::Ticker::ChangeHandler::Bind<&BoosterButton::OnMMSSChange>(this));
 }
 
 void BoosterButton::OnDestroy()
 {
-    _booster.TickerOf().OffMMSSChange(Ticker::ChangeHandler::Bind<&BoosterButton::OnMMSSChange>(this));
+    _booster.TickerOf().OffMMSSChange(Cat::Ticker::ChangeHandler::Bind<&BoosterButton::OnMMSSChange>(this));
 }
 
 void BoosterButton::Update() { _booster.TickerOf().Update(static_cast<float>(Engine::Time::deltaTime)); }
 
-void BoosterButton::OnMMSSChange(Ticker&) { Refresh(); }
+void BoosterButton::OnMMSSChange(Cat::Ticker&) { Refresh(); }
 
 void BoosterButton::Refresh()
 {
-    const Ticker& ticker = _booster.TickerOf();
+    const Cat::Ticker& ticker = _booster.TickerOf();
     Panels::SetText(_timeTMP, BoosterTimeText(ticker));
     Panels::SetShown(_timeBg, ticker.IsOn());
 }
@@ -48,4 +48,4 @@ void BoosterButton::OnButtonClickEvent(int arg)
     if (arg == 0) Core::UIManager::OpenUI(_booster.panel);
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

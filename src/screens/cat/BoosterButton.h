@@ -19,7 +19,7 @@ namespace Engine {
 class GameObject;
 }  // namespace Engine
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 class BoosterButton : public Engine::Component, public Engine::UI::IButtonClickHandler {
 public:
@@ -33,7 +33,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnMMSSChange(Ticker& ticker);
+    void OnMMSSChange(Cat::Ticker& ticker);
     void Refresh();
 
     const Booster& _booster;
@@ -56,4 +56,4 @@ public:
     static MultipleOutputCatButton* Mount(Engine::GameObject* parent);
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

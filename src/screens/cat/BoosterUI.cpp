@@ -8,7 +8,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 void AutoMergeUI::Open() { Core::UIManager::OpenUI(Core::UINameCode::AutoMergeUI); }
 void MultipleOutputUI::Open() { Core::UIManager::OpenUI(Core::UINameCode::MultipleOutputUI); }
@@ -20,20 +20,20 @@ void BoosterUI::OnUIAwake()
     _doingButton = Child("panel/doingBtn");
     _todoButton = Child("panel/todoBtn");
     Refresh();
-    _booster.TickerOf().OnMMSSChange(Ticker::ChangeHandler::Bind<&BoosterUI::OnMMSSChange>(this));
+    _booster.TickerOf().OnMMSSChange(Cat::Ticker::ChangeHandler::Bind<&BoosterUI::OnMMSSChange>(this));
 }
 
 void BoosterUI::OnUIDestroy()
 {
-    _booster.TickerOf().OffMMSSChange(Ticker::ChangeHandler::Bind<&BoosterUI::OnMMSSChange>(this));
+    _booster.TickerOf().OffMMSSChange(Cat::Ticker::ChangeHandler::Bind<&BoosterUI::OnMMSSChange>(this));
 }
 
-void BoosterUI::OnMMSSChange(Ticker&) { Refresh(); }
+void BoosterUI::OnMMSSChange(Cat::Ticker&) { Refresh(); }
 
 void BoosterUI::Refresh()
 {
-    CatManager& cats = CatManager::Instance();
-    const Ticker& ticker = _booster.TickerOf();
+    Cat::CatManager& cats = Cat::CatManager::Instance();
+    const Cat::Ticker& ticker = _booster.TickerOf();
     Panels::SetText(_leftTimeTMP, BoosterTimeText(ticker));
     Panels::SetText(_leftNumText, std::to_string((cats.*_booster.leftNum)()));
     Panels::SetShown(_doingButton, ticker.IsOn());
@@ -44,16 +44,16 @@ void BoosterUI::OnButtonClickEvent(int arg)
 {
     UIBase::OnButtonClickEvent(arg);
     if (arg == Start) {
-        if ((CatManager::Instance().*_booster.isNumLeft)()) {
+        if ((Cat::CatManager::Instance().*_booster.isNumLeft)()) {
             // The video may answer after the panel has gone: the success
             // callback needs nothing of it.
             const Booster& booster = _booster;
-            Core::SdkManager::PlayNormalVideoAd(booster.videoLocation, [&booster] { booster.start(); });
+            Host::SdkManager::PlayNormalVideoAd(booster.videoLocation, [&booster] { booster.start(); });
         } else {
-            Core::SimpleTipsUI::TipMessage(NoneLeftTip);
+            Screens::SimpleTipsUI::TipMessage(NoneLeftTip);
         }
     }
     DestroySelf();
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -10,7 +10,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 class BoosterUI : public Core::UIBase {
 public:
@@ -28,7 +28,7 @@ protected:
     void OnUIDestroy() override;
 
 private:
-    void OnMMSSChange(Ticker& ticker);
+    void OnMMSSChange(Cat::Ticker& ticker);
     void Refresh();
 
     const Booster& _booster;
@@ -50,4 +50,4 @@ public:
     static void Open();
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

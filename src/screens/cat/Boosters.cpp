@@ -4,34 +4,34 @@
 
 #include "StatisticUtils.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 const Booster& Booster::AutoMerge()
 {
-    static const Booster booster{&CatManager::AutoMergeTicker,
-                                 &CatManager::IsAutoMergeNumLeft,
-                                 &CatManager::AutoMergeLeftNum,
-                                 &PanelRewards::StartAutoMerge,
-                                 Core::StatisticUtils::VideoLocation::NormalAutoMerge,
+    static const Booster booster{&Cat::CatManager::AutoMergeTicker,
+                                 &Cat::CatManager::IsAutoMergeNumLeft,
+                                 &Cat::CatManager::AutoMergeLeftNum,
+                                 &CatPlay::PanelRewards::StartAutoMerge,
+                                 Host::StatisticUtils::VideoLocation::NormalAutoMerge,
                                  Core::UINameCode::AutoMergeUI};
     return booster;
 }
 
 const Booster& Booster::MultipleOutput()
 {
-    static const Booster booster{&CatManager::MultipleOutputTicker,
-                                 &CatManager::IsMultipleOutputNumLeft,
-                                 &CatManager::MultipleOutputLeftNum,
-                                 &PanelRewards::StartMultipleOutput,
-                                 Core::StatisticUtils::VideoLocation::NormalMultipleOutput,
+    static const Booster booster{&Cat::CatManager::MultipleOutputTicker,
+                                 &Cat::CatManager::IsMultipleOutputNumLeft,
+                                 &Cat::CatManager::MultipleOutputLeftNum,
+                                 &CatPlay::PanelRewards::StartMultipleOutput,
+                                 Host::StatisticUtils::VideoLocation::NormalMultipleOutput,
                                  Core::UINameCode::MultipleOutputUI};
     return booster;
 }
 
-std::string BoosterTimeText(const Ticker& ticker)
+std::string BoosterTimeText(const Cat::Ticker& ticker)
 {
     if (ticker.M < 0 || ticker.S < 0) return "00:00";
     return ticker.LeftTime();
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -12,18 +12,18 @@
 #include "TaskEnums.h"
 #include "ui/UINameCode.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 struct Booster {
-    Ticker& (CatManager::*ticker)();
-    bool (CatManager::*isNumLeft)();
-    int (CatManager::*leftNum)();
+    Cat::Ticker& (Cat::CatManager::*ticker)();
+    bool (Cat::CatManager::*isNumLeft)();
+    int (Cat::CatManager::*leftNum)();
     // The activation after the video, with its task counters.
     void (*start)();
     std::string_view videoLocation;
     Core::UINameCode panel;
 
-    Ticker& TickerOf() const { return (CatManager::Instance().*ticker)(); }
+    Cat::Ticker& TickerOf() const { return (Cat::CatManager::Instance().*ticker)(); }
 
     static const Booster& AutoMerge();
     static const Booster& MultipleOutput();
@@ -31,6 +31,6 @@ struct Booster {
 
 // "MM:SS" of the ticker's last shown countdown; "00:00" before it ever
 // counted (its minutes and seconds start at -1).
-std::string BoosterTimeText(const Ticker& ticker);
+std::string BoosterTimeText(const Cat::Ticker& ticker);
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

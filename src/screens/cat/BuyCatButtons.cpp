@@ -17,7 +17,7 @@
 #include "widgets/ProgressBar.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 using Core::EventHandler;
 
@@ -35,10 +35,12 @@ void BuyCatButtons::Awake()
     _videoView = Panels::Node(gameObject(), "video");
     _speedTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "video/speedTMP");
     _progressBar = Panels::Widget<Engine::UI::ProgressBar>(gameObject(), "video/progressBar");
-    Core::EventManager::Subscribe<FishDataChangeEvent>(this,
-                                                       EventHandler::Bind<&BuyCatButtons::OnFishDataChangeEvent>(this));
-    Core::EventManager::Subscribe<CatDataChangeEvent>(this,
-                                                      EventHandler::Bind<&BuyCatButtons::OnCatDataChangeEvent>(this));
+    Core::EventManager::Subscribe<Core::FishDataChangeEvent>(this,
+                                                             EventHandler::Bind<&BuyCatButtons::OnFishDataChangeEvent>(
+                                                                 this));
+    Core::EventManager::Subscribe<Core::CatDataChangeEvent>(this,
+                                                            EventHandler::Bind<&BuyCatButtons::OnCatDataChangeEvent>(
+                                                                this));
 }
 
 void BuyCatButtons::Start() { Refresh(); }
@@ -48,14 +50,14 @@ void BuyCatButtons::OnCatDataChangeEvent(Core::EventBase&) { Refresh(); }
 
 void BuyCatButtons::Refresh()
 {
-    CatManager& cats = CatManager::Instance();
+    Cat::CatManager& cats = Cat::CatManager::Instance();
     const auto td = cats.WaitingCatTd();
     if (!td) {
         Core::ZLog::E(TAG, "Refresh; td==null; id=" + std::to_string(cats.WaitingCatId()));
         return;
     }
     const double price = cats.GetCatPrice(td->Id);
-    const double fish = FishManager::Instance().FishNum();
+    const double fish = Cat::FishManager::Instance().FishNum();
     const bool canPay = fish >= price;
     Panels::SetShown(_normalView, canPay);
     Panels::SetShown(_videoView, !canPay);
@@ -79,10 +81,10 @@ void BuyCatButtons::OnButtonClickEvent(int arg)
         BoardBridge::BuyWaitingCat();
     } else if (arg == Video) {
         const Engine::Vec2 from = Panels::ScreenCentre(gameObject());
-        Core::SdkManager::PlayNormalVideoAd(Core::StatisticUtils::VideoLocation::NormalBuyCat, [from] {
-            BoardBridge::FishRain(from, PanelRewards::ReceiveBuyVideoFish());
+        Host::SdkManager::PlayNormalVideoAd(Host::StatisticUtils::VideoLocation::NormalBuyCat, [from] {
+            BoardBridge::FishRain(from, CatPlay::PanelRewards::ReceiveBuyVideoFish());
         });
     }
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -23,7 +23,7 @@ namespace Engine {
 class GameObject;
 }  // namespace Engine
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 class BuyCatButtons final : public Engine::Component, public Engine::UI::IButtonClickHandler {
 public:
@@ -58,4 +58,4 @@ private:
     int _waitingCatId = -1;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

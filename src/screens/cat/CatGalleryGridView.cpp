@@ -12,7 +12,7 @@
 #include "widgets/ScrollList.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 void CatGalleryGridViewContext::SetSelectedCatId(int catId)
 {
@@ -41,10 +41,10 @@ void CatGalleryGridCell::Awake()
     _nameTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "nameTMP");
 }
 
-void CatGalleryGridCell::Show(const Core::CatTableDataItem& row)
+void CatGalleryGridCell::Show(const Records::CatTableDataItem& row)
 {
     CatId = row.Id;
-    Panels::SetShown(_lockGo, !CatManager::Instance().IsCatUnlock(CatId));
+    Panels::SetShown(_lockGo, !Cat::CatManager::Instance().IsCatUnlock(CatId));
     Panels::ShowCatBody(_icon, row);
     Panels::SetText(_nameTMP, row.Name);
     Panels::SetShown(_cursorGo, Context && CatId == Context->SelectedCatId());
@@ -52,7 +52,7 @@ void CatGalleryGridCell::Show(const Core::CatTableDataItem& row)
 
 void CatGalleryGridCell::UpdateData()
 {
-    if (const auto row = CatManager::GetCatTableDataItem(CatId)) Show(*row);
+    if (const auto row = Cat::CatManager::GetCatTableDataItem(CatId)) Show(*row);
 }
 
 bool CatGalleryGridCell::IsLockShown() const { return _lockGo && _lockGo->ActiveSelf(); }
@@ -115,4 +115,4 @@ CatGalleryGridCell* CatGalleryGridView::CellAt(int index) const
     return cell ? cell->GetComponent<CatGalleryGridCell>() : nullptr;
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

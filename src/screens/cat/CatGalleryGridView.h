@@ -18,7 +18,7 @@ class ScrollList;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 class CatGalleryGridViewContext {
 public:
@@ -38,12 +38,12 @@ private:
 
 class CatGalleryGridCell final : public Engine::Component, public Engine::UI::IButtonClickHandler {
 public:
-    using CatRow = std::shared_ptr<const Core::CatTableDataItem>;
+    using CatRow = std::shared_ptr<const Records::CatTableDataItem>;
 
     int CatId = -1;
     CatGalleryGridViewContext* Context = nullptr;
 
-    void Show(const Core::CatTableDataItem& row);
+    void Show(const Records::CatTableDataItem& row);
     // Shows the row of CatId again, if it still has one.
     void UpdateData();
     bool IsLockShown() const;
@@ -64,7 +64,7 @@ private:
 
 class CatGalleryGridView final : public Engine::Component {
 public:
-    using CatRow = std::shared_ptr<const Core::CatTableDataItem>;
+    using CatRow = std::shared_ptr<const Records::CatTableDataItem>;
 
     CatGalleryGridViewContext& Context() { return _context; }
 
@@ -91,4 +91,4 @@ private:
     CatGalleryGridViewContext _context;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -16,7 +16,7 @@
 #include "widgets/ProgressBar.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 namespace {
 
 using Core::EventHandler;
@@ -46,8 +46,9 @@ void CatGalleryUI::OnUIAwake()
     RefreshProgressAward();
     if (_grid) _grid->RegisterSelectedCatChangeEvent(SelectionHandler::Bind<&CatGalleryUI::OnSelectedCatChange>(this));
     // The award's buttons follow a claim made in the red-packet panel.
-    Core::EventManager::Subscribe<CatDataChangeEvent>(this,
-                                                      EventHandler::Bind<&CatGalleryUI::OnCatDataChangeEvent>(this));
+    Core::EventManager::Subscribe<Core::CatDataChangeEvent>(this,
+                                                            EventHandler::Bind<&CatGalleryUI::OnCatDataChangeEvent>(
+                                                                this));
 }
 
 void CatGalleryUI::OnUIDestroy()
@@ -59,7 +60,7 @@ void CatGalleryUI::OnUIDestroy()
 
 void CatGalleryUI::OnUIOpen()
 {
-    CatManager& cats = CatManager::Instance();
+    Cat::CatManager& cats = Cat::CatManager::Instance();
     if (!_grid) return;
     _grid->SelectCat(cats.DisplayCatId());
     _grid->UpdateItems(cats.GalleryCatList());
@@ -73,17 +74,17 @@ void CatGalleryUI::OnCatDataChangeEvent(Core::EventBase&) { RefreshProgressAward
 
 void CatGalleryUI::OnSelectedCatChange(int catId)
 {
-    CatManager& cats = CatManager::Instance();
-    const auto td = CatManager::GetCatTableDataItem(catId);
+    Cat::CatManager& cats = Cat::CatManager::Instance();
+    const auto td = Cat::CatManager::GetCatTableDataItem(catId);
     if (!td) return;
     Panels::SetText(_nameTMP, td->Name);
     Panels::SetText(_levelTMP, Core::NumberFormat::Custom(td->Lv, "00"));
-    Panels::SetText(_sellPriceTMP,
-                    Core::SpriteTag(Core::FlyingIconType::fish) + GoldUtils::ConvertNumAbbreviation(td->SellPrice));
+    Panels::SetText(_sellPriceTMP, Screens::SpriteTag(Board::FlyingIconType::fish) +
+                                       Cat::GoldUtils::ConvertNumAbbreviation(td->SellPrice));
     Panels::SetText(_mouseRateTMP, std::to_string(td->MousePercentage) + "%");
-    if (const auto award = Core::AwardUtils::GetAwardTableDataItem(td->UpgradeRewardId)) {
-        Panels::SetText(_unlockAwardTMP,
-                        Core::SpriteTag(Core::FlyingIconType::rp) + Core::NumberFormat::Custom(award->AwardMax, "0"));
+    if (const auto award = Tables::AwardUtils::GetAwardTableDataItem(td->UpgradeRewardId)) {
+        Panels::SetText(_unlockAwardTMP, Screens::SpriteTag(Board::FlyingIconType::rp) +
+                                             Core::NumberFormat::Custom(award->AwardMax, "0"));
     }
     if (_grid) _grid->UpdateItems(cats.GalleryCatList());
     Panels::ShowCatBody(_bigIcon, *td);
@@ -91,7 +92,7 @@ void CatGalleryUI::OnSelectedCatChange(int catId)
 
 void CatGalleryUI::RefreshProgressAward()
 {
-    CatManager& cats = CatManager::Instance();
+    Cat::CatManager& cats = Cat::CatManager::Instance();
     int total = 0;
     int got = 0;
     for (const auto& row : cats.GalleryCatList()) {
@@ -99,7 +100,7 @@ void CatGalleryUI::RefreshProgressAward()
         ++total;
         if (cats.IsCatUnlock(row->Id)) ++got;
     }
-    const auto& award = Core::AwardUtils::TableItem_gallery_normal_rp();
+    const auto& award = Tables::AwardUtils::TableItem_gallery_normal_rp();
     Panels::SetText(_progressAwardTMP, "+" + Panels::PlainNumber(award.AwardMax));
     Panels::SetText(_progressTMP, std::to_string(got) + "/" + std::to_string(total));
     if (_progressBar) _progressBar->SetValue(total > 0 ? static_cast<float>(got) / static_cast<float>(total) : 0);
@@ -120,11 +121,11 @@ void CatGalleryUI::OnButtonClickEvent(int arg)
     case ProgressAward:
         // Only the award button of a completed gallery carries this arg.
         if (!_isProgressComplete) break;
-        RpAwardUI::Open(RpAwardUI::RpAwardUIType::NormalGallery, Core::AwardUtils::TableItem_gallery_normal_rp().Id,
+        RpAwardUI::Open(RpAwardUI::RpAwardUIType::NormalGallery, Tables::AwardUtils::TableItem_gallery_normal_rp().Id,
                         Cat::CatManager::NormalProgressAwardKey);
         break;
     default: break;
     }
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -14,7 +14,7 @@ class ProgressBar;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 class CatGalleryGridView;
 
@@ -55,4 +55,4 @@ private:
     bool _isProgressComplete = false;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -2,7 +2,7 @@
 
 #include "ui/UIManager.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 void CatHelpUI::Open() { Core::UIManager::OpenUI(Core::UINameCode::CatHelpUI); }
 
@@ -12,4 +12,4 @@ void CatHelpUI::OnButtonClickEvent(int arg)
     if (arg == 0) DestroySelf();
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -4,7 +4,7 @@
 
 #include "ui/UIBase.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 class CatHelpUI : public Core::UIBase {
 public:
@@ -13,4 +13,4 @@ public:
     void OnButtonClickEvent(int arg) override;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

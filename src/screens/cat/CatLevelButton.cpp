@@ -10,7 +10,7 @@
 #include "widgets/Image.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 using Core::EventHandler;
 
@@ -24,8 +24,9 @@ void CatLevelButton::Awake()
     _levelTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "levelTMP");
     _nameTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "nameTMP");
     _icon = Panels::Widget<Engine::UI::Image>(gameObject(), "icon");
-    Core::EventManager::Subscribe<CatDataChangeEvent>(this,
-                                                      EventHandler::Bind<&CatLevelButton::OnCatDataChangeEvent>(this));
+    Core::EventManager::Subscribe<Core::CatDataChangeEvent>(this,
+                                                            EventHandler::Bind<&CatLevelButton::OnCatDataChangeEvent>(
+                                                                this));
 }
 
 void CatLevelButton::Start() { Refresh(); }
@@ -34,7 +35,7 @@ void CatLevelButton::OnCatDataChangeEvent(Core::EventBase&) { Refresh(); }
 
 void CatLevelButton::Refresh()
 {
-    CatManager& cats = CatManager::Instance();
+    Cat::CatManager& cats = Cat::CatManager::Instance();
     Panels::SetText(_levelTMP, "Lv." + std::to_string(cats.CatLevel()));
     if (const auto td = cats.DisplayCatTd()) {
         Panels::ShowCatHead(_icon, *td);
@@ -48,4 +49,4 @@ void CatLevelButton::OnButtonClickEvent(int arg)
     if (arg == 0) CatGalleryUI::Open();
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -17,7 +17,7 @@ namespace Engine {
 class GameObject;
 }  // namespace Engine
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 class CatLevelButton final : public Engine::Component, public Engine::UI::IButtonClickHandler {
 public:
@@ -39,4 +39,4 @@ private:
     Engine::UI::Image* _icon = nullptr;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -11,7 +11,7 @@
 #include "widgets/Image.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 namespace {
 
 constexpr int NormalCatType = 1;
@@ -38,7 +38,7 @@ void CatLevelUpUI::OnUIAwake()
 
 bool CatLevelUpUI::HasRow() const
 {
-    if (CatManager::GetCatTableDataItem(_catId)) return true;
+    if (Cat::CatManager::GetCatTableDataItem(_catId)) return true;
     Core::ZLog::E(TAG, "td==null; catId=" + std::to_string(_catId));
     return false;
 }
@@ -46,12 +46,12 @@ bool CatLevelUpUI::HasRow() const
 void CatLevelUpUI::OnUIOpen()
 {
     _catId = ExtraParam().GetExtra<int>("catId");
-    const auto td = CatManager::GetCatTableDataItem(_catId);
+    const auto td = Cat::CatManager::GetCatTableDataItem(_catId);
     if (td) {
         Panels::SetShown(_normalBtn, td->CatType == NormalCatType);
         Panels::SetShown(_specialBtn, td->CatType == SpecialCatType);
         Panels::SetText(_nameTMP, td->Name);
-        Panels::SetText(_priceTMP, CatManager::Instance().GetCatPriceText(_catId));
+        Panels::SetText(_priceTMP, Cat::CatManager::Instance().GetCatPriceText(_catId));
         Panels::SetText(_mouseRateTMP, std::to_string(td->MousePercentage) + "%");
         Panels::ShowCatBody(_icon, *td);
     } else {
@@ -66,11 +66,11 @@ void CatLevelUpUI::OnButtonClickEvent(int arg)
     if (!HasRow()) return;
     if (arg == Special) CatSpeicalGalleryUI::Open();
     if (arg == Normal) {
-        CatManager::Instance().IncreaseAwardReceivedNum(_catId);
+        Cat::CatManager::Instance().IncreaseAwardReceivedNum(_catId);
         // Kept at once rather than with the next board change.
-        CatManager::Instance().SaveData();
+        Cat::CatManager::Instance().SaveData();
     }
     DestroySelf();
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -12,7 +12,7 @@ class Image;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 class CatLevelUpUI : public Core::UIBase {
 public:
@@ -41,4 +41,4 @@ private:
     int _catId = 0;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -18,7 +18,7 @@
 #include "cat/WildCatUI.h"
 #include "widgets/Template.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 void RegisterCatScreenClasses()
 {
     Engine::UI::ComponentFactories::Register<SellCatUI>("SellCatUI");
@@ -43,4 +43,4 @@ void RegisterCatScreenClasses()
     Engine::UI::ComponentFactories::Register<CatSpecialGalleryScrollViewCell>("CatSpecialGalleryScrollViewCell");
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

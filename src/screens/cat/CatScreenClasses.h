@@ -3,8 +3,8 @@
 // classes are registered.
 #pragma once
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 void RegisterCatScreenClasses();
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -14,7 +14,7 @@
 #include "widgets/ScrollList.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 void CatSpecialGalleryScrollViewCell::Awake()
 {
@@ -30,25 +30,25 @@ void CatSpecialGalleryScrollViewCell::Awake()
     _doneMask = Panels::Node(gameObject(), "doneMask");
 }
 
-void CatSpecialGalleryScrollViewCell::Show(std::shared_ptr<const Core::CatTableDataItem> row)
+void CatSpecialGalleryScrollViewCell::Show(std::shared_ptr<const Records::CatTableDataItem> row)
 {
     _row = std::move(row);
     if (!_row) return;
-    const Core::CatTableDataItem& r = *_row;
+    const Records::CatTableDataItem& r = *_row;
     Panels::SetText(_nameTMP, r.Name);
-    CatManager& cats = CatManager::Instance();
+    Cat::CatManager& cats = Cat::CatManager::Instance();
     const auto trans = cats.GetTransTableDataItemByCatId(r.Id);
     if (!trans) {
         Core::ZLog::E(TAG, "transTd==null; catId=" + std::to_string(r.Id));
         return;
     }
     Panels::SetText(_conditionTMP, trans->Des);
-    const auto award = Core::AwardUtils::GetAwardTableDataItem(r.UpgradeRewardId);
+    const auto award = Tables::AwardUtils::GetAwardTableDataItem(r.UpgradeRewardId);
     if (!award) {
         Core::ZLog::E(TAG, "awardTd==null; id=" + std::to_string(r.UpgradeRewardId));
         return;
     }
-    Panels::SetText(_awardTMP, GoldUtils::ConvertNumAbbreviation(award->AwardMax));
+    Panels::SetText(_awardTMP, Cat::GoldUtils::ConvertNumAbbreviation(award->AwardMax));
     Panels::ShowCatBody(_icon, r);
     const bool received = cats.IsSpecialUnlockAwardReceived(r.Id);
     const bool unlocked = cats.IsCatUnlock(r.Id);
@@ -66,7 +66,7 @@ void CatSpecialGalleryScrollViewCell::OnButtonClickEvent(int arg)
     Core::AudioManager::PlaySound(Core::AudioSoundCode::click_1);
     // The claim button shows only for an unlocked cat whose award is unpaid;
     // the red-packet panel refuses a packet already taken.
-    if (arg == ClaimAward && CatManager::Instance().IsCatUnlock(_row->Id)) {
+    if (arg == ClaimAward && Cat::CatManager::Instance().IsCatUnlock(_row->Id)) {
         RpAwardUI::Open(RpAwardUI::RpAwardUIType::SpecialCat, _row->UpgradeRewardId, _row->Id);
     }
     Core::UIManager::DestroyUI(Core::UINameCode::CatSpeicalGalleryUI);
@@ -104,7 +104,7 @@ void CatSpeicalGalleryUI::OnUIAwake() { _list = ChildComponent<CatSpecialGallery
 
 void CatSpeicalGalleryUI::OnUIOpen()
 {
-    if (_list) _list->UpdateItems(CatManager::Instance().SpecialGalleryCatList());
+    if (_list) _list->UpdateItems(Cat::CatManager::Instance().SpecialGalleryCatList());
 }
 
 void CatSpeicalGalleryUI::OnButtonClickEvent(int arg)
@@ -113,4 +113,4 @@ void CatSpeicalGalleryUI::OnButtonClickEvent(int arg)
     if (arg == 0) DestroySelf();
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

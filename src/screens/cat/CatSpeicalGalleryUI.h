@@ -18,15 +18,15 @@ class ScrollList;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 class CatSpecialGalleryScrollViewCell final : public Engine::Component, public Engine::UI::IButtonClickHandler {
 public:
     static constexpr std::string_view TAG = "[CatSpecialGalleryScrollViewCell]";
     enum Arg { CloseGallery = 0, ClaimAward = 1 };
 
-    void Show(std::shared_ptr<const Core::CatTableDataItem> row);
-    const Core::CatTableDataItem* Row() const { return _row.get(); }
+    void Show(std::shared_ptr<const Records::CatTableDataItem> row);
+    const Records::CatTableDataItem* Row() const { return _row.get(); }
 
     void OnButtonClickEvent(int arg) override;
 
@@ -44,12 +44,12 @@ private:
     Engine::GameObject* _doingBg = nullptr;
     Engine::GameObject* _waitBg = nullptr;
     Engine::GameObject* _doneMask = nullptr;
-    std::shared_ptr<const Core::CatTableDataItem> _row;
+    std::shared_ptr<const Records::CatTableDataItem> _row;
 };
 
 class CatSpecialGalleryScrollView final : public Engine::Component {
 public:
-    using CatRow = std::shared_ptr<const Core::CatTableDataItem>;
+    using CatRow = std::shared_ptr<const Records::CatTableDataItem>;
 
     void UpdateItems(const std::vector<CatRow>& rows);
     CatSpecialGalleryScrollViewCell* CellAt(int index) const;
@@ -78,4 +78,4 @@ private:
     CatSpecialGalleryScrollView* _list = nullptr;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -13,7 +13,7 @@
 #include "widgets/ProgressBar.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 namespace {
 
 using Core::EventHandler;
@@ -34,9 +34,11 @@ void CatteryUI::OnUIAwake()
     _progressTMP = ChildComponent<Engine::UI::Text>("panel/progressTMP");
     _progressBar = ChildComponent<Engine::UI::ProgressBar>("panel/progressBar");
     _leftTMP = ChildComponent<Engine::UI::Text>("panel/leftRow/leftTMP");
-    Core::EventManager::Subscribe<CatDataChangeEvent>(this, EventHandler::Bind<&CatteryUI::OnCatDataChangeEvent>(this));
-    Core::EventManager::Subscribe<FishDataChangeEvent>(this,
-                                                       EventHandler::Bind<&CatteryUI::OnFishDataChangeEvent>(this));
+    Core::EventManager::Subscribe<Core::CatDataChangeEvent>(this,
+                                                            EventHandler::Bind<&CatteryUI::OnCatDataChangeEvent>(this));
+    Core::EventManager::Subscribe<Core::FishDataChangeEvent>(this,
+                                                             EventHandler::Bind<&CatteryUI::OnFishDataChangeEvent>(
+                                                                 this));
 }
 
 void CatteryUI::OnUIStart()
@@ -50,7 +52,7 @@ void CatteryUI::OnFishDataChangeEvent(Core::EventBase&) { RefreshFishPart(); }
 
 void CatteryUI::RefreshCatPart()
 {
-    CatManager& cats = CatManager::Instance();
+    Cat::CatManager& cats = Cat::CatManager::Instance();
     const auto td = cats.GetCatteryTableDataItem();
     if (!td) {
         Core::ZLog::E(TAG, "OnGoldDataChangeEvent; td==null");
@@ -66,7 +68,7 @@ void CatteryUI::RefreshCatPart()
 
 void CatteryUI::RefreshFishPart()
 {
-    CatManager& cats = CatManager::Instance();
+    Cat::CatManager& cats = Cat::CatManager::Instance();
     if (!cats.GetCatteryTableDataItem()) {
         Core::ZLog::E(TAG, "OnGoldDataChangeEvent; td==null");
         return;
@@ -78,11 +80,11 @@ void CatteryUI::RefreshFishPart()
         Panels::SetText(_leftTMP, "0");
         return;
     }
-    const double acc = FishManager::Instance().FishAccNum();
+    const double acc = Cat::FishManager::Instance().FishAccNum();
     const double condition = next->Condition;
     Panels::SetText(_progressTMP, NumberFormat::Custom(acc / condition * 100, " #") + "%");
     if (_progressBar) _progressBar->SetValue(static_cast<float>(acc / condition));
-    Panels::SetText(_leftTMP, GoldUtils::ConvertNumAbbreviation(condition - acc));
+    Panels::SetText(_leftTMP, Cat::GoldUtils::ConvertNumAbbreviation(condition - acc));
 }
 
 void CatteryUI::OnButtonClickEvent(int arg)
@@ -91,4 +93,4 @@ void CatteryUI::OnButtonClickEvent(int arg)
     if (arg == 0) DestroySelf();
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -12,7 +12,7 @@ class ProgressBar;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 class CatteryUI : public Core::UIBase {
 public:
@@ -43,4 +43,4 @@ private:
     Engine::UI::Text* _leftTMP = nullptr;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

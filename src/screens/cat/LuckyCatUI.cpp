@@ -15,7 +15,7 @@
 #include "cat/PanelSupport.h"
 #include "ui/UIManager.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 void LuckyCatUI::Open() { Core::UIManager::OpenUI(Core::UINameCode::LuckyCatUI); }
 
@@ -23,7 +23,7 @@ void LuckyCatUI::OnUIOpen() { Core::AudioManager::PlaySound(Core::AudioSoundCode
 
 LuckyCatUI::Outcome LuckyCatUI::GrantReward(Engine::Vec2 from)
 {
-    const PanelRewards::LuckyCatReward reward = PanelRewards::GrantLuckyCatReward();
+    const CatPlay::PanelRewards::LuckyCatReward reward = CatPlay::PanelRewards::GrantLuckyCatReward();
     if (reward.outcome == Outcome::Fish) BoardBridge::FishRain(from, reward.fish);
     if (reward.freeCat) BoardBridge::ShowCat(*reward.freeCat);
     BoardBridge::SendLuckyCatHome();
@@ -35,10 +35,10 @@ void LuckyCatUI::OnButtonClickEvent(int arg)
     UIBase::OnButtonClickEvent(arg);
     if (arg == Video) {
         const Engine::Vec2 from = Panels::ScreenCentre(gameObject()->Find("panel"));
-        Core::SdkManager::PlayNormalVideoAd(Core::StatisticUtils::VideoLocation::NormalVideoLuckyCat,
+        Host::SdkManager::PlayNormalVideoAd(Host::StatisticUtils::VideoLocation::NormalVideoLuckyCat,
                                             [from] { GrantReward(from); });
     }
     DestroySelf();
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

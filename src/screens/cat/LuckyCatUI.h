@@ -8,12 +8,12 @@
 #include "Vector.h"
 #include "ui/UIBase.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 class LuckyCatUI : public Core::UIBase {
 public:
     enum Arg { Close = 0, Video = 1 };
-    using Outcome = PanelRewards::LuckyCatOutcome;
+    using Outcome = CatPlay::PanelRewards::LuckyCatOutcome;
 
     static void Open();
     // Draws and grants one reward, counts the lucky-cat tasks and sends the
@@ -26,4 +26,4 @@ protected:
     void OnUIOpen() override;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

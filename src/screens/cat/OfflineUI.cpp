@@ -16,7 +16,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 using Core::NumberFormat;
 
@@ -31,7 +31,7 @@ void OfflineUI::OnUIAwake()
 void OfflineUI::OnUIOpen()
 {
     const std::int64_t s = Core::TimerManager::OfflineSeconds();
-    const double award = CatManager::Instance().GetOfflineFishAward();
+    const double award = Cat::CatManager::Instance().GetOfflineFishAward();
     Core::ZLog::D(TAG, "num = " + Panels::PlainNumber(award));
     // Whole hours and minutes: the divisions truncate on purpose.
     const std::int64_t hours = s / 3600;
@@ -39,12 +39,12 @@ void OfflineUI::OnUIOpen()
     Panels::SetText(_timeTMP, "您已经离线" + NumberFormat::Custom(static_cast<double>(hours), "00") + ":" +
                                   NumberFormat::Custom(static_cast<double>(minutes), "00") + ":" +
                                   NumberFormat::Custom(static_cast<double>(s % 60), "00") + "，");
-    Panels::SetText(_numTMP, "+" + GoldUtils::ConvertNumAbbreviation(award));
+    Panels::SetText(_numTMP, "+" + Cat::GoldUtils::ConvertNumAbbreviation(award));
 }
 
 void OfflineUI::ReceiveAt(int rate, Engine::Vec2 from)
 {
-    BoardBridge::FishRain(from, PanelRewards::ReceiveOfflineAward(rate));
+    BoardBridge::FishRain(from, CatPlay::PanelRewards::ReceiveOfflineAward(rate));
     Core::UIManager::DestroyUI(Core::UINameCode::OfflineUI);
 }
 
@@ -54,9 +54,9 @@ void OfflineUI::OnButtonClickEvent(int arg)
     const Engine::Vec2 from = Panels::ScreenCentre(_numTMP ? _numTMP->gameObject() : nullptr);
     if (arg == Receive) ReceiveAt(1, from);
     if (arg == VideoReceive) {
-        Core::SdkManager::PlayNormalVideoAd(Core::StatisticUtils::VideoLocation::NormalOffline,
+        Host::SdkManager::PlayNormalVideoAd(Host::StatisticUtils::VideoLocation::NormalOffline,
                                             [from] { ReceiveAt(2, from); });
     }
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -12,7 +12,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 class OfflineUI : public Core::UIBase {
 public:
@@ -35,4 +35,4 @@ private:
     Engine::UI::Text* _numTMP = nullptr;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

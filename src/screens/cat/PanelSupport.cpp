@@ -10,7 +10,7 @@
 #include "widgets/Template.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Cat::Panels {
+namespace Velkgame::Screens::Panels {
 namespace {
 
 constexpr std::string_view TAG = "[CatPanels]";
@@ -57,12 +57,12 @@ void SetShown(Engine::GameObject* view, bool shown)
     if (view) view->SetActive(shown);
 }
 
-void ShowCatBody(Engine::UI::Image* icon, const Core::CatTableDataItem& row)
+void ShowCatBody(Engine::UI::Image* icon, const Records::CatTableDataItem& row)
 {
     ShowPicture(icon, BoardBridge::CatBodyPicture(row));
 }
 
-void ShowCatHead(Engine::UI::Image* icon, const Core::CatTableDataItem& row)
+void ShowCatHead(Engine::UI::Image* icon, const Records::CatTableDataItem& row)
 {
     ShowPicture(icon, BoardBridge::CatHeadPicture(row));
 }
@@ -76,4 +76,4 @@ Engine::Vec2 ScreenCentre(const Engine::GameObject* node)
 std::string PlainNumber(double value) { return Shortest(value); }
 std::string PlainNumber(float value) { return Shortest(value); }
 
-}  // namespace Velkgame::Cat::Panels
+}  // namespace Velkgame::Screens::Panels

@@ -17,7 +17,7 @@ class Image;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Cat::Panels {
+namespace Velkgame::Screens::Panels {
 
 // The node at `path` below `root`, or null (logged and recorded with the
 // root's name and template, see engine/widgets/TemplateLookup.h).
@@ -44,8 +44,8 @@ void SetText(Engine::UI::Text* label, std::string text);
 void SetShown(Engine::GameObject* view, bool shown);
 
 // The cat's body or head picture at its natural size.
-void ShowCatBody(Engine::UI::Image* icon, const Core::CatTableDataItem& row);
-void ShowCatHead(Engine::UI::Image* icon, const Core::CatTableDataItem& row);
+void ShowCatBody(Engine::UI::Image* icon, const Records::CatTableDataItem& row);
+void ShowCatHead(Engine::UI::Image* icon, const Records::CatTableDataItem& row);
 
 // The centre of a node's rectangle on the screen: where a fish rain that
 // starts from a panel or a button begins.
@@ -56,4 +56,4 @@ Engine::Vec2 ScreenCentre(const Engine::GameObject* node);
 std::string PlainNumber(double value);
 std::string PlainNumber(float value);
 
-}  // namespace Velkgame::Cat::Panels
+}  // namespace Velkgame::Screens::Panels

@@ -18,10 +18,10 @@
 #include "ui/UIManager.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 namespace {
 
-using Location = Core::StatisticUtils::VideoLocation;
+using Location = Host::StatisticUtils::VideoLocation;
 
 constexpr std::array<RpAwardUI::TypeInfo, 6> TypeInfos{{
     {"发生错误了", ""},
@@ -43,7 +43,7 @@ RpAwardUI::TypeInfo RpAwardUI::InfoOf(int uiType) { return TypeInfos[static_cast
 
 bool RpAwardUI::IsClaimable(RpAwardUIType uiType, int catId, int taskId)
 {
-    return RedPacketClaims::IsClaimable(uiType, catId, taskId);
+    return CatPlay::RedPacketClaims::IsClaimable(uiType, catId, taskId);
 }
 
 void RpAwardUI::Open(RpAwardUIType uiType, int awardId, int catId)
@@ -90,18 +90,18 @@ void RpAwardUI::OnUIOpen()
     Panels::SetText(_titleTMP, std::string(InfoOf(type).title));
 
     if (_uiType == RpAwardUIType::TaskSubmit) {
-        _awardNum = RedPacketClaims::TaskAwardNum(ExtraParam().GetExtra<int>("taskId"));
-        Panels::SetText(_numTMP, "+" + GoldUtils::ConvertNumAbbreviation(_awardNum));
+        _awardNum = CatPlay::RedPacketClaims::TaskAwardNum(ExtraParam().GetExtra<int>("taskId"));
+        Panels::SetText(_numTMP, "+" + Cat::GoldUtils::ConvertNumAbbreviation(_awardNum));
         return;
     }
     const int awardId = ExtraParam().GetExtra<int>("awardId");
-    const auto award = Core::AwardUtils::GetAwardTableDataItem(awardId);
+    const auto award = Tables::AwardUtils::GetAwardTableDataItem(awardId);
     if (!award) {
         Core::ZLog::E(TAG, "awardTd == null; id=" + std::to_string(awardId));
         return;
     }
-    Panels::SetText(_numTMP, "+" + GoldUtils::ConvertNumAbbreviation(award->AwardMax));
-    _awardNum = RedPacketClaims::DrawAwardNum(awardId);
+    Panels::SetText(_numTMP, "+" + Cat::GoldUtils::ConvertNumAbbreviation(award->AwardMax));
+    _awardNum = CatPlay::RedPacketClaims::DrawAwardNum(awardId);
 }
 
 RpAwardUI::Claim RpAwardUI::CurrentClaim()
@@ -113,7 +113,7 @@ void RpAwardUI::ReceiveClaim(const Claim& claim)
 {
     // The panel was opened while the packet was there; a second panel, a
     // repeated video answer or a task submitted elsewhere may have taken it.
-    RedPacketClaims::Receive(claim);
+    CatPlay::RedPacketClaims::Receive(claim);
     Core::UIManager::DestroyUI(Core::UINameCode::RpAwardUI);
 }
 
@@ -123,7 +123,7 @@ void RpAwardUI::OnButtonClickEvent(int arg)
     switch (arg) {
     case VideoReceive: {
         const Claim claim = CurrentClaim();
-        Core::SdkManager::PlayNormalVideoAd(InfoOf(static_cast<int>(_uiType)).videoLocation,
+        Host::SdkManager::PlayNormalVideoAd(InfoOf(static_cast<int>(_uiType)).videoLocation,
                                             [claim] { ReceiveClaim(claim); });
         break;
     }
@@ -133,4 +133,4 @@ void RpAwardUI::OnButtonClickEvent(int arg)
     }
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -15,13 +15,13 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 class RpAwardUI : public Core::UIBase {
 public:
     static constexpr std::string_view TAG = "[RpAwardUI]";
 
-    using RpAwardUIType = RedPacketClaims::Type;
+    using RpAwardUIType = CatPlay::RedPacketClaims::Type;
     enum Arg { Refuse = 0, Receive = 1, VideoReceive = 2 };
 
     // The title and the reward-video location of a type; values outside 1
@@ -52,7 +52,7 @@ protected:
 private:
     // What one packet pays, kept apart from the panel so that a video
     // answered after the panel went still pays it.
-    using Claim = RedPacketClaims::Claim;
+    using Claim = CatPlay::RedPacketClaims::Claim;
     static void ReceiveClaim(const Claim& claim);
     Claim CurrentClaim();
 
@@ -66,4 +66,4 @@ private:
     int _awardNum = 0;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -11,7 +11,7 @@
 #include "widgets/Image.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 void SellCatUI::Open(int catIndex, int catId)
 {
@@ -32,7 +32,7 @@ void SellCatUI::OnUIOpen()
 {
     _catIndex = ExtraParam().GetExtra<int>("index");
     _catId = ExtraParam().GetExtra<int>("id");
-    const auto td = CatManager::GetCatTableDataItem(_catId);
+    const auto td = Cat::CatManager::GetCatTableDataItem(_catId);
     if (!td) {
         Core::ZLog::E(TAG, "td=null");
         return;
@@ -40,7 +40,7 @@ void SellCatUI::OnUIOpen()
     Panels::SetText(_nameTMP, td->Name);
     // What selling pays at rate 1 (the video doubles it), not the buy price:
     // the panel must not promise one amount and pay another.
-    Panels::SetText(_priceTMP, GoldUtils::ConvertNumAbbreviation(td->SellPrice));
+    Panels::SetText(_priceTMP, Cat::GoldUtils::ConvertNumAbbreviation(td->SellPrice));
     Panels::ShowCatBody(_icon, *td);
 }
 
@@ -50,10 +50,10 @@ void SellCatUI::OnButtonClickEvent(int arg)
     const int catIndex = _catIndex;
     if (arg == Sell) BoardBridge::SellCat(catIndex, 1);
     if (arg == VideoSell) {
-        Core::SdkManager::PlayNormalVideoAd(Core::StatisticUtils::VideoLocation::NormalSellCat,
+        Host::SdkManager::PlayNormalVideoAd(Host::StatisticUtils::VideoLocation::NormalSellCat,
                                             [catIndex] { BoardBridge::SellCat(catIndex, 2); });
     }
     DestroySelf();
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -12,7 +12,7 @@ class Image;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 class SellCatUI : public Core::UIBase {
 public:
@@ -38,4 +38,4 @@ private:
     int _catId = -1;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

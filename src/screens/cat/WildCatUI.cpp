@@ -15,7 +15,7 @@
 #include "widgets/Image.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 void WildCatUI::Open(int catIndex)
 {
@@ -24,7 +24,7 @@ void WildCatUI::Open(int catIndex)
     Core::UIManager::OpenUI(Core::UINameCode::WildCatUI, std::move(param));
 }
 
-double WildCatUI::RewardFish() { return PanelRewards::WildCatRewardFish(); }
+double WildCatUI::RewardFish() { return CatPlay::PanelRewards::WildCatRewardFish(); }
 
 void WildCatUI::OnUIAwake()
 {
@@ -35,8 +35,8 @@ void WildCatUI::OnUIAwake()
 void WildCatUI::OnUIOpen()
 {
     _catIndex = ExtraParam().GetExtra<int>("index");
-    Panels::SetText(_fishTMP, "+" + GoldUtils::ConvertNumAbbreviation(RewardFish()));
-    if (const auto td = CatManager::GetCatTableDataItem(CatManager::Instance().WildCatId())) {
+    Panels::SetText(_fishTMP, "+" + Cat::GoldUtils::ConvertNumAbbreviation(RewardFish()));
+    if (const auto td = Cat::CatManager::GetCatTableDataItem(Cat::CatManager::Instance().WildCatId())) {
         Panels::ShowCatBody(_icon, *td);
     }
     Core::AudioManager::PlaySound(Core::AudioSoundCode::wild_cat_1);
@@ -48,12 +48,12 @@ void WildCatUI::OnButtonClickEvent(int arg)
     if (arg == Release) {
         const int catIndex = _catIndex;
         const Engine::Vec2 from = Panels::ScreenCentre(gameObject()->Find("panel"));
-        Core::SdkManager::PlayNormalVideoAd(Core::StatisticUtils::VideoLocation::NormalWildCat, [catIndex, from] {
-            BoardBridge::FishRain(from, PanelRewards::ReleaseWildCat(catIndex));
+        Host::SdkManager::PlayNormalVideoAd(Host::StatisticUtils::VideoLocation::NormalWildCat, [catIndex, from] {
+            BoardBridge::FishRain(from, CatPlay::PanelRewards::ReleaseWildCat(catIndex));
             BoardBridge::ForgetCat(catIndex);
         });
     }
     DestroySelf();
 }
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

@@ -9,7 +9,7 @@ class Image;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Cat {
+namespace Velkgame::Screens {
 
 class WildCatUI : public Core::UIBase {
 public:
@@ -34,4 +34,4 @@ private:
     int _catIndex = 0;
 };
 
-}  // namespace Velkgame::Cat
+}  // namespace Velkgame::Screens

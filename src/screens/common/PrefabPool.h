@@ -13,19 +13,19 @@
 #include "pool/ObjectPool.h"
 #include "widgets/Template.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 template <class T>
-std::unique_ptr<ObjectPool<T*>> MakePrefabPool(Engine::GameObject* owner, const std::string& prefabName, int capacity,
-                                               int maxSize)
+std::unique_ptr<Core::ObjectPool<T*>> MakePrefabPool(Engine::GameObject* owner, const std::string& prefabName,
+                                                     int capacity, int maxSize)
 {
     // The items learn their pool, which exists only once it is made.
-    auto self = std::make_shared<ObjectPool<T*>*>(nullptr);
+    auto self = std::make_shared<Core::ObjectPool<T*>*>(nullptr);
     auto create = [owner, prefabName, self]() -> T* {
         const auto* prefabs = owner->GetComponent<Engine::UI::Prefabs>();
         Engine::GameObject* object = prefabs ? prefabs->Instantiate(prefabName, owner) : nullptr;
         if (!object) {
-            ZLog::E("[PrefabPool]", owner->Name() + ": the template has no prefab " + prefabName);
+            Core::ZLog::E("[PrefabPool]", owner->Name() + ": the template has no prefab " + prefabName);
             object = Engine::GameObject::Create(prefabName, owner);
         }
         T* item = object->GetComponent<T>();
@@ -33,7 +33,7 @@ std::unique_ptr<ObjectPool<T*>> MakePrefabPool(Engine::GameObject* owner, const 
         item->Pool = *self;
         return item;
     };
-    auto pool = std::make_unique<ObjectPool<T*>>(
+    auto pool = std::make_unique<Core::ObjectPool<T*>>(
         create, [](T* const& item) { item->gameObject()->SetActive(true); },
         [](T* const& item) { item->gameObject()->SetActive(false); },
         [](T* const& item) {
@@ -45,4 +45,4 @@ std::unique_ptr<ObjectPool<T*>> MakePrefabPool(Engine::GameObject* owner, const 
     return pool;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -21,7 +21,7 @@
 #include "widgets/TemplateProps.h"
 #include "withdraw/WithdrawScreenClasses.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 void RegisterUIScreenClasses()
 {
     Engine::UI::ComponentFactories::Register<LoginUI>("LoginUI");
@@ -51,9 +51,9 @@ void RegisterUIScreenClasses()
     RegisterRankScreenClasses();
     RegisterTaskScreenClasses();
     RegisterTlbScreenClasses();
-    Cat::RegisterCatScreenClasses();
+    Screens::RegisterCatScreenClasses();
     RegisterWheelScreenClasses();
     RegisterWithdrawScreenClasses();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

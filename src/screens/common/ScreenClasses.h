@@ -2,8 +2,8 @@
 // with the template loader; screens of every folder join this one list.
 #pragma once
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void RegisterUIScreenClasses();
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

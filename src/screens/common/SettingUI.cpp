@@ -6,7 +6,7 @@
 #include "widgets/Image.h"
 #include "widgets/RectTransform.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void SettingUI::OnUIAwake()
 {
@@ -15,17 +15,17 @@ void SettingUI::OnUIAwake()
     _vibrationButtonGo = Child("panel/vibrationBtn");
     // Each switch is written back through its setter, which applies the mute
     // and saves the record, so screen, sources and record agree.
-    _isMusicOn = SettingManager::IsMusicOn();
-    SettingManager::SetIsMusicOn(_isMusicOn);
+    _isMusicOn = Core::SettingManager::IsMusicOn();
+    Core::SettingManager::SetIsMusicOn(_isMusicOn);
     PlaceHandle(_musicButtonGo, _isMusicOn);
-    _isSoundOn = SettingManager::IsSoundOn();
-    SettingManager::SetIsSoundOn(_isSoundOn);
+    _isSoundOn = Core::SettingManager::IsSoundOn();
+    Core::SettingManager::SetIsSoundOn(_isSoundOn);
     PlaceHandle(_soundButtonGo, _isSoundOn);
-    _isVibrationOn = SettingManager::IsVibrateOn();
-    SettingManager::SetIsVibrateOn(_isVibrationOn);
+    _isVibrationOn = Core::SettingManager::IsVibrateOn();
+    Core::SettingManager::SetIsVibrateOn(_isVibrationOn);
     PlaceHandle(_vibrationButtonGo, _isVibrationOn);
     _reducedMotionButtonGo = Child("panel/reducedMotionBtn");
-    _isReducedMotion = PlayFeel::IsReducedMotion();
+    _isReducedMotion = Core::PlayFeel::IsReducedMotion();
     PlaceHandle(_reducedMotionButtonGo, _isReducedMotion);
 }
 
@@ -41,33 +41,33 @@ void SettingUI::PlaceHandle(Engine::GameObject* button, bool isOn) const
 
 void SettingUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     switch (arg) {
     case Close: DestroySelf(); break;
     case Music:
         _isMusicOn = !_isMusicOn;
-        SettingManager::SetIsMusicOn(_isMusicOn);
+        Core::SettingManager::SetIsMusicOn(_isMusicOn);
         PlaceHandle(_musicButtonGo, _isMusicOn);
         break;
     case Sound:
         _isSoundOn = !_isSoundOn;
-        SettingManager::SetIsSoundOn(_isSoundOn);
+        Core::SettingManager::SetIsSoundOn(_isSoundOn);
         PlaceHandle(_soundButtonGo, _isSoundOn);
         break;
     case Vibration:
         _isVibrationOn = !_isVibrationOn;
-        SettingManager::SetIsVibrateOn(_isVibrationOn);
+        Core::SettingManager::SetIsVibrateOn(_isVibrationOn);
         PlaceHandle(_vibrationButtonGo, _isVibrationOn);
         break;
     case ReducedMotion:
         _isReducedMotion = !_isReducedMotion;
-        PlayFeel::SetIsReducedMotion(_isReducedMotion);
+        Core::PlayFeel::SetIsReducedMotion(_isReducedMotion);
         PlaceHandle(_reducedMotionButtonGo, _isReducedMotion);
         break;
-    case Privacy: SdkManager::ShowPrivacyPage(); break;
-    case Protocol: SdkManager::ShowProtocolPage(); break;
+    case Privacy: Host::SdkManager::ShowPrivacyPage(); break;
+    case Protocol: Host::SdkManager::ShowProtocolPage(); break;
     default: break;
     }
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

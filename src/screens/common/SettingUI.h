@@ -5,9 +5,9 @@
 
 #include "ui/UIBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-class SettingUI : public UIBase {
+class SettingUI : public Core::UIBase {
 public:
     enum Arg { Close = 0, Music = 1, Sound = 2, Vibration = 3, ReducedMotion = 4, Privacy = 11, Protocol = 12 };
     static constexpr const char* TrackOnPicture = "UIs/Images/switch_track_on";
@@ -39,4 +39,4 @@ private:
     bool _isReducedMotion = false;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -6,13 +6,13 @@
 #include "widgets/ScrollText.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void SimpleHelpUI::OpenHelpPanel(HelpIdEnum pos)
 {
-    UIExtraParamPtr param = UIExtraParam::GetInstance();
+    Core::UIExtraParamPtr param = Core::UIExtraParam::GetInstance();
     param->PutExtra("helpId", static_cast<int>(pos));
-    UIManager::OpenUI(UINameCode::SimpleHelpUI, std::move(param));
+    Core::UIManager::OpenUI(Core::UINameCode::SimpleHelpUI, std::move(param));
 }
 
 void SimpleHelpUI::OnUIAwake()
@@ -23,7 +23,8 @@ void SimpleHelpUI::OnUIAwake()
 
 void SimpleHelpUI::OnUIOpen()
 {
-    const auto item = TableManager::GetTableItem<HelpTableDataItem>(ExtraParam().GetExtra<int>("helpId"));
+    const auto item =
+        Core::TableManager::GetTableItem<Records::HelpTableDataItem>(ExtraParam().GetExtra<int>("helpId"));
     // A help id without a record leaves the labels as they were.
     if (!item) return;
     if (_titleTMP) _titleTMP->SetText(item->Title);
@@ -32,8 +33,8 @@ void SimpleHelpUI::OnUIOpen()
 
 void SimpleHelpUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     if (arg == 0) DestroySelf();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

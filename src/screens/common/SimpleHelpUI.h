@@ -8,9 +8,9 @@ class ScrollText;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-class SimpleHelpUI : public UIBase {
+class SimpleHelpUI : public Core::UIBase {
 public:
     // The values are the Ids of the help records.
     enum class HelpIdEnum { None = 0, PowerGet = 1, Rank = 2, WithdrawLevel = 3, WithdrawSpeical = 4 };
@@ -28,4 +28,4 @@ private:
     Engine::UI::ScrollText* _contentTMP = nullptr;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -9,7 +9,7 @@
 #include "widgets/TemplateLookup.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 constexpr float TextPaddingX = 48;
@@ -19,12 +19,12 @@ constexpr float MinItemWidth = 240;
 
 void SimpleTipsUI::TipMessage(std::string text)
 {
-    UIExtraParamPtr param = UIExtraParam::GetInstance();
+    Core::UIExtraParamPtr param = Core::UIExtraParam::GetInstance();
     param->PutExtra("text", std::move(text));
-    UIManager::OpenUI(UINameCode::SimpleTipsUI, std::move(param));
+    Core::UIManager::OpenUI(Core::UINameCode::SimpleTipsUI, std::move(param));
 }
 
-ObjectPool<SimpleTipsItem*>& SimpleTipsUI::Pool()
+Core::ObjectPool<SimpleTipsItem*>& SimpleTipsUI::Pool()
 {
     if (!_pool) _pool = MakePrefabPool<SimpleTipsItem>(gameObject(), "TipItem", 5, 10);
     return *_pool;
@@ -91,4 +91,4 @@ Engine::Routine SimpleTipsItem::Fade()
     if (Pool) Pool->Release(this);
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

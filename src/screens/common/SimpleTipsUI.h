@@ -17,11 +17,11 @@ class RectTransform;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class SimpleTipsItem;
 
-class SimpleTipsUI : public UIBase {
+class SimpleTipsUI : public Core::UIBase {
 public:
     static constexpr std::string_view TAG = "[SimpleTipsUI]";
 
@@ -35,9 +35,9 @@ protected:
     void OnUIDestroy() override;
 
 private:
-    ObjectPool<SimpleTipsItem*>& Pool();
+    Core::ObjectPool<SimpleTipsItem*>& Pool();
 
-    std::unique_ptr<ObjectPool<SimpleTipsItem*>> _pool;
+    std::unique_ptr<Core::ObjectPool<SimpleTipsItem*>> _pool;
 };
 
 class SimpleTipsItem : public Engine::Component {
@@ -47,7 +47,7 @@ public:
     static constexpr float HoldSeconds = 0.6666667f;
     static constexpr float FadeOutSeconds = 0.6666667f;
 
-    ObjectPool<SimpleTipsItem*>* Pool = nullptr;
+    Core::ObjectPool<SimpleTipsItem*>* Pool = nullptr;
 
     void Play(const std::string& text);
     const std::string& Text() const;
@@ -65,4 +65,4 @@ private:
     Engine::RoutineHandle _fade;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -2,7 +2,7 @@
 
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void TabColors::Apply(Engine::UI::Text* selectedLabel, Engine::UI::Text* otherLabel) const
 {
@@ -10,4 +10,4 @@ void TabColors::Apply(Engine::UI::Text* selectedLabel, Engine::UI::Text* otherLa
     if (otherLabel) otherLabel->style.color = other;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

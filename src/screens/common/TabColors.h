@@ -10,7 +10,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class TabColors final : public Engine::Component {
 public:
@@ -21,4 +21,4 @@ public:
     void Apply(Engine::UI::Text* selectedLabel, Engine::UI::Text* otherLabel) const;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -4,7 +4,7 @@
 #include "UserManager.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void UserCenterUI::OnUIAwake()
 {
@@ -14,22 +14,22 @@ void UserCenterUI::OnUIAwake()
 
 void UserCenterUI::OnUIOpen()
 {
-    if (_userIdTMP) _userIdTMP->SetText(UserManager::UserID());
+    if (_userIdTMP) _userIdTMP->SetText(Host::UserManager::UserID());
     // The account data has no user name yet; the label stays empty until it does.
     if (_userNameTMP) _userNameTMP->SetText("");
 }
 
 void UserCenterUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     switch (arg) {
     case Close: DestroySelf(); break;
-    case Feedback: SdkManager::ShowFeedbackPage(); break;
-    case Privacy: SdkManager::ShowPrivacyPage(); break;
-    case Protocol: SdkManager::ShowProtocolPage(); break;
-    case LogOut: SdkManager::FakeLogout(); break;
+    case Feedback: Host::SdkManager::ShowFeedbackPage(); break;
+    case Privacy: Host::SdkManager::ShowPrivacyPage(); break;
+    case Protocol: Host::SdkManager::ShowProtocolPage(); break;
+    case LogOut: Host::SdkManager::FakeLogout(); break;
     default: break;
     }
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -8,9 +8,9 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-class UserCenterUI : public UIBase {
+class UserCenterUI : public Core::UIBase {
 public:
     enum Arg { Close = 0, Feedback = 2, Privacy = 3, Protocol = 4, LogOut = 5 };
 
@@ -25,4 +25,4 @@ private:
     Engine::UI::Text* _userIdTMP = nullptr;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -14,7 +14,7 @@
 #include "widgets/RectTransform.h"
 #include "widgets/TemplateLookup.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 // Screens of these layers are popups over the home screen: feature panels,
@@ -24,8 +24,8 @@ bool IsPopupLayer(int layer) { return (layer >= 2 && layer <= 5) || layer == 7 |
 
 bool AnyPopupOpen()
 {
-    for (const auto& [code, config] : UIConfigs()) {
-        if (IsPopupLayer(config.UiLayer) && UIManager::IsUIOpen(code)) return true;
+    for (const auto& [code, config] : Core::UIConfigs()) {
+        if (IsPopupLayer(config.UiLayer) && Core::UIManager::IsUIOpen(code)) return true;
     }
     return false;
 }
@@ -36,7 +36,7 @@ constexpr Engine::Vec2 kTipPivot{30.0f / 96.0f, 8.0f / 112.0f};
 constexpr float kBobPixels = 14;
 constexpr float kBobPerSecond = 2.2f;
 
-bool IsNormalCat(const Cat::UnitCat& unit)
+bool IsNormalCat(const Board::UnitCat& unit)
 {
     const auto td = unit.CatTd();
     return td && td->CatType == 1;
@@ -56,8 +56,8 @@ void FirstPlayGuide::Awake()
     _catsAtStart = cats.CurrentCatInSlot();
     // A returning player has bought or merged before: nothing to teach.
     if (cats.MergeNum() > 0 || _catsAtStart > 1) {
-        PlayFeel::SetBuyGuideDone();
-        PlayFeel::SetMergeGuideDone();
+        Core::PlayFeel::SetBuyGuideDone();
+        Core::PlayFeel::SetMergeGuideDone();
     }
 }
 
@@ -66,13 +66,13 @@ bool FirstPlayGuide::IsFingerShown() const { return _finger && _finger->gameObje
 void FirstPlayGuide::Decide()
 {
     Cat::CatManager& cats = Cat::CatManager::Instance();
-    if (!PlayFeel::IsBuyGuideDone() && (cats.CurrentCatInSlot() > _catsAtStart || cats.MergeNum() > 0)) {
-        PlayFeel::SetBuyGuideDone();
+    if (!Core::PlayFeel::IsBuyGuideDone() && (cats.CurrentCatInSlot() > _catsAtStart || cats.MergeNum() > 0)) {
+        Core::PlayFeel::SetBuyGuideDone();
     }
-    if (!PlayFeel::IsMergeGuideDone() && cats.MergeNum() > 0) PlayFeel::SetMergeGuideDone();
-    const Step step = !PlayFeel::IsBuyGuideDone()     ? Step::Buy
-                      : !PlayFeel::IsMergeGuideDone() ? Step::Merge
-                                                      : Step::None;
+    if (!Core::PlayFeel::IsMergeGuideDone() && cats.MergeNum() > 0) Core::PlayFeel::SetMergeGuideDone();
+    const Step step = !Core::PlayFeel::IsBuyGuideDone()     ? Step::Buy
+                      : !Core::PlayFeel::IsMergeGuideDone() ? Step::Merge
+                                                            : Step::None;
     if (step != _step) _time = 0;
     _step = step;
 }
@@ -108,19 +108,20 @@ void FirstPlayGuide::PointAtBuyButton()
     Engine::GameObject* button = home ? Engine::UI::BindNode(*home, BuyButtonPath, "FirstPlayGuide") : nullptr;
     if (!button) return;
     const Engine::Rect r = Engine::UI::RectTransform::FrameOf(button).ScreenRect();
-    const float bob =
-        PlayFeel::IsReducedMotion() ? 0 : kBobPixels * (0.5f + 0.5f * std::sin(_time * kBobPerSecond * 6.2831853f));
+    const float bob = Core::PlayFeel::IsReducedMotion()
+                          ? 0
+                          : kBobPixels * (0.5f + 0.5f * std::sin(_time * kBobPerSecond * 6.2831853f));
     // On the caption's right end, so the price and the cat stay readable.
     ShowFingerAt({r.x + r.w * 0.8f, r.y + r.h * 0.45f + bob});
 }
 
 bool FirstPlayGuide::PointAlongMerge()
 {
-    Cat::CatController* board = Cat::CatController::Instance();
+    Board::CatController* board = Board::CatController::Instance();
     if (!board) return false;
     // The first two equal normal cats that can be dragged, in slot order.
-    const Cat::UnitCat* from = nullptr;
-    const Cat::UnitCat* to = nullptr;
+    const Board::UnitCat* from = nullptr;
+    const Board::UnitCat* to = nullptr;
     for (const auto& [slot, a] : board->Units()) {
         if (!a->CanDrag || !IsNormalCat(*a)) continue;
         for (const auto& [other, b] : board->Units()) {
@@ -137,10 +138,10 @@ bool FirstPlayGuide::PointAlongMerge()
     const float cycle = DragSeconds + HoldSeconds;
     const float t = std::fmod(_time, cycle) / DragSeconds;
     // Reduced motion: the finger shows the two ends in turn.
-    const float along = PlayFeel::IsReducedMotion() ? (t < 1 ? 0.0f : 1.0f) : std::fmin(t, 1.0f);
+    const float along = Core::PlayFeel::IsReducedMotion() ? (t < 1 ? 0.0f : 1.0f) : std::fmin(t, 1.0f);
     const float eased = along * along * (3 - 2 * along);
     ShowFingerAt({a.x + (b.x - a.x) * eased, a.y + (b.y - a.y) * eased});
     return true;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

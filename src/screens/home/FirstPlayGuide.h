@@ -16,7 +16,7 @@ namespace Engine::UI {
 class RectTransform;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class FirstPlayGuide : public Engine::Component {
 public:
@@ -51,4 +51,4 @@ private:
     Engine::Vec2 _tip;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -23,7 +23,7 @@
 #include "widgets/RectTransform.h"
 #include "widgets/Template.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 using Engine::UI::TemplateProps;
@@ -67,7 +67,7 @@ void RegisterKits()
 void RegisterHomeScreenClasses()
 {
     Engine::UI::ComponentFactories::Register<HomeUI>("HomeUI");
-    Engine::UI::ComponentFactories::Register<Cat::FishBar>("FishBar");
+    Engine::UI::ComponentFactories::Register<Board::FishBar>("FishBar");
     Engine::UI::ComponentFactories::Register<MoneyBar>("MoneyBar");
     Engine::UI::ComponentFactories::Register<FirstPlayGuide>("FirstPlayGuide");
     Engine::UI::ComponentFactories::Register<RedCashLotteryButton>("RedCashLotteryButton");
@@ -97,4 +97,4 @@ void RegisterHomeScreenClasses()
     Engine::UI::ComponentFactories::Register<IconFlyCell>("IconFlyCell");
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -2,8 +2,8 @@
 // registered with the template loader under the names their templates use.
 #pragma once
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void RegisterHomeScreenClasses();
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

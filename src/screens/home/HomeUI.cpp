@@ -11,7 +11,7 @@
 #include "red/NewbeeRPUI.h"
 #include "ui/UIManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 void HomeUI::OnUIAwake()
 {
     MountCatWidgets();
@@ -20,31 +20,32 @@ void HomeUI::OnUIAwake()
 
 void HomeUI::MountCatWidgets()
 {
-    if (Engine::GameObject* slot = Child("buyBtn")) Cat::BuyCatButtons::Mount(slot);
-    if (Engine::GameObject* slot = Child("levelSlot")) Cat::CatLevelButton::Mount(slot);
-    if (Engine::GameObject* slot = Child("autoMergeSlot")) Cat::AutoMergeCatButton::Mount(slot);
-    if (Engine::GameObject* slot = Child("multipleOutputSlot")) Cat::MultipleOutputCatButton::Mount(slot);
+    if (Engine::GameObject* slot = Child("buyBtn")) Screens::BuyCatButtons::Mount(slot);
+    if (Engine::GameObject* slot = Child("levelSlot")) Screens::CatLevelButton::Mount(slot);
+    if (Engine::GameObject* slot = Child("autoMergeSlot")) Screens::AutoMergeCatButton::Mount(slot);
+    if (Engine::GameObject* slot = Child("multipleOutputSlot")) Screens::MultipleOutputCatButton::Mount(slot);
 }
 
 void HomeUI::OpenEntryPopups()
 {
     Cat::CatManager& cats = Cat::CatManager::Instance();
-    if (cats.IsOfflineAwardAvailable() && cats.AutoFishOutputSumNumPerSec() > 0) Cat::OfflineUI::Open();
+    if (cats.IsOfflineAwardAvailable() && cats.AutoFishOutputSumNumPerSec() > 0) Screens::OfflineUI::Open();
     // A new player is greeted with the newcomer packet on the first entry.
     NewbeeRPUI::TryOpen();
 }
 
 void HomeUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     switch (arg) {
     case Settings:
-        UIManager::OpenUI(SdkManager::IsLocalDebug ? UINameCode::SettingUI : UINameCode::UserCenterUI);
+        Core::UIManager::OpenUI(Host::SdkManager::IsLocalDebug ? Core::UINameCode::SettingUI
+                                                               : Core::UINameCode::UserCenterUI);
         break;
-    case SpecialGallery: Cat::CatSpeicalGalleryUI::Open(); break;
-    case CatHelp: Cat::CatHelpUI::Open(); break;
+    case SpecialGallery: Screens::CatSpeicalGalleryUI::Open(); break;
+    case CatHelp: Screens::CatHelpUI::Open(); break;
     default: break;
     }
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

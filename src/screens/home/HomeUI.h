@@ -9,9 +9,9 @@
 
 #include "ui/UIBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-class HomeUI : public UIBase {
+class HomeUI : public Core::UIBase {
 public:
     static constexpr std::string_view TAG = "[HomeUI]";
     enum Arg { Settings = 2, SpecialGallery = 3, CatHelp = 4 };
@@ -26,4 +26,4 @@ private:
     void OpenEntryPopups();
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -11,7 +11,7 @@
 #include "widgets/TemplateLookup.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 MoneyBar*& Live()
@@ -26,8 +26,8 @@ MoneyBar*& Live()
 MoneyBar* MoneyBar::Instance() { return Live(); }
 
 MoneyBar::MoneyBar()
-    : _balance([] { return static_cast<double>(ClientDataManager::CurrencyManager().RedPoint()); },
-               [](double balance) { return NumberFormat::Custom(balance, "0"); })
+    : _balance([] { return static_cast<double>(Economy::ClientDataManager::CurrencyManager().RedPoint()); },
+               [](double balance) { return Core::NumberFormat::Custom(balance, "0"); })
 {
 }
 
@@ -37,7 +37,9 @@ void MoneyBar::Awake()
     gameObject()->SetActive(IsEnable());
     _redPointTxt = Engine::UI::BindWidget<Engine::UI::Text>(*gameObject(), RedPointTextPath, "MoneyBar");
     _balance.SetLabel(_redPointTxt);
-    EventManager::Subscribe<RedPointUpdateEvent>(this, EventHandler::Bind<&MoneyBar::OnRedPointUpdate>(this));
+    Core::EventManager::Subscribe<Core::RedPointUpdateEvent>(this,
+                                                             Core::EventHandler::Bind<&MoneyBar::OnRedPointUpdate>(
+                                                                 this));
 }
 
 void MoneyBar::OnDestroy()
@@ -49,8 +51,8 @@ void MoneyBar::Refresh() { _balance.Refresh(); }
 
 void MoneyBar::OnButtonClickEvent(int arg)
 {
-    AudioManager::PlaySound(AudioSoundCode::click_1);
-    if (arg == 0) UIManager::OpenUI(UINameCode::WithdrawInfoUI);
+    Core::AudioManager::PlaySound(Core::AudioSoundCode::click_1);
+    if (arg == 0) Core::UIManager::OpenUI(Core::UINameCode::WithdrawInfoUI);
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

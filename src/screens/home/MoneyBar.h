@@ -14,7 +14,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class MoneyBar : public Engine::Component, public Engine::UI::IButtonClickHandler {
 public:
@@ -39,10 +39,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnRedPointUpdate(EventBase&) { Refresh(); }
+    void OnRedPointUpdate(Core::EventBase&) { Refresh(); }
 
     Engine::UI::Text* _redPointTxt = nullptr;
-    BalanceCounter _balance;
+    Core::BalanceCounter _balance;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

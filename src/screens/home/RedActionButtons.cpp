@@ -14,42 +14,43 @@
 #include "widgets/TemplateLookup.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void RedLuckyRPButton::OnButtonAwake()
 {
     _numTxt = Engine::UI::BindWidget<Engine::UI::Text>(*gameObject(), NumTextPath, "RedLuckyRPButton");
     RefreshNum();
-    EventManager::Subscribe<MissionRPEvent>(this, EventHandler::Bind<&RedLuckyRPButton::OnMissionRP>(this));
+    Core::EventManager::Subscribe<Core::MissionRPEvent>(this,
+                                                        Core::EventHandler::Bind<&RedLuckyRPButton::OnMissionRP>(this));
 }
 
 void RedLuckyRPButton::RefreshNum()
 {
-    if (_numTxt) _numTxt->SetText(std::to_string(ClientDataManager::LuckyRpManager().Num()));
+    if (_numTxt) _numTxt->SetText(std::to_string(Economy::ClientDataManager::LuckyRpManager().Num()));
 }
 
 void RedLuckyRPButton::OnClick()
 {
-    if (!ClientDataManager::LuckyRpManager().HasNum(1)) {
+    if (!Economy::ClientDataManager::LuckyRpManager().HasNum(1)) {
         SimpleTipsUI::TipMessage("暂无剩余通关红包");
         return;
     }
-    Cat::RpAwardUI::Open(Cat::RpAwardUI::RpAwardUIType::Lucky, AwardUtils::TableItem_lucky_rp().Id, 0);
+    Screens::RpAwardUI::Open(Screens::RpAwardUI::RpAwardUIType::Lucky, Tables::AwardUtils::TableItem_lucky_rp().Id, 0);
 }
 
 void RedReceiveDrawPointButton::OnClick()
 {
-    SdkManager::PlayDrawPointVideoAd(StatisticUtils::VideoLocation::DPReceiveDPButton);
+    Host::SdkManager::PlayDrawPointVideoAd(Host::StatisticUtils::VideoLocation::DPReceiveDPButton);
 }
 
 void RedGoldEggButton::OnClick()
 {
     SimpleTipsUI::TipMessage("此处应该跳转广告页面");
-    RedPointGrants::FakeRequestRedPoint(FakeRedPoint);
+    Economy::RedPointGrants::FakeRequestRedPoint(FakeRedPoint);
 }
 
-bool RedTrialTaskButton::IsEnable() const { return SdkManager::AndroidSdkLevel() < TrialTaskMaxSdkLevel; }
+bool RedTrialTaskButton::IsEnable() const { return Host::SdkManager::AndroidSdkLevel() < TrialTaskMaxSdkLevel; }
 
-void RedTrialTaskButton::OnClick() { SdkManager::ShowTrialTaskUI(); }
+void RedTrialTaskButton::OnClick() { Host::SdkManager::ShowTrialTaskUI(); }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

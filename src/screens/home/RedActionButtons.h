@@ -11,7 +11,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class RedLuckyRPButton final : public RedHomeButtonBase {
 public:
@@ -26,7 +26,7 @@ protected:
     void OnClick() override;
 
 private:
-    void OnMissionRP(EventBase&) { RefreshNum(); }
+    void OnMissionRP(Core::EventBase&) { RefreshNum(); }
 
     Engine::UI::Text* _numTxt = nullptr;
 };
@@ -60,4 +60,4 @@ protected:
     void OnClick() override;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -9,7 +9,7 @@
 #include "log/ZLog.h"
 #include "widgets/RectTransform.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 int& SharedBlinkCount()
@@ -21,16 +21,16 @@ int& SharedBlinkCount()
 
 std::string PositionText(Engine::Vec2 p)
 {
-    return "(" + NumberFormat::Fixed(p.x, 2) + ", " + NumberFormat::Fixed(p.y, 2) + ")";
+    return "(" + Core::NumberFormat::Fixed(p.x, 2) + ", " + Core::NumberFormat::Fixed(p.y, 2) + ")";
 }
 
 }  // namespace
 
 int RedBlinkKit::BlinkCount() { return SharedBlinkCount(); }
 
-void RedBlinkKit::Awake() { SdkManager::HideAdNativeBanner(); }
+void RedBlinkKit::Awake() { Host::SdkManager::HideAdNativeBanner(); }
 
-void RedBlinkKit::OnDestroy() { SdkManager::HideAdNativeBanner(); }
+void RedBlinkKit::OnDestroy() { Host::SdkManager::HideAdNativeBanner(); }
 
 void RedBlinkKit::Start()
 {
@@ -48,7 +48,7 @@ void RedBlinkKit::PlaceAtFrom() { PlaceAt(_blinkFrom, {}); }
 void RedBlinkKit::PlaceAt(const Engine::UI::RectTransform* marker, std::string_view label)
 {
     if (!marker || !_blinkPart) {
-        ZLog::E(TAG, gameObject()->Name() + ": blink rectangles not set");
+        Core::ZLog::E(TAG, gameObject()->Name() + ": blink rectangles not set");
         return;
     }
     // The marker's anchors come along, so a marker may sit anywhere in the
@@ -56,7 +56,7 @@ void RedBlinkKit::PlaceAt(const Engine::UI::RectTransform* marker, std::string_v
     _blinkPart->layout.anchorMin = marker->layout.anchorMin;
     _blinkPart->layout.anchorMax = marker->layout.anchorMax;
     _blinkPart->SetAnchoredPosition(marker->anchoredPosition());
-    if (!label.empty()) ZLog::D(TAG, std::string(label) + PositionText(marker->anchoredPosition()));
+    if (!label.empty()) Core::ZLog::D(TAG, std::string(label) + PositionText(marker->anchoredPosition()));
 }
 
 Engine::Routine RedBlinkKit::Blink()
@@ -64,12 +64,12 @@ Engine::Routine RedBlinkKit::Blink()
     _isBannerDisplay = false;
     co_await Engine::WaitSeconds(0.1 * BlinkTime);
     // The banner answers later; the kit may be gone by then.
-    SdkManager::ShowAdNativeBanner({this, [this] { _isBannerDisplay = true; }});
+    Host::SdkManager::ShowAdNativeBanner({this, [this] { _isBannerDisplay = true; }});
     co_await Engine::WaitSeconds(0.9 * BlinkTime);
     while (!_isBannerDisplay) co_await Engine::NextFrame();
     PlaceAt(_blinkTo, {});
     co_await Engine::WaitSeconds(0.1 * BlinkTime);
-    if (SharedBlinkCount()++ % 3 == 0) SdkManager::ShowAdInter();
+    if (SharedBlinkCount()++ % 3 == 0) Host::SdkManager::ShowAdInter();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -15,7 +15,7 @@ namespace Engine::UI {
 class RectTransform;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class RedBlinkKit : public Engine::Component {
 public:
@@ -45,4 +45,4 @@ private:
     bool _isBannerDisplay = false;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

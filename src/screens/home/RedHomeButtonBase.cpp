@@ -3,7 +3,7 @@
 #include "GameObject.h"
 #include "audio/AudioManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void RedHomeButtonBase::CheckRedPoint()
 {
@@ -12,7 +12,7 @@ void RedHomeButtonBase::CheckRedPoint()
 
 void RedHomeButtonBase::OnButtonClickEvent(int arg)
 {
-    AudioManager::PlaySound(AudioSoundCode::click_1);
+    Core::AudioManager::PlaySound(Core::AudioSoundCode::click_1);
     if (arg == 0) OnClick();
 }
 
@@ -25,4 +25,4 @@ void RedHomeButtonBase::Awake()
 
 void RedHomeButtonBase::OnDestroy() { OnButtonDestroy(); }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -13,7 +13,7 @@
 #include "events/EventManager.h"
 #include "widgets/IButtonClickHandler.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class RedHomeButtonBase : public Engine::Component, public Engine::UI::IButtonClickHandler {
 public:
@@ -42,16 +42,16 @@ protected:
     template <class E>
     void ListenRedPoint()
     {
-        EventManager::Subscribe<E>(this, EventHandler::Bind<&RedHomeButtonBase::OnRedPointEvent<E>>(this));
+        Core::EventManager::Subscribe<E>(this, Core::EventHandler::Bind<&RedHomeButtonBase::OnRedPointEvent<E>>(this));
     }
 
 private:
     // One handler per event class: the bus takes a handler for one class only.
     template <class E>
-    void OnRedPointEvent(EventBase&)
+    void OnRedPointEvent(Core::EventBase&)
     {
         CheckRedPoint();
     }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

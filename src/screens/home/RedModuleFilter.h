@@ -5,11 +5,11 @@
 #include "Component.h"
 #include "GameObject.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class RedModuleFilter : public Engine::Component {
 protected:
     void Start() override { gameObject()->SetActive(false); }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

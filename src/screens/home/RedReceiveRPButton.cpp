@@ -6,9 +6,12 @@
 #include "widgets/ProgressBar.h"
 #include "widgets/TemplateLookup.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-bool RedReceiveRPButton::IsRedPointDisplay() const { return ClientDataManager::DailyReceiveRPManager().HasLeftNum(); }
+bool RedReceiveRPButton::IsRedPointDisplay() const
+{
+    return Economy::ClientDataManager::DailyReceiveRPManager().HasLeftNum();
+}
 
 void RedReceiveRPButton::RefreshProgress()
 {
@@ -22,7 +25,7 @@ void RedReceiveRPButton::RefreshProgress()
 
 void RedReceiveRPButton::OnClick()
 {
-    auto& receive = ClientDataManager::DailyReceiveRPManager();
+    auto& receive = Economy::ClientDataManager::DailyReceiveRPManager();
     if (!receive.HasLeftNum()) {
         SimpleTipsUI::TipMessage("今日领红包次数已用尽");
         return;
@@ -38,4 +41,4 @@ void RedReceiveRPButton::OnClick()
     CheckRedPoint();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -11,7 +11,7 @@ namespace Engine::UI {
 class ProgressBar;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class RedReceiveRPButton final : public RedHomeButtonBase {
 public:
@@ -36,4 +36,4 @@ private:
     Engine::GameObject* _fullTxtGo = nullptr;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -7,53 +7,59 @@
 #include "events/CoreEvents.h"
 #include "ui/UIManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-void RedScreenEntryButton::OnClick() { UIManager::OpenUI(TargetUI()); }
+void RedScreenEntryButton::OnClick() { Core::UIManager::OpenUI(TargetUI()); }
 
 bool RedCashLotteryButton::IsRedPointDisplay() const
 {
-    return ClientDataManager::DailyCashLotteryManager().IsLotteryAvaliable();
+    return Economy::ClientDataManager::DailyCashLotteryManager().IsLotteryAvaliable();
 }
 
 void RedCashLotteryButton::OnButtonAwake()
 {
-    ListenRedPoint<CashLotteryUpdateEvent>();
+    ListenRedPoint<Core::CashLotteryUpdateEvent>();
     // Merges earn draws.
-    ListenRedPoint<Cat::CatDataChangeEvent>();
+    ListenRedPoint<Core::CatDataChangeEvent>();
 }
 
-bool RedCashTaskButton::IsRedPointDisplay() const { return ClientDataManager::TlbCashTaskManager().IsTaskCanSubmit(); }
+bool RedCashTaskButton::IsRedPointDisplay() const
+{
+    return Economy::ClientDataManager::TlbCashTaskManager().IsTaskCanSubmit();
+}
 
-void RedCashTaskButton::OnButtonAwake() { ListenRedPoint<CashTaskVideoPointUpdateEvent>(); }
+void RedCashTaskButton::OnButtonAwake() { ListenRedPoint<Core::CashTaskVideoPointUpdateEvent>(); }
 
-bool RedDepositButton::IsRedPointDisplay() const { return !ClientDataManager::CurrencyManager().IsDepositReceived(); }
+bool RedDepositButton::IsRedPointDisplay() const
+{
+    return !Economy::ClientDataManager::CurrencyManager().IsDepositReceived();
+}
 
-void RedDepositButton::OnButtonAwake() { ListenRedPoint<DepositPointUpdateEvent>(); }
+void RedDepositButton::OnButtonAwake() { ListenRedPoint<Core::DepositPointUpdateEvent>(); }
 
-bool RedGameTaskButton::IsRedPointDisplay() const { return TaskManager::Instance().HasTaskWaitForSubmit(); }
+bool RedGameTaskButton::IsRedPointDisplay() const { return Economy::TaskManager::Instance().HasTaskWaitForSubmit(); }
 
-void RedGameTaskButton::OnButtonAwake() { ListenRedPoint<GameTaskUpdateEvent>(); }
+void RedGameTaskButton::OnButtonAwake() { ListenRedPoint<Core::GameTaskUpdateEvent>(); }
 
 bool RedLuckyWheelButton::IsRedPointDisplay() const
 {
-    return ClientDataManager::DailyLuckyWheelManager().IsWheelFreeNumLeft();
+    return Economy::ClientDataManager::DailyLuckyWheelManager().IsWheelFreeNumLeft();
 }
 
-void RedLuckyWheelButton::OnButtonAwake() { ListenRedPoint<LuckyWheelUpdateEvent>(); }
+void RedLuckyWheelButton::OnButtonAwake() { ListenRedPoint<Core::LuckyWheelUpdateEvent>(); }
 
-bool RedSignButton::IsRedPointDisplay() const { return ClientDataManager::TlbSignManager().IsTaskCanSubmit(); }
+bool RedSignButton::IsRedPointDisplay() const { return Economy::ClientDataManager::TlbSignManager().IsTaskCanSubmit(); }
 
-void RedSignButton::OnButtonAwake() { ListenRedPoint<SignVideoPointUpdateEvent>(); }
+void RedSignButton::OnButtonAwake() { ListenRedPoint<Core::SignVideoPointUpdateEvent>(); }
 
 bool RedTimeLimitBonusButton::IsRedPointDisplay() const
 {
-    return ClientDataManager::TlbCashTaskManager().IsTaskCanSubmit() ||
-           ClientDataManager::TlbDailyDrawManager().IsTaskCanSubmit() ||
-           ClientDataManager::TlbSignManager().IsTaskCanSubmit() ||
-           ClientDataManager::TlbSpecialDrawManager().IsTaskCanSubmit();
+    return Economy::ClientDataManager::TlbCashTaskManager().IsTaskCanSubmit() ||
+           Economy::ClientDataManager::TlbDailyDrawManager().IsTaskCanSubmit() ||
+           Economy::ClientDataManager::TlbSignManager().IsTaskCanSubmit() ||
+           Economy::ClientDataManager::TlbSpecialDrawManager().IsTaskCanSubmit();
 }
 
-void RedTimeLimitBonusButton::OnButtonAwake() { ListenRedPoint<DrawPointUpdateEvent>(); }
+void RedTimeLimitBonusButton::OnButtonAwake() { ListenRedPoint<Core::DrawPointUpdateEvent>(); }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

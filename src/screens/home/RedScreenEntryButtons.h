@@ -5,11 +5,11 @@
 #include "home/RedHomeButtonBase.h"
 #include "ui/UINameCode.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class RedScreenEntryButton : public RedHomeButtonBase {
 protected:
-    virtual UINameCode TargetUI() const = 0;
+    virtual Core::UINameCode TargetUI() const = 0;
     void OnClick() override;
 };
 
@@ -19,7 +19,7 @@ public:
     bool IsRedPointDisplay() const override;
 
 protected:
-    UINameCode TargetUI() const override { return UINameCode::CashLotteryUI; }
+    Core::UINameCode TargetUI() const override { return Core::UINameCode::CashLotteryUI; }
     void OnButtonAwake() override;
 };
 
@@ -29,7 +29,7 @@ public:
     bool IsRedPointDisplay() const override;
 
 protected:
-    UINameCode TargetUI() const override { return UINameCode::CashTaskUI; }
+    Core::UINameCode TargetUI() const override { return Core::UINameCode::CashTaskUI; }
     void OnButtonAwake() override;
 };
 
@@ -39,7 +39,7 @@ public:
     bool IsRedPointDisplay() const override;
 
 protected:
-    UINameCode TargetUI() const override { return UINameCode::DepositUI; }
+    Core::UINameCode TargetUI() const override { return Core::UINameCode::DepositUI; }
     void OnButtonAwake() override;
 };
 
@@ -48,7 +48,7 @@ public:
     bool IsEnable() const override { return false; }
 
 protected:
-    UINameCode TargetUI() const override { return UINameCode::DividendUI; }
+    Core::UINameCode TargetUI() const override { return Core::UINameCode::DividendUI; }
 };
 
 class RedGameTaskButton final : public RedScreenEntryButton {
@@ -57,7 +57,7 @@ public:
     bool IsRedPointDisplay() const override;
 
 protected:
-    UINameCode TargetUI() const override { return UINameCode::GameTaskUI; }
+    Core::UINameCode TargetUI() const override { return Core::UINameCode::GameTaskUI; }
     void OnButtonAwake() override;
 };
 
@@ -67,7 +67,7 @@ public:
     bool IsRedPointDisplay() const override;
 
 protected:
-    UINameCode TargetUI() const override { return UINameCode::LuckyWheelUI; }
+    Core::UINameCode TargetUI() const override { return Core::UINameCode::LuckyWheelUI; }
     void OnButtonAwake() override;
 };
 
@@ -76,7 +76,7 @@ public:
     bool IsEnable() const override { return false; }
 
 protected:
-    UINameCode TargetUI() const override { return UINameCode::RankUI; }
+    Core::UINameCode TargetUI() const override { return Core::UINameCode::RankUI; }
 };
 
 class RedSignButton final : public RedScreenEntryButton {
@@ -85,7 +85,7 @@ public:
     bool IsRedPointDisplay() const override;
 
 protected:
-    UINameCode TargetUI() const override { return UINameCode::SignUI; }
+    Core::UINameCode TargetUI() const override { return Core::UINameCode::SignUI; }
     void OnButtonAwake() override;
 };
 
@@ -95,8 +95,8 @@ public:
     bool IsRedPointDisplay() const override;
 
 protected:
-    UINameCode TargetUI() const override { return UINameCode::TimeLimitBonusUI; }
+    Core::UINameCode TargetUI() const override { return Core::UINameCode::TimeLimitBonusUI; }
     void OnButtonAwake() override;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -12,7 +12,7 @@
 #include "widgets/RectTransform.h"
 #include "widgets/TemplateLookup.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 float Length(Engine::Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
@@ -27,7 +27,7 @@ void RedSkyRPRegion::OnButtonAwake()
 void RedSkyRPRegion::Start()
 {
     PickTarget();
-    ShowPacket(ClientDataManager::DailySkyRPManager().HasLeftNum());
+    ShowPacket(Economy::ClientDataManager::DailySkyRPManager().HasLeftNum());
 }
 
 void RedSkyRPRegion::ShowPacket(bool shown)
@@ -62,22 +62,22 @@ void RedSkyRPRegion::Update()
 
 void RedSkyRPRegion::OnClick()
 {
-    SdkManager::PlayNormalVideoAd(StatisticUtils::VideoLocation::NormalSkyRP,
-                                  [region = Engine::Ref<RedSkyRPRegion>(this)] {
-                                      // The packet was earned even if a late answer finds the home screen gone.
-                                      ClientDataManager::DailySkyRPManager().RequestAward();
-                                      if (RedSkyRPRegion* alive = region.Get()) {
-                                          alive->gameObject()->StartRoutine(alive->HideAndReturn());
-                                      }
-                                  });
+    Host::SdkManager::PlayNormalVideoAd(Host::StatisticUtils::VideoLocation::NormalSkyRP,
+                                        [region = Engine::Ref<RedSkyRPRegion>(this)] {
+                                            // The packet was earned even if a late answer finds the home screen gone.
+                                            Economy::ClientDataManager::DailySkyRPManager().RequestAward();
+                                            if (RedSkyRPRegion* alive = region.Get()) {
+                                                alive->gameObject()->StartRoutine(alive->HideAndReturn());
+                                            }
+                                        });
 }
 
 Engine::Routine RedSkyRPRegion::HideAndReturn()
 {
     ShowPacket(false);
-    if (!ClientDataManager::DailySkyRPManager().HasLeftNum()) co_return;
+    if (!Economy::ClientDataManager::DailySkyRPManager().HasLeftNum()) co_return;
     co_await Engine::WaitSeconds(ReturnSeconds);
     ShowPacket(true);
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -14,7 +14,7 @@ namespace Engine::UI {
 class RectTransform;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class RedSkyRPRegion final : public RedHomeButtonBase {
 public:
@@ -46,4 +46,4 @@ private:
     Engine::Vec2 _velocity;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -8,13 +8,13 @@
 #include "widgets/ScrollText.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void AgreementUI::Open(TextType textType)
 {
-    UIExtraParamPtr param = UIExtraParam::GetInstance();
+    Core::UIExtraParamPtr param = Core::UIExtraParam::GetInstance();
     param->PutExtra("type", static_cast<int>(textType));
-    UIManager::OpenUI(UINameCode::AgreementUI, std::move(param));
+    Core::UIManager::OpenUI(Core::UINameCode::AgreementUI, std::move(param));
 }
 
 void AgreementUI::OnUIAwake()
@@ -41,7 +41,7 @@ void AgreementUI::OnUIOpen()
         if (auto text = Engine::Resources::LoadText(resource)) {
             content = std::move(*text);
         } else {
-            ZLog::E("[AgreementUI]", "cannot find the text " + std::string(resource));
+            Core::ZLog::E("[AgreementUI]", "cannot find the text " + std::string(resource));
         }
     }
     if (_titleTMP) _titleTMP->SetText(title);
@@ -50,8 +50,8 @@ void AgreementUI::OnUIOpen()
 
 void AgreementUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     if (arg == 0) DestroySelf();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

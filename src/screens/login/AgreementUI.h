@@ -11,9 +11,9 @@ class ScrollText;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-class AgreementUI : public UIBase {
+class AgreementUI : public Core::UIBase {
 public:
     enum class TextType { user = 1, privacy = 2 };
 
@@ -33,4 +33,4 @@ private:
     Engine::UI::ScrollText* _contentTMP = nullptr;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

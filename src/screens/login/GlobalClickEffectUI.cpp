@@ -8,7 +8,7 @@
 #include "widgets/Image.h"
 #include "widgets/RectTransform.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void ClickEffectItem::Play(Engine::Vec2 screenPoint)
 {
@@ -36,7 +36,7 @@ Engine::Routine ClickEffectItem::Ripple()
     if (Pool) Pool->Release(this);
 }
 
-ObjectPool<ClickEffectItem*>& ClickEffectSpawner::Pool()
+Core::ObjectPool<ClickEffectItem*>& ClickEffectSpawner::Pool()
 {
     if (!_pool) _pool = MakePrefabPool<ClickEffectItem>(gameObject(), "ClickEffect", 4, 8);
     return *_pool;
@@ -54,4 +54,4 @@ void ClickEffectSpawner::OnDestroy()
     if (_pool) _pool->Clear();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

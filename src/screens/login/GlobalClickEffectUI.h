@@ -7,16 +7,16 @@
 #include "pool/ObjectPool.h"
 #include "ui/UIBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-class GlobalClickEffectUI : public UIBase {};
+class GlobalClickEffectUI : public Core::UIBase {};
 
 // One ripple: grows and fades, then returns to its pool.
 class ClickEffectItem : public Engine::Component {
 public:
     static constexpr float Seconds = 0.35f;
 
-    ObjectPool<ClickEffectItem*>* Pool = nullptr;
+    Core::ObjectPool<ClickEffectItem*>* Pool = nullptr;
 
     void Play(Engine::Vec2 screenPoint);
 
@@ -34,9 +34,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    ObjectPool<ClickEffectItem*>& Pool();
+    Core::ObjectPool<ClickEffectItem*>& Pool();
 
-    std::unique_ptr<ObjectPool<ClickEffectItem*>> _pool;
+    std::unique_ptr<Core::ObjectPool<ClickEffectItem*>> _pool;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

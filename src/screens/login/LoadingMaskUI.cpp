@@ -6,7 +6,7 @@
 #include "FrameTime.h"
 #include "StaticState.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 LoadingMaskUI* LoadingMaskUI::s_instance = nullptr;
 
@@ -41,4 +41,4 @@ void LoadingMaskUI::Update()
     if (_iconGo) _iconGo->localRotation = t * 360;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -4,9 +4,9 @@
 
 #include "ui/UIBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-class LoadingMaskUI : public UIBase {
+class LoadingMaskUI : public Core::UIBase {
 public:
     static constexpr float _duration = 2;
 
@@ -28,4 +28,4 @@ private:
     float _timer = 0;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -12,7 +12,7 @@
 #include "widgets/ProgressBar.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 LoadingPageUI* LoadingPageUI::s_instance = nullptr;
 Engine::RoutineHandle LoadingPageUI::s_fakeLoadingTween;
@@ -66,8 +66,8 @@ void LoadingPageUI::StopFakeLoading()
 void LoadingPageUI::Show(float progress)
 {
     if (!s_instance) {
-        ZLog::E(TAG, "Show; s_instance==null; 这是不可能的,除非把ui销毁了");
-        UIManager::OpenUI(UINameCode::LoadingPageUI);
+        Core::ZLog::E(TAG, "Show; s_instance==null; 这是不可能的,除非把ui销毁了");
+        Core::UIManager::OpenUI(Core::UINameCode::LoadingPageUI);
         return;
     }
     StopFakeLoading();
@@ -86,19 +86,20 @@ void LoadingPageUI::Hide()
 void LoadingPageUI::FakeLoading(float from, float to, float duration, bool isHideOnFinish)
 {
     if (!s_instance) {
-        RoutineExecuter::Start(OpenThenFakeLoading(from, to, duration, isHideOnFinish));
+        Core::RoutineExecuter::Start(OpenThenFakeLoading(from, to, duration, isHideOnFinish));
         return;
     }
     StopFakeLoading();
     s_instance->SetProgress(from);
     // The run lives on the routine host, so hiding the page does not end it;
     // it works for the page and ends with it.
-    s_fakeLoadingTween = RoutineExecuter::Start(s_instance->FakeProgress(to, duration, isHideOnFinish), s_instance);
+    s_fakeLoadingTween =
+        Core::RoutineExecuter::Start(s_instance->FakeProgress(to, duration, isHideOnFinish), s_instance);
 }
 
 Engine::Routine LoadingPageUI::OpenThenFakeLoading(float from, float to, float duration, bool isHideOnFinish)
 {
-    co_await UIManager::OpenUIAsync(UINameCode::LoadingPageUI);
+    co_await Core::UIManager::OpenUIAsync(Core::UINameCode::LoadingPageUI);
     FakeLoading(from, to, duration, isHideOnFinish);
 }
 
@@ -116,4 +117,4 @@ Engine::Routine LoadingPageUI::FakeProgress(float to, float duration, bool isHid
     if (isHideOnFinish) Hide();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

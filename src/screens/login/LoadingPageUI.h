@@ -10,9 +10,9 @@ class ProgressBar;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-class LoadingPageUI : public UIBase {
+class LoadingPageUI : public Core::UIBase {
 public:
     static constexpr std::string_view TAG = "[LoadingPageUI]";
 
@@ -46,4 +46,4 @@ private:
     float _progress = 0;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -11,21 +11,21 @@
 #include "widgets/Text.h"
 #include "widgets/Toggle.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 // The account data answers the default user until the server's arrives, so
 // an empty id is the only "no user" there is.
-bool HasUserId() { return !UserManager::UserID().empty(); }
+bool HasUserId() { return !Host::UserManager::UserID().empty(); }
 
 }  // namespace
 
 void LoginUI::Open(bool isFromLogout, LoadGameRoutine loadGame)
 {
-    UIExtraParamPtr param = UIExtraParam::GetInstance();
+    Core::UIExtraParamPtr param = Core::UIExtraParam::GetInstance();
     param->PutExtra("isFromLogout", isFromLogout);
     param->PutExtra("loadGame", std::move(loadGame));
-    UIManager::OpenUI(UINameCode::LoginUI, std::move(param));
+    Core::UIManager::OpenUI(Core::UINameCode::LoginUI, std::move(param));
 }
 
 void LoginUI::OnUIAwake()
@@ -40,9 +40,9 @@ void LoginUI::OnUIAwake()
 
 void LoginUI::OnUIStart()
 {
-    ZLog::D(TAG, "OnUIStart");
+    Core::ZLog::D(TAG, "OnUIStart");
     if (_userToggle) _userToggle->SetIsOn(false);
-    UIManager::OpenUI(UINameCode::GlobalClickEffectUI);
+    Core::UIManager::OpenUI(Core::UINameCode::GlobalClickEffectUI);
 }
 
 void LoginUI::OnUIOpen()
@@ -51,36 +51,36 @@ void LoginUI::OnUIOpen()
     _loadGame = ExtraParam().GetExtra<LoadGameRoutine>("loadGame");
     StartLoadingText();
     if (!ExtraParam().GetExtra<bool>("isFromLogout")) {
-        ZLog::D(TAG, "Init");
-        SdkManager::Init({this, [this] { OnInit(); }});
+        Core::ZLog::D(TAG, "Init");
+        Host::SdkManager::Init({this, [this] { OnInit(); }});
     } else {
-        ZLog::D(TAG, "Re,Login");
+        Core::ZLog::D(TAG, "Re,Login");
         StopLoadingText();
     }
 }
 
 void LoginUI::OnInit()
 {
-    ZLog::D(TAG, "OnInit");
-    SdkManager::ShowAdSplash();
-    SdkManager::Login({this, [this] { OnLogin(); }});
+    Core::ZLog::D(TAG, "OnInit");
+    Host::SdkManager::ShowAdSplash();
+    Host::SdkManager::Login({this, [this] { OnLogin(); }});
 }
 
 void LoginUI::OnLogin()
 {
-    ZLog::D(TAG, "OnLogin");
+    Core::ZLog::D(TAG, "OnLogin");
     if (HasUserId()) {
-        ZLog::D(TAG, "[LoginUI] OnLogin; Has UserId;");
+        Core::ZLog::D(TAG, "[LoginUI] OnLogin; Has UserId;");
         StartLoadGame();
     } else {
-        ZLog::D(TAG, "[LoginUI] OnLogin; UserId==null;");
+        Core::ZLog::D(TAG, "[LoginUI] OnLogin; UserId==null;");
         StopLoadingText();
     }
 }
 
 void LoginUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     if (_userToggle && _userToggle->isOn()) {
         gameObject()->StartRoutine(StartWeChatBinding());
     } else {
@@ -90,36 +90,36 @@ void LoginUI::OnButtonClickEvent(int arg)
 
 Engine::Routine LoginUI::StartWeChatBinding()
 {
-    ZLog::D(TAG, "StartWeChatBinding;");
+    Core::ZLog::D(TAG, "StartWeChatBinding;");
     StartLoadingText();
-    co_await UIManager::OpenUIAsync(UINameCode::LoadingMaskUI);
-    SdkManager::BindWeChat({this, [this] { OnBindWeChat(); }});
+    co_await Core::UIManager::OpenUIAsync(Core::UINameCode::LoadingMaskUI);
+    Host::SdkManager::BindWeChat({this, [this] { OnBindWeChat(); }});
 }
 
 void LoginUI::OnBindWeChat()
 {
     if (HasUserId()) {
-        ZLog::D(TAG, "OnBindWeChat; Has UserId");
+        Core::ZLog::D(TAG, "OnBindWeChat; Has UserId");
         StartLoadGame();
     } else {
-        ZLog::D(TAG, "OnBindWeChat; UserId==null;");
+        Core::ZLog::D(TAG, "OnBindWeChat; UserId==null;");
         StopLoadingText();
-        UIManager::CloseUI(UINameCode::LoadingMaskUI);
+        Core::UIManager::CloseUI(Core::UINameCode::LoadingMaskUI);
     }
 }
 
 void LoginUI::StartLoadGame()
 {
-    ZLog::D(TAG, "StartLoadGame");
+    Core::ZLog::D(TAG, "StartLoadGame");
     gameObject()->StartRoutine(LoadGame());
 }
 
 Engine::Routine LoginUI::LoadGame()
 {
-    ZLog::D(TAG, "LoadGame");
+    Core::ZLog::D(TAG, "LoadGame");
     StartLoadingText();
     if (!_loadGame) {
-        ZLog::E(TAG, "LoadGame; the screen was opened without a loading sequence");
+        Core::ZLog::E(TAG, "LoadGame; the screen was opened without a loading sequence");
         co_return;
     }
     co_await _loadGame();
@@ -127,7 +127,7 @@ Engine::Routine LoginUI::LoadGame()
     // below still run and the binding path's mask is hidden.
     DestroySelf();
     StopLoadingText();
-    UIManager::CloseUI(UINameCode::LoadingMaskUI);
+    Core::UIManager::CloseUI(Core::UINameCode::LoadingMaskUI);
 }
 
 void LoginUI::ShowBusy(bool busy)
@@ -168,10 +168,10 @@ void LoginUI::TestLinkTap()
 {
     Engine::Vec2 point;
     if (Engine::Input::GetMouseButtonDown(0)) {
-        ZLog::D(TAG, "GetMouseDown");
+        Core::ZLog::D(TAG, "GetMouseDown");
         point = Engine::Input::MousePosition();
     } else if (Engine::Input::TouchCount() > 0 && Engine::Input::GetTouch(0).phase == Engine::PointerPhase::Down) {
-        ZLog::D(TAG, "TouchPhaseBegan");
+        Core::ZLog::D(TAG, "TouchPhaseBegan");
         point = Engine::Input::GetTouch(0).position;
     } else {
         return;
@@ -180,9 +180,9 @@ void LoginUI::TestLinkTap()
     if (!_userTMP || !_userTMP->IsActiveAndEnabled()) return;
     const std::string* link = _userTMP->LinkAt(point);
     if (!link) return;
-    if (*link == "user") SdkManager::ShowProtocolPage();
+    if (*link == "user") Host::SdkManager::ShowProtocolPage();
     else if (*link == "privacy")
-        SdkManager::ShowPrivacyPage();
+        Host::SdkManager::ShowPrivacyPage();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

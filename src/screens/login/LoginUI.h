@@ -17,9 +17,9 @@ class Text;
 class Toggle;
 }  // namespace Engine::UI
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-class LoginUI : public UIBase {
+class LoginUI : public Core::UIBase {
 public:
     static constexpr std::string_view TAG = "[LoginUI]";
     static constexpr std::string_view AgreementTip = "请先阅读并同意《用户协议》和《隐私条款》";
@@ -66,4 +66,4 @@ private:
     LoadGameRoutine _loadGame;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

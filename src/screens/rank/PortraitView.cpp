@@ -4,7 +4,7 @@
 #include "UserPortraitManager.h"
 #include "widgets/Image.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void PortraitView::Show(std::string_view url)
 {
@@ -12,10 +12,10 @@ void PortraitView::Show(std::string_view url)
     if (!image) return;
     image->gameObject()->SetActive(!_url.empty());
     if (_url.empty()) return;
-    if (UserPortraitManager::GetPortrait(_url)) {
+    if (Host::UserPortraitManager::GetPortrait(_url)) {
         TakeCached();
     } else {
-        UserPortraitManager::Download(_url);
+        Host::UserPortraitManager::Download(_url);
     }
 }
 
@@ -28,7 +28,7 @@ void PortraitView::TakeCached()
 {
     // Named by its address. The renderer reads pictures from the resources
     // only, so a fetched portrait is not drawn yet; local mode has none.
-    if (image && UserPortraitManager::GetPortrait(_url)) image->picture = _url;
+    if (image && Host::UserPortraitManager::GetPortrait(_url)) image->picture = _url;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -11,7 +11,7 @@ namespace Engine::UI {
 class Image;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class PortraitView {
 public:
@@ -28,4 +28,4 @@ private:
     std::string _url;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

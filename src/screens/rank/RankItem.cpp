@@ -9,7 +9,7 @@
 #include "widgets/ScrollList.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 // An optional child's component: absent without a log line.
@@ -20,9 +20,9 @@ T* Optional(const Engine::GameObject* root, std::string_view path)
     return node ? node->GetComponent<T>() : nullptr;
 }
 
-std::string_view DownloadedUrl(EventBase& e)
+std::string_view DownloadedUrl(Core::EventBase& e)
 {
-    auto* downloaded = dynamic_cast<PortraitDownloadedEvent*>(&e);
+    auto* downloaded = dynamic_cast<Core::PortraitDownloadedEvent*>(&e);
     return downloaded ? std::string_view(downloaded->Url()) : std::string_view();
 }
 
@@ -30,16 +30,16 @@ std::string_view DownloadedUrl(EventBase& e)
 
 void RankItem::Awake()
 {
-    _nameTxt = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "nameTxt");
-    _valueTxt = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "valueTxt");
+    _nameTxt = Screens::Panels::Widget<Engine::UI::Text>(gameObject(), "nameTxt");
+    _valueTxt = Screens::Panels::Widget<Engine::UI::Text>(gameObject(), "valueTxt");
     _rankTxt = Optional<Engine::UI::Text>(gameObject(), "rankTxt");
     _portrait.image = Optional<Engine::UI::Image>(gameObject(), "portrait");
 }
 
 void RankItem::OnEnable()
 {
-    _portraitsWhileShown =
-        EventManager::Connect<PortraitDownloadedEvent>(EventHandler::Bind<&RankItem::OnPortraitDownloaded>(this));
+    _portraitsWhileShown = Core::EventManager::Connect<Core::PortraitDownloadedEvent>(
+        Core::EventHandler::Bind<&RankItem::OnPortraitDownloaded>(this));
 }
 
 void RankItem::OnDisable() { _portraitsWhileShown.Release(); }
@@ -47,34 +47,34 @@ void RankItem::OnDisable() { _portraitsWhileShown.Release(); }
 void RankItem::InitData(const std::string& name, const std::string& valueStr, const std::string& portraitUrl,
                         const std::string& rank)
 {
-    Cat::Panels::SetText(_nameTxt, name);
-    Cat::Panels::SetText(_valueTxt, valueStr);
-    Cat::Panels::SetText(_rankTxt, rank);
+    Screens::Panels::SetText(_nameTxt, name);
+    Screens::Panels::SetText(_valueTxt, valueStr);
+    Screens::Panels::SetText(_rankTxt, rank);
     _portrait.Show(portraitUrl);
 }
 
-void RankItem::OnPortraitDownloaded(EventBase& e) { _portrait.OnDownloaded(DownloadedUrl(e)); }
+void RankItem::OnPortraitDownloaded(Core::EventBase& e) { _portrait.OnDownloaded(DownloadedUrl(e)); }
 
 void RankScrollViewCell::Awake()
 {
-    _rankTxt = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "rankTxt");
-    _nameTxt = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "nameTxt");
-    _moneyTxt = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "moneyTxt");
+    _rankTxt = Screens::Panels::Widget<Engine::UI::Text>(gameObject(), "rankTxt");
+    _nameTxt = Screens::Panels::Widget<Engine::UI::Text>(gameObject(), "nameTxt");
+    _moneyTxt = Screens::Panels::Widget<Engine::UI::Text>(gameObject(), "moneyTxt");
     _portrait.image = Optional<Engine::UI::Image>(gameObject(), "portrait");
-    const EventHandler onPortrait = EventHandler::Bind<&RankScrollViewCell::OnPortraitDownloaded>(this);
-    EventManager::Subscribe<PortraitDownloadedEvent>(this, onPortrait);
+    const Core::EventHandler onPortrait = Core::EventHandler::Bind<&RankScrollViewCell::OnPortraitDownloaded>(this);
+    Core::EventManager::Subscribe<Core::PortraitDownloadedEvent>(this, onPortrait);
 }
 
 void RankScrollViewCell::UpdateContent(const RankItemData& data)
 {
     _data = data;
-    Cat::Panels::SetText(_rankTxt, data.Rank);
-    Cat::Panels::SetText(_nameTxt, data.Name);
-    Cat::Panels::SetText(_moneyTxt, data.Value);
+    Screens::Panels::SetText(_rankTxt, data.Rank);
+    Screens::Panels::SetText(_nameTxt, data.Name);
+    Screens::Panels::SetText(_moneyTxt, data.Value);
     _portrait.Show(data.Url);
 }
 
-void RankScrollViewCell::OnPortraitDownloaded(EventBase& e) { _portrait.OnDownloaded(DownloadedUrl(e)); }
+void RankScrollViewCell::OnPortraitDownloaded(Core::EventBase& e) { _portrait.OnDownloaded(DownloadedUrl(e)); }
 
 void RankScrollView::Awake() { List(); }
 
@@ -106,8 +106,8 @@ RankScrollViewCell* RankScrollView::CellAt(int index) const
 void PortraitDisplayKit::Awake()
 {
     _image = gameObject()->GetComponent<Engine::UI::Image>();
-    const EventHandler onPortrait = EventHandler::Bind<&PortraitDisplayKit::OnPortraitDownloaded>(this);
-    EventManager::Subscribe<PortraitDownloadedEvent>(this, onPortrait);
+    const Core::EventHandler onPortrait = Core::EventHandler::Bind<&PortraitDisplayKit::OnPortraitDownloaded>(this);
+    Core::EventManager::Subscribe<Core::PortraitDownloadedEvent>(this, onPortrait);
 }
 
 void PortraitDisplayKit::OnEnable()
@@ -117,9 +117,9 @@ void PortraitDisplayKit::OnEnable()
     TakeUserPortrait();
 }
 
-void PortraitDisplayKit::OnPortraitDownloaded(EventBase& e)
+void PortraitDisplayKit::OnPortraitDownloaded(Core::EventBase& e)
 {
-    const std::string url = UserManager::UserPortraitUrl();
+    const std::string url = Host::UserManager::UserPortraitUrl();
     if (!url.empty() && DownloadedUrl(e) == url) TakeUserPortrait();
 }
 
@@ -127,7 +127,7 @@ void PortraitDisplayKit::TakeUserPortrait()
 {
     // Without a portrait the image keeps the layout's picture.
     if (!_image) return;
-    if (auto portrait = UserManager::UserPortrait()) _image->picture = portrait->url;
+    if (auto portrait = Host::UserManager::UserPortrait()) _image->picture = portrait->url;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

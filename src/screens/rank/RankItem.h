@@ -20,7 +20,7 @@ class ScrollList;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 // A podium or player row; the portrait and the rank label may be absent.
 class RankItem final : public Engine::Component {
@@ -36,7 +36,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnPortraitDownloaded(EventBase& e);
+    void OnPortraitDownloaded(Core::EventBase& e);
 
     Engine::UI::Text* _nameTxt = nullptr;
     Engine::UI::Text* _valueTxt = nullptr;
@@ -55,7 +55,7 @@ protected:
     void Awake() override;
 
 private:
-    void OnPortraitDownloaded(EventBase& e);
+    void OnPortraitDownloaded(Core::EventBase& e);
 
     Engine::UI::Text* _rankTxt = nullptr;
     Engine::UI::Text* _nameTxt = nullptr;
@@ -94,11 +94,11 @@ protected:
     void OnEnable() override;
 
 private:
-    void OnPortraitDownloaded(EventBase& e);
+    void OnPortraitDownloaded(Core::EventBase& e);
     void TakeUserPortrait();
 
     Engine::UI::Image* _image = nullptr;
     bool _shownOnce = false;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

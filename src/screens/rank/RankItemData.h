@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 struct RankItemData {
     std::string Rank;
@@ -13,4 +13,4 @@ struct RankItemData {
     std::string Url;  // portrait address; "" for none
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

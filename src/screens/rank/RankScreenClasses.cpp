@@ -4,7 +4,7 @@
 #include "rank/RankUI.h"
 #include "widgets/Template.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void RegisterRankScreenClasses()
 {
@@ -15,4 +15,4 @@ void RegisterRankScreenClasses()
     Engine::UI::ComponentFactories::Register<PortraitDisplayKit>("PortraitDisplayKit");
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -1,8 +1,8 @@
 // Registers the rank screen and its row components with the template loader.
 #pragma once
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void RegisterRankScreenClasses();
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -11,7 +11,7 @@
 #include "rank/RankItem.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 constexpr std::array<std::string_view, 3> PodiumPaths{"panel/podium/first", "panel/podium/second",
@@ -29,7 +29,7 @@ void RankUI::OnUIAwake()
     for (std::size_t i = 0; i < PodiumPaths.size(); ++i) _top3Items[i] = ChildComponent<RankItem>(PodiumPaths[i]);
     _scrollView = ChildComponent<RankScrollView>("panel/list");
     _selfItem = ChildComponent<RankItem>("panel/self");
-    EventManager::Subscribe<DayChangeEvent>(this, EventHandler::Bind<&RankUI::OnDayChange>(this));
+    Core::EventManager::Subscribe<Core::DayChangeEvent>(this, Core::EventHandler::Bind<&RankUI::OnDayChange>(this));
     RegenerateRankItemDatas();
 }
 
@@ -42,7 +42,7 @@ void RankUI::ReleaseRankItemDatas()
 void RankUI::RegenerateRankItemDatas()
 {
     ReleaseRankItemDatas();
-    const FakeRankStoData& data = RankManager::Instance().FakeStoData();
+    const Economy::FakeRankStoData& data = Economy::RankManager::Instance().FakeStoData();
     const auto add = [this](int rank, const std::string& name, std::string value) {
         auto& rows = _top3RankItemDatas.size() < 3 ? _top3RankItemDatas : _otherRankItemDatas;
         rows.push_back(RankItemData{std::to_string(rank), name, std::move(value), ""});
@@ -50,7 +50,8 @@ void RankUI::RegenerateRankItemDatas()
     if (_rankType == RankDisplayType::Mission) {
         for (const auto& entry : data.FakeLevelList) add(entry.Rank, entry.Name, std::to_string(entry.Level));
     } else {
-        for (const auto& entry : data.FakeMoneyList) add(entry.Rank, entry.Name, NumberFormat::Fixed(entry.Money, 2));
+        for (const auto& entry : data.FakeMoneyList)
+            add(entry.Rank, entry.Name, Core::NumberFormat::Fixed(entry.Money, 2));
     }
 }
 
@@ -75,15 +76,15 @@ void RankUI::UpdateItems()
             _toggleColors->Apply(_withdrawLabel, _missionLabel);
         }
     }
-    Cat::Panels::SetShown(_missionOn, mission);
-    Cat::Panels::SetShown(_withdrawOn, !mission);
+    Screens::Panels::SetShown(_missionOn, mission);
+    Screens::Panels::SetShown(_withdrawOn, !mission);
     if (_scrollView) _scrollView->UpdateItems(_otherRankItemDatas);
     if (_selfItem) _selfItem->InitData("我", "???", "", "???");
 }
 
 void RankUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     switch (arg) {
     case Close: DestroySelf(); break;
     case ShowMission:
@@ -98,4 +99,4 @@ void RankUI::OnButtonClickEvent(int arg)
     }
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

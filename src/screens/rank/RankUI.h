@@ -15,13 +15,13 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class RankItem;
 class RankScrollView;
 class TabColors;
 
-class RankUI final : public UIBase {
+class RankUI final : public Core::UIBase {
 public:
     enum class RankDisplayType { Mission = 0, Withdraw = 1 };
     enum Arg { Close = 0, ShowMission = 1, ShowWithdraw = 2 };
@@ -42,7 +42,7 @@ protected:
 
 private:
     // A new day's boards, generated at midnight during play.
-    void OnDayChange(EventBase&) { UpdateItems(); }
+    void OnDayChange(Core::EventBase&) { UpdateItems(); }
 
     Engine::UI::Text* _missionLabel = nullptr;
     Engine::UI::Text* _withdrawLabel = nullptr;
@@ -58,4 +58,4 @@ private:
     RankDisplayType _rankType = RankDisplayType::Mission;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

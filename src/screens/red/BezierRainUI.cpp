@@ -11,7 +11,7 @@
 #include "widgets/RectTransform.h"
 #include "widgets/Template.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 Engine::Vec2 CubicBezier(Engine::Vec2 p0, Engine::Vec2 p1, Engine::Vec2 p2, Engine::Vec2 p3, float t)
@@ -37,7 +37,7 @@ void BezierRainUI::Open(CoinType coinType, int num, const Engine::UI::RectTransf
 void BezierRainUI::Play(CoinType coinType, int coinNum, Engine::Vec2 fromPos, float fromHalfWitdh, float fromHalfHeight,
                         Engine::Vec2 toPos, Callback onComplete)
 {
-    UIExtraParamPtr param = UIExtraParam::GetInstance();
+    Core::UIExtraParamPtr param = Core::UIExtraParam::GetInstance();
     param->PutExtra("coinType", static_cast<int>(coinType));
     param->PutExtra("num", coinNum);
     param->PutExtra("fromPointX", fromPos.x);
@@ -47,12 +47,12 @@ void BezierRainUI::Play(CoinType coinType, int coinNum, Engine::Vec2 fromPos, fl
     param->PutExtra("toPointX", toPos.x);
     param->PutExtra("toPointY", toPos.y);
     param->PutExtra("callback", std::move(onComplete));
-    UIManager::OpenUI(UINameCode::BezierRainUI, std::move(param));
+    Core::UIManager::OpenUI(Core::UINameCode::BezierRainUI, std::move(param));
 }
 
 void BezierRainUI::OnUIOpen()
 {
-    const UIExtraParam& p = ExtraParam();
+    const Core::UIExtraParam& p = ExtraParam();
     Rain rain;
     rain.coinType = static_cast<CoinType>(p.GetExtra<int>("coinType"));
     rain.num = p.GetExtra<int>("num");
@@ -75,7 +75,7 @@ FlyingIcon::Pool& BezierRainUI::Pool()
             Engine::GameObject* made = prefabs ? prefabs->Instantiate(CoinPrefab, gameObject()) : nullptr;
             FlyingIcon* coin = made ? made->GetComponent<BezierRainCoin>() : nullptr;
             if (!coin) {
-                ZLog::E(TAG, "the coin template has no BezierRainCoin");
+                Core::ZLog::E(TAG, "the coin template has no BezierRainCoin");
                 coin = Engine::GameObject::Create("coin", gameObject())->AddComponent<BezierRainCoin>();
             }
             coin->pool = _pool.get();
@@ -137,4 +137,4 @@ void BezierRainUI::Launch(const Rain& rain)
         .OnComplete([coin] { coin->Release(); });
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -17,12 +17,12 @@ namespace Engine::UI {
 class RectTransform;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 // A coin of the rain.
 class BezierRainCoin final : public FlyingIcon {};
 
-class BezierRainUI final : public UIBase {
+class BezierRainUI final : public Core::UIBase {
 public:
     static constexpr std::string_view TAG = "[BezierRainUI]";
     using CoinType = FlyingIconType;
@@ -63,4 +63,4 @@ private:
     std::unique_ptr<FlyingIcon::Pool> _pool;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

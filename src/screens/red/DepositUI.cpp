@@ -9,7 +9,7 @@
 #include "format/NumberFormat.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void DepositUI::OnUIAwake()
 {
@@ -19,19 +19,20 @@ void DepositUI::OnUIAwake()
     _receivedBtn = Child("panel/receivedBtn");
     _saveBtn = Child("panel/saveBtn");
     _toReceiveBtn = Child("panel/toReceiveBtn");
-    EventManager::Subscribe<DepositPointUpdateEvent>(this, EventHandler::Bind<&DepositUI::OnDepositPointUpdate>(this));
-    SdkManager::ShowAdNativeBanner();
+    Core::EventManager::Subscribe<Core::DepositPointUpdateEvent>(
+        this, Core::EventHandler::Bind<&DepositUI::OnDepositPointUpdate>(this));
+    Host::SdkManager::ShowAdNativeBanner();
 }
 
-void DepositUI::OnUIDestroy() { SdkManager::HideAdNativeBanner(); }
+void DepositUI::OnUIDestroy() { Host::SdkManager::HideAdNativeBanner(); }
 
 void DepositUI::Refresh()
 {
-    auto& currency = ClientDataManager::CurrencyManager();
-    if (_numTxt) _numTxt->SetText("+" + NumberFormat::Fixed(currency.DepositRMB(), 2));
+    auto& currency = Economy::ClientDataManager::CurrencyManager();
+    if (_numTxt) _numTxt->SetText("+" + Core::NumberFormat::Fixed(currency.DepositRMB(), 2));
     if (_hintTxt) {
-        _hintTxt->SetText("每观看1个视频可存入" + std::to_string(GlobalParamManager::Instance().Deposit_Video_Rate()) +
-                          "红包币~");
+        _hintTxt->SetText("每观看1个视频可存入" +
+                          std::to_string(Tables::GlobalParamManager::Instance().Deposit_Video_Rate()) + "红包币~");
     }
     const bool received = currency.IsDepositReceived();
     if (_receivedBtn) _receivedBtn->SetActive(received);
@@ -41,14 +42,14 @@ void DepositUI::Refresh()
 
 void DepositUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     switch (arg) {
     case Close: DestroySelf(); break;
-    case SaveByVideo: SdkManager::PlayNormalVideoAd(StatisticUtils::VideoLocation::NormalDeposit); break;
-    case Exchange: ClientDataManager::CurrencyManager().LocalRequestExchangeDeposit(); break;
+    case SaveByVideo: Host::SdkManager::PlayNormalVideoAd(Host::StatisticUtils::VideoLocation::NormalDeposit); break;
+    case Exchange: Economy::ClientDataManager::CurrencyManager().LocalRequestExchangeDeposit(); break;
     case Received: SimpleTipsUI::TipMessage("明日方可领取"); break;
     default: break;
     }
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -11,7 +11,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class DepositUI final : public RedUIBase {
 public:
@@ -26,7 +26,7 @@ protected:
     void OnUIDestroy() override;
 
 private:
-    void OnDepositPointUpdate(EventBase&) { Refresh(); }
+    void OnDepositPointUpdate(Core::EventBase&) { Refresh(); }
 
     Engine::UI::Text* _numTxt = nullptr;
     Engine::UI::Text* _hintTxt = nullptr;
@@ -35,4 +35,4 @@ private:
     Engine::GameObject* _toReceiveBtn = nullptr;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

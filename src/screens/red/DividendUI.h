@@ -4,8 +4,8 @@
 
 #include "red/RedUIBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class DividendUI final : public RedUIBase {};
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -6,7 +6,7 @@
 
 #include "red/PointGetUIBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class DrawPointGetUI final : public PointGetUIBase {
 public:
@@ -25,4 +25,4 @@ protected:
     void OnAccept() const override;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -8,7 +8,7 @@
 #include "widgets/RectTransform.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 int SpriteIndexOf(FlyingIconType type)
 {
@@ -96,4 +96,4 @@ Engine::Vec2 PolylinePath::PointAt(float progress) const
     return _points[i - 1] + (_points[i] - _points[i - 1]) * t;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

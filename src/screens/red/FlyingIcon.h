@@ -18,12 +18,12 @@ class RectTransform;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 // The coin and icon types of the effect layers (BezierRainUI::CoinType and
 // IconFlyUI::IconType share them); the board names them too, so they are
 // declared with the board scene.
-using Cat::FlyingIconType;
+using Board::FlyingIconType;
 
 // The type's icon in the inline icon sheet, whose numbers are shared with
 // every other label of the game (0 fish, 1 red packet, 2 coin, then the
@@ -35,7 +35,7 @@ std::string SpriteTag(FlyingIconType type);
 
 class FlyingIcon : public Engine::Component {
 public:
-    using Pool = ObjectPool<FlyingIcon*>;
+    using Pool = Core::ObjectPool<FlyingIcon*>;
     static constexpr int PoolDefaultCapacity = 30;
     static constexpr int PoolMaxSize = 10000;
 
@@ -73,4 +73,4 @@ private:
     std::vector<float> _lengths;  // cumulative, from the first point
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -11,7 +11,7 @@
 #include "ui/UIManager.h"
 #include "widgets/Template.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 IconFlyUI*& Live()
@@ -25,7 +25,7 @@ IconFlyUI*& Live()
 
 IconFlyUI* IconFlyUI::Instance() { return Live(); }
 
-void IconFlyUI::Open() { UIManager::OpenUI(UINameCode::IconFlyUI); }
+void IconFlyUI::Open() { Core::UIManager::OpenUI(Core::UINameCode::IconFlyUI); }
 
 void IconFlyUI::OnUIAwake()
 {
@@ -35,7 +35,7 @@ void IconFlyUI::OnUIAwake()
         Engine::GameObject* made = prefabs ? prefabs->Instantiate(CellPrefab, gameObject()) : nullptr;
         FlyingIcon* cell = made ? made->GetComponent<IconFlyCell>() : nullptr;
         if (!cell) {
-            ZLog::E(TAG, "the cell template has no IconFlyCell");
+            Core::ZLog::E(TAG, "the cell template has no IconFlyCell");
             cell = Engine::GameObject::Create("cell", gameObject())->AddComponent<IconFlyCell>();
         }
         cell->pool = _pool.get();
@@ -110,4 +110,4 @@ int IconFlyUI::PlayLineFly(IconType iconType, Engine::Vec2 fromUIPos, Engine::Ve
     return n;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -11,12 +11,12 @@
 #include "red/FlyingIcon.h"
 #include "ui/UIBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 // A cell of the icon-fly layer.
 class IconFlyCell final : public FlyingIcon {};
 
-class IconFlyUI final : public UIBase {
+class IconFlyUI final : public Core::UIBase {
 public:
     static constexpr std::string_view TAG = "[IconFlyUI]";
     using IconType = FlyingIconType;
@@ -45,4 +45,4 @@ private:
     std::unique_ptr<FlyingIcon::Pool> _pool;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -6,29 +6,29 @@
 #include "log/ZLog.h"
 #include "ui/UIManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 bool NewbeeRPUI::TryOpen()
 {
-    if (!ClientDataManager::NewbeeRPManager().IsNewbee()) {
-        ZLog::D(TAG, "已经不新鲜了");
+    if (!Economy::ClientDataManager::NewbeeRPManager().IsNewbee()) {
+        Core::ZLog::D(TAG, "已经不新鲜了");
         return false;
     }
-    ZLog::D(TAG, "新人参上");
-    UIManager::OpenUI(UINameCode::NewbeeRPUI);
+    Core::ZLog::D(TAG, "新人参上");
+    Core::UIManager::OpenUI(Core::UINameCode::NewbeeRPUI);
     return true;
 }
 
-void NewbeeRPUI::OnUIOpen() { AudioManager::PlaySound(AudioSoundCode::red_coming); }
+void NewbeeRPUI::OnUIOpen() { Core::AudioManager::PlaySound(Core::AudioSoundCode::red_coming); }
 
 void NewbeeRPUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     if (arg != Receive) return;
-    auto& newbee = ClientDataManager::NewbeeRPManager();
+    auto& newbee = Economy::ClientDataManager::NewbeeRPManager();
     newbee.RequestAward();
     newbee.BecomeOld();
-    StatisticUtils::ReportNewbeeRP();
+    Host::StatisticUtils::ReportNewbeeRP();
     DestroySelf();
 }
 
@@ -36,7 +36,7 @@ void NewbeeRPUI::OnUIDestroy()
 {
     // A logout destroys every screen, this one too: the bonus screen follows
     // only while the home screen is still there.
-    if (UIManager::GetUI(UINameCode::HomeUI)) UIManager::OpenUI(UINameCode::TimeLimitBonusUI);
+    if (Core::UIManager::GetUI(Core::UINameCode::HomeUI)) Core::UIManager::OpenUI(Core::UINameCode::TimeLimitBonusUI);
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

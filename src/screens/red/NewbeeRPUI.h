@@ -6,9 +6,9 @@
 
 #include "ui/UIBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-class NewbeeRPUI final : public UIBase {
+class NewbeeRPUI final : public Core::UIBase {
 public:
     static constexpr std::string_view TAG = "[NewbeeRPUI]";
     enum Arg { Receive = 0 };
@@ -23,4 +23,4 @@ protected:
     void OnUIDestroy() override;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

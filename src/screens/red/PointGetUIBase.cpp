@@ -11,7 +11,7 @@
 #include "widgets/RectTransform.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void PointGetUIBase::OnUIAwake()
 {
@@ -22,7 +22,7 @@ void PointGetUIBase::OnUIAwake()
     _countdownBtn = Child("panel/buttons/countdownBtn");
     _countdownTxt = ChildComponent<Engine::UI::Text>("panel/buttons/countdownBtn/countdownTxt");
     _blinkKit = gameObject()->GetComponentInChildren<RedBlinkKit>();
-    if (!_blinkKit) ZLog::E(Tag(), "no blink kit: the accept button would never show");
+    if (!_blinkKit) Core::ZLog::E(Tag(), "no blink kit: the accept button would never show");
 }
 
 void PointGetUIBase::OnUIOpen()
@@ -57,15 +57,15 @@ Engine::Routine PointGetUIBase::Countdown()
 
 void PointGetUIBase::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     switch (arg) {
     case Receive:
-        ZLog::D(Tag(), "Receive Button");
+        Core::ZLog::D(Tag(), "Receive Button");
         Accept();
         break;
     case WithdrawLink:
-        UIManager::OpenUI(UINameCode::WithdrawInfoUI);
-        ZLog::D(Tag(), "Withdraw Link");
+        Core::UIManager::OpenUI(Core::UINameCode::WithdrawInfoUI);
+        Core::ZLog::D(Tag(), "Withdraw Link");
         Accept();
         break;
     default: break;
@@ -86,11 +86,11 @@ void PointGetUIBase::Accept()
                            [tip = TipText(), notify = ChangeNotifier()] {
                                SimpleTipsUI::TipMessage(tip);
                                notify();
-                               AudioManager::PlaySound(AudioSoundCode::point_get);
+                               Core::AudioManager::PlaySound(Core::AudioSoundCode::point_get);
                            });
     } else {
         ChangeNotifier()();
-        AudioManager::PlaySound(AudioSoundCode::point_get);
+        Core::AudioManager::PlaySound(Core::AudioSoundCode::point_get);
     }
     DestroySelf();
 }
@@ -115,4 +115,4 @@ void PointGetUIBase::Update()
     if (PointerOnWithdrawLink()) OnButtonClickEvent(WithdrawLink);
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -17,7 +17,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class RedBlinkKit;
 
@@ -68,4 +68,4 @@ private:
     int _num = 0;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

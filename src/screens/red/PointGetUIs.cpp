@@ -9,14 +9,14 @@
 #include "red/RedPointGetUI.h"
 #include "ui/UIManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
-void OpenWith(UINameCode code, std::string_view key, int num)
+void OpenWith(Core::UINameCode code, std::string_view key, int num)
 {
-    UIExtraParamPtr param = UIExtraParam::GetInstance();
+    Core::UIExtraParamPtr param = Core::UIExtraParam::GetInstance();
     param->PutExtra(std::string(key), num);
-    UIManager::OpenUI(code, std::move(param));
+    Core::UIManager::OpenUI(code, std::move(param));
 }
 
 // A float as C# writes it by default: the shortest text that reads back.
@@ -29,26 +29,26 @@ std::string ShortestText(float value)
 
 }  // namespace
 
-void RedPointGetUI::Open(int num) { OpenWith(UINameCode::RedPointGetUI, ParamKeyName, num); }
+void RedPointGetUI::Open(int num) { OpenWith(Core::UINameCode::RedPointGetUI, ParamKeyName, num); }
 
 std::string RedPointGetUI::HintText() const
 {
-    const auto gear = ClientDataManager::TlbDailyDrawManager().WithdrawTd();
+    const auto gear = Economy::ClientDataManager::TlbDailyDrawManager().WithdrawTd();
     if (!gear) return std::string(LinkText);
-    const auto needed = static_cast<float>(RedCurrencyUtils::GetExchangedRedPoint(gear->CashOutMoneyDouble));
-    const float balance = ClientDataManager::CurrencyManager().RedPoint();
+    const auto needed = static_cast<float>(Economy::RedCurrencyUtils::GetExchangedRedPoint(gear->CashOutMoneyDouble));
+    const float balance = Economy::ClientDataManager::CurrencyManager().RedPoint();
     if (balance >= needed) return std::string(LinkText);
     return "还差" + ShortestText(needed - balance) + "红包币可提现";
 }
 
-PointGetUIBase::Notifier RedPointGetUI::ChangeNotifier() const { return &RedPointUpdateEvent::NotifyEvent; }
+PointGetUIBase::Notifier RedPointGetUI::ChangeNotifier() const { return &Core::RedPointUpdateEvent::NotifyEvent; }
 
-void DrawPointGetUI::Open(int num) { OpenWith(UINameCode::DrawPointGetUI, ParamKeyName, num); }
+void DrawPointGetUI::Open(int num) { OpenWith(Core::UINameCode::DrawPointGetUI, ParamKeyName, num); }
 
 std::string DrawPointGetUI::HintText() const
 {
-    const auto gear = ClientDataManager::TlbDailyDrawManager().WithdrawTd();
-    const int balance = ClientDataManager::CurrencyManager().DrawPoint();
+    const auto gear = Economy::ClientDataManager::TlbDailyDrawManager().WithdrawTd();
+    const int balance = Economy::ClientDataManager::CurrencyManager().DrawPoint();
     if (!gear || balance >= gear->CashOutCoin) return std::string(LinkText);
     return "还差" + std::to_string(gear->CashOutCoin - balance) + "提现币可提现";
 }
@@ -56,11 +56,11 @@ std::string DrawPointGetUI::HintText() const
 PointGetUIBase::Notifier DrawPointGetUI::ChangeNotifier() const
 {
     return [] {
-        ZLog::D(TAG, "DrawPointUpdateEvent.NotifyEvent");
-        DrawPointUpdateEvent::NotifyEvent();
+        Core::ZLog::D(TAG, "DrawPointUpdateEvent.NotifyEvent");
+        Core::DrawPointUpdateEvent::NotifyEvent();
     };
 }
 
-void DrawPointGetUI::OnAccept() const { ZLog::D(TAG, "[RedPointGetUI] Animation"); }
+void DrawPointGetUI::OnAccept() const { Core::ZLog::D(TAG, "[RedPointGetUI] Animation"); }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

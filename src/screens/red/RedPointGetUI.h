@@ -6,7 +6,7 @@
 
 #include "red/PointGetUIBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class RedPointGetUI final : public PointGetUIBase {
 public:
@@ -24,4 +24,4 @@ protected:
     Notifier ChangeNotifier() const override;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

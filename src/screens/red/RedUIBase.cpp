@@ -1,7 +1,7 @@
 #include "red/RedUIBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void RedUIBase::OnUIAwake() { gameObject()->SetActive(IsEnable()); }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

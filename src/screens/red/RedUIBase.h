@@ -5,9 +5,9 @@
 
 #include "ui/UIBase.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-class RedUIBase : public UIBase {
+class RedUIBase : public Core::UIBase {
 public:
     virtual bool IsEnable() const { return true; }
 
@@ -16,4 +16,4 @@ protected:
     void OnUIAwake() override;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -17,7 +17,7 @@
 #include "widgets/ScrollList.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 constexpr int AwardRedPoint = 1;
@@ -27,7 +27,7 @@ constexpr int AwardFish = 2;
 constexpr int RedPointSprite = 1;
 constexpr int FishSprite = 0;
 
-double FishReward(const TaskTableDataItem& row)
+double FishReward(const Records::TaskTableDataItem& row)
 {
     return Cat::CatManager::Instance().WaitingCatPrice() * static_cast<double>(row.AwardNum);
 }
@@ -36,8 +36,8 @@ double FishReward(const TaskTableDataItem& row)
 
 void GameTaskScrollViewCell::Awake()
 {
-    using Cat::Panels::Node;
-    using Cat::Panels::Widget;
+    using Screens::Panels::Node;
+    using Screens::Panels::Widget;
     _desTxt = Widget<Engine::UI::Text>(gameObject(), "desTxt");
     _iconTxt = Widget<Engine::UI::Text>(gameObject(), "iconTxt");
     _moneyTxt = Widget<Engine::UI::Text>(gameObject(), "moneyTxt");
@@ -51,17 +51,17 @@ void GameTaskScrollViewCell::Awake()
     _doneBtn = Node(gameObject(), "doneBtn");
 }
 
-void GameTaskScrollViewCell::UpdateContent(const TaskTableDataItem& row)
+void GameTaskScrollViewCell::UpdateContent(const Records::TaskTableDataItem& row)
 {
-    using Cat::Panels::SetShown;
-    using Cat::Panels::SetText;
+    using Screens::Panels::SetShown;
+    using Screens::Panels::SetText;
     _taskId = row.Id;
     SetText(_desTxt, row.Des);
     SetText(_moneyTxt, row.AwardType == AwardFish ? "+" + Cat::GoldUtils::ConvertNumAbbreviation(FishReward(row))
-                                                  : "+" + Cat::Panels::PlainNumber(row.AwardNum));
+                                                  : "+" + Screens::Panels::PlainNumber(row.AwardNum));
     SetText(_iconTxt, "<sprite=" + std::to_string(row.AwardType == AwardRedPoint ? RedPointSprite : FishSprite) + ">");
 
-    TaskManager& tasks = TaskManager::Instance();
+    Economy::TaskManager& tasks = Economy::TaskManager::Instance();
     const int counter = tasks.GetTaskCounterNum(row);
     const std::string target = std::to_string(row.CondValue);
     SetText(_progressTxt, std::to_string(counter) + "/" + target);
@@ -72,17 +72,17 @@ void GameTaskScrollViewCell::UpdateContent(const TaskTableDataItem& row)
     for (Engine::GameObject* view : {_doingBg, _waitBg, _doneMask, _doingBtn, _waitBtn, _doneBtn})
         SetShown(view, false);
     switch (tasks.GetTaskState(row.Id)) {
-    case TaskStateEnum::Todo: ZLog::E(TAG, "不可能存在没接的任务"); return;
-    case TaskStateEnum::Doing:
+    case Economy::TaskStateEnum::Todo: Core::ZLog::E(TAG, "不可能存在没接的任务"); return;
+    case Economy::TaskStateEnum::Doing:
         SetShown(_doingBtn, true);
         SetShown(_doingBg, true);
         break;
-    case TaskStateEnum::Wait:
+    case Economy::TaskStateEnum::Wait:
         SetShown(_waitBtn, true);
         SetShown(_waitBg, true);
         SetText(_progressTxt, target + "/" + target);
         break;
-    case TaskStateEnum::Done:
+    case Economy::TaskStateEnum::Done:
         SetShown(_doingBtn, true);
         SetShown(_doneMask, true);
         SetShown(_doneBtn, true);
@@ -93,37 +93,37 @@ void GameTaskScrollViewCell::UpdateContent(const TaskTableDataItem& row)
 
 void GameTaskScrollViewCell::OnButtonClickEvent(int arg)
 {
-    AudioManager::PlaySound(AudioSoundCode::click_1);
+    Core::AudioManager::PlaySound(Core::AudioSoundCode::click_1);
     switch (arg) {
-    case Jump: TaskManager::Instance().JumpDoing(_taskId); break;
-    case Claim: ClaimTask(_taskId, Cat::Panels::ScreenCentre(_doingBtn ? _doingBtn : gameObject())); break;
+    case Jump: Economy::TaskManager::Instance().JumpDoing(_taskId); break;
+    case Claim: ClaimTask(_taskId, Screens::Panels::ScreenCentre(_doingBtn ? _doingBtn : gameObject())); break;
     default: break;
     }
 }
 
 void GameTaskScrollViewCell::ClaimTask(int taskId, Engine::Vec2 from)
 {
-    TaskManager& tasks = TaskManager::Instance();
+    Economy::TaskManager& tasks = Economy::TaskManager::Instance();
     const auto row = tasks.GetTaskTableDataItem(taskId);
     // A second press in the same frame, or a press on a cell whose task was
     // claimed elsewhere, finds the task no longer waiting and pays nothing.
-    if (!row || tasks.GetTaskState(taskId) != TaskStateEnum::Wait) {
-        ZLog::W(TAG, "ClaimTask; not waiting; taskId=" + std::to_string(taskId));
+    if (!row || tasks.GetTaskState(taskId) != Economy::TaskStateEnum::Wait) {
+        Core::ZLog::W(TAG, "ClaimTask; not waiting; taskId=" + std::to_string(taskId));
         return;
     }
     if (row->AwardType == AwardFish) {
         const double fish = FishReward(*row);
         {
             // The submitted task and the fish it pays are written together.
-            StorageManager::WriteBatch batch;
+            Core::StorageManager::WriteBatch batch;
             tasks.SubmitTask(taskId);
             Cat::FishManager::Instance().IncreaseNum(fish);
             Cat::FishManager::Instance().SaveData();
         }
-        Cat::BoardBridge::FishRain(from, fish);
+        Screens::BoardBridge::FishRain(from, fish);
         return;
     }
-    if (row->AwardType == AwardRedPoint) Cat::RpAwardUI::OpenTaskSubmit(taskId);
+    if (row->AwardType == AwardRedPoint) Screens::RpAwardUI::OpenTaskSubmit(taskId);
 }
 
 void GameTaskScrollView::Awake() { List(); }
@@ -135,7 +135,7 @@ Engine::UI::ScrollList* GameTaskScrollView::List()
     if (_list) return _list;
     _list = gameObject()->GetComponent<Engine::UI::ScrollList>();
     if (!_list) {
-        ZLog::E("[GameTaskScrollView]", gameObject()->Name() + ": no ScrollList on the list node");
+        Core::ZLog::E("[GameTaskScrollView]", gameObject()->Name() + ": no ScrollList on the list node");
         return nullptr;
     }
     _list->bindCell = [this](Engine::GameObject* cell, int index) {
@@ -157,4 +157,4 @@ GameTaskScrollViewCell* GameTaskScrollView::CellAt(int index) const
     return cell ? cell->GetComponent<GameTaskScrollViewCell>() : nullptr;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -19,9 +19,9 @@ class ScrollList;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-using TaskRow = std::shared_ptr<const TaskTableDataItem>;
+using TaskRow = std::shared_ptr<const Records::TaskTableDataItem>;
 
 // The list's context; it carries nothing of its own.
 struct GameTaskScrollViewContext {};
@@ -33,7 +33,7 @@ public:
     // Coins of the fish rain of a fish reward.
     static constexpr int FishRainCoins = 10;
 
-    void UpdateContent(const TaskTableDataItem& row);
+    void UpdateContent(const Records::TaskTableDataItem& row);
     void OnButtonClickEvent(int arg) override;
     int TaskId() const { return _taskId; }
 
@@ -79,4 +79,4 @@ private:
     GameTaskScrollViewContext _context;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

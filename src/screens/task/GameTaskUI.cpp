@@ -11,7 +11,7 @@
 #include "log/ZLog.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void GameTaskUI::OnUIAwake()
 {
@@ -24,23 +24,25 @@ void GameTaskUI::OnUIAwake()
     _achievementRedPoint = Child("panel/tabs/achievementTab/RedPoint");
     _toggleColors = ChildComponent<TabColors>("panel/tabs");
     _scrollView = ChildComponent<GameTaskScrollView>("panel/list");
-    EventManager::Subscribe<GameTaskUpdateEvent>(this, EventHandler::Bind<&GameTaskUI::OnGameTaskUpdate>(this));
-    EventManager::Subscribe<DayChangeEvent>(this, EventHandler::Bind<&GameTaskUI::OnDayChange>(this));
+    Core::EventManager::Subscribe<Core::GameTaskUpdateEvent>(this,
+                                                             Core::EventHandler::Bind<&GameTaskUI::OnGameTaskUpdate>(
+                                                                 this));
+    Core::EventManager::Subscribe<Core::DayChangeEvent>(this, Core::EventHandler::Bind<&GameTaskUI::OnDayChange>(this));
     Refresh();
 }
 
 void GameTaskUI::Refresh()
 {
-    TaskManager& tasks = TaskManager::Instance();
+    Economy::TaskManager& tasks = Economy::TaskManager::Instance();
     _itemDatas.clear();
     for (int id : tasks.GetTaskIdList(_displayType)) {
         if (auto row = tasks.GetTaskTableDataItem(id)) {
             _itemDatas.push_back(std::move(row));
         } else {
-            ZLog::E(TAG, "RegenerateItemList; 空表; taskId=" + std::to_string(id));
+            Core::ZLog::E(TAG, "RegenerateItemList; 空表; taskId=" + std::to_string(id));
         }
     }
-    const bool daily = _displayType == TaskMainTypeEnum::Game_Daily;
+    const bool daily = _displayType == Economy::TaskMainTypeEnum::Game_Daily;
     if (_toggleColors) {
         if (daily) {
             _toggleColors->Apply(_dailyLabel, _achievementLabel);
@@ -48,15 +50,16 @@ void GameTaskUI::Refresh()
             _toggleColors->Apply(_achievementLabel, _dailyLabel);
         }
     }
-    Cat::Panels::SetShown(_dailyOn, daily);
-    Cat::Panels::SetShown(_achievementOn, !daily);
+    Screens::Panels::SetShown(_dailyOn, daily);
+    Screens::Panels::SetShown(_achievementOn, !daily);
     if (_scrollView) _scrollView->UpdateItems(_itemDatas);
-    Cat::Panels::SetShown(_dailyRedPoint, tasks.HasTaskWaitForSubmit(static_cast<int>(TaskMainTypeEnum::Game_Daily)));
-    Cat::Panels::SetShown(_achievementRedPoint,
-                          tasks.HasTaskWaitForSubmit(static_cast<int>(TaskMainTypeEnum::Game_Achievement)));
+    Screens::Panels::SetShown(_dailyRedPoint,
+                              tasks.HasTaskWaitForSubmit(static_cast<int>(Economy::TaskMainTypeEnum::Game_Daily)));
+    Screens::Panels::SetShown(_achievementRedPoint, tasks.HasTaskWaitForSubmit(
+                                                        static_cast<int>(Economy::TaskMainTypeEnum::Game_Achievement)));
 }
 
-void GameTaskUI::Select(TaskMainTypeEnum type)
+void GameTaskUI::Select(Economy::TaskMainTypeEnum type)
 {
     if (type == _displayType) return;
     _displayType = type;
@@ -65,13 +68,13 @@ void GameTaskUI::Select(TaskMainTypeEnum type)
 
 void GameTaskUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     switch (arg) {
     case Close: DestroySelf(); break;
-    case ShowDaily: Select(TaskMainTypeEnum::Game_Daily); break;
-    case ShowAchievement: Select(TaskMainTypeEnum::Game_Achievement); break;
+    case ShowDaily: Select(Economy::TaskMainTypeEnum::Game_Daily); break;
+    case ShowAchievement: Select(Economy::TaskMainTypeEnum::Game_Achievement); break;
     default: break;
     }
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

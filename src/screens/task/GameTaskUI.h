@@ -16,7 +16,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class TabColors;
 
@@ -28,7 +28,7 @@ public:
     void OnButtonClickEvent(int arg) override;
     void Refresh();
 
-    TaskMainTypeEnum DisplayType() const { return _displayType; }
+    Economy::TaskMainTypeEnum DisplayType() const { return _displayType; }
     const std::vector<TaskRow>& ItemDatas() const { return _itemDatas; }
     GameTaskScrollView* ScrollView() const { return _scrollView; }
 
@@ -37,9 +37,9 @@ protected:
 
 private:
     // The bus takes one event class per handler; a new day resets the daily tasks.
-    void OnGameTaskUpdate(EventBase&) { Refresh(); }
-    void OnDayChange(EventBase&) { Refresh(); }
-    void Select(TaskMainTypeEnum type);
+    void OnGameTaskUpdate(Core::EventBase&) { Refresh(); }
+    void OnDayChange(Core::EventBase&) { Refresh(); }
+    void Select(Economy::TaskMainTypeEnum type);
 
     Engine::UI::Text* _dailyLabel = nullptr;
     Engine::UI::Text* _achievementLabel = nullptr;
@@ -50,8 +50,8 @@ private:
     TabColors* _toggleColors = nullptr;
     GameTaskScrollView* _scrollView = nullptr;
 
-    TaskMainTypeEnum _displayType = TaskMainTypeEnum::Game_Daily;
+    Economy::TaskMainTypeEnum _displayType = Economy::TaskMainTypeEnum::Game_Daily;
     std::vector<TaskRow> _itemDatas;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -4,7 +4,7 @@
 #include "task/GameTaskUI.h"
 #include "widgets/Template.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void RegisterTaskScreenClasses()
 {
@@ -13,4 +13,4 @@ void RegisterTaskScreenClasses()
     Engine::UI::ComponentFactories::Register<GameTaskScrollViewCell>("GameTaskScrollViewCell");
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

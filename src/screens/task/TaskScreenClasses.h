@@ -1,8 +1,8 @@
 // Registers the game-task screen and its list with the template loader.
 #pragma once
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void RegisterTaskScreenClasses();
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -12,10 +12,10 @@
 #include "events/EventManager.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-using Cat::Panels::SetShown;
-using Cat::Panels::SetText;
+using Screens::Panels::SetShown;
+using Screens::Panels::SetText;
 
 void CashTaskUI::OnUIAwake()
 {
@@ -31,9 +31,10 @@ void CashTaskUI::OnUIAwake()
 
 void CashTaskUI::OnUIEnable()
 {
-    _whileShown[0] =
-        EventManager::Connect<CashTaskVideoPointUpdateEvent>(EventHandler::Bind<&CashTaskUI::OnCashTaskUpdate>(this));
-    _whileShown[1] = EventManager::Connect<DayChangeEvent>(EventHandler::Bind<&CashTaskUI::OnDayChange>(this));
+    _whileShown[0] = Core::EventManager::Connect<Core::CashTaskVideoPointUpdateEvent>(
+        Core::EventHandler::Bind<&CashTaskUI::OnCashTaskUpdate>(this));
+    _whileShown[1] =
+        Core::EventManager::Connect<Core::DayChangeEvent>(Core::EventHandler::Bind<&CashTaskUI::OnDayChange>(this));
 }
 
 void CashTaskUI::OnUIDisable()
@@ -43,7 +44,7 @@ void CashTaskUI::OnUIDisable()
 
 void CashTaskUI::Refresh()
 {
-    const ClientTlbCashTaskManager& task = ClientDataManager::TlbCashTaskManager();
+    const Economy::ClientTlbCashTaskManager& task = Economy::ClientDataManager::TlbCashTaskManager();
     if (task.IsAllFinished()) {
         // Destroyed directly: at the first open the UI manager registers the
         // screen only after OnUIOpen, so asking it to destroy would miss.
@@ -53,7 +54,7 @@ void CashTaskUI::Refresh()
     SetText(_progressTxt, "<color=#E05F4A>" + std::to_string(task.TaskCondValueCurrent()) + "</color>/" +
                               std::to_string(task.TaskCondValueMax()));
     const auto gear = task.WithdrawTd();
-    SetText(_awardTxt, Cat::Panels::PlainNumber(gear ? gear->CashOutMoneyDouble : 0.0f) + "元");
+    SetText(_awardTxt, Screens::Panels::PlainNumber(gear ? gear->CashOutMoneyDouble : 0.0f) + "元");
     const bool received = task.IsAwardReceived();
     const bool canSubmit = !received && task.IsTaskCanSubmit();
     const bool collecting = !received && !canSubmit;
@@ -66,13 +67,13 @@ void CashTaskUI::Refresh()
 
 void CashTaskUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     switch (arg) {
     case Close: DestroySelf(); break;
-    case Video: SdkManager::PlayCashTaskVideoAd(StatisticUtils::VideoLocation::CashTaskUI); break;
-    case Withdraw: ClientDataManager::TlbCashTaskManager().RequestSubmitTask(); break;
+    case Video: Host::SdkManager::PlayCashTaskVideoAd(Host::StatisticUtils::VideoLocation::CashTaskUI); break;
+    case Withdraw: Economy::ClientDataManager::TlbCashTaskManager().RequestSubmitTask(); break;
     default: break;
     }
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -14,7 +14,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class CashTaskUI final : public RedUIBase {
 public:
@@ -34,8 +34,8 @@ protected:
 
 private:
     // The bus takes one event class per handler.
-    void OnCashTaskUpdate(EventBase&) { Refresh(); }
-    void OnDayChange(EventBase&) { Refresh(); }
+    void OnCashTaskUpdate(Core::EventBase&) { Refresh(); }
+    void OnDayChange(Core::EventBase&) { Refresh(); }
 
     Engine::UI::Text* _progressTxt = nullptr;
     Engine::UI::Text* _awardTxt = nullptr;
@@ -47,4 +47,4 @@ private:
     std::array<Engine::Connection, 2> _whileShown;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -16,32 +16,32 @@
 #include "widgets/ProgressBar.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-using Cat::Panels::SetShown;
-using Cat::Panels::SetText;
+using Screens::Panels::SetShown;
+using Screens::Panels::SetText;
 
 void SignUIItem::Awake()
 {
-    using Cat::Panels::Node;
+    using Screens::Panels::Node;
     _bgNormal = Node(gameObject(), "bgNormal");
     _bgCurrent = Node(gameObject(), "bgCurrent");
     _iconOff = Node(gameObject(), "iconOff");
     _iconOn = gameObject()->Find("iconOn");
     _receiveMask = Node(gameObject(), "receiveMask");
-    _amountTxt = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "amountTxt");
-    _dayTxt = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "dayTxt");
+    _amountTxt = Screens::Panels::Widget<Engine::UI::Text>(gameObject(), "amountTxt");
+    _dayTxt = Screens::Panels::Widget<Engine::UI::Text>(gameObject(), "dayTxt");
 }
 
-void SignUIItem::InitData(const WithdrawTableDataItem& td, int todayTaskId, int day)
+void SignUIItem::InitData(const Records::WithdrawTableDataItem& td, int todayTaskId, int day)
 {
     const bool today = td.Id == todayTaskId;
     const bool earlier = td.Id < todayTaskId;
-    const bool received = ClientDataManager::TlbSignManager().IsAwardReceived();
+    const bool received = Economy::ClientDataManager::TlbSignManager().IsAwardReceived();
     SetShown(_bgCurrent, today);
     SetShown(_bgNormal, !today);
     SetShown(_receiveMask, earlier || (today && received));
-    SetText(_amountTxt, Cat::Panels::PlainNumber(td.CashOutMoneyDouble) + "元");
+    SetText(_amountTxt, Screens::Panels::PlainNumber(td.CashOutMoneyDouble) + "元");
     SetText(_dayTxt, "第" + std::to_string(day) + "天");
     if (_iconOn) {
         const bool on = earlier || (today && received);
@@ -63,13 +63,15 @@ void SignUI::OnUIAwake()
     _withdrawBtn = Child("panel/withdrawBtn");
     _videoBtn = Child("panel/videoBtn");
     _doneBtn = Child("panel/doneBtn");
-    EventManager::Subscribe<SignVideoPointUpdateEvent>(this, EventHandler::Bind<&SignUI::OnSignUpdate>(this));
-    EventManager::Subscribe<DayChangeEvent>(this, EventHandler::Bind<&SignUI::OnDayChange>(this));
+    Core::EventManager::Subscribe<Core::SignVideoPointUpdateEvent>(this,
+                                                                   Core::EventHandler::Bind<&SignUI::OnSignUpdate>(
+                                                                       this));
+    Core::EventManager::Subscribe<Core::DayChangeEvent>(this, Core::EventHandler::Bind<&SignUI::OnDayChange>(this));
 }
 
 void SignUI::Refresh()
 {
-    const ClientTlbSignManager& sign = ClientDataManager::TlbSignManager();
+    const Economy::ClientTlbSignManager& sign = Economy::ClientDataManager::TlbSignManager();
     const bool received = sign.IsAwardReceived();
     const bool canSubmit = sign.IsTaskCanSubmit();
     SetShown(_doneBtn, received);
@@ -78,7 +80,7 @@ void SignUI::Refresh()
 
     const auto& gears = sign.WithdrawTableDataList();
     if (static_cast<int>(gears.size()) < DayCount) {
-        ZLog::E(TAG, "sign gears: " + std::to_string(gears.size()) + " of " + std::to_string(DayCount));
+        Core::ZLog::E(TAG, "sign gears: " + std::to_string(gears.size()) + " of " + std::to_string(DayCount));
     }
     const int todayId = sign.WithdrawId();
     for (int i = 0; i < DayCount; ++i) {
@@ -100,14 +102,14 @@ void SignUI::Refresh()
 
 void SignUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     switch (arg) {
     case Close: DestroySelf(); break;
-    case Withdraw: ClientDataManager::TlbSignManager().RequestSubmitTask(); break;
-    case Video: SdkManager::PlaySignVideoAd(StatisticUtils::VideoLocation::SignUI); break;
+    case Withdraw: Economy::ClientDataManager::TlbSignManager().RequestSubmitTask(); break;
+    case Video: Host::SdkManager::PlaySignVideoAd(Host::StatisticUtils::VideoLocation::SignUI); break;
     case Done: SimpleTipsUI::TipMessage("今日已签到"); break;
     default: break;
     }
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -17,12 +17,12 @@ class ProgressBar;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class SignUIItem final : public Engine::Component {
 public:
     // Gear `td` as day `day` of the streak whose current gear is `todayTaskId`.
-    void InitData(const WithdrawTableDataItem& td, int todayTaskId, int day);
+    void InitData(const Records::WithdrawTableDataItem& td, int todayTaskId, int day);
 
 protected:
     void Awake() override;
@@ -52,8 +52,8 @@ protected:
 
 private:
     // The bus takes one event class per handler.
-    void OnSignUpdate(EventBase&) { Refresh(); }
-    void OnDayChange(EventBase&) { Refresh(); }
+    void OnSignUpdate(Core::EventBase&) { Refresh(); }
+    void OnDayChange(Core::EventBase&) { Refresh(); }
 
     std::array<SignUIItem*, DayCount> _cells{};
     Engine::UI::Text* _progressTxt = nullptr;
@@ -63,4 +63,4 @@ private:
     Engine::GameObject* _doneBtn = nullptr;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -9,15 +9,15 @@
 #include "tlb/TLBCellData.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-using Cat::Panels::SetShown;
-using Cat::Panels::SetText;
+using Screens::Panels::SetShown;
+using Screens::Panels::SetText;
 
 void TLBCell::Awake()
 {
-    using Cat::Panels::Node;
-    using Cat::Panels::Widget;
+    using Screens::Panels::Node;
+    using Screens::Panels::Widget;
     _desTxt = Widget<Engine::UI::Text>(gameObject(), "desTxt");
     _nameTxt = Widget<Engine::UI::Text>(gameObject(), "nameTxt");
     _moneyTxt = Widget<Engine::UI::Text>(gameObject(), "moneyTxt");
@@ -41,7 +41,7 @@ void TLBCell::InitData()
 {
     TLBCellData* data = CellData();
     if (!data) {
-        ZLog::E(TAG, "限时任务项没有挂数据; 隐藏之");
+        Core::ZLog::E(TAG, "限时任务项没有挂数据; 隐藏之");
         gameObject()->SetActive(false);
         return;
     }
@@ -50,20 +50,20 @@ void TLBCell::InitData()
     SetText(_moneyTxt, data->TaskAwardDes());
     SetText(_progressTxt, std::to_string(data->GetCurrentTaskCounter()) + "/" + std::to_string(data->CondValue()));
     for (Engine::GameObject* view : {_receivedMask, _doingBtn, _waitBtn, _doneBtn}) SetShown(view, false);
-    const TaskStateEnum state = data->GetCurrentTaskState();
+    const Economy::TaskStateEnum state = data->GetCurrentTaskState();
     // A cell hidden as done shows again when a new day reopens its track.
-    gameObject()->SetActive(state != TaskStateEnum::Done);
+    gameObject()->SetActive(state != Economy::TaskStateEnum::Done);
     switch (state) {
-    case TaskStateEnum::Doing: SetShown(_doingBtn, true); break;
-    case TaskStateEnum::Wait: SetShown(_waitBtn, true); break;
-    case TaskStateEnum::Done: break;
-    case TaskStateEnum::Todo: ZLog::E(TAG, "不可能存在没接的任务"); break;
+    case Economy::TaskStateEnum::Doing: SetShown(_doingBtn, true); break;
+    case Economy::TaskStateEnum::Wait: SetShown(_waitBtn, true); break;
+    case Economy::TaskStateEnum::Done: break;
+    case Economy::TaskStateEnum::Todo: Core::ZLog::E(TAG, "不可能存在没接的任务"); break;
     }
 }
 
 void TLBCell::OnButtonClickEvent(int arg)
 {
-    AudioManager::PlaySound(AudioSoundCode::click_1);
+    Core::AudioManager::PlaySound(Core::AudioSoundCode::click_1);
     TLBCellData* data = CellData();
     if (!data) return;
     switch (arg) {
@@ -73,4 +73,4 @@ void TLBCell::OnButtonClickEvent(int arg)
     }
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -12,7 +12,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class TLBCellData;
 
@@ -42,4 +42,4 @@ private:
     TLBCellData* _cellData = nullptr;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -14,7 +14,7 @@
 #include "events/DayChangeEvent.h"
 #include "events/EventManager.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class TLBCell;
 
@@ -27,7 +27,7 @@ public:
     virtual std::string TaskAwardDes() const { return ""; }
     virtual int CondValue() const { return 0; }
     virtual int GetCurrentTaskCounter() const = 0;
-    virtual TaskStateEnum GetCurrentTaskState() const = 0;
+    virtual Economy::TaskStateEnum GetCurrentTaskState() const = 0;
     virtual void RequestSubmitWaitedTask() = 0;
     virtual void JumpDoing() = 0;
 
@@ -43,14 +43,14 @@ public:
     std::string TaskAwardDes() const override
     {
         const auto gear = Track().WithdrawTd();
-        return Cat::Panels::PlainNumber(gear ? gear->CashOutMoneyDouble : 0.0f) + "元";
+        return Screens::Panels::PlainNumber(gear ? gear->CashOutMoneyDouble : 0.0f) + "元";
     }
     int CondValue() const override { return Track().TaskCondValueMax(); }
     int GetCurrentTaskCounter() const override { return Track().TaskCondValueCurrent(); }
-    TaskStateEnum GetCurrentTaskState() const override
+    Economy::TaskStateEnum GetCurrentTaskState() const override
     {
-        if (Track().IsAwardReceived()) return TaskStateEnum::Done;
-        return Track().IsTaskCanSubmit() ? TaskStateEnum::Wait : TaskStateEnum::Doing;
+        if (Track().IsAwardReceived()) return Economy::TaskStateEnum::Done;
+        return Track().IsTaskCanSubmit() ? Economy::TaskStateEnum::Wait : Economy::TaskStateEnum::Doing;
     }
     void RequestSubmitWaitedTask() override { Track().RequestSubmitTask(); }
 
@@ -65,14 +65,16 @@ protected:
     // The adapter listens from creation until its cell is destroyed.
     void Awake() override
     {
-        EventManager::Subscribe<TEvent>(this, EventHandler::Bind<&TLBTrackCellData::OnRefresh>(this));
-        EventManager::Subscribe<DayChangeEvent>(this, EventHandler::Bind<&TLBTrackCellData::OnDayChange>(this));
+        Core::EventManager::Subscribe<TEvent>(this, Core::EventHandler::Bind<&TLBTrackCellData::OnRefresh>(this));
+        Core::EventManager::Subscribe<Core::DayChangeEvent>(this,
+                                                            Core::EventHandler::Bind<&TLBTrackCellData::OnDayChange>(
+                                                                this));
     }
 
 private:
     // The bus takes one event class per handler.
-    void OnRefresh(EventBase&) { RefreshCell(); }
-    void OnDayChange(EventBase&) { RefreshCell(); }
+    void OnRefresh(Core::EventBase&) { RefreshCell(); }
+    void OnDayChange(Core::EventBase&) { RefreshCell(); }
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -5,34 +5,40 @@
 #include "StatisticUtils.h"
 #include "tlb/TLBCell.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-using Location = StatisticUtils::VideoLocation;
+using Location = Host::StatisticUtils::VideoLocation;
 
 void TLBCellData::RefreshCell()
 {
     if (Cell) Cell->InitData();
 }
 
-ClientTlbCashTaskManager& CashTaskTLBCellData::Track() const { return ClientDataManager::TlbCashTaskManager(); }
-void CashTaskTLBCellData::JumpDoing() { SdkManager::PlayCashTaskVideoAd(Location::CashTaskTLB); }
-
-ClientTlbDailyDrawManager& DailyDrawTLBCellData::Track() const { return ClientDataManager::TlbDailyDrawManager(); }
-void DailyDrawTLBCellData::JumpDoing() { SdkManager::PlayDrawPointVideoAd(Location::DPDailyTLB); }
-
-ClientTlbSignManager& SignTLBCellData::Track() const { return ClientDataManager::TlbSignManager(); }
-void SignTLBCellData::JumpDoing() { SdkManager::PlaySignVideoAd(Location::SignTLB); }
-
-ClientTlbSpecialDrawManager& SpecialDrawTLBCellData::Track() const
+Economy::ClientTlbCashTaskManager& CashTaskTLBCellData::Track() const
 {
-    return ClientDataManager::TlbSpecialDrawManager();
+    return Economy::ClientDataManager::TlbCashTaskManager();
 }
-void SpecialDrawTLBCellData::JumpDoing() { SdkManager::PlayDrawPointVideoAd(Location::DPSpecialTLB); }
+void CashTaskTLBCellData::JumpDoing() { Host::SdkManager::PlayCashTaskVideoAd(Location::CashTaskTLB); }
 
-TaskStateEnum SpecialDrawTLBCellData::GetCurrentTaskState() const
+Economy::ClientTlbDailyDrawManager& DailyDrawTLBCellData::Track() const
 {
-    if (Track().SpecialWithdrawDailyLeftNum() <= 0) return TaskStateEnum::Done;
+    return Economy::ClientDataManager::TlbDailyDrawManager();
+}
+void DailyDrawTLBCellData::JumpDoing() { Host::SdkManager::PlayDrawPointVideoAd(Location::DPDailyTLB); }
+
+Economy::ClientTlbSignManager& SignTLBCellData::Track() const { return Economy::ClientDataManager::TlbSignManager(); }
+void SignTLBCellData::JumpDoing() { Host::SdkManager::PlaySignVideoAd(Location::SignTLB); }
+
+Economy::ClientTlbSpecialDrawManager& SpecialDrawTLBCellData::Track() const
+{
+    return Economy::ClientDataManager::TlbSpecialDrawManager();
+}
+void SpecialDrawTLBCellData::JumpDoing() { Host::SdkManager::PlayDrawPointVideoAd(Location::DPSpecialTLB); }
+
+Economy::TaskStateEnum SpecialDrawTLBCellData::GetCurrentTaskState() const
+{
+    if (Track().SpecialWithdrawDailyLeftNum() <= 0) return Economy::TaskStateEnum::Done;
     return TLBTrackCellData::GetCurrentTaskState();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

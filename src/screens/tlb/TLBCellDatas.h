@@ -7,48 +7,51 @@
 #include "events/CoreEvents.h"
 #include "tlb/TLBCellData.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
-class CashTaskTLBCellData final : public TLBTrackCellData<ClientTlbCashTaskManager, CashTaskVideoPointUpdateEvent> {
+class CashTaskTLBCellData final
+    : public TLBTrackCellData<Economy::ClientTlbCashTaskManager, Core::CashTaskVideoPointUpdateEvent> {
 public:
     std::string TaskName() const override { return "现金任务"; }
     std::string TaskDes() const override { return Describe("观看", "个现金视频"); }
     void JumpDoing() override;
 
 protected:
-    ClientTlbCashTaskManager& Track() const override;
+    Economy::ClientTlbCashTaskManager& Track() const override;
 };
 
-class DailyDrawTLBCellData final : public TLBTrackCellData<ClientTlbDailyDrawManager, DrawPointUpdateEvent> {
+class DailyDrawTLBCellData final
+    : public TLBTrackCellData<Economy::ClientTlbDailyDrawManager, Core::DrawPointUpdateEvent> {
 public:
     std::string TaskName() const override { return "每日提现"; }
     std::string TaskDes() const override { return Describe("获得", "个提现币"); }
     void JumpDoing() override;
 
 protected:
-    ClientTlbDailyDrawManager& Track() const override;
+    Economy::ClientTlbDailyDrawManager& Track() const override;
 };
 
-class SignTLBCellData final : public TLBTrackCellData<ClientTlbSignManager, SignVideoPointUpdateEvent> {
+class SignTLBCellData final : public TLBTrackCellData<Economy::ClientTlbSignManager, Core::SignVideoPointUpdateEvent> {
 public:
     std::string TaskName() const override { return "签到任务"; }
     std::string TaskDes() const override { return Describe("观看", "个签到视频"); }
     void JumpDoing() override;
 
 protected:
-    ClientTlbSignManager& Track() const override;
+    Economy::ClientTlbSignManager& Track() const override;
 };
 
-class SpecialDrawTLBCellData final : public TLBTrackCellData<ClientTlbSpecialDrawManager, DrawPointUpdateEvent> {
+class SpecialDrawTLBCellData final
+    : public TLBTrackCellData<Economy::ClientTlbSpecialDrawManager, Core::DrawPointUpdateEvent> {
 public:
     std::string TaskName() const override { return "专属提现"; }
     std::string TaskDes() const override { return Describe("获得", "个提现币"); }
     // Also done when today's VIP allowance of special withdrawals is used up.
-    TaskStateEnum GetCurrentTaskState() const override;
+    Economy::TaskStateEnum GetCurrentTaskState() const override;
     void JumpDoing() override;
 
 protected:
-    ClientTlbSpecialDrawManager& Track() const override;
+    Economy::ClientTlbSpecialDrawManager& Track() const override;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

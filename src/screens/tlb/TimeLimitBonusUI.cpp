@@ -12,7 +12,7 @@
 #include "widgets/RectTransform.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 std::string TimeLimitBonusUI::CountdownText(Engine::Ticks now)
 {
@@ -30,19 +30,24 @@ void TimeLimitBonusUI::OnUIAwake()
     _dailyTotalTxt = ChildComponent<Engine::UI::Text>("panel/totalCard/dailyTotalTxt");
     _finger = Child("panel/cells/dailyDrawCell/finger");
     _cells = Child("panel/cells");
-    EventManager::Subscribe<DayChangeEvent>(this, EventHandler::Bind<&TimeLimitBonusUI::OnDayChange>(this));
+    Core::EventManager::Subscribe<Core::DayChangeEvent>(this,
+                                                        Core::EventHandler::Bind<&TimeLimitBonusUI::OnDayChange>(this));
 }
 
 void TimeLimitBonusUI::Refresh()
 {
-    Cat::Panels::SetText(_dailyTotalTxt,
-                         NumberFormat::Fixed(ClientDataManager::CurrencyManager().WithdrawMoneyDailyTotal(), 2));
+    Screens::Panels::SetText(
+        _dailyTotalTxt,
+        Core::NumberFormat::Fixed(Economy::ClientDataManager::CurrencyManager().WithdrawMoneyDailyTotal(), 2));
     RefreshCountdown();
     // The first normal gear not yet withdrawn: point at the daily draw.
-    Cat::Panels::SetShown(_finger, ClientDataManager::TlbDailyDrawManager().Progress() == 1);
+    Screens::Panels::SetShown(_finger, Economy::ClientDataManager::TlbDailyDrawManager().Progress() == 1);
 }
 
-void TimeLimitBonusUI::RefreshCountdown() { Cat::Panels::SetText(_countdownTxt, CountdownText(Engine::Clock::Now())); }
+void TimeLimitBonusUI::RefreshCountdown()
+{
+    Screens::Panels::SetText(_countdownTxt, CountdownText(Engine::Clock::Now()));
+}
 
 void TimeLimitBonusUI::Update()
 {
@@ -69,8 +74,8 @@ void TimeLimitBonusUI::StackCells() const
 
 void TimeLimitBonusUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     if (arg == Close) DestroySelf();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -15,7 +15,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class TimeLimitBonusUI final : public RedUIBase {
 public:
@@ -40,7 +40,7 @@ private:
     void Refresh();
     // The shown cells one below the other from the top: a hidden one leaves no gap.
     void StackCells() const;
-    void OnDayChange(EventBase&) { Refresh(); }
+    void OnDayChange(Core::EventBase&) { Refresh(); }
 
     Engine::UI::Text* _countdownTxt = nullptr;
     Engine::UI::Text* _dailyTotalTxt = nullptr;
@@ -49,4 +49,4 @@ private:
     float _timer = 0;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

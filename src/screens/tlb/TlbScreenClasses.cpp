@@ -7,7 +7,7 @@
 #include "tlb/TimeLimitBonusUI.h"
 #include "widgets/Template.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void RegisterTlbScreenClasses()
 {
@@ -23,4 +23,4 @@ void RegisterTlbScreenClasses()
     ComponentFactories::Register<CashTaskUI>("CashTaskUI");
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -2,8 +2,8 @@
 // the template loader.
 #pragma once
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void RegisterTlbScreenClasses();
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

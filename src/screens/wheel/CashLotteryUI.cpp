@@ -15,7 +15,7 @@
 #include "widgets/RectTransform.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 constexpr double BlinkSeconds = 0.2;
@@ -51,18 +51,18 @@ void CashLotteryUI::OnUIAwake()
 void CashLotteryUI::OnUIOpen()
 {
     if (_isInAnimation) return;  // opened again from a task jump mid-draw
-    auto& lottery = ClientDataManager::DailyCashLotteryManager();
-    const WheelRows::List& rows = lottery.LotteryTableList();
+    auto& lottery = Economy::ClientDataManager::DailyCashLotteryManager();
+    const Economy::WheelRows::List& rows = lottery.LotteryTableList();
     for (std::size_t i = 0; i < _upCells.size() && i < rows.size(); ++i) {
         if (_upCells[i]) _upCells[i]->Init(*rows[i]);
     }
     // A table with fewer rows leaves the rest of the board empty.
-    for (std::size_t i = rows.size(); i < _cellObjects.size(); ++i) Cat::Panels::SetShown(_cellObjects[i], false);
-    Cat::Panels::SetShown(_cursor, false);
-    Cat::Panels::SetText(_mergeLeftTMP, "再合成<color=#fe4441>" + std::to_string(lottery.LeftMergeNum()) +
-                                            "次</color>猫咪可获得<color=#fe4441>1次</color>抽奖机会");
+    for (std::size_t i = rows.size(); i < _cellObjects.size(); ++i) Screens::Panels::SetShown(_cellObjects[i], false);
+    Screens::Panels::SetShown(_cursor, false);
+    Screens::Panels::SetText(_mergeLeftTMP, "再合成<color=#fe4441>" + std::to_string(lottery.LeftMergeNum()) +
+                                                "次</color>猫咪可获得<color=#fe4441>1次</color>抽奖机会");
     RefreshLeftNum();
-    Cat::Panels::SetShown(_closeBtn, true);
+    Screens::Panels::SetShown(_closeBtn, true);
 }
 
 void CashLotteryUI::OnUIDestroy()
@@ -73,18 +73,18 @@ void CashLotteryUI::OnUIDestroy()
 
 void CashLotteryUI::RefreshLeftNum()
 {
-    const int left = ClientDataManager::DailyCashLotteryManager().LeftNum();
-    Cat::Panels::SetText(_leftNumText, "剩余：" + std::to_string(left));
+    const int left = Economy::ClientDataManager::DailyCashLotteryManager().LeftNum();
+    Screens::Panels::SetText(_leftNumText, "剩余：" + std::to_string(left));
 }
 
 void CashLotteryUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     switch (arg) {
     case Close: DestroySelf(); break;
     case Draw:
         if (_isInAnimation) break;
-        if (ClientDataManager::DailyCashLotteryManager().IsLotteryAvaliable()) {
+        if (Economy::ClientDataManager::DailyCashLotteryManager().IsLotteryAvaliable()) {
             gameObject()->StartRoutine(StartLottery());
         } else {
             SimpleTipsUI::TipMessage("剩余次数不足");
@@ -111,30 +111,31 @@ void CashLotteryUI::SetCursorIndex(int v)
 Engine::Routine CashLotteryUI::StartLottery()
 {
     _isInAnimation = true;
-    Cat::Panels::SetShown(_closeBtn, false);
-    const std::shared_ptr<const WheelTableDataItem> r = ClientDataManager::DailyCashLotteryManager().Roll();
+    Screens::Panels::SetShown(_closeBtn, false);
+    const std::shared_ptr<const Records::WheelTableDataItem> r =
+        Economy::ClientDataManager::DailyCashLotteryManager().Roll();
     if (!r) {
-        ZLog::E(TAG, "StartLottery; 空表");
+        Core::ZLog::E(TAG, "StartLottery; 空表");
         EndDraw();
         co_return;
     }
     const int targetCell = r->Id - 1;
     // A row without a cell would send the cursor round for ever.
     if (targetCell < 0 || targetCell >= CellCount) {
-        ZLog::E(TAG, "StartLottery; no cell for lottery row " + std::to_string(r->Id));
+        Core::ZLog::E(TAG, "StartLottery; no cell for lottery row " + std::to_string(r->Id));
         EndDraw();
         co_return;
     }
     _prize.Arm(this, [r] { PayRow(*r); });
 
     int c = Engine::Random::Range(0, CellCount + 1);
-    Cat::Panels::SetShown(_cursor, true);
+    Screens::Panels::SetShown(_cursor, true);
     SetCursorIndex(c);
     co_await Engine::WaitSeconds(BlinkSeconds);
     for (int blink = 1; blink <= Blinks; ++blink) {
-        Cat::Panels::SetShown(_cursor, false);
+        Screens::Panels::SetShown(_cursor, false);
         co_await Engine::WaitSeconds(BlinkSeconds);
-        Cat::Panels::SetShown(_cursor, true);
+        Screens::Panels::SetShown(_cursor, true);
         if (blink < Blinks) co_await Engine::WaitSeconds(BlinkSeconds);
     }
 
@@ -142,7 +143,7 @@ Engine::Routine CashLotteryUI::StartLottery()
     const int race = Engine::Random::Range(16, 24);
     for (const LotteryCursorStep& step : BuildLotteryCursorPath(c, targetCell, speedUp, race)) {
         co_await Engine::WaitSeconds(step.wait);
-        AudioManager::PlaySound(AudioSoundCode::lottery_tick);
+        Core::AudioManager::PlaySound(Core::AudioSoundCode::lottery_tick);
         SetCursorIndex(step.cursor);
     }
     co_await Engine::WaitSeconds(1);
@@ -154,11 +155,11 @@ Engine::Routine CashLotteryUI::StartLottery()
 
 void CashLotteryUI::EndDraw()
 {
-    Cat::Panels::SetShown(_closeBtn, true);
+    Screens::Panels::SetShown(_closeBtn, true);
     RefreshLeftNum();
     _isInAnimation = false;
 }
 
-void CashLotteryUI::PayRow(const WheelTableDataItem& td) { Cat::ChanceGames::PayLotteryRow(td); }
+void CashLotteryUI::PayRow(const Records::WheelTableDataItem& td) { CatPlay::ChanceGames::PayLotteryRow(td); }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

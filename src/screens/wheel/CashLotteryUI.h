@@ -15,10 +15,13 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Records {
+struct WheelTableDataItem;
+}
+
+namespace Velkgame::Screens {
 
 class CashLotteryUIUpCell;
-struct WheelTableDataItem;
 
 class CashLotteryUI final : public RedUIBase {
 public:
@@ -41,7 +44,7 @@ private:
     Engine::Routine StartLottery();
     void RefreshLeftNum();
     void EndDraw();
-    static void PayRow(const WheelTableDataItem& td);
+    static void PayRow(const Records::WheelTableDataItem& td);
 
     Engine::GameObject* _cursor = nullptr;
     std::array<CashLotteryUIUpCell*, CellCount> _upCells{};
@@ -54,4 +57,4 @@ private:
     PendingPrize _prize;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -6,7 +6,7 @@
 #include "cat/PanelSupport.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 // The other view's icon for a row's AwardType.
@@ -23,24 +23,24 @@ int OtherIconIndex(int awardType)
 
 void CashLotteryUIUpCell::Awake()
 {
-    _moneyView = Cat::Panels::Node(gameObject(), "moneyView");
-    _otherView = Cat::Panels::Node(gameObject(), "otherView");
-    _moneyDesTMP = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "moneyView/moneyDesTMP");
-    _otherDesTMP = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "otherView/otherDesTMP");
-    _otherIconTMP = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "otherView/otherIconTMP");
+    _moneyView = Screens::Panels::Node(gameObject(), "moneyView");
+    _otherView = Screens::Panels::Node(gameObject(), "otherView");
+    _moneyDesTMP = Screens::Panels::Widget<Engine::UI::Text>(gameObject(), "moneyView/moneyDesTMP");
+    _otherDesTMP = Screens::Panels::Widget<Engine::UI::Text>(gameObject(), "otherView/otherDesTMP");
+    _otherIconTMP = Screens::Panels::Widget<Engine::UI::Text>(gameObject(), "otherView/otherIconTMP");
 }
 
-void CashLotteryUIUpCell::Init(const WheelTableDataItem& td)
+void CashLotteryUIUpCell::Init(const Records::WheelTableDataItem& td)
 {
     const bool money = td.AwardType == 3;
     SetBackgroundShown(true);  // no cursor on the cell yet
-    Cat::Panels::SetShown(_moneyView, money);
-    Cat::Panels::SetShown(_otherView, !money);
+    Screens::Panels::SetShown(_moneyView, money);
+    Screens::Panels::SetShown(_otherView, !money);
     if (money) {
-        Cat::Panels::SetText(_moneyDesTMP, td.Des2);
+        Screens::Panels::SetText(_moneyDesTMP, td.Des2);
     } else {
-        Cat::Panels::SetText(_otherDesTMP, td.Des2);
-        Cat::Panels::SetText(_otherIconTMP, "<sprite=" + std::to_string(OtherIconIndex(td.AwardType)) + ">");
+        Screens::Panels::SetText(_otherDesTMP, td.Des2);
+        Screens::Panels::SetText(_otherIconTMP, "<sprite=" + std::to_string(OtherIconIndex(td.AwardType)) + ">");
     }
 }
 
@@ -51,4 +51,4 @@ void CashLotteryUIUpCell::SetBackgroundShown(bool shown)
     }
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -11,11 +11,11 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class CashLotteryUIUpCell final : public Engine::Component {
 public:
-    void Init(const WheelTableDataItem& td);
+    void Init(const Records::WheelTableDataItem& td);
     void SetBackgroundShown(bool shown);
 
 protected:
@@ -29,4 +29,4 @@ private:
     Engine::UI::Text* _otherIconTMP = nullptr;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -1,6 +1,6 @@
 #include "wheel/LotteryCursorPath.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 constexpr int Cells = 8;
@@ -30,4 +30,4 @@ std::vector<LotteryCursorStep> BuildLotteryCursorPath(int start, int targetCell,
     return path;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

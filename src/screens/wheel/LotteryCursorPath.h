@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 struct LotteryCursorStep {
     int cursor = 0;
@@ -17,4 +17,4 @@ struct LotteryCursorStep {
 // `targetCell` must be 0..7.
 std::vector<LotteryCursorStep> BuildLotteryCursorPath(int start, int targetCell, int speedUp, int race);
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

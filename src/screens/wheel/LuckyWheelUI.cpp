@@ -20,7 +20,7 @@
 #include "widgets/RectTransform.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 constexpr std::string_view WheelPath = "panel/wheelArea/wheel";
@@ -63,12 +63,12 @@ void LuckyWheelUI::OnUIOpen()
     if (_wheel) _wheel->localRotation = 0;
     if (_targetRegion) _targetRegion->localRotation = 0;
     RefreshLeftAndButtons();
-    const WheelRows::List& rows = ClientDataManager::DailyLuckyWheelManager().WheelTableList();
+    const Economy::WheelRows::List& rows = Economy::ClientDataManager::DailyLuckyWheelManager().WheelTableList();
     for (std::size_t k = 0; k < rows.size() && k < _cells.size(); ++k) {
         if (_cells[k]) _cells[k]->Init(*rows[k]);
     }
     // A table with fewer rows leaves the rest of the wheel blank.
-    for (std::size_t k = rows.size(); k < _cellObjects.size(); ++k) Cat::Panels::SetShown(_cellObjects[k], false);
+    for (std::size_t k = rows.size(); k < _cellObjects.size(); ++k) Screens::Panels::SetShown(_cellObjects[k], false);
 }
 
 void LuckyWheelUI::OnUIDestroy()
@@ -91,30 +91,30 @@ void LuckyWheelUI::Update()
 
 void LuckyWheelUI::RefreshLeftAndButtons()
 {
-    const auto& wheel = ClientDataManager::DailyLuckyWheelManager();
-    Cat::Panels::SetText(_leftNumText, std::to_string(wheel.LeftNum()));
+    const auto& wheel = Economy::ClientDataManager::DailyLuckyWheelManager();
+    Screens::Panels::SetText(_leftNumText, std::to_string(wheel.LeftNum()));
     const bool free = wheel.IsWheelFreeNumLeft();
     const bool video = !free && wheel.IsWheelVideoNumLeft();
-    Cat::Panels::SetShown(_freeBtn, free);
-    Cat::Panels::SetShown(_videoBtn, video);
-    Cat::Panels::SetShown(_noneBtn, !free && !video);
-    Cat::Panels::SetShown(_closeBtn, true);
+    Screens::Panels::SetShown(_freeBtn, free);
+    Screens::Panels::SetShown(_videoBtn, video);
+    Screens::Panels::SetShown(_noneBtn, !free && !video);
+    Screens::Panels::SetShown(_closeBtn, true);
 }
 
 void LuckyWheelUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     switch (arg) {
     case Close: DestroySelf(); break;
     case FreeSpin:
         StartRotateWheel();
-        StatisticUtils::ReportLuckyWheel(false);
+        Host::StatisticUtils::ReportLuckyWheel(false);
         break;
     case VideoSpin:
         // A video that ends after this screen is gone spins nothing.
-        SdkManager::PlayNormalVideoAd(StatisticUtils::VideoLocation::NormalLuckyWheel,
-                                      {this, [this] { StartRotateWheel(); }});
-        StatisticUtils::ReportLuckyWheel(true);
+        Host::SdkManager::PlayNormalVideoAd(Host::StatisticUtils::VideoLocation::NormalLuckyWheel,
+                                            {this, [this] { StartRotateWheel(); }});
+        Host::StatisticUtils::ReportLuckyWheel(true);
         break;
     case NoSpinLeft: SimpleTipsUI::TipMessage("今日剩余抽奖次数不足，请明日再来~"); break;
     default: break;
@@ -123,20 +123,20 @@ void LuckyWheelUI::OnButtonClickEvent(int arg)
 
 void LuckyWheelUI::StartRotateWheel()
 {
-    auto& wheelManager = ClientDataManager::DailyLuckyWheelManager();
+    auto& wheelManager = Economy::ClientDataManager::DailyLuckyWheelManager();
     // One spin at a time, and only while spins are left: a second video
     // answer or a late tap must not spin (and pay) again.
     if (IsSpinning()) {
-        ZLog::W(TAG, "StartRotateWheel; a spin is running");
+        Core::ZLog::W(TAG, "StartRotateWheel; a spin is running");
         return;
     }
     if (!wheelManager.IsWheelVideoNumLeft()) {
-        ZLog::W(TAG, "StartRotateWheel; no spin left today");
+        Core::ZLog::W(TAG, "StartRotateWheel; no spin left today");
         return;
     }
     _targetTd = wheelManager.Roll();
     if (!_targetTd) {
-        ZLog::E(TAG, "StartRotateWheel; 空表");
+        Core::ZLog::E(TAG, "StartRotateWheel; 空表");
         return;
     }
     const int jitter = Engine::Random::Range(-MaxJitter, MaxJitter + 1);
@@ -144,10 +144,11 @@ void LuckyWheelUI::StartRotateWheel()
         _targetRegion->localRotation = static_cast<float>(jitter - 1080);
         _targetRegion->SetActive(false);
     }
-    for (Engine::GameObject* button : {_freeBtn, _videoBtn, _noneBtn, _closeBtn}) Cat::Panels::SetShown(button, false);
+    for (Engine::GameObject* button : {_freeBtn, _videoBtn, _noneBtn, _closeBtn})
+        Screens::Panels::SetShown(button, false);
 
-    const std::shared_ptr<const WheelTableDataItem> td = _targetTd;
-    const Engine::Vec2 rainFrom = Cat::Panels::ScreenCentre(_wheel ? _wheel : gameObject());
+    const std::shared_ptr<const Records::WheelTableDataItem> td = _targetTd;
+    const Engine::Vec2 rainFrom = Screens::Panels::ScreenCentre(_wheel ? _wheel : gameObject());
     _prize.Arm(this, [td, rainFrom] { PayRow(*td, rainFrom); });
     _spinning = true;
 
@@ -158,16 +159,16 @@ void LuckyWheelUI::StartRotateWheel()
     auto sequence = Engine::Tweens::Sequence();
     sequence.Append(Engine::Tweens::Rotate(_wheel, -360, 0.5).SetEase(Engine::Ease::InQuad))
         .Append(Engine::Tweens::Rotate(_wheel, SpinTarget(td->Id, jitter), 2).SetEase(Engine::Ease::OutQuad))
-        .AppendCallback({this, [this] { Cat::Panels::SetShown(_targetRegion, true); }})
+        .AppendCallback({this, [this] { Screens::Panels::SetShown(_targetRegion, true); }})
         .AppendInterval(1)
         .SetTarget(_wheel)
         .OnComplete({this, [this] { OnWheelTweenComplete(); }});
-    AudioManager::PlaySound(AudioSoundCode::wheel_1);
+    Core::AudioManager::PlaySound(Core::AudioSoundCode::wheel_1);
 }
 
 void LuckyWheelUI::OnWheelTweenComplete()
 {
-    Cat::Panels::SetShown(_targetRegion, true);
+    Screens::Panels::SetShown(_targetRegion, true);
     _spinning = false;
     if (!_targetTd) return;
     // Paid here unless the game went to the background mid-spin and paid then.
@@ -175,10 +176,10 @@ void LuckyWheelUI::OnWheelTweenComplete()
     RefreshLeftAndButtons();
 }
 
-void LuckyWheelUI::PayRow(const WheelTableDataItem& td, Engine::Vec2 rainFrom)
+void LuckyWheelUI::PayRow(const Records::WheelTableDataItem& td, Engine::Vec2 rainFrom)
 {
-    const std::optional<double> fish = Cat::ChanceGames::PayWheelRow(td);
-    if (fish && *fish > 0) Cat::BoardBridge::FishRain(rainFrom, *fish);
+    const std::optional<double> fish = CatPlay::ChanceGames::PayWheelRow(td);
+    if (fish && *fish > 0) Screens::BoardBridge::FishRain(rainFrom, *fish);
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -17,7 +17,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class LucyWheelCell;
 
@@ -46,7 +46,7 @@ public:
     // Rolls and spins; nothing while a spin runs or when no spin is left.
     void StartRotateWheel();
     bool IsSpinning() const { return _prize.IsArmed() || _spinning; }
-    const WheelTableDataItem* TargetTd() const { return _targetTd.get(); }
+    const Records::WheelTableDataItem* TargetTd() const { return _targetTd.get(); }
 
 protected:
     void OnUIAwake() override;
@@ -58,7 +58,7 @@ private:
     void OnWheelTweenComplete();
     void RefreshLeftAndButtons();
     // Pays a landed row: counts the spin, red points or fish, the tasks.
-    static void PayRow(const WheelTableDataItem& td, Engine::Vec2 rainFrom);
+    static void PayRow(const Records::WheelTableDataItem& td, Engine::Vec2 rainFrom);
 
     std::array<LucyWheelCell*, CellCount> _cells{};
     std::array<Engine::GameObject*, CellCount> _cellObjects{};
@@ -70,9 +70,9 @@ private:
     Engine::GameObject* _noneBtn = nullptr;
     Engine::GameObject* _closeBtn = nullptr;
     float _cellRadius = 0;  // from the first cell's place in the template
-    std::shared_ptr<const WheelTableDataItem> _targetTd;
+    std::shared_ptr<const Records::WheelTableDataItem> _targetTd;
     bool _spinning = false;  // the animation runs (its prize may be paid already)
     PendingPrize _prize;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -6,18 +6,18 @@
 #include "cat/PanelSupport.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void LucyWheelCell::Awake()
 {
-    _iconTMP = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "iconTMP");
-    _desTMP = Cat::Panels::Widget<Engine::UI::Text>(gameObject(), "desTMP");
+    _iconTMP = Screens::Panels::Widget<Engine::UI::Text>(gameObject(), "iconTMP");
+    _desTMP = Screens::Panels::Widget<Engine::UI::Text>(gameObject(), "desTMP");
 }
 
-void LucyWheelCell::Init(const WheelTableDataItem& td)
+void LucyWheelCell::Init(const Records::WheelTableDataItem& td)
 {
-    Cat::Panels::SetText(_desTMP, td.Des);
-    Cat::Panels::SetText(_iconTMP, "<sprite=" + std::to_string(td.AwardType - 1) + ">");
+    Screens::Panels::SetText(_desTMP, td.Des);
+    Screens::Panels::SetText(_iconTMP, "<sprite=" + std::to_string(td.AwardType - 1) + ">");
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

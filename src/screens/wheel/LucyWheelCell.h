@@ -10,12 +10,12 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class LucyWheelCell final : public Engine::Component {
 public:
     // The icon label shows "<sprite={AwardType - 1}>", the text label Des.
-    void Init(const WheelTableDataItem& td);
+    void Init(const Records::WheelTableDataItem& td);
 
 protected:
     void Awake() override;
@@ -25,4 +25,4 @@ private:
     Engine::UI::Text* _desTMP = nullptr;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void PendingPrize::Arm(Engine::Owner owner, std::function<void()> pay)
 {
@@ -28,4 +28,4 @@ std::function<void()> PendingPrize::Disarm()
     return std::exchange(_pay, nullptr);
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

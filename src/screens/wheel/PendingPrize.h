@@ -10,7 +10,7 @@
 #include "GameLoop.h"
 #include "Ref.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class PendingPrize {
 public:
@@ -35,4 +35,4 @@ private:
     Engine::GameLoop::SuspendHandlerId _suspendHandler = 0;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -6,7 +6,7 @@
 #include "wheel/LucyWheelCell.h"
 #include "widgets/Template.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void RegisterWheelScreenClasses()
 {
@@ -16,4 +16,4 @@ void RegisterWheelScreenClasses()
     Engine::UI::ComponentFactories::Register<CashLotteryUIUpCell>("CashLotteryUIUpCell");
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

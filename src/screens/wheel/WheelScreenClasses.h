@@ -3,8 +3,8 @@
 // templates use.
 #pragma once
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void RegisterWheelScreenClasses();
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

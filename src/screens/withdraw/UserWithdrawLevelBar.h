@@ -14,7 +14,7 @@ class ProgressBar;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class UserWithdrawLevelBar final : public Engine::Component, public Engine::UI::IButtonClickHandler {
 public:
@@ -28,10 +28,10 @@ protected:
     void Awake() override;
 
 private:
-    void OnVipUpdate(EventBase&) { Refresh(); }
+    void OnVipUpdate(Core::EventBase&) { Refresh(); }
 
     Engine::UI::ProgressBar* _progress = nullptr;
     Engine::UI::Text* _levelTxt = nullptr;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -10,7 +10,7 @@
 #include "widgets/ScrollList.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 Engine::UI::Text* LabelAt(Engine::GameObject* root, std::string_view path)
@@ -33,15 +33,16 @@ void WithdrawHistoryScrollViewCell::Awake()
     _dateTxt = LabelAt(gameObject(), "dateTxt");
     _statusTxt = LabelAt(gameObject(), "statusTxt");
     if (!_amountTxt || !_dateTxt || !_statusTxt) {
-        ZLog::E(WithdrawHistoryUI::TAG, gameObject()->Name() + ": the cell needs amountTxt, dateTxt and statusTxt");
+        Core::ZLog::E(WithdrawHistoryUI::TAG,
+                      gameObject()->Name() + ": the cell needs amountTxt, dateTxt and statusTxt");
     }
 }
 
-void WithdrawHistoryScrollViewCell::Show(const CashOutDetail& detail)
+void WithdrawHistoryScrollViewCell::Show(const Host::CashOutDetail& detail)
 {
     if (_amountTxt) {
-        _amountTxt->SetText("提现金额：" + NumberFormat::General(static_cast<float>(detail.cashOutMoney) / 100.f, 7) +
-                            "元");
+        _amountTxt->SetText("提现金额：" +
+                            Core::NumberFormat::General(static_cast<float>(detail.cashOutMoney) / 100.f, 7) + "元");
     }
     if (_dateTxt) _dateTxt->SetText(detail.updateTime);
     if (_statusTxt) _statusTxt->SetText(std::string(StatusText(detail.cashOutStatus)));
@@ -51,7 +52,7 @@ void WithdrawHistoryScrollView::Awake()
 {
     _list = gameObject()->GetComponent<Engine::UI::ScrollList>();
     if (!_list) {
-        ZLog::E(WithdrawHistoryUI::TAG, gameObject()->Name() + ": no ScrollList on the list node");
+        Core::ZLog::E(WithdrawHistoryUI::TAG, gameObject()->Name() + ": no ScrollList on the list node");
         return;
     }
     _list->bindCell = [this](Engine::GameObject* cell, int index) {
@@ -60,7 +61,7 @@ void WithdrawHistoryScrollView::Awake()
     };
 }
 
-void WithdrawHistoryScrollView::UpdateItems(const std::vector<CashOutDetail>& rows)
+void WithdrawHistoryScrollView::UpdateItems(const std::vector<Host::CashOutDetail>& rows)
 {
     _rows = rows;
     if (_list) _list->SetItemCount(ItemCount());
@@ -77,19 +78,19 @@ void WithdrawHistoryUI::OnUIAwake()
     RedUIBase::OnUIAwake();
     _list = ChildComponent<WithdrawHistoryScrollView>("panel/list");
     _emptyHint = Child("panel/emptyHint");
-    EventManager::Subscribe<UserManager::ServerWithdrawHistoryRespEvent>(
-        this, EventHandler::Bind<&WithdrawHistoryUI::OnHistoryResp>(this));
+    Core::EventManager::Subscribe<Host::UserManager::ServerWithdrawHistoryRespEvent>(
+        this, Core::EventHandler::Bind<&WithdrawHistoryUI::OnHistoryResp>(this));
 }
 
 void WithdrawHistoryUI::OnUIOpen()
 {
     Fill();
-    SdkManager::RequestRecordList();
+    Host::SdkManager::RequestRecordList();
 }
 
 void WithdrawHistoryUI::Fill()
 {
-    const std::vector<CashOutDetail>* history = UserManager::HistoryWithdrwawList();
+    const std::vector<Host::CashOutDetail>* history = Host::UserManager::HistoryWithdrwawList();
     if (!history) {
         // The list keeps what it had.
         if (_emptyHint) _emptyHint->SetActive(true);
@@ -103,8 +104,8 @@ bool WithdrawHistoryUI::IsEmptyHintShown() const { return _emptyHint && _emptyHi
 
 void WithdrawHistoryUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     if (arg == Close) DestroySelf();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

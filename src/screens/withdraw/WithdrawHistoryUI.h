@@ -18,7 +18,7 @@ class ScrollList;
 class Text;
 }  // namespace Engine::UI
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class WithdrawHistoryScrollViewCell final : public Engine::Component {
 public:
@@ -29,7 +29,7 @@ public:
     // The text of a state; empty outside 0 to 8.
     static std::string_view StatusText(int cashOutStatus);
 
-    void Show(const CashOutDetail& detail);
+    void Show(const Host::CashOutDetail& detail);
 
 protected:
     void Awake() override;
@@ -42,7 +42,7 @@ private:
 
 class WithdrawHistoryScrollView final : public Engine::Component {
 public:
-    void UpdateItems(const std::vector<CashOutDetail>& rows);
+    void UpdateItems(const std::vector<Host::CashOutDetail>& rows);
     int ItemCount() const { return static_cast<int>(_rows.size()); }
     WithdrawHistoryScrollViewCell* CellAt(int index) const;
 
@@ -51,7 +51,7 @@ protected:
 
 private:
     Engine::UI::ScrollList* _list = nullptr;
-    std::vector<CashOutDetail> _rows;
+    std::vector<Host::CashOutDetail> _rows;
 };
 
 class WithdrawHistoryUI final : public RedUIBase {
@@ -70,10 +70,10 @@ protected:
 
 private:
     void Fill();
-    void OnHistoryResp(EventBase&) { Fill(); }
+    void OnHistoryResp(Core::EventBase&) { Fill(); }
 
     WithdrawHistoryScrollView* _list = nullptr;
     Engine::GameObject* _emptyHint = nullptr;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

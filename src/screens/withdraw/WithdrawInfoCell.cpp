@@ -11,7 +11,7 @@
 #include "widgets/Toggle.h"
 #include "withdraw/WithdrawInfoUI.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 template <class T>
@@ -32,7 +32,7 @@ void WithdrawInfoCell::Awake()
     _mask = gameObject()->Find("mask");
     _extraTxt = ComponentAt<Engine::UI::Text>(gameObject(), "extraTxt");
     if (!_toggle || !_amountTxt || !_badge || !_leftTxt) {
-        ZLog::E(TAG, gameObject()->Name() + ": the cell needs a Toggle, amountTxt, badge and badge/leftTxt");
+        Core::ZLog::E(TAG, gameObject()->Name() + ": the cell needs a Toggle, amountTxt, badge and badge/leftTxt");
     }
     if (_toggle) _toggle->onValueChanged = [this](bool on) { OnToggle(on); };
 }
@@ -46,29 +46,30 @@ void WithdrawInfoCell::InitData(int withdrawId, WithdrawInfoUI* screen)
 {
     _withdrawId = withdrawId;
     _screen = screen;
-    const auto td = RedCurrencyUtils::GetWithdrawTableDataItem(withdrawId);
+    const auto td = Economy::RedCurrencyUtils::GetWithdrawTableDataItem(withdrawId);
     if (!td) {
-        ZLog::E(TAG, "InitData; 空表; withdrawId=" + std::to_string(withdrawId));
+        Core::ZLog::E(TAG, "InitData; 空表; withdrawId=" + std::to_string(withdrawId));
         gameObject()->SetActive(false);
         return;
     }
     gameObject()->SetActive(true);
     if (_toggle) _toggle->joinGroup = true;
-    if (_amountTxt) _amountTxt->SetText(NumberFormat::General(td->CashOutMoneyDouble, 7));
+    if (_amountTxt) _amountTxt->SetText(Core::NumberFormat::General(td->CashOutMoneyDouble, 7));
 
     bool selectable = false;
-    if (td->CashOutType == static_cast<int>(ClientWithdrawType::Speical)) {
-        const int left = ClientDataManager::TlbSpecialDrawManager().SpecialWithdrawDailyLeftNum();
+    if (td->CashOutType == static_cast<int>(Records::ClientWithdrawType::Speical)) {
+        const int left = Economy::ClientDataManager::TlbSpecialDrawManager().SpecialWithdrawDailyLeftNum();
         if (_leftTxt) _leftTxt->SetText("剩余" + std::to_string(left) + "次");
         selectable = left > 0;
         SetMaskShown(left <= 0);
         SetBadgeShown(false);
         if (_extraTxt) {
-            _extraTxt->SetText("额外提现次数+" +
-                               std::to_string(ClientDataManager::CurrencyManager().SpecialWithdrawDailyLimit()));
+            _extraTxt->SetText(
+                "额外提现次数+" +
+                std::to_string(Economy::ClientDataManager::CurrencyManager().SpecialWithdrawDailyLimit()));
         }
     } else {
-        const ClientTlbDailyDrawManager& daily = ClientDataManager::TlbDailyDrawManager();
+        const Economy::ClientTlbDailyDrawManager& daily = Economy::ClientDataManager::TlbDailyDrawManager();
         const int left = daily.GetNormalWithdrawGearLeftNum(td->Gear);
         if (_leftTxt) _leftTxt->SetText("剩余" + std::to_string(left) + "次");
         const auto current = daily.WithdrawTd();
@@ -108,4 +109,4 @@ void WithdrawInfoCell::SetMaskShown(bool shown) const
     if (_mask) _mask->SetActive(shown);
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -13,7 +13,7 @@ class Text;
 class Toggle;
 }  // namespace Engine::UI
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class WithdrawInfoUI;
 
@@ -49,4 +49,4 @@ private:
     WithdrawInfoUI* _screen = nullptr;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

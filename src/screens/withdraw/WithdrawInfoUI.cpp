@@ -20,7 +20,7 @@
 #include "widgets/Toggle.h"
 #include "withdraw/WithdrawInfoCell.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
 void SetShown(Engine::GameObject* object, bool shown)
@@ -42,9 +42,13 @@ void WithdrawInfoUI::OnUIAwake()
     _withdrawBtn = Child("actions/withdrawBtn");
     _drawPointVideoBtn = Child("actions/drawPointVideoBtn");
     _vipUpgradeBtn = Child("actions/vipUpgradeBtn");
-    EventManager::Subscribe<RedPointUpdateEvent>(this, EventHandler::Bind<&WithdrawInfoUI::OnRedPointUpdate>(this));
-    EventManager::Subscribe<DrawPointUpdateEvent>(this, EventHandler::Bind<&WithdrawInfoUI::OnDrawPointUpdate>(this));
-    EventManager::Subscribe<UserVipUpdateEvent>(this, EventHandler::Bind<&WithdrawInfoUI::OnVipUpdate>(this));
+    Core::EventManager::Subscribe<Core::RedPointUpdateEvent>(
+        this, Core::EventHandler::Bind<&WithdrawInfoUI::OnRedPointUpdate>(this));
+    Core::EventManager::Subscribe<Core::DrawPointUpdateEvent>(
+        this, Core::EventHandler::Bind<&WithdrawInfoUI::OnDrawPointUpdate>(this));
+    Core::EventManager::Subscribe<Core::UserVipUpdateEvent>(this,
+                                                            Core::EventHandler::Bind<&WithdrawInfoUI::OnVipUpdate>(
+                                                                this));
 }
 
 void WithdrawInfoUI::Refresh()
@@ -64,7 +68,7 @@ void WithdrawInfoUI::Refresh()
 void WithdrawInfoUI::InitNormalCells()
 {
     std::vector<int> ids;
-    for (const auto& [gear, id] : ClientDataManager::TlbDailyDrawManager().NormalWithdrawGearIdDict())
+    for (const auto& [gear, id] : Economy::ClientDataManager::TlbDailyDrawManager().NormalWithdrawGearIdDict())
         ids.push_back(id);
     while (_normalCells.size() < ids.size()) {
         WithdrawInfoCell* cell = AddNormalCell();
@@ -86,7 +90,7 @@ WithdrawInfoCell* WithdrawInfoUI::AddNormalCell()
     Engine::GameObject* object = prefabs ? prefabs->Instantiate(NormalCellPrefab, _normalContainer) : nullptr;
     auto* cell = object ? object->GetComponent<WithdrawInfoCell>() : nullptr;
     if (!cell) {
-        ZLog::E(TAG, "gears/normalCells has no prefab \"cell\" with a WithdrawInfoCell");
+        Core::ZLog::E(TAG, "gears/normalCells has no prefab \"cell\" with a WithdrawInfoCell");
         return nullptr;
     }
     // Rows of CellsPerRow from the container's top left corner.
@@ -103,33 +107,35 @@ WithdrawInfoCell* WithdrawInfoUI::AddNormalCell()
 
 void WithdrawInfoUI::InitSpecialCell()
 {
-    if (_specialCell) _specialCell->InitData(ClientDataManager::TlbSpecialDrawManager().WithdrawId(), this);
+    if (_specialCell) _specialCell->InitData(Economy::ClientDataManager::TlbSpecialDrawManager().WithdrawId(), this);
 }
 
 void WithdrawInfoUI::UpdateDrawPoint()
 {
-    if (_drawPointTxt) _drawPointTxt->SetText(std::to_string(ClientDataManager::CurrencyManager().DrawPoint()));
+    if (_drawPointTxt)
+        _drawPointTxt->SetText(std::to_string(Economy::ClientDataManager::CurrencyManager().DrawPoint()));
 }
 
 void WithdrawInfoUI::UpdateRedPoint()
 {
-    const float redPoint = ClientDataManager::CurrencyManager().RedPoint();
-    if (_redPointTxt) _redPointTxt->SetText(NumberFormat::Custom(redPoint, "0"));
+    const float redPoint = Economy::ClientDataManager::CurrencyManager().RedPoint();
+    if (_redPointTxt) _redPointTxt->SetText(Core::NumberFormat::Custom(redPoint, "0"));
     if (_moneyTxt) {
-        _moneyTxt->SetText("约可兑换" + NumberFormat::General(RedCurrencyUtils::GetExchangeRMB(redPoint), 7) + "元");
+        _moneyTxt->SetText("约可兑换" +
+                           Core::NumberFormat::General(Economy::RedCurrencyUtils::GetExchangeRMB(redPoint), 7) + "元");
     }
     UpdateButtonsState();
 }
 
-void WithdrawInfoUI::OnRedPointUpdate(EventBase&) { UpdateRedPoint(); }
+void WithdrawInfoUI::OnRedPointUpdate(Core::EventBase&) { UpdateRedPoint(); }
 
-void WithdrawInfoUI::OnDrawPointUpdate(EventBase&) { Refresh(); }
+void WithdrawInfoUI::OnDrawPointUpdate(Core::EventBase&) { Refresh(); }
 
 void WithdrawInfoUI::SetSelectedCell(WithdrawInfoCell* cell)
 {
     _selectedCell = cell;
     if (cell && _costTxt) {
-        const auto td = RedCurrencyUtils::GetWithdrawTableDataItem(cell->WithdrawId());
+        const auto td = Economy::RedCurrencyUtils::GetWithdrawTableDataItem(cell->WithdrawId());
         _costTxt->SetText(td ? std::to_string(td->CashOutCoin) : "");
     }
     UpdateButtonsState();
@@ -139,11 +145,12 @@ void WithdrawInfoUI::UpdateButtonsState()
 {
     bool withdraw = false, vipUpgrade = false, drawPointVideo = false;
     if (_selectedCell) {
-        const auto td = RedCurrencyUtils::GetWithdrawTableDataItem(_selectedCell->WithdrawId());
+        const auto td = Economy::RedCurrencyUtils::GetWithdrawTableDataItem(_selectedCell->WithdrawId());
         if (!td) {
-            ZLog::E(TAG, "UpdateButtonsState; selectedCell空表; id=" + std::to_string(_selectedCell->WithdrawId()));
+            Core::ZLog::E(TAG,
+                          "UpdateButtonsState; selectedCell空表; id=" + std::to_string(_selectedCell->WithdrawId()));
         } else {
-            const WithdrawCheck check = CheckWithdraw(*td);
+            const Economy::WithdrawCheck check = Economy::CheckWithdraw(*td);
             if (check.vipAllowanceShort) {
                 vipUpgrade = true;
             } else if (check.drawPointShort) {
@@ -160,33 +167,38 @@ void WithdrawInfoUI::UpdateButtonsState()
 
 void WithdrawInfoUI::WithdrawSelected()
 {
-    const auto td = _selectedCell ? RedCurrencyUtils::GetWithdrawTableDataItem(_selectedCell->WithdrawId()) : nullptr;
+    const auto td =
+        _selectedCell ? Economy::RedCurrencyUtils::GetWithdrawTableDataItem(_selectedCell->WithdrawId()) : nullptr;
     if (!td) return;
-    if (td->CashOutType == static_cast<int>(ClientWithdrawType::Speical)) {
-        ClientDataManager::TlbSpecialDrawManager().RequestSubmitTask();
-    } else if (td->CashOutType == static_cast<int>(ClientWithdrawType::Normal)) {
-        if (CheckWithdraw(*td).earlierGearOpen) {
+    if (td->CashOutType == static_cast<int>(Records::ClientWithdrawType::Speical)) {
+        Economy::ClientDataManager::TlbSpecialDrawManager().RequestSubmitTask();
+    } else if (td->CashOutType == static_cast<int>(Records::ClientWithdrawType::Normal)) {
+        if (Economy::CheckWithdraw(*td).earlierGearOpen) {
             SimpleTipsUI::TipMessage("请先完成前一档提现");
             return;
         }
-        ClientDataManager::TlbDailyDrawManager().RequestSubmitTask();
+        Economy::ClientDataManager::TlbDailyDrawManager().RequestSubmitTask();
     }
 }
 
 void WithdrawInfoUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     switch (arg) {
     case Close: DestroySelf(); break;
     case HelpLevel: SimpleHelpUI::OpenHelpPanel(SimpleHelpUI::HelpIdEnum::WithdrawLevel); break;
     case HelpSpecial: SimpleHelpUI::OpenHelpPanel(SimpleHelpUI::HelpIdEnum::WithdrawSpeical); break;
-    case History: UIManager::OpenUI(UINameCode::WithdrawHistoryUI); break;
+    case History: Core::UIManager::OpenUI(Core::UINameCode::WithdrawHistoryUI); break;
     case Withdraw: WithdrawSelected(); break;
     // The VIP rises with every reward video: the same video as the VIP bar's.
-    case VipUpgradeVideo: SdkManager::PlayNormalVideoAd(StatisticUtils::VideoLocation::NormalUserVipBar); break;
-    case DrawPointVideo: SdkManager::PlayDrawPointVideoAd(StatisticUtils::VideoLocation::DPWithdrawInfo); break;
+    case VipUpgradeVideo:
+        Host::SdkManager::PlayNormalVideoAd(Host::StatisticUtils::VideoLocation::NormalUserVipBar);
+        break;
+    case DrawPointVideo:
+        Host::SdkManager::PlayDrawPointVideoAd(Host::StatisticUtils::VideoLocation::DPWithdrawInfo);
+        break;
     default: break;
     }
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -14,7 +14,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class WithdrawInfoCell;
 
@@ -60,9 +60,9 @@ private:
     void WithdrawSelected();
     WithdrawInfoCell* AddNormalCell();
 
-    void OnRedPointUpdate(EventBase&);
-    void OnDrawPointUpdate(EventBase&);
-    void OnVipUpdate(EventBase&) { Refresh(); }
+    void OnRedPointUpdate(Core::EventBase&);
+    void OnDrawPointUpdate(Core::EventBase&);
+    void OnVipUpdate(Core::EventBase&) { Refresh(); }
 
     Engine::UI::Text* _drawPointTxt = nullptr;
     Engine::UI::Text* _redPointTxt = nullptr;
@@ -77,4 +77,4 @@ private:
     WithdrawInfoCell* _selectedCell = nullptr;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -13,23 +13,23 @@
 #include "ui/UIManager.h"
 #include "widgets/Text.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 namespace {
 
-std::shared_ptr<const WithdrawTableDataItem> CurrentGearOf(ClientWithdrawType withdrawType)
+std::shared_ptr<const Records::WithdrawTableDataItem> CurrentGearOf(Records::ClientWithdrawType withdrawType)
 {
-    std::shared_ptr<const WithdrawTableDataItem> gear;
-    VisitTlbTrack(withdrawType, [&](const auto& track) { gear = track.WithdrawTd(); });
+    std::shared_ptr<const Records::WithdrawTableDataItem> gear;
+    Economy::VisitTlbTrack(withdrawType, [&](const auto& track) { gear = track.WithdrawTd(); });
     return gear;
 }
 
 // Whether the balances cover the gear; when not, the tip says what is short.
-bool BalanceCovers(const WithdrawTableDataItem& td)
+bool BalanceCovers(const Records::WithdrawTableDataItem& td)
 {
-    const WithdrawCheck check = CheckWithdraw(td);
-    switch (static_cast<ClientWithdrawType>(td.CashOutType)) {
-    case ClientWithdrawType::Speical:
-    case ClientWithdrawType::Normal:
+    const Economy::WithdrawCheck check = Economy::CheckWithdraw(td);
+    switch (static_cast<Records::ClientWithdrawType>(td.CashOutType)) {
+    case Records::ClientWithdrawType::Speical:
+    case Records::ClientWithdrawType::Normal:
         if (check.redPointShort) {
             SimpleTipsUI::TipMessage("账户红包币不足");
             return false;
@@ -39,13 +39,14 @@ bool BalanceCovers(const WithdrawTableDataItem& td)
             return false;
         }
         return true;
-    case ClientWithdrawType::Sign:
-    case ClientWithdrawType::CashTask:
+    case Records::ClientWithdrawType::Sign:
+    case Records::ClientWithdrawType::CashTask:
         if (!check.taskCoinsShort) return true;
         SimpleTipsUI::TipMessage("未达成提现条件");
-        ZLog::D(WithdrawPrepareUI::TAG,
-                "未满足提现条件,无法打开提现页面; withdrawType=" + std::to_string(td.CashOutType) + ", neededNum=" +
-                    std::to_string(td.CashOutCoin) + ", currentNum=" + std::to_string(check.taskCoins));
+        Core::ZLog::D(WithdrawPrepareUI::TAG,
+                      "未满足提现条件,无法打开提现页面; withdrawType=" + std::to_string(td.CashOutType) +
+                          ", neededNum=" + std::to_string(td.CashOutCoin) +
+                          ", currentNum=" + std::to_string(check.taskCoins));
         return false;
     default: return true;
     }
@@ -53,18 +54,18 @@ bool BalanceCovers(const WithdrawTableDataItem& td)
 
 }  // namespace
 
-void WithdrawPrepareUI::Open(ClientWithdrawType withdrawType) { Open(CurrentGearOf(withdrawType)); }
+void WithdrawPrepareUI::Open(Records::ClientWithdrawType withdrawType) { Open(CurrentGearOf(withdrawType)); }
 
-void WithdrawPrepareUI::Open(const std::shared_ptr<const WithdrawTableDataItem>& td)
+void WithdrawPrepareUI::Open(const std::shared_ptr<const Records::WithdrawTableDataItem>& td)
 {
     if (!td) {
-        ZLog::E(TAG, "td==null");
+        Core::ZLog::E(TAG, "td==null");
         return;
     }
     if (!BalanceCovers(*td)) return;
-    UIExtraParamPtr param = UIExtraParam::GetInstance();
+    Core::UIExtraParamPtr param = Core::UIExtraParam::GetInstance();
     param->PutExtra(std::string(WithdrawIdKey), td->Id);
-    UIManager::OpenUI(UINameCode::WithdrawPrepareUI, std::move(param));
+    Core::UIManager::OpenUI(Core::UINameCode::WithdrawPrepareUI, std::move(param));
 }
 
 void WithdrawPrepareUI::OnUIAwake()
@@ -77,14 +78,14 @@ void WithdrawPrepareUI::OnUIOpen()
 {
     _withdrawTableItemId = ExtraParam().GetExtra<int>(std::string(WithdrawIdKey));
     _requested = false;
-    ZLog::D(TAG, "提现表格Id = " + std::to_string(_withdrawTableItemId));
-    const auto td = RedCurrencyUtils::GetWithdrawTableDataItem(_withdrawTableItemId);
-    if (_amountTxt) _amountTxt->SetText(td ? NumberFormat::General(td->CashOutMoneyDouble, 7) : "");
+    Core::ZLog::D(TAG, "提现表格Id = " + std::to_string(_withdrawTableItemId));
+    const auto td = Economy::RedCurrencyUtils::GetWithdrawTableDataItem(_withdrawTableItemId);
+    if (_amountTxt) _amountTxt->SetText(td ? Core::NumberFormat::General(td->CashOutMoneyDouble, 7) : "");
 }
 
 void WithdrawPrepareUI::OnButtonClickEvent(int arg)
 {
-    UIBase::OnButtonClickEvent(arg);
+    Core::UIBase::OnButtonClickEvent(arg);
     if (arg == Close) {
         DestroySelf();
         return;
@@ -93,8 +94,8 @@ void WithdrawPrepareUI::OnButtonClickEvent(int arg)
     // One request per opening: a second press before the screen is gone
     // must not ask for the same gear again.
     _requested = true;
-    SdkManager::RequestWithdraw(_withdrawTableItemId);
+    Host::SdkManager::RequestWithdraw(_withdrawTableItemId);
     DestroySelf();
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -15,7 +15,7 @@ namespace Engine::UI {
 class Text;
 }
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 class WithdrawPrepareUI final : public RedUIBase {
 public:
@@ -25,9 +25,9 @@ public:
     enum Arg { Confirm = 0, Close = 1 };
 
     // The current gear of the bonus track that owns `withdrawType`.
-    static void Open(ClientWithdrawType withdrawType);
+    static void Open(Records::ClientWithdrawType withdrawType);
     // Opens for `td` when the balances cover it; otherwise the tip of what is short.
-    static void Open(const std::shared_ptr<const WithdrawTableDataItem>& td);
+    static void Open(const std::shared_ptr<const Records::WithdrawTableDataItem>& td);
 
     int WithdrawId() const { return _withdrawTableItemId; }
     void OnButtonClickEvent(int arg) override;
@@ -43,4 +43,4 @@ private:
     bool _requested = false;
 };
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

@@ -8,7 +8,7 @@
 #include "withdraw/WithdrawInfoUI.h"
 #include "withdraw/WithdrawPrepareUI.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void RegisterWithdrawScreenClasses()
 {
@@ -21,4 +21,4 @@ void RegisterWithdrawScreenClasses()
     Engine::UI::ComponentFactories::Register<WithdrawHistoryScrollViewCell>("WithdrawHistoryScrollViewCell");
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

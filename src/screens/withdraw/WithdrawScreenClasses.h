@@ -1,8 +1,8 @@
 // Registers the withdraw screens and their components with the template loader.
 #pragma once
 
-namespace Velkgame::Core {
+namespace Velkgame::Screens {
 
 void RegisterWithdrawScreenClasses();
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Screens

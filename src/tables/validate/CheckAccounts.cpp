@@ -10,7 +10,7 @@
 #include "validate/CheckSequence.h"
 #include "validate/Checks.h"
 
-namespace Velkgame::Core::TableCheck {
+namespace Velkgame::Tables::TableCheck {
 namespace {
 
 constexpr int Special = 1;
@@ -19,13 +19,13 @@ constexpr int Sign = 5;
 constexpr int CashTask = 6;
 constexpr int SignDays = 7;
 
-void CheckVip(const TableSet& set, std::vector<TableIssue>& issues)
+void CheckVip(const TableSet& set, std::vector<Records::TableIssue>& issues)
 {
     const std::string& file = set.vip.file;
     CheckLevelSequence(set.vip, issues);
-    std::map<int, const VipGradeTableDataItem*> byId;
+    std::map<int, const Records::VipGradeTableDataItem*> byId;
     for (const auto& row : set.vip.rows) byId.emplace(row.Id, &row);
-    const VipGradeTableDataItem* below = nullptr;
+    const Records::VipGradeTableDataItem* below = nullptr;
     for (const auto& [id, row] : byId) {
         bool last = id == byId.rbegin()->first;
         if (row->Exp == 0 && !last) Report(issues, file, id, "Exp", "0 marks the top level, but levels follow");
@@ -44,10 +44,10 @@ void CheckVip(const TableSet& set, std::vector<TableIssue>& issues)
     }
 }
 
-void CheckGearTrack(const TableSet& set, int type, std::vector<TableIssue>& issues)
+void CheckGearTrack(const TableSet& set, int type, std::vector<Records::TableIssue>& issues)
 {
     const std::string& file = set.withdraw.file;
-    std::vector<const WithdrawTableDataItem*> gears;
+    std::vector<const Records::WithdrawTableDataItem*> gears;
     for (const auto& row : set.withdraw.rows) {
         if (row.CashOutType == type) gears.push_back(&row);
     }
@@ -57,7 +57,7 @@ void CheckGearTrack(const TableSet& set, int type, std::vector<TableIssue>& issu
                "type " + std::to_string(type) + " needs at least " + std::to_string(needed) + " gears");
     }
     for (std::size_t i = 0; i < gears.size(); ++i) {
-        const WithdrawTableDataItem& gear = *gears[i];
+        const Records::WithdrawTableDataItem& gear = *gears[i];
         if (gear.CashOutTypeNode != static_cast<int>(i) + 1) {
             Report(issues, file, gear.Id, "CashOutTypeNode",
                    "must be " + std::to_string(i + 1) + ", its place in its type");
@@ -68,7 +68,7 @@ void CheckGearTrack(const TableSet& set, int type, std::vector<TableIssue>& issu
                    "sign gears must follow in rising Id order, after " + std::to_string(gears[i - 1]->Id));
         }
         if (type != Normal || i == 0) continue;
-        const WithdrawTableDataItem& before = *gears[i - 1];
+        const Records::WithdrawTableDataItem& before = *gears[i - 1];
         bool sameMoney = gear.CashOutMoney == before.CashOutMoney;
         if (gear.Gear != before.Gear + (sameMoney ? 0 : 1)) {
             Report(issues, file, gear.Id, "Gear",
@@ -81,7 +81,7 @@ void CheckGearTrack(const TableSet& set, int type, std::vector<TableIssue>& issu
     }
 }
 
-void CheckWithdraw(const TableSet& set, std::vector<TableIssue>& issues)
+void CheckWithdraw(const TableSet& set, std::vector<Records::TableIssue>& issues)
 {
     const std::string& file = set.withdraw.file;
     for (const auto& row : set.withdraw.rows) {
@@ -112,10 +112,10 @@ void CheckWithdraw(const TableSet& set, std::vector<TableIssue>& issues)
 
 }  // namespace
 
-void CheckAccounts(const TableSet& set, std::vector<TableIssue>& issues)
+void CheckAccounts(const TableSet& set, std::vector<Records::TableIssue>& issues)
 {
     if (set.vip.present) CheckVip(set, issues);
     if (set.withdraw.present) CheckWithdraw(set, issues);
 }
 
-}  // namespace Velkgame::Core::TableCheck
+}  // namespace Velkgame::Tables::TableCheck

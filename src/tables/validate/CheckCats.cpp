@@ -7,7 +7,7 @@
 
 #include "validate/Checks.h"
 
-namespace Velkgame::Core::TableCheck {
+namespace Velkgame::Tables::TableCheck {
 namespace {
 
 constexpr int NormalCat = 1;
@@ -21,10 +21,10 @@ bool IsArtKey(const std::string& alias)
     });
 }
 
-void CheckWildCat(const TableSet& set, const std::set<int>& mergeTargets, std::vector<TableIssue>& issues)
+void CheckWildCat(const TableSet& set, const std::set<int>& mergeTargets, std::vector<Records::TableIssue>& issues)
 {
     const std::string& file = set.cats.file;
-    std::vector<const CatTableDataItem*> wild;
+    std::vector<const Records::CatTableDataItem*> wild;
     for (const auto& cat : set.cats.rows) {
         if (cat.CatType == WildCat) wild.push_back(&cat);
     }
@@ -42,7 +42,7 @@ void CheckWildCat(const TableSet& set, const std::set<int>& mergeTargets, std::v
     }
 }
 
-void CheckBuyRange(const TableSet& set, const CatTableDataItem& cat, std::vector<TableIssue>& issues)
+void CheckBuyRange(const TableSet& set, const Records::CatTableDataItem& cat, std::vector<Records::TableIssue>& issues)
 {
     const std::string& file = set.cats.file;
     if (cat.BuyLevelMin < 1 || cat.BuyLevelMin > cat.BuyLevelMax) {
@@ -54,7 +54,7 @@ void CheckBuyRange(const TableSet& set, const CatTableDataItem& cat, std::vector
         Report(issues, file, cat.Id, "BuyLevelMin", "no cat " + std::to_string(cat.BuyLevelMin));
     }
     for (int id = cat.BuyLevelMin; id <= cat.BuyLevelMax; ++id) {
-        const CatTableDataItem* offered = set.cats.Find(id);
+        const Records::CatTableDataItem* offered = set.cats.Find(id);
         if (!offered) continue;  // the offer walks over missing ids
         std::string field = id == cat.BuyLevelMax ? "BuyLevelMax" : "BuyLevelMin";
         if (offered->CatType != NormalCat) {
@@ -69,8 +69,8 @@ void CheckBuyRange(const TableSet& set, const CatTableDataItem& cat, std::vector
     }
 }
 
-void CheckCatRow(const TableSet& set, const CatTableDataItem& cat, const std::set<int>& levels,
-                 std::vector<TableIssue>& issues)
+void CheckCatRow(const TableSet& set, const Records::CatTableDataItem& cat, const std::set<int>& levels,
+                 std::vector<Records::TableIssue>& issues)
 {
     const std::string& file = set.cats.file;
     if (cat.CatType != NormalCat && cat.CatType != SpecialCat && cat.CatType != WildCat) {
@@ -110,13 +110,13 @@ void CheckCatRow(const TableSet& set, const CatTableDataItem& cat, const std::se
 
 // Over the normal cats by level: each level pays more and costs more than
 // the one below, and better cats have larger ids.
-void CheckCurves(const TableSet& set, std::vector<TableIssue>& issues)
+void CheckCurves(const TableSet& set, std::vector<Records::TableIssue>& issues)
 {
-    std::map<int, const CatTableDataItem*> byLevel;  // the first normal cat of each level
+    std::map<int, const Records::CatTableDataItem*> byLevel;  // the first normal cat of each level
     for (const auto& cat : set.cats.rows) {
         if (cat.CatType == NormalCat) byLevel.emplace(cat.Lv, &cat);
     }
-    const CatTableDataItem* below = nullptr;
+    const Records::CatTableDataItem* below = nullptr;
     for (const auto& [lv, cat] : byLevel) {
         if (below) {
             if (cat->GoldPerSecend <= below->GoldPerSecend) {
@@ -134,7 +134,7 @@ void CheckCurves(const TableSet& set, std::vector<TableIssue>& issues)
     }
 }
 
-void CheckTrans(const TableSet& set, const std::set<int>& mergeTargets, std::vector<TableIssue>& issues)
+void CheckTrans(const TableSet& set, const std::set<int>& mergeTargets, std::vector<Records::TableIssue>& issues)
 {
     const std::string& file = set.trans.file;
     std::set<int> withRow;
@@ -145,7 +145,7 @@ void CheckTrans(const TableSet& set, const std::set<int>& mergeTargets, std::vec
             Report(issues, file, row.Id, "Index", "cat " + std::to_string(row.Index) + " has an earlier row");
         }
         if (!set.cats.present) continue;
-        const CatTableDataItem* cat = set.cats.Find(row.Index);
+        const Records::CatTableDataItem* cat = set.cats.Find(row.Index);
         if (!cat) {
             Report(issues, file, row.Id, "Index", "no cat " + std::to_string(row.Index));
         } else if (cat->CatType != SpecialCat) {
@@ -165,7 +165,7 @@ void CheckTrans(const TableSet& set, const std::set<int>& mergeTargets, std::vec
 
 }  // namespace
 
-void CheckCats(const TableSet& set, std::vector<TableIssue>& issues)
+void CheckCats(const TableSet& set, std::vector<Records::TableIssue>& issues)
 {
     if (!set.cats.present) return;
     std::set<int> levels;
@@ -180,4 +180,4 @@ void CheckCats(const TableSet& set, std::vector<TableIssue>& issues)
     CheckTrans(set, mergeTargets, issues);
 }
 
-}  // namespace Velkgame::Core::TableCheck
+}  // namespace Velkgame::Tables::TableCheck

@@ -5,20 +5,20 @@
 #include "validate/CheckSequence.h"
 #include "validate/Checks.h"
 
-namespace Velkgame::Core::TableCheck {
+namespace Velkgame::Tables::TableCheck {
 
-void CheckCattery(const TableSet& set, std::vector<TableIssue>& issues)
+void CheckCattery(const TableSet& set, std::vector<Records::TableIssue>& issues)
 {
     if (!set.cattery.present) return;
     CheckLevelSequence(set.cattery, issues);
-    std::map<int, const CatteryTableDataItem*> byId;
+    std::map<int, const Records::CatteryTableDataItem*> byId;
     for (const auto& row : set.cattery.rows) {
         byId.emplace(row.Id, &row);
         if (row.GoldPercentage < 0) Report(issues, set.cattery.file, row.Id, "GoldPercentage", "must not be negative");
         if (row.RpPercentage < 0) Report(issues, set.cattery.file, row.Id, "RpPercentage", "must not be negative");
         if (row.Condition < 0) Report(issues, set.cattery.file, row.Id, "Condition", "must not be negative");
     }
-    const CatteryTableDataItem* below = nullptr;
+    const Records::CatteryTableDataItem* below = nullptr;
     for (const auto& [id, row] : byId) {
         if (below) {
             if (row->Condition <= below->Condition) {
@@ -35,4 +35,4 @@ void CheckCattery(const TableSet& set, std::vector<TableIssue>& issues)
     }
 }
 
-}  // namespace Velkgame::Core::TableCheck
+}  // namespace Velkgame::Tables::TableCheck

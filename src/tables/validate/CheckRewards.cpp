@@ -6,7 +6,7 @@
 #include "GlobalParamManager.h"
 #include "validate/Checks.h"
 
-namespace Velkgame::Core::TableCheck {
+namespace Velkgame::Tables::TableCheck {
 namespace {
 
 constexpr int CashLottery = 1;
@@ -15,7 +15,7 @@ constexpr int SegmentsPerScreen = 8;
 // The red-packet kinds that pay only NumLimit times.
 constexpr std::string_view CountedKeys[] = {"lucky_rp", "receive_rp", "sky_rp"};
 
-void CheckAwards(const TableSet& set, std::vector<TableIssue>& issues)
+void CheckAwards(const TableSet& set, std::vector<Records::TableIssue>& issues)
 {
     const std::string& file = set.awards.file;
     std::set<std::string> keys;
@@ -40,10 +40,10 @@ void CheckAwards(const TableSet& set, std::vector<TableIssue>& issues)
     }
 }
 
-void CheckSegments(const TableSet& set, int lotteryType, std::vector<TableIssue>& issues)
+void CheckSegments(const TableSet& set, int lotteryType, std::vector<Records::TableIssue>& issues)
 {
     const std::string& file = set.wheel.file;
-    std::vector<const WheelTableDataItem*> rows;
+    std::vector<const Records::WheelTableDataItem*> rows;
     for (const auto& row : set.wheel.rows) {
         if (row.LotteryType == lotteryType) rows.push_back(&row);
     }
@@ -77,7 +77,7 @@ void CheckSegments(const TableSet& set, int lotteryType, std::vector<TableIssue>
     }
 }
 
-void CheckWheel(const TableSet& set, std::vector<TableIssue>& issues)
+void CheckWheel(const TableSet& set, std::vector<Records::TableIssue>& issues)
 {
     const std::string& file = set.wheel.file;
     for (const auto& row : set.wheel.rows) {
@@ -99,15 +99,17 @@ void CheckWheel(const TableSet& set, std::vector<TableIssue>& issues)
 
 }  // namespace
 
-void CheckRewards(const TableSet& set, std::vector<TableIssue>& issues)
+void CheckRewards(const TableSet& set, std::vector<Records::TableIssue>& issues)
 {
     if (set.awards.present) CheckAwards(set, issues);
     if (set.wheel.present) CheckWheel(set, issues);
     if (set.globals.present) {
-        std::vector<std::shared_ptr<const GlobalTableDataItem>> rows;
-        for (const auto& row : set.globals.rows) rows.push_back(std::make_shared<const GlobalTableDataItem>(row));
-        for (TableIssue& issue : GlobalParamManager::Check(rows, set.globals.file)) issues.push_back(std::move(issue));
+        std::vector<std::shared_ptr<const Records::GlobalTableDataItem>> rows;
+        for (const auto& row : set.globals.rows)
+            rows.push_back(std::make_shared<const Records::GlobalTableDataItem>(row));
+        for (Records::TableIssue& issue : GlobalParamManager::Check(rows, set.globals.file))
+            issues.push_back(std::move(issue));
     }
 }
 
-}  // namespace Velkgame::Core::TableCheck
+}  // namespace Velkgame::Tables::TableCheck

@@ -8,10 +8,10 @@
 
 #include "validate/TableSet.h"
 
-namespace Velkgame::Core::TableCheck {
+namespace Velkgame::Tables::TableCheck {
 
 template <typename T>
-void CheckLevelSequence(const LoadedTable<T>& table, std::vector<TableIssue>& issues)
+void CheckLevelSequence(const LoadedTable<T>& table, std::vector<Records::TableIssue>& issues)
 {
     std::set<int> ids;
     for (const T& row : table.rows) {
@@ -31,4 +31,4 @@ void CheckLevelSequence(const LoadedTable<T>& table, std::vector<TableIssue>& is
     if (ids.empty()) Report(issues, table.file, std::nullopt, "", "no levels");
 }
 
-}  // namespace Velkgame::Core::TableCheck
+}  // namespace Velkgame::Tables::TableCheck

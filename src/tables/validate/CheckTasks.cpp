@@ -7,7 +7,7 @@
 
 #include "validate/Checks.h"
 
-namespace Velkgame::Core::TableCheck {
+namespace Velkgame::Tables::TableCheck {
 namespace {
 
 constexpr int DailyTask = 1;
@@ -19,7 +19,7 @@ bool IsKnownCondition(int cond)
 }
 bool IsDailyCondition(int cond) { return cond >= 1000 && cond < 2000; }
 
-void CheckRow(const TableSet& set, const TaskTableDataItem& task, std::vector<TableIssue>& issues)
+void CheckRow(const TableSet& set, const Records::TaskTableDataItem& task, std::vector<Records::TableIssue>& issues)
 {
     const std::string& file = set.tasks.file;
     if (task.TaskType != DailyTask && task.TaskType != AchievementTask) {
@@ -39,7 +39,7 @@ void CheckRow(const TableSet& set, const TaskTableDataItem& task, std::vector<Ta
     if (task.Des.empty()) Report(issues, file, task.Id, "Des", "empty");
 }
 
-void CheckChains(const TableSet& set, std::vector<TableIssue>& issues)
+void CheckChains(const TableSet& set, std::vector<Records::TableIssue>& issues)
 {
     const std::string& file = set.tasks.file;
     std::unordered_map<int, int> firstFollowUp;  // pre-task id -> the follow-up that starts
@@ -49,7 +49,7 @@ void CheckChains(const TableSet& set, std::vector<TableIssue>& issues)
             Report(issues, file, task.Id, "PreId", "a daily task starts every day whatever its PreId");
             continue;
         }
-        const TaskTableDataItem* pre = set.tasks.Find(task.PreId);
+        const Records::TaskTableDataItem* pre = set.tasks.Find(task.PreId);
         if (!pre) {
             Report(issues, file, task.Id, "PreId", "no task " + std::to_string(task.PreId));
             continue;
@@ -68,7 +68,7 @@ void CheckChains(const TableSet& set, std::vector<TableIssue>& issues)
     }
     for (const auto& task : set.tasks.rows) {
         std::set<int> seen{task.Id};
-        for (const TaskTableDataItem* at = &task; at->PreId > 0;) {
+        for (const Records::TaskTableDataItem* at = &task; at->PreId > 0;) {
             at = set.tasks.Find(at->PreId);
             if (!at) break;
             if (!seen.insert(at->Id).second) {
@@ -81,11 +81,11 @@ void CheckChains(const TableSet& set, std::vector<TableIssue>& issues)
 
 }  // namespace
 
-void CheckTasks(const TableSet& set, std::vector<TableIssue>& issues)
+void CheckTasks(const TableSet& set, std::vector<Records::TableIssue>& issues)
 {
     if (!set.tasks.present) return;
     for (const auto& task : set.tasks.rows) CheckRow(set, task, issues);
     CheckChains(set, issues);
 }
 
-}  // namespace Velkgame::Core::TableCheck
+}  // namespace Velkgame::Tables::TableCheck

@@ -4,7 +4,7 @@
 
 #include "validate/Checks.h"
 
-namespace Velkgame::Core::TableCheck {
+namespace Velkgame::Tables::TableCheck {
 namespace {
 
 // PowerGet, Rank, WithdrawLevel, WithdrawSpeical.
@@ -12,7 +12,7 @@ constexpr int HelpIds[] = {1, 2, 3, 4};
 
 template <typename Number>
 void CheckRange(const std::string& file, int id, const char* field, const std::vector<Number>& range,
-                std::vector<TableIssue>& issues)
+                std::vector<Records::TableIssue>& issues)
 {
     if (range.size() != 2) {
         Report(issues, file, id, field, "needs two elements, lower and upper bound");
@@ -23,7 +23,7 @@ void CheckRange(const std::string& file, int id, const char* field, const std::v
 
 }  // namespace
 
-void CheckTexts(const TableSet& set, std::vector<TableIssue>& issues)
+void CheckTexts(const TableSet& set, std::vector<Records::TableIssue>& issues)
 {
     if (set.help.present) {
         for (int id : HelpIds) {
@@ -43,4 +43,4 @@ void CheckTexts(const TableSet& set, std::vector<TableIssue>& issues)
     }
 }
 
-}  // namespace Velkgame::Core::TableCheck
+}  // namespace Velkgame::Tables::TableCheck

@@ -6,13 +6,14 @@
 
 #include "validate/TableSet.h"
 
-namespace Velkgame::Core::TableCheck {
+namespace Velkgame::Tables::TableCheck {
 
-void CheckCats(const TableSet& set, std::vector<TableIssue>& issues);      // TableCat, TableTrans
-void CheckCattery(const TableSet& set, std::vector<TableIssue>& issues);   // TableCattery
-void CheckRewards(const TableSet& set, std::vector<TableIssue>& issues);   // TableAward, TableWheel, TableGlobal
-void CheckTasks(const TableSet& set, std::vector<TableIssue>& issues);     // TableTask
-void CheckAccounts(const TableSet& set, std::vector<TableIssue>& issues);  // TableVipGrade, TableWithdraw
-void CheckTexts(const TableSet& set, std::vector<TableIssue>& issues);     // TableHelp, TableFakeRankName
+void CheckCats(const TableSet& set, std::vector<Records::TableIssue>& issues);     // TableCat, TableTrans
+void CheckCattery(const TableSet& set, std::vector<Records::TableIssue>& issues);  // TableCattery
+void CheckRewards(const TableSet& set,
+                  std::vector<Records::TableIssue>& issues);                     // TableAward, TableWheel, TableGlobal
+void CheckTasks(const TableSet& set, std::vector<Records::TableIssue>& issues);  // TableTask
+void CheckAccounts(const TableSet& set, std::vector<Records::TableIssue>& issues);  // TableVipGrade, TableWithdraw
+void CheckTexts(const TableSet& set, std::vector<Records::TableIssue>& issues);     // TableHelp, TableFakeRankName
 
-}  // namespace Velkgame::Core::TableCheck
+}  // namespace Velkgame::Tables::TableCheck

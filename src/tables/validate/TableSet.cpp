@@ -4,13 +4,13 @@
 #include "json/RecordReader.h"
 #include "tablestore/TableManager.h"
 
-namespace Velkgame::Core::TableCheck {
+namespace Velkgame::Tables::TableCheck {
 namespace {
 
 template <typename T>
-void Load(const std::filesystem::path& dir, LoadedTable<T>& table, std::vector<TableIssue>& issues)
+void Load(const std::filesystem::path& dir, LoadedTable<T>& table, std::vector<Records::TableIssue>& issues)
 {
-    const std::string& name = TableManager::GetTableConfig<T>().TableName;
+    const std::string& name = Core::TableManager::GetTableConfig<T>().TableName;
     table.file = name + ".json";
     // The same extensions, in the same order, as the built-in resources.
     std::optional<std::string> text;
@@ -25,22 +25,22 @@ void Load(const std::filesystem::path& dir, LoadedTable<T>& table, std::vector<T
         Report(issues, table.file, std::nullopt, "", "file missing");
         return;
     }
-    table.rows = ParseTableRecords<T>(*text, table.file, issues, KeyCheck::Strict);
+    table.rows = Records::ParseTableRecords<T>(*text, table.file, issues, Records::KeyCheck::Strict);
     // Cross-references into a table that is no array would only repeat its one finding.
-    std::vector<TableIssue> repeated;
-    table.present = ParseTableArray(*text, table.file, repeated).has_value();
+    std::vector<Records::TableIssue> repeated;
+    table.present = Records::ParseTableArray(*text, table.file, repeated).has_value();
     for (const T& row : table.rows) table.byId.emplace(row.Id, &row);
 }
 
 }  // namespace
 
-void Report(std::vector<TableIssue>& issues, const std::string& file, std::optional<int> id, std::string field,
+void Report(std::vector<Records::TableIssue>& issues, const std::string& file, std::optional<int> id, std::string field,
             std::string message)
 {
     issues.push_back({file, id, std::nullopt, std::move(field), std::move(message)});
 }
 
-TableSet LoadTableSet(const std::filesystem::path& dir, std::vector<TableIssue>& issues)
+TableSet LoadTableSet(const std::filesystem::path& dir, std::vector<Records::TableIssue>& issues)
 {
     TableSet set;
     Load(dir, set.cats, issues);
@@ -57,4 +57,4 @@ TableSet LoadTableSet(const std::filesystem::path& dir, std::vector<TableIssue>&
     return set;
 }
 
-}  // namespace Velkgame::Core::TableCheck
+}  // namespace Velkgame::Tables::TableCheck

@@ -21,7 +21,7 @@
 #include "WheelTableDataItem.h"
 #include "WithdrawTableDataItem.h"
 
-namespace Velkgame::Core::TableCheck {
+namespace Velkgame::Tables::TableCheck {
 
 template <typename T>
 struct LoadedTable {
@@ -38,24 +38,24 @@ struct LoadedTable {
 };
 
 struct TableSet {
-    LoadedTable<CatTableDataItem> cats;
-    LoadedTable<CatteryTableDataItem> cattery;
-    LoadedTable<TransTableDataItem> trans;
-    LoadedTable<AwardTableDataItem> awards;
-    LoadedTable<GlobalTableDataItem> globals;
-    LoadedTable<HelpTableDataItem> help;
-    LoadedTable<TaskTableDataItem> tasks;
-    LoadedTable<VipGradeTableDataItem> vip;
-    LoadedTable<WheelTableDataItem> wheel;
-    LoadedTable<WithdrawTableDataItem> withdraw;
-    LoadedTable<FakeRankNameTableDataItem> rankNames;
+    LoadedTable<Records::CatTableDataItem> cats;
+    LoadedTable<Records::CatteryTableDataItem> cattery;
+    LoadedTable<Records::TransTableDataItem> trans;
+    LoadedTable<Records::AwardTableDataItem> awards;
+    LoadedTable<Records::GlobalTableDataItem> globals;
+    LoadedTable<Records::HelpTableDataItem> help;
+    LoadedTable<Records::TaskTableDataItem> tasks;
+    LoadedTable<Records::VipGradeTableDataItem> vip;
+    LoadedTable<Records::WheelTableDataItem> wheel;
+    LoadedTable<Records::WithdrawTableDataItem> withdraw;
+    LoadedTable<Records::FakeRankNameTableDataItem> rankNames;
 };
 
 // Reads every table of `dir`; shape, type, key and Id problems go to `issues`.
-TableSet LoadTableSet(const std::filesystem::path& dir, std::vector<TableIssue>& issues);
+TableSet LoadTableSet(const std::filesystem::path& dir, std::vector<Records::TableIssue>& issues);
 
 // One finding.
-void Report(std::vector<TableIssue>& issues, const std::string& file, std::optional<int> id, std::string field,
+void Report(std::vector<Records::TableIssue>& issues, const std::string& file, std::optional<int> id, std::string field,
             std::string message);
 
-}  // namespace Velkgame::Core::TableCheck
+}  // namespace Velkgame::Tables::TableCheck

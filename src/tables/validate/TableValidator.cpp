@@ -2,11 +2,11 @@
 
 #include "validate/Checks.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Tables {
 
-std::vector<TableIssue> TableValidator::Validate(const std::filesystem::path& dir)
+std::vector<Records::TableIssue> TableValidator::Validate(const std::filesystem::path& dir)
 {
-    std::vector<TableIssue> issues;
+    std::vector<Records::TableIssue> issues;
     TableCheck::TableSet set = TableCheck::LoadTableSet(dir, issues);
     TableCheck::CheckCats(set, issues);
     TableCheck::CheckCattery(set, issues);
@@ -19,9 +19,9 @@ std::vector<TableIssue> TableValidator::Validate(const std::filesystem::path& di
 
 int RunTableCheck(const std::filesystem::path& dir, std::ostream& out)
 {
-    std::vector<TableIssue> issues = TableValidator::Validate(dir);
-    for (const TableIssue& issue : issues) out << issue.ToString() << '\n';
+    std::vector<Records::TableIssue> issues = TableValidator::Validate(dir);
+    for (const Records::TableIssue& issue : issues) out << issue.ToString() << '\n';
     return issues.empty() ? 0 : 1;
 }
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Tables

@@ -11,15 +11,15 @@
 
 #include "TableError.h"
 
-namespace Velkgame::Core {
+namespace Velkgame::Tables {
 
 class TableValidator {
 public:
-    static std::vector<TableIssue> Validate(const std::filesystem::path& dir);
+    static std::vector<Records::TableIssue> Validate(const std::filesystem::path& dir);
 };
 
 // The `--check-tables DIR` command: prints each finding on its own line and
 // answers the exit code, 0 when the tables are clean and 1 otherwise.
 int RunTableCheck(const std::filesystem::path& dir, std::ostream& out);
 
-}  // namespace Velkgame::Core
+}  // namespace Velkgame::Tables

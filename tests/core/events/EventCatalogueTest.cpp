@@ -24,8 +24,8 @@ namespace {
 
 using namespace Velkgame::Core;
 using TestSupport::Listener;
-using Velkgame::Cat::CatDataChangeEvent;
-using Velkgame::Cat::FishDataChangeEvent;
+using Velkgame::Core::CatDataChangeEvent;
+using Velkgame::Core::FishDataChangeEvent;
 using Log = std::vector<std::string>;
 
 class EventCatalogueTest : public TestSupport::EventManagerFixture {};

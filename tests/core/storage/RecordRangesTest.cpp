@@ -79,19 +79,19 @@ TEST_F(RecordRangesTest, OutOfRangeNumbersOfEveryRecordTypeAreClampedAndLogged)
          }},
         {"tasks: negative count, unknown state, day 0 to 366",
          [] {
-             return Reader<Core::TaskStoData>()(R"({"Dict":{"7":{"Num":-4,"State":9,"DayOfYear":-1}}})",
-                                                [](const Core::TaskStoData& r) {
-                                                    const auto& item = r.Dict.at("7");
-                                                    EXPECT_EQ(item.Num, 0);
-                                                    EXPECT_EQ(item.State, 3);
-                                                    EXPECT_EQ(item.DayOfYear, 0);
-                                                });
+             return Reader<Economy::TaskStoData>()(R"({"Dict":{"7":{"Num":-4,"State":9,"DayOfYear":-1}}})",
+                                                   [](const Economy::TaskStoData& r) {
+                                                       const auto& item = r.Dict.at("7");
+                                                       EXPECT_EQ(item.Num, 0);
+                                                       EXPECT_EQ(item.State, 3);
+                                                       EXPECT_EQ(item.DayOfYear, 0);
+                                                   });
          }},
         {"currency: -1 red points, 1e308 draw points, VIP level 0",
          [] {
-             return Reader<Core::ClientCurrencyInfo>()(
+             return Reader<Economy::ClientCurrencyInfo>()(
                  R"({"RedPoint":-1,"DrawPoint":1e308,"VipLevel":0,"WithdrawMoneyDailyTotal":1e300})",
-                 [](const Core::ClientCurrencyInfo& r) {
+                 [](const Economy::ClientCurrencyInfo& r) {
                      EXPECT_EQ(r.RedPoint, 0);
                      EXPECT_EQ(r.DrawPoint, 2147483647);
                      EXPECT_EQ(r.VipLevel, 1);
@@ -100,40 +100,40 @@ TEST_F(RecordRangesTest, OutOfRangeNumbersOfEveryRecordTypeAreClampedAndLogged)
          }},
         {"counter: negative count and limit",
          [] {
-             return Reader<Core::ClientAccumulationData>()(R"({"Num":-2,"Limit":-2147483649})",
-                                                           [](const Core::ClientAccumulationData& r) {
-                                                               EXPECT_EQ(r.Num, 0);
-                                                               EXPECT_EQ(r.Limit, 0);
-                                                           });
+             return Reader<Economy::ClientAccumulationData>()(R"({"Num":-2,"Limit":-2147483649})",
+                                                              [](const Economy::ClientAccumulationData& r) {
+                                                                  EXPECT_EQ(r.Num, 0);
+                                                                  EXPECT_EQ(r.Limit, 0);
+                                                              });
          }},
         {"wheel: the counter's ranges",
          [] {
-             return Reader<Core::ClientDailyLuckyWheelStoData>()(R"({"Num":-2})",
-                                                                 [](const Core::ClientDailyLuckyWheelStoData& r) {
-                                                                     EXPECT_EQ(r.Num, 0);
-                                                                 });
+             return Reader<Economy::ClientDailyLuckyWheelStoData>()(R"({"Num":-2})",
+                                                                    [](const Economy::ClientDailyLuckyWheelStoData& r) {
+                                                                        EXPECT_EQ(r.Num, 0);
+                                                                    });
          }},
         {"dividend: a flag of 5",
          [] {
-             return Reader<Core::ClientDividendInfo>()(R"({"IsFinished":5,"Price":-1})",
-                                                       [](const Core::ClientDividendInfo& r) {
-                                                           EXPECT_EQ(r.IsFinished, 1);
-                                                           EXPECT_EQ(r.Price, 0);
-                                                       });
+             return Reader<Economy::ClientDividendInfo>()(R"({"IsFinished":5,"Price":-1})",
+                                                          [](const Economy::ClientDividendInfo& r) {
+                                                              EXPECT_EQ(r.IsFinished, 1);
+                                                              EXPECT_EQ(r.Price, 0);
+                                                          });
          }},
         {"track: gear position 0",
          [] {
-             return Reader<Core::ClientTlbTaskInfo>()(R"({"Progress":0,"Num":-1})",
-                                                      [](const Core::ClientTlbTaskInfo& r) {
-                                                          EXPECT_EQ(r.Progress, 1);
-                                                          EXPECT_EQ(r.Num, 0);
-                                                      });
+             return Reader<Economy::ClientTlbTaskInfo>()(R"({"Progress":0,"Num":-1})",
+                                                         [](const Economy::ClientTlbTaskInfo& r) {
+                                                             EXPECT_EQ(r.Progress, 1);
+                                                             EXPECT_EQ(r.Num, 0);
+                                                         });
          }},
         {"leaderboard: a negative fortune, an int-overflowing level, ticks kept exact",
          [] {
-             return Reader<Core::FakeRankStoData>()(
+             return Reader<Economy::FakeRankStoData>()(
                  R"({"FakeLevelList":[{"Rank":1,"Level":4294967296}],"FakeMoneyList":[{"Rank":1,"Money":-3}],"LastUpdateTicks":639335268000000000})",
-                 [](const Core::FakeRankStoData& r) {
+                 [](const Economy::FakeRankStoData& r) {
                      EXPECT_EQ(r.FakeLevelList.at(0).Level, 2147483647);
                      EXPECT_EQ(r.FakeMoneyList.at(0).Money, 0);
                      EXPECT_EQ(r.LastUpdateTicks, 639335268000000000);
@@ -141,9 +141,9 @@ TEST_F(RecordRangesTest, OutOfRangeNumbersOfEveryRecordTypeAreClampedAndLogged)
          }},
         {"local withdrawal history: a negative amount, a status past 8, a 64-bit id kept",
          [] {
-             return Reader<Core::LocalWithdrawHistoryStoData>()(
+             return Reader<Host::LocalWithdrawHistoryStoData>()(
                  R"({"cashOutMoneySucc":-100,"list":[{"id":9007199254740993,"cashOutMoney":-5,"cashOutStatus":99}]})",
-                 [](const Core::LocalWithdrawHistoryStoData& r) {
+                 [](const Host::LocalWithdrawHistoryStoData& r) {
                      EXPECT_EQ(r.cashOutMoneySucc, 0);
                      EXPECT_EQ(r.list.at(0).id, 9007199254740993);
                      EXPECT_EQ(r.list.at(0).cashOutMoney, 0);
@@ -152,8 +152,8 @@ TEST_F(RecordRangesTest, OutOfRangeNumbersOfEveryRecordTypeAreClampedAndLogged)
          }},
         {"sign track: a finish day of 400",
          [] {
-             return Reader<Core::ClientTlbSignTaskInfo>()(
-                 R"({"FinishDateList":[400,-1,12]})", [](const Core::ClientTlbSignTaskInfo& r) {
+             return Reader<Economy::ClientTlbSignTaskInfo>()(
+                 R"({"FinishDateList":[400,-1,12]})", [](const Economy::ClientTlbSignTaskInfo& r) {
                      EXPECT_EQ(r.FinishDateList, (std::vector<int>{366, 1, 12}));
                  });
          }},
@@ -188,7 +188,7 @@ TEST_F(RecordRangesTest, NumbersWhereARecordHasNoneAreHeldToTheIntRangeAndWrongT
     EXPECT_FALSE(problem.empty());
     // Through the storage: a stored record with a clamped field loads clamped.
     WriteFile(SaveDir() / "user1" / "ClientCurrency", R"({"RedPoint":-1,"DrawPoint":5})");
-    auto loaded = StorageManager::LoadLocalDefault<Core::ClientCurrencyInfo>("user1", "ClientCurrency");
+    auto loaded = StorageManager::LoadLocalDefault<Economy::ClientCurrencyInfo>("user1", "ClientCurrency");
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->RedPoint, 0);
     EXPECT_EQ(loaded->DrawPoint, 5);

@@ -11,7 +11,7 @@ namespace StorageTest {
 namespace {
 
 using nlohmann::json;
-using Velkgame::Core::SaveArchive;
+using Velkgame::Flow::SaveArchive;
 
 class SaveArchiveTest : public StorageFixture {
 protected:

@@ -15,6 +15,7 @@
 #include "timer/TimerManager.h"
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Host;
 
 namespace {
 

@@ -18,8 +18,8 @@
 namespace BoardTest {
 namespace {
 
-using Velkgame::Core::TaskCondTypeEnum;
-using Velkgame::Core::TaskManager;
+using Velkgame::Economy::TaskCondTypeEnum;
+using Velkgame::Economy::TaskManager;
 
 // Taps the home screen's buy button.
 bool TapBuy(Harness::GameHarness& game)
@@ -97,7 +97,7 @@ TEST(BoardEndToEndTest, ProductionFliesToTheCatteryAndTheFishLabelGrows)
     const std::string before = label->text();
     ASSERT_TRUE(game.StepUntil([&] { return FishManager::Instance().FishNum() > start; }, 60 * 12));
     // The label counts the gain in while the fish icon flies to the bar.
-    game.Step(static_cast<int>(Velkgame::Cat::UnitCattery::IconFlightSeconds * 60) + 2);
+    game.Step(static_cast<int>(Velkgame::Board::UnitCattery::IconFlightSeconds * 60) + 2);
     EXPECT_NE(label->text(), before);
     EXPECT_EQ(label->text(), Velkgame::Cat::GoldUtils::ConvertNumAbbreviation(FishManager::Instance().FishNum()));
 }

@@ -23,7 +23,11 @@
 #include "ui/UIManager.h"
 
 using namespace Velkgame;
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Tables;
+using namespace Velkgame::Host;
+using namespace Velkgame::Economy;
 
 namespace {
 

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Screens;
 
 class CommonScreensTest : public ::testing::Test {
 protected:

@@ -48,7 +48,7 @@ TEST(FirstStartTest, ASecondMainDoesNothing)
 {
     Harness::GameHarness game;
     game.Boot();
-    Engine::GameObject::Create("Main")->AddComponent<Velkgame::Core::Main>();
+    Engine::GameObject::Create("Main")->AddComponent<Velkgame::Flow::Main>();
     ASSERT_TRUE(game.StepUntil([] { return Engine::SceneManager::ActiveScene().Name() == "game"; }));
     EXPECT_TRUE(game.Log().Contains("ZZMain: not first time"));
     const int first = game.Log().Find("ZZ[LoginUI]: Init");

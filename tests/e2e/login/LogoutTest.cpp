@@ -37,7 +37,7 @@ TEST_F(LogoutTest, LogoutShowsTheIdleLoginScreenWithTheToggleOff)
     EXPECT_TRUE(game.Log().Contains("ZZZZ[SdkManager]: LogOut"));
     EXPECT_TRUE(game.Log().Contains("ZZ[LoginUI]: Re,Login"));
     EXPECT_EQ(UIManager::GetUI(UINameCode::UserCenterUI), nullptr);
-    auto* login = UIManager::GetUI<Velkgame::Core::LoginUI>(UINameCode::LoginUI);
+    auto* login = UIManager::GetUI<Velkgame::Screens::LoginUI>(UINameCode::LoginUI);
     ASSERT_NE(login, nullptr);
     EXPECT_FALSE(login->IsBusy());
     EXPECT_FALSE(game.FindNode("LoginUI/todoPanel/userToggle")->GetComponent<Engine::UI::Toggle>()->isOn());
@@ -50,7 +50,7 @@ TEST_F(LogoutTest, TheLoginButtonWithTheToggleOffOnlyTips)
     ASSERT_TRUE(
         game.StepUntil([&] { return game.FindText("请先阅读并同意《用户协议》和《隐私条款》") != nullptr; }, 10));
     EXPECT_FALSE(game.Log().Contains("StartWeChatBinding;"));
-    EXPECT_FALSE(UIManager::GetUI<Velkgame::Core::LoginUI>(UINameCode::LoginUI)->IsBusy());
+    EXPECT_FALSE(UIManager::GetUI<Velkgame::Screens::LoginUI>(UINameCode::LoginUI)->IsBusy());
     // The tip goes after a second and a half.
     game.Step(100);
     EXPECT_EQ(game.FindText("请先阅读并同意"), nullptr);

@@ -19,8 +19,8 @@
 
 namespace {
 
-using Velkgame::Core::AndroidMessageListener;
-using Velkgame::Core::UserManager;
+using Velkgame::Host::AndroidMessageListener;
+using Velkgame::Host::UserManager;
 
 // One record of each owner, in the load order (the economy by its first).
 const std::vector<std::string> kLoadOrder = {"Setting", "TimerStorageData", "FakeRank", "Cat", "Gold",

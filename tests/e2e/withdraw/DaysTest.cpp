@@ -13,7 +13,9 @@
 namespace WithdrawTest {
 namespace {
 
-using namespace Velkgame::Core;
+using namespace Velkgame::Records;
+using namespace Velkgame::Host;
+using namespace Velkgame::Economy;
 
 Engine::Ticks MorningOf(int day) { return Harness::MidnightOfDay(day) + 10 * 3600 * Engine::TicksPerSecond; }
 

@@ -19,7 +19,10 @@
 namespace WithdrawTest {
 namespace {
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Screens;
 
 // Copies the data folder the first time TEvent is published after it is
 // made: the withdrawal announces the red points before the currency is

@@ -16,7 +16,10 @@
 namespace WithdrawTest {
 namespace {
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Host;
+using namespace Velkgame::Economy;
 
 struct TrackCase {
     const char* name;

@@ -12,7 +12,11 @@
 
 namespace WithdrawTest {
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Host;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Screens;
 
 CountingHost::CountingHost() : _next(SdkManager::Host()) { SdkManager::SetHost(this); }
 CountingHost::~CountingHost() { SdkManager::SetHost(_next); }

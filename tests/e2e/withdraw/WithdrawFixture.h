@@ -19,18 +19,18 @@ namespace WithdrawTest {
 // Records the names of the bridge's host calls while attached, in front of
 // the host attached before it (the local host), which still answers them
 // (make it after the boot, which starts the bridge afresh).
-class CountingHost final : public Velkgame::Core::IHost {
+class CountingHost final : public Velkgame::Host::IHost {
 public:
     CountingHost();
     ~CountingHost() override;
     CountingHost(const CountingHost&) = delete;
     CountingHost& operator=(const CountingHost&) = delete;
-    void CallAndroidStaticMethod(std::string_view methodName, const Velkgame::Core::HostArgs& args) override;
+    void CallAndroidStaticMethod(std::string_view methodName, const Velkgame::Host::HostArgs& args) override;
     int Count(std::string_view methodName) const;
 
 private:
     std::vector<std::string> _calls;
-    Velkgame::Core::IHost* _next;
+    Velkgame::Host::IHost* _next;
 };
 
 struct TrackState {
@@ -40,9 +40,9 @@ struct TrackState {
     int withdrawId = 0;
 };
 
-TrackState StateOf(Velkgame::Core::ClientWithdrawType type);
+TrackState StateOf(Velkgame::Records::ClientWithdrawType type);
 // The submit step of the track of that kind (tip or the confirmation screen).
-void RequestSubmit(Velkgame::Core::ClientWithdrawType type);
+void RequestSubmit(Velkgame::Records::ClientWithdrawType type);
 
 // A currency record with these balances, written before the boot.
 nlohmann::json Currency(float redPoint, int drawPoint, int vipLevel = 1);
@@ -57,7 +57,7 @@ void AcceptRewardPopups(Harness::GameHarness& game);
 
 // The submit step, then the confirm button of the confirmation screen;
 // false when the confirmation screen never opened.
-bool WithdrawThroughPrepare(Harness::GameHarness& game, Velkgame::Core::ClientWithdrawType type);
+bool WithdrawThroughPrepare(Harness::GameHarness& game, Velkgame::Records::ClientWithdrawType type);
 
 // The stored local history's list (newest first), empty when none.
 nlohmann::json HistoryList(const Harness::GameHarness& game);

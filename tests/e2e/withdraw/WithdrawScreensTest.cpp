@@ -21,7 +21,11 @@
 namespace WithdrawTest {
 namespace {
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Host;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Screens;
 
 constexpr const char* WithdrawBtn = "WithdrawInfoUI/actions/withdrawBtn";
 constexpr const char* DrawPointVideoBtn = "WithdrawInfoUI/actions/drawPointVideoBtn";

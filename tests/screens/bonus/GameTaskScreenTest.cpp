@@ -21,6 +21,8 @@
 namespace {
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Screens;
 
 constexpr int LoginTask = 101;       // daily, red points, target 1
 constexpr int BuyTask = 104;         // daily, fish x2, target 20
@@ -197,7 +199,7 @@ TEST_F(GameTaskScreenTest, ARedPacketClaimPaysOnlyWhenThePopupIsAccepted)
     auto& currency = ClientDataManager::CurrencyManager();
     const float before = currency.RedPoint();
     cell->OnButtonClickEvent(GameTaskScrollViewCell::Claim);
-    auto* popup = Harness::WaitForScreen<Velkgame::Cat::RpAwardUI>(_game, UINameCode::RpAwardUI);
+    auto* popup = Harness::WaitForScreen<Velkgame::Screens::RpAwardUI>(_game, UINameCode::RpAwardUI);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->AwardNum(), 100);
     EXPECT_FLOAT_EQ(currency.RedPoint(), before);
@@ -238,6 +240,8 @@ TEST_F(GameTaskScreenTest, AVideoTaskJumpKeepsTheScreenAndOthersCloseIt)
 namespace {
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Screens;
 
 TEST(GameTaskDayTest, MidnightDuringPlayResetsTheDailyTasksOnTheOpenScreen)
 {

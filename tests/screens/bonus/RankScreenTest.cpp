@@ -17,7 +17,10 @@
 
 namespace {
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Screens;
 
 class RankScreenTest : public ::testing::Test {
 protected:
@@ -128,7 +131,10 @@ TEST_F(RankScreenTest, AClosedScreensRowsHearNoMorePortraits)
 
 namespace {
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Screens;
 
 TEST(RankBoardDaysTest, ANewDayRegeneratesTheBoardsOnceAndASecondLoadTheSameDayKeepsThem)
 {

@@ -25,6 +25,8 @@
 namespace {
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Screens;
 using nlohmann::json;
 
 Engine::Ticks At(int day, int hour, int minute = 0, int second = 0)
@@ -376,6 +378,8 @@ TEST_F(TlbScreensTest, ClosedBonusAndCashTaskScreensHearNoMoreEvents)
 namespace {
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Screens;
 using nlohmann::json;
 
 // From the sign screen and the cash-task screen through the confirmation:

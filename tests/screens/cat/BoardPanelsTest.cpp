@@ -17,15 +17,15 @@
 namespace {
 
 using namespace Velkgame;
-using Core::TaskCondTypeEnum;
 using Core::UINameCode;
+using Economy::TaskCondTypeEnum;
 
 class BoardPanelsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Harness::BootToBoard(game);
-        ASSERT_NE(Cat::CatController::Instance(), nullptr);
+        ASSERT_NE(Board::CatController::Instance(), nullptr);
     }
     Cat::CatManager& Cats() { return Cat::CatManager::Instance(); }
 
@@ -45,7 +45,8 @@ TEST_P(SellCatUITest, SellsTheSlotsCatAtItsRateAndCloses)
     const SellCase& c = GetParam();
     ASSERT_TRUE(Cats().CatPool().Contains(1));
     const auto td = Cat::CatManager::GetCatTableDataItem(1);
-    ASSERT_NE(Harness::OpenPanel<Cat::SellCatUI>(game, UINameCode::SellCatUI, [] { Cat::SellCatUI::Open(1, 1); }),
+    ASSERT_NE(Harness::OpenPanel<Screens::SellCatUI>(game, UINameCode::SellCatUI,
+                                                     [] { Screens::SellCatUI::Open(1, 1); }),
               nullptr);
     EXPECT_EQ(Harness::LabelText(game, "SellCatUI/panel/nameTMP"), td->Name);
     // The panel states what selling at rate 1 pays, checked against the payment below.
@@ -61,7 +62,7 @@ TEST_P(SellCatUITest, SellsTheSlotsCatAtItsRateAndCloses)
     EXPECT_EQ(Harness::TaskCounter(TaskCondTypeEnum::D_SellCat), daily + 1);
     EXPECT_EQ(Harness::TaskCounter(TaskCondTypeEnum::L_SellCat), lifetime + 1);
     if (*c.location) {
-        EXPECT_EQ(Core::SdkManager::VideoLocation(), c.location);
+        EXPECT_EQ(Host::SdkManager::VideoLocation(), c.location);
     }
     EXPECT_TRUE(Harness::IsGoneAfterFrame(game, UINameCode::SellCatUI));
 }
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, SellCatUITest,
 
 TEST_F(BoardPanelsTest, SellPanelOfACatWithoutARowLogsAndClosesWithoutSelling)
 {
-    ASSERT_NE(Harness::OpenPanel<Cat::SellCatUI>(game, UINameCode::SellCatUI, [] { Cat::SellCatUI::Open(1, 4242); }),
+    ASSERT_NE(Harness::OpenPanel<Screens::SellCatUI>(game, UINameCode::SellCatUI,
+                                                     [] { Screens::SellCatUI::Open(1, 4242); }),
               nullptr);
     EXPECT_GE(game.Log().Find("ZZ[SellCatUI]: td=null"), 0);
     ASSERT_TRUE(game.ClickNode("SellCatUI/panel/closeBtn"));
@@ -85,8 +87,8 @@ protected:
     // A wild cat comes onto the board the way merges bring it.
     int AddWildCat()
     {
-        Cats().Data().WildCatMergeCounter = Core::GlobalParamManager::Instance().Wild_Interval_Num();
-        Cat::CatController::Instance()->CheckWildCat();
+        Cats().Data().WildCatMergeCounter = Tables::GlobalParamManager::Instance().Wild_Interval_Num();
+        Board::CatController::Instance()->CheckWildCat();
         for (const auto& [slot, catId] : Cats().CatPool().Items()) {
             if (catId == Cats().WildCatId()) return slot;
         }
@@ -99,8 +101,9 @@ TEST_F(WildCatUITest, AWatchedVideoReleasesTheWildCatForFish)
     Harness::HeardSounds sounds;
     const int slot = AddWildCat();
     ASSERT_GT(slot, 0);
-    const double reward = Cats().WaitingCatPrice() * Core::GlobalParamManager::Instance().Wild_Reward_Rate();
-    ASSERT_NE(Harness::OpenPanel<Cat::WildCatUI>(game, UINameCode::WildCatUI, [&] { Cat::WildCatUI::Open(slot); }),
+    const double reward = Cats().WaitingCatPrice() * Tables::GlobalParamManager::Instance().Wild_Reward_Rate();
+    ASSERT_NE(Harness::OpenPanel<Screens::WildCatUI>(game, UINameCode::WildCatUI,
+                                                     [&] { Screens::WildCatUI::Open(slot); }),
               nullptr);
     game.Step(3);
     EXPECT_TRUE(sounds.Heard("wild_cat_1"));
@@ -110,7 +113,7 @@ TEST_F(WildCatUITest, AWatchedVideoReleasesTheWildCatForFish)
     const int daily = Harness::TaskCounter(TaskCondTypeEnum::D_WildCat);
 
     ASSERT_TRUE(game.ClickNode("WildCatUI/panel/videoBtn"));
-    EXPECT_EQ(Core::SdkManager::VideoLocation(), "普通-野猫");
+    EXPECT_EQ(Host::SdkManager::VideoLocation(), "普通-野猫");
     EXPECT_DOUBLE_EQ(Harness::Fish(), fish + reward);
     EXPECT_FALSE(Cats().CatPool().Contains(slot));
     EXPECT_EQ(Cats().Data().WildCatNum, 0);
@@ -122,18 +125,20 @@ TEST_F(WildCatUITest, WithoutAWatchedVideoTheWildCatStays)
 {
     const int slot = AddWildCat();
     ASSERT_GT(slot, 0);
-    ASSERT_NE(Harness::OpenPanel<Cat::WildCatUI>(game, UINameCode::WildCatUI, [&] { Cat::WildCatUI::Open(slot); }),
+    ASSERT_NE(Harness::OpenPanel<Screens::WildCatUI>(game, UINameCode::WildCatUI,
+                                                     [&] { Screens::WildCatUI::Open(slot); }),
               nullptr);
     const double fish = Harness::Fish();
-    Core::SdkManager::SetIsVideoPlaying(true);
+    Host::SdkManager::SetIsVideoPlaying(true);
     ASSERT_TRUE(game.ClickNode("WildCatUI/panel/videoBtn"));
-    Core::SdkManager::SetIsVideoPlaying(false);
+    Host::SdkManager::SetIsVideoPlaying(false);
     EXPECT_TRUE(Harness::IsGoneAfterFrame(game, UINameCode::WildCatUI));
     EXPECT_TRUE(Cats().CatPool().Contains(slot));
     EXPECT_DOUBLE_EQ(Harness::Fish(), fish);
 
     // Closing by the cross leaves it too.
-    ASSERT_NE(Harness::OpenPanel<Cat::WildCatUI>(game, UINameCode::WildCatUI, [&] { Cat::WildCatUI::Open(slot); }),
+    ASSERT_NE(Harness::OpenPanel<Screens::WildCatUI>(game, UINameCode::WildCatUI,
+                                                     [&] { Screens::WildCatUI::Open(slot); }),
               nullptr);
     ASSERT_TRUE(game.ClickNode("WildCatUI/panel/closeBtn"));
     EXPECT_TRUE(Cats().CatPool().Contains(slot));
@@ -144,7 +149,7 @@ protected:
     void SetUp() override
     {
         BoardPanelsTest::SetUp();
-        buttons = Cat::BuyCatButtons::Mount(Core::UIManager::UIRoot()->GetChild(1));
+        buttons = Screens::BuyCatButtons::Mount(Core::UIManager::UIRoot()->GetChild(1));
         ASSERT_NE(buttons, nullptr);
         game.Step();
     }
@@ -155,7 +160,7 @@ protected:
     }
     bool Shown(const char* view) { return Harness::IsShown(game, std::string("BuyCatButtons/") + view); }
 
-    Cat::BuyCatButtons* buttons = nullptr;
+    Screens::BuyCatButtons* buttons = nullptr;
 };
 
 TEST_F(BuyCatButtonsTest, FishEqualToThePriceShowsTheBuyViewAndLessTheVideoView)
@@ -192,9 +197,9 @@ TEST_F(BuyCatButtonsTest, TheBuyViewBuysTheWaitingCatOntoTheBoard)
 TEST_F(BuyCatButtonsTest, TheVideoViewPaysFishForTheNextCat)
 {
     SetFish(0);
-    const double reward = Cats().WaitingCatPrice() * Core::GlobalParamManager::Instance().Cat_Buy_Video_Rate();
+    const double reward = Cats().WaitingCatPrice() * Tables::GlobalParamManager::Instance().Cat_Buy_Video_Rate();
     ASSERT_TRUE(game.ClickNode("BuyCatButtons/video"));
-    EXPECT_EQ(Core::SdkManager::VideoLocation(), "普通-买猫钱不够");
+    EXPECT_EQ(Host::SdkManager::VideoLocation(), "普通-买猫钱不够");
     EXPECT_DOUBLE_EQ(Harness::Fish(), reward);
 }
 

@@ -13,8 +13,8 @@
 namespace {
 
 using namespace Velkgame;
-using Core::TaskCondTypeEnum;
 using Core::UINameCode;
+using Economy::TaskCondTypeEnum;
 
 struct BoosterCase {
     const char* name;
@@ -29,12 +29,12 @@ struct BoosterCase {
 };
 
 const BoosterCase Cases[] = {
-    {"AutoMergeUI", UINameCode::AutoMergeUI, &Cat::AutoMergeUI::Open, &Cat::CatManager::AutoMergeTicker,
-     &Cat::CatManager::AutoMergeLeftNum, [] { return Core::GlobalParamManager::Instance().Automerge_Count_Day(); },
+    {"AutoMergeUI", UINameCode::AutoMergeUI, &Screens::AutoMergeUI::Open, &Cat::CatManager::AutoMergeTicker,
+     &Cat::CatManager::AutoMergeLeftNum, [] { return Tables::GlobalParamManager::Instance().Automerge_Count_Day(); },
      "普通-自动合成", TaskCondTypeEnum::D_AutoMerge, TaskCondTypeEnum::L_AutoMerge, &Cat::CatStoData::AutoMergeNum},
-    {"MultipleOutputUI", UINameCode::MultipleOutputUI, &Cat::MultipleOutputUI::Open,
+    {"MultipleOutputUI", UINameCode::MultipleOutputUI, &Screens::MultipleOutputUI::Open,
      &Cat::CatManager::MultipleOutputTicker, &Cat::CatManager::MultipleOutputLeftNum,
-     [] { return Core::GlobalParamManager::Instance().Multiple_Count_Day(); }, "普通-多倍收益",
+     [] { return Tables::GlobalParamManager::Instance().Multiple_Count_Day(); }, "普通-多倍收益",
      TaskCondTypeEnum::D_MultiplyOutput, TaskCondTypeEnum::L_MultipleOutput, &Cat::CatStoData::MultipleOutputNum},
 };
 
@@ -42,7 +42,7 @@ class BoosterTest : public ::testing::TestWithParam<BoosterCase> {
 protected:
     void SetUp() override { Harness::BootToBoard(game); }
     Cat::Ticker& Ticker() { return (Cat::CatManager::Instance().*GetParam().ticker)(); }
-    bool Open() { return Harness::OpenPanel<Cat::BoosterUI>(game, GetParam().code, GetParam().open) != nullptr; }
+    bool Open() { return Harness::OpenPanel<Screens::BoosterUI>(game, GetParam().code, GetParam().open) != nullptr; }
     std::string Path(const char* rest) { return std::string(GetParam().name) + "/panel/" + rest; }
 
     Harness::GameHarness game;
@@ -60,7 +60,7 @@ TEST_P(BoosterTest, AWatchedVideoStartsTheBoostCountsTheTasksAndCloses)
     const int daily = Harness::TaskCounter(c.daily), lifetime = Harness::TaskCounter(c.lifetime);
 
     ASSERT_TRUE(game.ClickNode(Path("todoBtn")));
-    EXPECT_EQ(Core::SdkManager::VideoLocation(), c.location);
+    EXPECT_EQ(Host::SdkManager::VideoLocation(), c.location);
     EXPECT_TRUE(Ticker().IsOn());
     EXPECT_EQ((cats.*c.leftNum)(), c.perDay() - 1);
     EXPECT_EQ(Harness::TaskCounter(c.daily), daily + 1);
@@ -82,10 +82,10 @@ TEST_P(BoosterTest, WithNoActivationLeftTheTipShowsAndThePanelCloses)
     cats.Data().*c.usedToday = c.perDay();
     ASSERT_TRUE(Open());
     EXPECT_EQ(Harness::LabelText(game, Path("numRow/leftNumTMP")), "0");
-    const std::string before = Core::SdkManager::VideoLocation();
+    const std::string before = Host::SdkManager::VideoLocation();
     ASSERT_TRUE(game.ClickNode(Path("todoBtn")));
     EXPECT_TRUE(game.StepUntil([&] { return game.FindText("今日次数用光啦") != nullptr; }, 30));
-    EXPECT_EQ(Core::SdkManager::VideoLocation(), before);  // no video asked for
+    EXPECT_EQ(Host::SdkManager::VideoLocation(), before);  // no video asked for
     EXPECT_FALSE(Ticker().IsOn());
     EXPECT_EQ(Core::UIManager::GetUI(c.code), nullptr);
 }
@@ -104,7 +104,7 @@ TEST_F(BoosterButtonTest, TheButtonDrivesTheCountdownShowsItAndHidesItWhenDone)
     // The home screen's own button: it alone drives the ticker.
     Engine::GameObject* node = game.FindNode("HomeUI/autoMergeSlot/AutoMergeCatButton");
     ASSERT_NE(node, nullptr);
-    auto* button = node->GetComponent<Cat::AutoMergeCatButton>();
+    auto* button = node->GetComponent<Screens::AutoMergeCatButton>();
     ASSERT_NE(button, nullptr);
     Engine::GameObject* timeBg = button->gameObject()->Find("timeBg");
     game.Step();

@@ -30,7 +30,8 @@ TEST_F(CatteryAndLevelUpTest, CatteryShowsItsLevelFiguresAndProgress)
     const auto row = cats.GetCatteryTableDataItem();
     const auto next = cats.GetNextLevelCatteryTableDataItem();
     ASSERT_TRUE(row && next);
-    ASSERT_NE(Harness::OpenPanel<Cat::CatteryUI>(game, UINameCode::CatteryUI, [] { Cat::CatteryUI::Open(); }), nullptr);
+    ASSERT_NE(Harness::OpenPanel<Screens::CatteryUI>(game, UINameCode::CatteryUI, [] { Screens::CatteryUI::Open(); }),
+              nullptr);
     game.Step();
     EXPECT_EQ(Label("CatteryUI/panel/levelBadge/levelTMP"), "Lv.1");
     EXPECT_EQ(Label("CatteryUI/panel/fishSpeedRow/fishSpeedTMP"), cats.AutoFishOutputSumPerSecText());
@@ -58,7 +59,8 @@ TEST_F(CatteryAndLevelUpTest, CatteryAtItsLastLevelShowsFullProgress)
     int last = 1;
     while (Cat::CatManager::GetCatteryTableDataItem(last + 1)) ++last;
     cats.Data().CatteryLevel = last;
-    ASSERT_NE(Harness::OpenPanel<Cat::CatteryUI>(game, UINameCode::CatteryUI, [] { Cat::CatteryUI::Open(); }), nullptr);
+    ASSERT_NE(Harness::OpenPanel<Screens::CatteryUI>(game, UINameCode::CatteryUI, [] { Screens::CatteryUI::Open(); }),
+              nullptr);
     game.Step();
     EXPECT_EQ(Label("CatteryUI/panel/progressTMP"), "100%");
     EXPECT_EQ(Label("CatteryUI/panel/leftRow/leftTMP"), "0");
@@ -77,8 +79,8 @@ TEST_F(CatteryAndLevelUpTest, LevelUpPanelOffersTheButtonOfTheCatsType)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.catId);
         const auto td = Cat::CatManager::GetCatTableDataItem(c.catId);
-        ASSERT_NE(Harness::OpenPanel<Cat::CatLevelUpUI>(game, UINameCode::CatLevelUpUI,
-                                                        [&] { Cat::CatLevelUpUI::Open(c.catId); }),
+        ASSERT_NE(Harness::OpenPanel<Screens::CatLevelUpUI>(game, UINameCode::CatLevelUpUI,
+                                                            [&] { Screens::CatLevelUpUI::Open(c.catId); }),
                   nullptr);
         EXPECT_EQ(Harness::IsShown(game, "CatLevelUpUI/panel/normalBtn"), c.normal);
         EXPECT_EQ(Harness::IsShown(game, "CatLevelUpUI/panel/specialBtn"), c.special);
@@ -94,7 +96,8 @@ TEST_F(CatteryAndLevelUpTest, LevelUpPanelOffersTheButtonOfTheCatsType)
 
 TEST_F(CatteryAndLevelUpTest, LevelUpNormalButtonCountsTheAwardAndSpecialOpensTheSpecialGallery)
 {
-    ASSERT_NE(Harness::OpenPanel<Cat::CatLevelUpUI>(game, UINameCode::CatLevelUpUI, [] { Cat::CatLevelUpUI::Open(7); }),
+    ASSERT_NE(Harness::OpenPanel<Screens::CatLevelUpUI>(game, UINameCode::CatLevelUpUI,
+                                                        [] { Screens::CatLevelUpUI::Open(7); }),
               nullptr);
     const float redPoints = Harness::RedPoints();
     ASSERT_TRUE(game.ClickNode("CatLevelUpUI/panel/normalBtn"));
@@ -103,8 +106,8 @@ TEST_F(CatteryAndLevelUpTest, LevelUpNormalButtonCountsTheAwardAndSpecialOpensTh
     EXPECT_NE(game.ReadRecord("Cat")->find("\"7\":1"), std::string::npos);
     EXPECT_TRUE(Harness::IsGoneAfterFrame(game, UINameCode::CatLevelUpUI));
 
-    ASSERT_NE(Harness::OpenPanel<Cat::CatLevelUpUI>(game, UINameCode::CatLevelUpUI,
-                                                    [] { Cat::CatLevelUpUI::Open(32); }),
+    ASSERT_NE(Harness::OpenPanel<Screens::CatLevelUpUI>(game, UINameCode::CatLevelUpUI,
+                                                        [] { Screens::CatLevelUpUI::Open(32); }),
               nullptr);
     ASSERT_TRUE(game.ClickNode("CatLevelUpUI/panel/specialBtn"));
     EXPECT_TRUE(game.StepUntil([] { return Core::UIManager::IsUIOpen(UINameCode::CatSpeicalGalleryUI); }, 60));
@@ -114,11 +117,11 @@ TEST_F(CatteryAndLevelUpTest, LevelUpNormalButtonCountsTheAwardAndSpecialOpensTh
 
 TEST_F(CatteryAndLevelUpTest, LevelUpWithoutARowLogsAndStaysOpen)
 {
-    auto* panel =
-        Harness::OpenPanel<Cat::CatLevelUpUI>(game, UINameCode::CatLevelUpUI, [] { Cat::CatLevelUpUI::Open(4242); });
+    auto* panel = Harness::OpenPanel<Screens::CatLevelUpUI>(game, UINameCode::CatLevelUpUI,
+                                                            [] { Screens::CatLevelUpUI::Open(4242); });
     ASSERT_NE(panel, nullptr);
     EXPECT_GE(game.Log().Find("ZZ[CatLevelUpUI]: td==null; catId=4242"), 0);
-    panel->OnButtonClickEvent(Cat::CatLevelUpUI::Normal);
+    panel->OnButtonClickEvent(Screens::CatLevelUpUI::Normal);
     game.Step();
     EXPECT_TRUE(Core::UIManager::IsUIOpen(UINameCode::CatLevelUpUI));
     EXPECT_FALSE(Cat::CatManager::Instance().IsSpecialUnlockAwardReceived(4242));

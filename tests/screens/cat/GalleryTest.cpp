@@ -22,9 +22,10 @@ using Core::UINameCode;
 class GalleryTest : public ::testing::Test {
 protected:
     void SetUp() override { Harness::BootToBoard(game); }
-    Cat::CatGalleryUI* OpenGallery()
+    Screens::CatGalleryUI* OpenGallery()
     {
-        return Harness::OpenPanel<Cat::CatGalleryUI>(game, UINameCode::CatGalleryUI, [] { Cat::CatGalleryUI::Open(); });
+        return Harness::OpenPanel<Screens::CatGalleryUI>(game, UINameCode::CatGalleryUI,
+                                                         [] { Screens::CatGalleryUI::Open(); });
     }
     std::string Detail(const char* name)
     {
@@ -47,14 +48,14 @@ protected:
 
 TEST_F(GalleryTest, ANewPlayerSeesCatOneSelectedAndUnlockedAndTheOthersLocked)
 {
-    Cat::CatGalleryUI* gallery = OpenGallery();
+    Screens::CatGalleryUI* gallery = OpenGallery();
     ASSERT_NE(gallery, nullptr);
     game.Step();
-    Cat::CatGalleryGridView* grid = gallery->Grid();
+    Screens::CatGalleryGridView* grid = gallery->Grid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->Context().SelectedCatId(), 1);
-    Cat::CatGalleryGridCell* first = grid->CellAt(0);
-    Cat::CatGalleryGridCell* second = grid->CellAt(1);
+    Screens::CatGalleryGridCell* first = grid->CellAt(0);
+    Screens::CatGalleryGridCell* second = grid->CellAt(1);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->CatId, 1);
     EXPECT_FALSE(first->IsLockShown());
@@ -79,10 +80,10 @@ TEST_F(GalleryTest, ANewPlayerSeesCatOneSelectedAndUnlockedAndTheOthersLocked)
 
 TEST_F(GalleryTest, TappingACellSelectsItsCatAndMovesTheCursor)
 {
-    Cat::CatGalleryUI* gallery = OpenGallery();
+    Screens::CatGalleryUI* gallery = OpenGallery();
     ASSERT_NE(gallery, nullptr);
     game.Step();
-    Cat::CatGalleryGridView* grid = gallery->Grid();
+    Screens::CatGalleryGridView* grid = gallery->Grid();
     ASSERT_TRUE(grid->CellAt(6));
     const Engine::Rect cell = Engine::UI::RectTransform::FrameOf(grid->CellAt(6)->gameObject()).ScreenRect();
     game.Click({cell.x + cell.w / 2, cell.y + cell.h / 2});
@@ -107,7 +108,7 @@ TEST_F(GalleryTest, TheProgressAwardOfACompleteGalleryIsClaimedOnce)
     ASSERT_TRUE(game.ClickNode("CatGalleryUI/panel/progress/waitBtn"));
     ASSERT_TRUE(game.StepUntil([] { return Core::UIManager::IsUIOpen(UINameCode::RpAwardUI); }, 60));
     EXPECT_EQ(Harness::LabelText(game, "RpAwardUI/panel/titleTMP"), "猫咪图鉴红包");
-    const int amount = Core::UIManager::GetUI<Cat::RpAwardUI>(UINameCode::RpAwardUI)->AwardNum();
+    const int amount = Core::UIManager::GetUI<Screens::RpAwardUI>(UINameCode::RpAwardUI)->AwardNum();
     EXPECT_GE(amount, 3000);
     const float before = Harness::RedPoints();
     ASSERT_TRUE(game.ClickNode("RpAwardUI/panel/receiveBtn"));
@@ -118,7 +119,7 @@ TEST_F(GalleryTest, TheProgressAwardOfACompleteGalleryIsClaimedOnce)
     EXPECT_FALSE(ProgressButton("waitBtn"));
     EXPECT_TRUE(ProgressButton("doneBtn"));
 
-    Core::UIManager::GetUI(UINameCode::CatGalleryUI)->OnButtonClickEvent(Cat::CatGalleryUI::ProgressAward);
+    Core::UIManager::GetUI(UINameCode::CatGalleryUI)->OnButtonClickEvent(Screens::CatGalleryUI::ProgressAward);
     game.Step(10);
     EXPECT_FALSE(Core::UIManager::IsUIOpen(UINameCode::RpAwardUI));
     EXPECT_FLOAT_EQ(Harness::RedPoints(), before + static_cast<float>(amount));
@@ -127,14 +128,14 @@ TEST_F(GalleryTest, TheProgressAwardOfACompleteGalleryIsClaimedOnce)
 TEST_F(GalleryTest, AnIncompleteGalleryOffersNoAward)
 {
     ASSERT_NE(OpenGallery(), nullptr);
-    Core::UIManager::GetUI(UINameCode::CatGalleryUI)->OnButtonClickEvent(Cat::CatGalleryUI::ProgressAward);
+    Core::UIManager::GetUI(UINameCode::CatGalleryUI)->OnButtonClickEvent(Screens::CatGalleryUI::ProgressAward);
     game.Step(10);
     EXPECT_FALSE(Core::UIManager::IsUIOpen(UINameCode::RpAwardUI));
 }
 
 TEST_F(GalleryTest, GalleryClosesWithBothCloseArgs)
 {
-    for (int arg : {Cat::CatGalleryUI::Close, Cat::CatGalleryUI::CloseOutside}) {
+    for (int arg : {Screens::CatGalleryUI::Close, Screens::CatGalleryUI::CloseOutside}) {
         ASSERT_NE(OpenGallery(), nullptr);
         Core::UIManager::GetUI(UINameCode::CatGalleryUI)->OnButtonClickEvent(arg);
         EXPECT_TRUE(Harness::IsGoneAfterFrame(game, UINameCode::CatGalleryUI)) << arg;
@@ -143,13 +144,13 @@ TEST_F(GalleryTest, GalleryClosesWithBothCloseArgs)
 
 class SpecialGalleryTest : public GalleryTest {
 protected:
-    Cat::CatSpecialGalleryScrollViewCell* OpenCell(int index)
+    Screens::CatSpecialGalleryScrollViewCell* OpenCell(int index)
     {
-        auto* screen = Harness::OpenPanel<Cat::CatSpeicalGalleryUI>(game, UINameCode::CatSpeicalGalleryUI,
-                                                                    [] { Cat::CatSpeicalGalleryUI::Open(); });
+        auto* screen = Harness::OpenPanel<Screens::CatSpeicalGalleryUI>(game, UINameCode::CatSpeicalGalleryUI,
+                                                                        [] { Screens::CatSpeicalGalleryUI::Open(); });
         return screen && screen->List() ? screen->List()->CellAt(index) : nullptr;
     }
-    bool Shown(Cat::CatSpecialGalleryScrollViewCell* cell, const char* name)
+    bool Shown(Screens::CatSpecialGalleryScrollViewCell* cell, const char* name)
     {
         Engine::GameObject* node = cell->gameObject()->Find(name);
         return node && node->ActiveSelf();
@@ -174,7 +175,7 @@ TEST_F(SpecialGalleryTest, CellsFollowUnlockAndReceiveState)
         cats.Data().AwardDict.Clear();
         if (c.unlocked) ++cats.Data().CatHistoryNumDict[31];
         if (c.received) cats.IncreaseAwardReceivedNum(31);
-        Cat::CatSpecialGalleryScrollViewCell* cell = OpenCell(0);
+        Screens::CatSpecialGalleryScrollViewCell* cell = OpenCell(0);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(Shown(cell, "doingBtn"), c.doing);
         EXPECT_EQ(Shown(cell, "waitBtn"), c.wait);
@@ -194,10 +195,10 @@ TEST_F(SpecialGalleryTest, AnUnlockedSpecialCatsAwardIsClaimedOnceFromItsCell)
 {
     auto& cats = Cat::CatManager::Instance();
     cats.AddNewCat(32);
-    Cat::CatSpecialGalleryScrollViewCell* cell = OpenCell(1);
+    Screens::CatSpecialGalleryScrollViewCell* cell = OpenCell(1);
     ASSERT_NE(cell, nullptr);
     ASSERT_EQ(cell->Row()->Id, 32);
-    cell->OnButtonClickEvent(Cat::CatSpecialGalleryScrollViewCell::ClaimAward);
+    cell->OnButtonClickEvent(Screens::CatSpecialGalleryScrollViewCell::ClaimAward);
     EXPECT_TRUE(Harness::IsGoneAfterFrame(game, UINameCode::CatSpeicalGalleryUI));
     ASSERT_TRUE(game.StepUntil([] { return Core::UIManager::IsUIOpen(UINameCode::RpAwardUI); }, 60));
     EXPECT_EQ(Harness::LabelText(game, "RpAwardUI/panel/titleTMP"), "限量猫咪红包");
@@ -211,7 +212,7 @@ TEST_F(SpecialGalleryTest, AnUnlockedSpecialCatsAwardIsClaimedOnceFromItsCell)
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(Shown(cell, "doneBtn"));
     const float claimed = Harness::RedPoints();
-    cell->OnButtonClickEvent(Cat::CatSpecialGalleryScrollViewCell::ClaimAward);
+    cell->OnButtonClickEvent(Screens::CatSpecialGalleryScrollViewCell::ClaimAward);
     game.Step(10);
     EXPECT_FALSE(Core::UIManager::IsUIOpen(UINameCode::RpAwardUI));
     EXPECT_FLOAT_EQ(Harness::RedPoints(), claimed);
@@ -219,9 +220,9 @@ TEST_F(SpecialGalleryTest, AnUnlockedSpecialCatsAwardIsClaimedOnceFromItsCell)
 
 TEST_F(SpecialGalleryTest, ACatWithoutATransRowShowsOnlyItsNameAndLogs)
 {
-    Cat::CatSpecialGalleryScrollViewCell* cell = OpenCell(0);
+    Screens::CatSpecialGalleryScrollViewCell* cell = OpenCell(0);
     ASSERT_NE(cell, nullptr);
-    auto row = std::make_shared<Core::CatTableDataItem>();
+    auto row = std::make_shared<Records::CatTableDataItem>();
     row->Id = 77;
     row->Name = "无名猫";
     row->CatType = 2;
@@ -234,7 +235,7 @@ TEST_F(SpecialGalleryTest, ACatWithoutATransRowShowsOnlyItsNameAndLogs)
 
 TEST_F(GalleryTest, TheLevelButtonShowsTheBestCatAndOpensTheGallery)
 {
-    auto* button = Cat::CatLevelButton::Mount(Core::UIManager::UIRoot()->GetChild(1));
+    auto* button = Screens::CatLevelButton::Mount(Core::UIManager::UIRoot()->GetChild(1));
     ASSERT_NE(button, nullptr);
     game.Step();
     EXPECT_EQ(Harness::LabelText(game, "CatLevelButton/levelTMP"), "Lv.1");

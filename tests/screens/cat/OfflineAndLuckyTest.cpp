@@ -41,7 +41,7 @@ protected:
     }
     bool Open()
     {
-        return Harness::OpenPanel<Cat::OfflineUI>(game, UINameCode::OfflineUI, [] { Cat::OfflineUI::Open(); });
+        return Harness::OpenPanel<Screens::OfflineUI>(game, UINameCode::OfflineUI, [] { Screens::OfflineUI::Open(); });
     }
 
     Harness::GameHarness game;
@@ -78,7 +78,7 @@ TEST_P(OfflineReceiveTest, PaysTheAwardOfThatMomentOnceOrTwiceAndClearsTheTime)
     EXPECT_EQ(Core::TimerManager::OfflineSeconds(), 0);
     EXPECT_TRUE(Harness::IsGoneAfterFrame(game, UINameCode::OfflineUI));
     if (c.rate == 2) {
-        EXPECT_EQ(Core::SdkManager::VideoLocation(), "普通-离线加倍");
+        EXPECT_EQ(Host::SdkManager::VideoLocation(), "普通-离线加倍");
     }
 
     // Opened again, the panel has nothing left to pay.
@@ -101,30 +101,31 @@ protected:
 TEST_F(LuckyCatUITest, TheVideoGrantsEachOfTheThreeRewardsAndCountsTheTasks)
 {
     Harness::HeardSounds sounds;
-    ASSERT_NE(Harness::OpenPanel<Cat::LuckyCatUI>(game, UINameCode::LuckyCatUI, [] { Cat::LuckyCatUI::Open(); }),
+    ASSERT_NE(Harness::OpenPanel<Screens::LuckyCatUI>(game, UINameCode::LuckyCatUI,
+                                                      [] { Screens::LuckyCatUI::Open(); }),
               nullptr);
     game.Step(3);
     EXPECT_TRUE(sounds.Heard("lucky_cat_1"));
-    const int daily = Harness::TaskCounter(Core::TaskCondTypeEnum::D_LuckyCat);
-    const int lifetime = Harness::TaskCounter(Core::TaskCondTypeEnum::L_LuckyCat);
+    const int daily = Harness::TaskCounter(Economy::TaskCondTypeEnum::D_LuckyCat);
+    const int lifetime = Harness::TaskCounter(Economy::TaskCondTypeEnum::L_LuckyCat);
     ASSERT_TRUE(game.ClickNode("LuckyCatUI/panel/videoBtn"));
-    EXPECT_EQ(Core::SdkManager::VideoLocation(), "普通-招财猫");
-    EXPECT_EQ(Harness::TaskCounter(Core::TaskCondTypeEnum::D_LuckyCat), daily + 1);
-    EXPECT_EQ(Harness::TaskCounter(Core::TaskCondTypeEnum::L_LuckyCat), lifetime + 1);
+    EXPECT_EQ(Host::SdkManager::VideoLocation(), "普通-招财猫");
+    EXPECT_EQ(Harness::TaskCounter(Economy::TaskCondTypeEnum::D_LuckyCat), daily + 1);
+    EXPECT_EQ(Harness::TaskCounter(Economy::TaskCondTypeEnum::L_LuckyCat), lifetime + 1);
     EXPECT_TRUE(Harness::IsGoneAfterFrame(game, UINameCode::LuckyCatUI));
 
-    std::set<Cat::LuckyCatUI::Outcome> seen;
-    const double fishRate = Core::GlobalParamManager::Instance().Lucky_Reward_Gold_Rate();
+    std::set<Screens::LuckyCatUI::Outcome> seen;
+    const double fishRate = Tables::GlobalParamManager::Instance().Lucky_Reward_Gold_Rate();
     for (int i = 0; i < 60 && seen.size() < 3; ++i) {
         const double fish = Harness::Fish();
         const float redPoints = Harness::RedPoints();
         const double price = Cat::CatManager::Instance().WaitingCatPrice();
-        const auto outcome = Cat::LuckyCatUI::GrantReward({0, 0});
+        const auto outcome = Screens::LuckyCatUI::GrantReward({0, 0});
         seen.insert(outcome);
         switch (outcome) {
-        case Cat::LuckyCatUI::Outcome::Fish: EXPECT_DOUBLE_EQ(Harness::Fish(), fish + price * fishRate); break;
-        case Cat::LuckyCatUI::Outcome::RedPoint: EXPECT_GE(Harness::RedPoints(), redPoints); break;
-        case Cat::LuckyCatUI::Outcome::FreeCat: EXPECT_DOUBLE_EQ(Harness::Fish(), fish); break;
+        case Screens::LuckyCatUI::Outcome::Fish: EXPECT_DOUBLE_EQ(Harness::Fish(), fish + price * fishRate); break;
+        case Screens::LuckyCatUI::Outcome::RedPoint: EXPECT_GE(Harness::RedPoints(), redPoints); break;
+        case Screens::LuckyCatUI::Outcome::FreeCat: EXPECT_DOUBLE_EQ(Harness::Fish(), fish); break;
         }
     }
     EXPECT_EQ(seen.size(), 3u);
@@ -133,7 +134,8 @@ TEST_F(LuckyCatUITest, TheVideoGrantsEachOfTheThreeRewardsAndCountsTheTasks)
 TEST_F(LuckyCatUITest, WithAFullBoardNoFreeCatIsDrawn)
 {
     Harness::FillBoard(1);
-    for (int i = 0; i < 60; ++i) EXPECT_NE(Cat::LuckyCatUI::GrantReward({0, 0}), Cat::LuckyCatUI::Outcome::FreeCat);
+    for (int i = 0; i < 60; ++i)
+        EXPECT_NE(Screens::LuckyCatUI::GrantReward({0, 0}), Screens::LuckyCatUI::Outcome::FreeCat);
 }
 
 }  // namespace

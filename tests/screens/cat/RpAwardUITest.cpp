@@ -14,7 +14,7 @@
 namespace {
 
 using namespace Velkgame;
-using Cat::RpAwardUI;
+using Screens::RpAwardUI;
 using Type = RpAwardUI::RpAwardUIType;
 using Core::UINameCode;
 
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(RpAwardUITest, EachTypeHasItsTitleButtonsAndVideoLocation)
 {
-    const int award = Core::AwardUtils::TableItem_level_up_rp().Id;
+    const int award = Tables::AwardUtils::TableItem_level_up_rp().Id;
     struct Case {
         Type type;
         const char* title;
@@ -47,7 +47,7 @@ TEST_F(RpAwardUITest, EachTypeHasItsTitleButtonsAndVideoLocation)
         {Type::SpecialCat, "限量猫咪红包", false, true, true, "普通-红包-限量猫咪"},
         {Type::None, "发生错误了", false, true, true, ""},
     };
-    Core::ClientDataManager::LuckyRpManager().IncreaseNum(1);
+    Economy::ClientDataManager::LuckyRpManager().IncreaseNum(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         ASSERT_NE(Open(c.type, award, 7), nullptr);
@@ -65,7 +65,7 @@ TEST_F(RpAwardUITest, EachTypeHasItsTitleButtonsAndVideoLocation)
 
 TEST_F(RpAwardUITest, ShowsTheAwardMaximumAndPaysADrawWithinTheRow)
 {
-    const auto& row = Core::AwardUtils::TableItem_level_up_rp();
+    const auto& row = Tables::AwardUtils::TableItem_level_up_rp();
     RpAwardUI* panel = Open(Type::LevelUp, row.Id, 5);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Harness::LabelText(game, "RpAwardUI/panel/numTMP"), "+500");
@@ -92,44 +92,44 @@ TEST_F(RpAwardUITest, AMissingAwardRowIsLoggedAndPaysNothing)
 
 TEST_F(RpAwardUITest, ALuckyPacketIsTakenWithAVideoOnceAndCountsTheTask)
 {
-    auto& lucky = Core::ClientDataManager::LuckyRpManager();
+    auto& lucky = Economy::ClientDataManager::LuckyRpManager();
     lucky.IncreaseNum(1);
-    const int luckyTasks = Harness::TaskCounter(Core::TaskCondTypeEnum::D_LuckyRP);
-    RpAwardUI* panel = Open(Type::Lucky, Core::AwardUtils::TableItem_lucky_rp().Id, 0);
+    const int luckyTasks = Harness::TaskCounter(Economy::TaskCondTypeEnum::D_LuckyRP);
+    RpAwardUI* panel = Open(Type::Lucky, Tables::AwardUtils::TableItem_lucky_rp().Id, 0);
     ASSERT_NE(panel, nullptr);
     const int amount = panel->AwardNum();
     const float before = Harness::RedPoints();
 
     ASSERT_TRUE(game.ClickNode("RpAwardUI/panel/videoBtn"));
-    EXPECT_EQ(Core::SdkManager::VideoLocation(), "普通-红包-幸运");
+    EXPECT_EQ(Host::SdkManager::VideoLocation(), "普通-红包-幸运");
     EXPECT_EQ(lucky.Num(), 0);
-    EXPECT_EQ(Harness::TaskCounter(Core::TaskCondTypeEnum::D_LuckyRP), luckyTasks + 1);
+    EXPECT_EQ(Harness::TaskCounter(Economy::TaskCondTypeEnum::D_LuckyRP), luckyTasks + 1);
     EXPECT_FLOAT_EQ(Harness::RedPoints(), before + static_cast<float>(amount));
     EXPECT_TRUE(Harness::IsGoneAfterFrame(game, UINameCode::RpAwardUI));
 
     // No packet left: the panel does not open again.
-    RpAwardUI::Open(Type::Lucky, Core::AwardUtils::TableItem_lucky_rp().Id, 0);
+    RpAwardUI::Open(Type::Lucky, Tables::AwardUtils::TableItem_lucky_rp().Id, 0);
     game.Step(10);
     EXPECT_FALSE(Core::UIManager::IsUIOpen(UINameCode::RpAwardUI));
 }
 
 TEST_F(RpAwardUITest, AVideoThatDoesNotPlayPaysNothingAndKeepsThePanel)
 {
-    Core::ClientDataManager::LuckyRpManager().IncreaseNum(1);
-    ASSERT_NE(Open(Type::Lucky, Core::AwardUtils::TableItem_lucky_rp().Id, 0), nullptr);
+    Economy::ClientDataManager::LuckyRpManager().IncreaseNum(1);
+    ASSERT_NE(Open(Type::Lucky, Tables::AwardUtils::TableItem_lucky_rp().Id, 0), nullptr);
     const float before = Harness::RedPoints();
     // A video still playing: the request is ignored.
-    Core::SdkManager::SetIsVideoPlaying(true);
+    Host::SdkManager::SetIsVideoPlaying(true);
     ASSERT_TRUE(game.ClickNode("RpAwardUI/panel/videoBtn"));
-    Core::SdkManager::SetIsVideoPlaying(false);
+    Host::SdkManager::SetIsVideoPlaying(false);
     EXPECT_FLOAT_EQ(Harness::RedPoints(), before);
-    EXPECT_EQ(Core::ClientDataManager::LuckyRpManager().Num(), 1);
+    EXPECT_EQ(Economy::ClientDataManager::LuckyRpManager().Num(), 1);
     EXPECT_TRUE(Core::UIManager::IsUIOpen(UINameCode::RpAwardUI));
 }
 
 TEST_F(RpAwardUITest, RefusingClosesWithoutPaying)
 {
-    ASSERT_NE(Open(Type::SpecialCat, Core::AwardUtils::TableItem_cat_special_lion().Id, 31), nullptr);
+    ASSERT_NE(Open(Type::SpecialCat, Tables::AwardUtils::TableItem_cat_special_lion().Id, 31), nullptr);
     const float before = Harness::RedPoints();
     ASSERT_TRUE(game.ClickNode("RpAwardUI/panel/refuseBtn"));
     EXPECT_TRUE(Harness::IsGoneAfterFrame(game, UINameCode::RpAwardUI));
@@ -139,7 +139,7 @@ TEST_F(RpAwardUITest, RefusingClosesWithoutPaying)
 
 TEST_F(RpAwardUITest, ACatAwardAlreadyReceivedIsNotOpenedOrPaidAgain)
 {
-    const int award = Core::AwardUtils::TableItem_cat_special_tiger().Id;
+    const int award = Tables::AwardUtils::TableItem_cat_special_tiger().Id;
     ASSERT_NE(Open(Type::SpecialCat, award, 32), nullptr);
     // A second open of the same packet while the first is on screen: the
     // panel is reused, and a claim through it still pays once.
@@ -160,8 +160,8 @@ TEST_F(RpAwardUITest, ATaskPacketSubmitsItsTaskAndPaysOnce)
 {
     // The daily login task (101, 100 red points) waits to be submitted
     // from the start.
-    auto& tasks = Core::TaskManager::Instance();
-    ASSERT_EQ(tasks.GetTaskState(101), Core::TaskStateEnum::Wait);
+    auto& tasks = Economy::TaskManager::Instance();
+    ASSERT_EQ(tasks.GetTaskState(101), Economy::TaskStateEnum::Wait);
     auto* panel = Harness::OpenPanel<RpAwardUI>(game, UINameCode::RpAwardUI, [] { RpAwardUI::OpenTaskSubmit(101); });
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Harness::LabelText(game, "RpAwardUI/panel/titleTMP"), "任务红包");
@@ -171,8 +171,8 @@ TEST_F(RpAwardUITest, ATaskPacketSubmitsItsTaskAndPaysOnce)
     EXPECT_TRUE(Shown("refuseBtn"));
     const float before = Harness::RedPoints();
     ASSERT_TRUE(game.ClickNode("RpAwardUI/panel/videoBtn"));
-    EXPECT_EQ(Core::SdkManager::VideoLocation(), "普通-红包-任务提交");
-    EXPECT_EQ(tasks.GetTaskState(101), Core::TaskStateEnum::Done);
+    EXPECT_EQ(Host::SdkManager::VideoLocation(), "普通-红包-任务提交");
+    EXPECT_EQ(tasks.GetTaskState(101), Economy::TaskStateEnum::Done);
     EXPECT_FLOAT_EQ(Harness::RedPoints(), before + 100);
     game.Step();
 

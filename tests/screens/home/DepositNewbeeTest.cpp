@@ -14,6 +14,9 @@
 namespace {
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Tables;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Screens;
 
 bool Shown(const Harness::GameHarness& game, const char* path)
 {

@@ -20,6 +20,7 @@
 namespace {
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Screens;
 
 // The shown icons of one type below a layer (the board flies its own too).
 template <class TIcon>

@@ -17,7 +17,10 @@
 
 namespace {
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Screens;
 using nlohmann::json;
 
 std::string ButtonTemplate(const std::string& type, bool withDot = true)

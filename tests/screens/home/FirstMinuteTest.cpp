@@ -25,6 +25,8 @@
 namespace {
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Screens;
 using BoardTest::ScreenOf;
 using BoardTest::UnitCat;
 using Guide = FirstPlayGuide;
@@ -159,7 +161,7 @@ TEST(BalanceCountTest, TheFishLabelCountsUpDuringTheRainAndLandsOnTheStoredFish)
         Harness::BootToHome(game);
         CloseEveryPopup(game);
         PlayFeel::SetIsReducedMotion(reduced);
-        auto* bar = Velkgame::Cat::FishBar::Instance();
+        auto* bar = Velkgame::Board::FishBar::Instance();
         ASSERT_NE(bar, nullptr);
         auto& fish = Velkgame::Cat::FishManager::Instance();
         const std::string before = bar->CurrentNumLabel()->text();
@@ -233,8 +235,8 @@ TEST(FlightOrderTest, IconFlightsAreDrawnOverTheHomeScreen)
     Harness::GameHarness game;
     Harness::BootToHome(game);
     CloseEveryPopup(game);
-    ASSERT_NE(Velkgame::Cat::UnitCattery::Instance(), nullptr);
-    Velkgame::Cat::UnitCattery::Instance()->PlayAnimFish();
+    ASSERT_NE(Velkgame::Board::UnitCattery::Instance(), nullptr);
+    Velkgame::Board::UnitCattery::Instance()->PlayAnimFish();
     game.Step(2);
     const Engine::GameObject* home = game.FindNode("HomeUI");
     const Engine::GameObject* flights = game.FindNode("IconFlyUI");

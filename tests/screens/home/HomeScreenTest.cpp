@@ -14,6 +14,7 @@
 namespace {
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Screens;
 
 bool Shown(const Harness::GameHarness& game, const std::string& path)
 {
@@ -36,8 +37,8 @@ TEST(HomeScreenTest, CarriesEveryEntryButtonAndTheCatWidgets)
         EXPECT_FALSE(node->ActiveSelf()) << hidden;
     }
     EXPECT_NE(MoneyBar::Instance(), nullptr);
-    EXPECT_NE(game.FindNode("HomeUI/buyBtn")->GetComponentInChildren<Velkgame::Cat::BuyCatButtons>(), nullptr);
-    EXPECT_NE(game.FindNode("HomeUI/levelSlot")->GetComponentInChildren<Velkgame::Cat::CatLevelButton>(), nullptr);
+    EXPECT_NE(game.FindNode("HomeUI/buyBtn")->GetComponentInChildren<Velkgame::Screens::BuyCatButtons>(), nullptr);
+    EXPECT_NE(game.FindNode("HomeUI/levelSlot")->GetComponentInChildren<Velkgame::Screens::CatLevelButton>(), nullptr);
     for (const auto& line : game.Log().Lines()) {
         for (const char* problem : {"[UITemplate]", "template has no", "no UIBase Attached", "cannot find widget"}) {
             if (line.text.find(problem) != std::string::npos) ADD_FAILURE() << line.text;

@@ -19,6 +19,8 @@
 namespace {
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Screens;
 
 int g_redPointEvents = 0;
 int g_drawPointEvents = 0;

@@ -18,6 +18,8 @@
 namespace {
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Screens;
 using nlohmann::json;
 
 constexpr const char* SkyTemplate = R"({"name": "Sky", "rect": {"anchor": [0.5, 0.4], "size": [600, 300]},

@@ -23,9 +23,13 @@
 
 namespace {
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Tables;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Screens;
 using BoardTest::Units;
-using Velkgame::Cat::CatController;
+using Velkgame::Board::CatController;
 using Velkgame::Cat::CatManager;
 
 // One free and two video spins a day; a lottery draw every ten merges.
@@ -282,13 +286,13 @@ TEST(WheelEndToEndTest, ARollThatFindsNoRowPaysNothingAndCountsNothing)
 void MergeOnce(Harness::GameHarness& game)
 {
     for (int attempt = 0; attempt < 10; ++attempt) {
-        const std::vector<Velkgame::Cat::UnitCat*> units = Units();
+        const std::vector<Velkgame::Board::UnitCat*> units = Units();
         for (std::size_t i = 0; i < units.size(); ++i) {
             for (std::size_t j = i + 1; j < units.size(); ++j) {
                 if (units[i]->CatId() != units[j]->CatId() || units[i]->CatTd()->CatType != 1) continue;
                 CatController::Instance()->MergeCats(units[i], units[j]);
                 game.Step(40);
-                for (Velkgame::Cat::UnitCat* unit : Units()) {
+                for (Velkgame::Board::UnitCat* unit : Units()) {
                     if (unit->CatTd()->Lv > 1) CatController::SellCatByIndex(unit->CatIndex(), 1);
                 }
                 game.Step();

@@ -14,7 +14,10 @@
 
 namespace {
 
+using namespace Velkgame::Records;
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Screens;
 
 float Normalised(float degrees)
 {

@@ -34,7 +34,7 @@
 namespace {
 
 using namespace Velkgame;
-using Cat::RpAwardUI;
+using Screens::RpAwardUI;
 
 class CatPanelShotsTest : public ::testing::Test {
 protected:
@@ -66,24 +66,25 @@ TEST_F(CatPanelShotsTest, EveryPanelRendersWithoutErrors)
     auto& cats = Cat::CatManager::Instance();
     cats.AddNewCat(5);
     cats.AddNewCat(31);
-    Shoot("SellCatUI", [] { Cat::SellCatUI::Open(2, 5); });
-    Shoot("WildCatUI", [] { Cat::WildCatUI::Open(3); });
-    Shoot("LuckyCatUI", [] { Cat::LuckyCatUI::Open(); });
-    Shoot("OfflineUI", [] { Cat::OfflineUI::Open(); });
-    Shoot("AutoMergeUI", [] { Cat::AutoMergeUI::Open(); });
-    Shoot("MultipleOutputUI", [] { Cat::MultipleOutputUI::Open(); });
-    Shoot("CatLevelUpUI", [] { Cat::CatLevelUpUI::Open(5); });
-    Shoot("CatLevelUpUI_special", [] { Cat::CatLevelUpUI::Open(31); });
-    Shoot("CatteryUI", [] { Cat::CatteryUI::Open(); });
-    Shoot("RpAwardUI_levelUp",
-          [] { RpAwardUI::Open(RpAwardUI::RpAwardUIType::LevelUp, Core::AwardUtils::TableItem_level_up_rp().Id, 5); });
-    Shoot("RpAwardUI_lucky", [] {
-        Core::ClientDataManager::LuckyRpManager().IncreaseNum(1);
-        RpAwardUI::Open(RpAwardUI::RpAwardUIType::Lucky, Core::AwardUtils::TableItem_lucky_rp().Id, 0);
+    Shoot("SellCatUI", [] { Screens::SellCatUI::Open(2, 5); });
+    Shoot("WildCatUI", [] { Screens::WildCatUI::Open(3); });
+    Shoot("LuckyCatUI", [] { Screens::LuckyCatUI::Open(); });
+    Shoot("OfflineUI", [] { Screens::OfflineUI::Open(); });
+    Shoot("AutoMergeUI", [] { Screens::AutoMergeUI::Open(); });
+    Shoot("MultipleOutputUI", [] { Screens::MultipleOutputUI::Open(); });
+    Shoot("CatLevelUpUI", [] { Screens::CatLevelUpUI::Open(5); });
+    Shoot("CatLevelUpUI_special", [] { Screens::CatLevelUpUI::Open(31); });
+    Shoot("CatteryUI", [] { Screens::CatteryUI::Open(); });
+    Shoot("RpAwardUI_levelUp", [] {
+        RpAwardUI::Open(RpAwardUI::RpAwardUIType::LevelUp, Tables::AwardUtils::TableItem_level_up_rp().Id, 5);
     });
-    Shoot("CatGalleryUI", [] { Cat::CatGalleryUI::Open(); });
-    Shoot("CatSpeicalGalleryUI", [] { Cat::CatSpeicalGalleryUI::Open(); });
-    Shoot("CatHelpUI", [] { Cat::CatHelpUI::Open(); });
+    Shoot("RpAwardUI_lucky", [] {
+        Economy::ClientDataManager::LuckyRpManager().IncreaseNum(1);
+        RpAwardUI::Open(RpAwardUI::RpAwardUIType::Lucky, Tables::AwardUtils::TableItem_lucky_rp().Id, 0);
+    });
+    Shoot("CatGalleryUI", [] { Screens::CatGalleryUI::Open(); });
+    Shoot("CatSpeicalGalleryUI", [] { Screens::CatSpeicalGalleryUI::Open(); });
+    Shoot("CatHelpUI", [] { Screens::CatHelpUI::Open(); });
 }
 
 TEST_F(CatPanelShotsTest, HomeWidgetsRenderWithoutErrors)
@@ -94,10 +95,10 @@ TEST_F(CatPanelShotsTest, HomeWidgetsRenderWithoutErrors)
             if (!widget) return;
             widget->GetComponent<Engine::UI::RectTransform>()->SetAnchoredPosition(at);
         };
-        if (auto* buy = Cat::BuyCatButtons::Mount(root)) place(buy->gameObject(), {0, 480});
-        if (auto* level = Cat::CatLevelButton::Mount(root)) place(level->gameObject(), {-200, -520});
-        if (auto* automerge = Cat::AutoMergeCatButton::Mount(root)) place(automerge->gameObject(), {-260, 300});
-        if (auto* doubled = Cat::MultipleOutputCatButton::Mount(root)) place(doubled->gameObject(), {260, 300});
+        if (auto* buy = Screens::BuyCatButtons::Mount(root)) place(buy->gameObject(), {0, 480});
+        if (auto* level = Screens::CatLevelButton::Mount(root)) place(level->gameObject(), {-200, -520});
+        if (auto* automerge = Screens::AutoMergeCatButton::Mount(root)) place(automerge->gameObject(), {-260, 300});
+        if (auto* doubled = Screens::MultipleOutputCatButton::Mount(root)) place(doubled->gameObject(), {260, 300});
         Cat::CatManager::Instance().StartAutoMerge();
     });
 }

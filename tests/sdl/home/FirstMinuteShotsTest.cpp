@@ -22,6 +22,8 @@
 namespace {
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Screens;
 using BoardTest::ScreenOf;
 
 class FirstMinuteShotsTest : public ::testing::Test {
@@ -128,7 +130,7 @@ TEST_F(FirstMinuteShotsTest, AFullBoardAfterTenMinutesAndACatDraggedToEachColumn
 TEST_F(FirstMinuteShotsTest, TheSellPanelAndTheGallery)
 {
     Boot({{1, 3}, {2, 5}}, 30);
-    Velkgame::Cat::SellCatUI::Open(1, 3);
+    Velkgame::Screens::SellCatUI::Open(1, 3);
     game.Step(10);
     Shoot("sell_panel");
     UIManager::DestroyUI(UINameCode::SellCatUI);

@@ -20,6 +20,7 @@
 namespace {
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Screens;
 
 using Harness::Pixel;
 using Harness::PixelAt;

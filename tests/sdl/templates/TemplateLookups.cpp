@@ -31,7 +31,7 @@ LookupReport ExerciseEveryTemplate(const std::filesystem::path& resources)
     Harness::BootToHome(game);
     std::set<std::string> seen;
     CollectOrigins(*UIManager::UIRoot(), seen);
-    Velkgame::Core::SimpleTipsUI::TipMessage("tip");
+    Velkgame::Screens::SimpleTipsUI::TipMessage("tip");
     game.Step(3);
     CollectOrigins(*UIManager::UIRoot(), seen);
     for (const auto& [code, config] : Velkgame::Core::UIConfigs()) {

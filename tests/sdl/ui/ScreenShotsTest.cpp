@@ -22,6 +22,8 @@
 namespace {
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Host;
+using namespace Velkgame::Screens;
 
 using Harness::Pixel;
 using Harness::PixelAt;

@@ -21,6 +21,8 @@
 namespace {
 
 using namespace Velkgame::Core;
+using namespace Velkgame::Economy;
+using namespace Velkgame::Screens;
 
 using Harness::Pixel;
 using Harness::PixelAt;
