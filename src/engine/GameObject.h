@@ -43,8 +43,6 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     // The current identity; a Ref or owner made now holds it.
     ObjectId Id() const { return _id; }
-    // The old name of a reference to this object; new code writes Ref.
-    Ref<GameObject> Weak() { return this; }
     // True from the Destroy call on: the same moment its identity goes.
     bool IsDestroyed() const { return _destroyPending; }
     // For pools: the object lives on under a new identity, so refs,

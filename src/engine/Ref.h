@@ -47,10 +47,6 @@ public:
     // The object or component while it is alive, else null.
     T* Get() const { return _target && _owner.IsAlive() ? _target : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
-    // The names a weak pointer has, for code written against the old
-    // GameObject::Weak(); new code calls Get.
-    T* lock() const { return Get(); }
-    bool expired() const { return Get() == nullptr; }
 
     const Owner& AsOwner() const { return _owner; }
     ObjectId Id() const { return _owner.Id(); }

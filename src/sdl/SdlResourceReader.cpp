@@ -31,7 +31,13 @@ SdlResourceReader::SdlResourceReader(std::string root) : _root(std::move(root))
     if (!_root.empty() && _root.back() != '/') _root += '/';
 }
 
-std::string SdlResourceReader::PathOf(std::string_view name) const { return _root + std::string(name); }
+std::string SdlResourceReader::PathOf(std::string_view name) const
+{
+    // An absolute name (a bundle outside the resources) is read where it is,
+    // as the folder reader does.
+    if (name.starts_with('/')) return std::string(name);
+    return _root + std::string(name);
+}
 
 std::optional<std::string> SdlResourceReader::Read(std::string_view name) const
 {

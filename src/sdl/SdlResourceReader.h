@@ -11,7 +11,8 @@ namespace Engine::Sdl {
 
 class SdlResourceReader final : public ResourceReader {
 public:
-    // `root` is prefixed to every name ("" on Android: the assets themselves).
+    // `root` is prefixed to every relative name ("" on Android: the assets
+    // themselves); an absolute name is a file's own path.
     explicit SdlResourceReader(std::string root);
     std::optional<std::string> Read(std::string_view name) const override;
     bool Exists(std::string_view name) const override;

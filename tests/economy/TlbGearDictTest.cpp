@@ -44,7 +44,7 @@ TEST_F(TlbGearDictTest, EachGearShowsItsRowAndItsWithdrawalsLeft)
         int leftGear1, leftGear2;
     };
     const Case cases[] = {
-        {"current row 4 (the Part's example)", 4, false, {{1, 2}, {2, 4}}, 0, 2},
+        {"current row 4: gear 1 spent, gear 2 at its second row", 4, false, {{1, 2}, {2, 4}}, 0, 2},
         {"current row 1: gear 1 in full, gear 2 from its first row", 1, false, {{1, 1}, {2, 3}}, 2, 3},
         {"current row 2, the last of gear 1", 2, false, {{1, 2}, {2, 3}}, 1, 3},
         {"current row 3, the first of gear 2", 3, false, {{1, 2}, {2, 3}}, 0, 3},

@@ -112,7 +112,7 @@ TEST_F(GameObjectTest, SingleModeLoadKeepsPersistentObjects)
     SceneManager::LoadScene("first");
     GameObject* keep = GameObject::Create("keep");
     GameObject::DontDestroyOnLoad(keep);
-    auto keepWeak = keep->Weak();
+    const Ref<GameObject> keepRef = keep;
     auto op = SceneManager::LoadSceneAsync("game");
     EXPECT_FALSE(op->isDone());
     EXPECT_NE(SceneManager::ActiveScene().FindRoot("local"), nullptr);
@@ -121,7 +121,7 @@ TEST_F(GameObjectTest, SingleModeLoadKeepsPersistentObjects)
     EXPECT_EQ(SceneManager::ActiveScene().Name(), "game");
     EXPECT_EQ(SceneManager::ActiveScene().FindRoot("local"), nullptr);
     EXPECT_NE(SceneManager::ActiveScene().FindRoot("board"), nullptr);
-    EXPECT_FALSE(keepWeak.expired());
+    EXPECT_EQ(keepRef.Get(), keep);
     EXPECT_NE(std::find(g_hooks.begin(), g_hooks.end(), "local.OnDestroy"), g_hooks.end());
 }
 

@@ -1,10 +1,15 @@
 // Every built-in resource reads through SDL's file abstraction byte for
 // byte as it is on disk, so the same reader serves an APK's assets; a
-// missing resource is absent, not empty.
+// missing resource is absent, not empty; a file outside the resources is
+// read by its absolute path, as the folder reader reads it.
 #include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "ResourceReader.h"
 #include "Resources.h"
 #include "SdlResourceReader.h"
 
@@ -36,6 +41,24 @@ TEST(SdlResourceReaderTest, AMissingResourceIsAbsent)
     // A folder is not a resource, although a desktop file API opens it.
     EXPECT_FALSE(reader.Exists("TableDatas"));
     EXPECT_FALSE(reader.Read("TableDatas"));
+}
+
+// A bundle outside the resources (AssetBundleManager) is named by its path.
+TEST(SdlResourceReaderTest, AnAbsoluteNameIsReadWhereItIsLikeTheFolderReaderReadsIt)
+{
+    // Other builds run this test on the same machine: a name of its own.
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) /
+                                       ("catmerge_reader_" + std::to_string(std::random_device{}()) + ".bundle");
+    std::ofstream(file, std::ios::binary) << "{\"x\": \"outside\"}";
+    const Engine::Sdl::SdlResourceReader sdl(CATMERGE_RESOURCES_DIR);
+    const Engine::FolderResourceReader folder(CATMERGE_RESOURCES_DIR);
+
+    for (const Engine::ResourceReader* reader :
+         {static_cast<const Engine::ResourceReader*>(&sdl), static_cast<const Engine::ResourceReader*>(&folder)}) {
+        EXPECT_TRUE(reader->Exists(file.string()));
+        EXPECT_EQ(reader->Read(file.string()), std::optional<std::string>("{\"x\": \"outside\"}"));
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(SdlResourceReaderTest, TheGameReadsItsTablesAndTemplatesThroughTheInstalledReader)

@@ -1,10 +1,16 @@
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AwardTableDataItem.h"
 #include "CatTableDataItem.h"
 #include "HelpTableDataItem.h"
 #include "Log.h"
+#include "ResourceReader.h"
 #include "TableFixture.h"
 #include "TaskTableDataItem.h"
 #include "WithdrawTableDataItem.h"
@@ -249,6 +255,53 @@ TEST_F(AssetBundleManagerTest, FailedLoadIsRememberedUntilUnloaded)
     AssetBundleManager::Unload(url, true);
     AssetBundleManager::DownloadAssetBundleSync(url);
     EXPECT_NE(AssetBundleManager::GetAssetBundle(url), nullptr);
+}
+
+// A reader with no files behind it, as an APK's assets are to the game:
+// what it holds is all a bundle address can reach.
+class PackagedReader final : public Engine::ResourceReader {
+public:
+    explicit PackagedReader(std::map<std::string, std::string, std::less<>> resources)
+        : _resources(std::move(resources))
+    {
+    }
+    std::optional<std::string> Read(std::string_view name) const override
+    {
+        auto found = _resources.find(name);
+        if (found == _resources.end()) return std::nullopt;
+        return found->second;
+    }
+    bool Exists(std::string_view name) const override { return _resources.contains(name); }
+
+private:
+    std::map<std::string, std::string, std::less<>> _resources;
+};
+
+TEST_F(AssetBundleManagerTest, EveryAddressIsReadThroughTheInstalledReader)
+{
+    Engine::Resources::SetReader(std::make_shared<PackagedReader>(std::map<std::string, std::string, std::less<>>{
+        {"StreamingAssets/built-in.bundle", R"({"x": "built in"})"},
+        {"Bundles/sync.bundle", R"({"x": "sync"})"},
+        {"Bundles/download.bundle", R"({"x": "download"})"},
+    }));
+    AssetBundleManager::DownloadAssetBundleSync("StreamingAssets/built-in.bundle");
+    AssetBundleManager::DownloadAssetBundleSync("Bundles/sync.bundle");
+    RunRoutine(AssetBundleManager::DownloadAssetBundle("file://Bundles/download.bundle"));
+
+    struct Case {
+        const char* url;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"StreamingAssets/built-in.bundle", "built in"},
+        {"Bundles/sync.bundle", "sync"},
+        {"file://Bundles/download.bundle", "download"},
+    };
+    for (const Case& c : cases) {
+        auto bundle = AssetBundleManager::GetAssetBundle(c.url);
+        ASSERT_TRUE(bundle) << c.url;
+        EXPECT_EQ(bundle->LoadAssetText("x"), std::optional<std::string>(c.text)) << c.url;
+    }
 }
 
 }  // namespace

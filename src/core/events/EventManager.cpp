@@ -1,33 +1,54 @@
 #include "events/EventManager.h"
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "Component.h"
 #include "StaticState.h"
-#include "events/IEventBus.h"
+#include "events/DuplicateKeyError.h"
 
 namespace Velkgame::Core {
-
-static_assert(Events::IEventBus<Events::EventBus<EventBase>, EventBase, EventBase>);
-
 namespace {
 
-std::uint64_t s_generation = 0;
+// Every subscribed handler with its connection to its event's signal.
+// Emptying it ends every subscription; the generation tells connections
+// made before that they have nothing left to release.
+struct Subscriptions {
+    std::unordered_map<EventHandler, Engine::Connection, EventHandler::Hash> byHandler;
+    std::uint64_t generation = 0;
+};
+
+Subscriptions& All()
+{
+    // Never destroyed, like the signals (EventManager::SignalOf).
+    static auto* s_all = new Subscriptions();
+    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] {
+                                                         s_all->byHandler.clear();
+                                                         ++s_all->generation;
+                                                     }),
+                                                     true);
+    return *s_all;
+}
 
 }  // namespace
 
-Events::EventBus<EventBase>& EventManager::Bus()
+Engine::Connection EventManager::Register(EventHandler handler, Engine::Connection (*connect)(EventHandler))
 {
-    // Never destroyed: a connection held by a static (the data managers) is
-    // released at process exit, after a function-local bus would be gone.
-    static auto* s_bus = new Events::EventBus<EventBase>();
-    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] {
-                                                         s_bus->Clear();
-                                                         ++s_generation;
-                                                     }),
-                                                     true);
-    return *s_bus;
+    if (!handler) throw std::invalid_argument("action");
+    Subscriptions& all = All();
+    auto [entry, added] = all.byHandler.try_emplace(handler);
+    if (!added) throw Events::DuplicateKeyError();
+    try {
+        entry->second = connect(handler);
+    } catch (...) {
+        all.byHandler.erase(entry);
+        throw;
+    }
+    return Engine::Connection([handler, generation = all.generation] {
+        Subscriptions& current = All();
+        if (generation == current.generation) current.byHandler.erase(handler);
+    });
 }
-
-std::uint64_t EventManager::Generation() { return s_generation; }
 
 void EventManager::KeepFor(Engine::Component* owner, Engine::Connection connection)
 {

@@ -9,14 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "pool/IObjectPool.h"
-#include "pool/PoolErrors.h"
 #include "pool/PooledObject.h"
 
 namespace Velkgame::Core {
 
 template <class T>
-class ObjectPool final : public IObjectPool<T> {
+class ObjectPool final {
 public:
     using CreateFunc = std::function<T()>;
     using Action = std::function<void(const T&)>;
@@ -31,22 +29,22 @@ public:
           _maxSize(maxSize),
           _collectionCheck(collectionCheck)
     {
-        if (!_createFunc) throw std::invalid_argument(PoolErrors::kCreateFuncMissing);
+        if (!_createFunc) throw std::invalid_argument("createFunc");
         if (maxSize <= 0) throw std::invalid_argument("Max Size must be greater than 0");
         _stack.reserve(static_cast<std::size_t>(std::max(defaultCapacity, 0)));
     }
 
     // Disposal: idle objects get their destroy callback.
-    ~ObjectPool() override { Clear(); }
+    ~ObjectPool() { Clear(); }
 
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
 
     int CountAll() const { return _countAll; }
     int CountActive() const { return _countAll - CountInactive(); }
-    int CountInactive() const override { return static_cast<int>(_stack.size()); }
+    int CountInactive() const { return static_cast<int>(_stack.size()); }
 
-    T Get() override
+    T Get()
     {
         T element;
         if (_stack.empty()) {
@@ -60,7 +58,7 @@ public:
         return element;
     }
 
-    PooledObject<T> Get(T& v) override
+    PooledObject<T> Get(T& v)
     {
         v = Get();
         return PooledObject<T>(v, *this);
@@ -68,10 +66,10 @@ public:
 
     // The double-release test scans the idle objects; it is meant for
     // catching mistakes and can be turned off per pool.
-    void Release(T element) override
+    void Release(T element)
     {
         if (_collectionCheck && std::find(_stack.begin(), _stack.end(), element) != _stack.end()) {
-            throw std::logic_error(PoolErrors::kAlreadyReleased);
+            throw std::logic_error("Trying to release an object that has already been released to the pool.");
         }
         if (_actionOnRelease) _actionOnRelease(element);
         if (CountInactive() < _maxSize) {
@@ -81,7 +79,7 @@ public:
         }
     }
 
-    void Clear() override
+    void Clear()
     {
         // Top of the stack first, the order the objects would be lent in.
         if (_actionOnDestroy) {

@@ -2,16 +2,18 @@
 // handle goes out of scope, on every path out of the scope.
 #pragma once
 
-#include "pool/IObjectPool.h"
-
 namespace Velkgame::Core {
+
+template <class T>
+class ObjectPool;
 
 template <class T>
 class [[nodiscard]] PooledObject {
 public:
-    PooledObject(T value, IObjectPool<T>& pool) : _value(value), _pool(&pool) {}
+    PooledObject(T value, ObjectPool<T>& pool) : _value(value), _pool(&pool) {}
     // Releasing twice through a handle is a programming error; it ends the
     // program here rather than leaving the pool inconsistent.
+    // NOLINTNEXTLINE(bugprone-exception-escape)
     ~PooledObject() { _pool->Release(_value); }
 
     PooledObject(const PooledObject&) = delete;
@@ -19,7 +21,7 @@ public:
 
 private:
     T _value;
-    IObjectPool<T>* _pool;
+    ObjectPool<T>* _pool;
 };
 
 }  // namespace Velkgame::Core

@@ -22,13 +22,15 @@ std::unordered_map<std::string, AssetBundleManager::AssetBundleRef>& Refs()
 
 constexpr std::string_view StreamingAssets = "StreamingAssets";
 
-// A built-in bundle is read through the resource reader like every other
-// resource; any other address is a file (a download).
-std::optional<std::string> ReadBundle(const std::string& url)
+// Every address is read through the installed resource reader, as every
+// other resource is, so the phone's packaged resources and the desktop's
+// files read alike: built-in bundles under "StreamingAssets/", others by
+// their name under the resources or by their absolute path.
+std::optional<std::string> ReadBundle(std::string_view url)
 {
-    if (url.starts_with(std::string(StreamingAssets) + "/")) return Engine::Resources::Read(url);
     constexpr std::string_view scheme = "file://";
-    return Engine::ReadFile(url.starts_with(scheme) ? url.substr(scheme.size()) : url);
+    if (url.starts_with(scheme)) url.remove_prefix(scheme.size());
+    return Engine::Resources::Read(url);
 }
 
 }  // namespace

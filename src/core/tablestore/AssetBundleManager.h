@@ -1,5 +1,7 @@
-// The loaded asset bundles by address. Addresses are local paths (a
-// "file://" prefix is accepted); a download reads the file on a later frame.
+// The loaded asset bundles by address. An address is a name for the
+// resource reader: a resource ("StreamingAssets/tables.bundle") or an
+// absolute path, with or without a "file://" prefix; a download reads it on
+// a later frame.
 // A failed load still stores a reference without a bundle, so the address
 // is not tried again until it is unloaded.
 #pragma once

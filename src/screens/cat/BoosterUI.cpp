@@ -16,7 +16,7 @@ void MultipleOutputUI::Open() { Core::UIManager::OpenUI(Core::UINameCode::Multip
 void BoosterUI::OnUIAwake()
 {
     _leftTimeTMP = ChildComponent<Engine::UI::Text>("panel/timeRow/leftTimeTMP");
-    _leftNumTMP = ChildComponent<Engine::UI::Text>("panel/numRow/leftNumTMP");
+    _leftNumText = ChildComponent<Engine::UI::Text>("panel/numRow/leftNumTMP");
     _doingButton = Child("panel/doingBtn");
     _todoButton = Child("panel/todoBtn");
     Refresh();
@@ -35,7 +35,7 @@ void BoosterUI::Refresh()
     Cat::CatManager& cats = Cat::CatManager::Instance();
     const Cat::Ticker& ticker = _booster.TickerOf();
     Panels::SetText(_leftTimeTMP, BoosterTimeText(ticker));
-    Panels::SetText(_leftNumTMP, std::to_string((cats.*_booster.leftNum)()));
+    Panels::SetText(_leftNumText, std::to_string((cats.*_booster.leftNum)()));
     Panels::SetShown(_doingButton, ticker.IsOn());
     Panels::SetShown(_todoButton, !ticker.IsOn());
 }

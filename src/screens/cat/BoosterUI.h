@@ -33,7 +33,7 @@ private:
 
     const Booster& _booster;
     Engine::UI::Text* _leftTimeTMP = nullptr;
-    Engine::UI::Text* _leftNumTMP = nullptr;
+    Engine::UI::Text* _leftNumText = nullptr;
     Engine::GameObject* _doingButton = nullptr;
     Engine::GameObject* _todoButton = nullptr;
 };

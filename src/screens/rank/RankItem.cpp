@@ -86,12 +86,12 @@ Engine::UI::ScrollList* RankScrollView::List()
     if (!_list) return nullptr;
     _list->bindCell = [this](Engine::GameObject* cell, int index) {
         auto* view = cell->GetComponent<RankScrollViewCell>();
-        if (view && index >= 0 && index < ItemCount()) view->UpdateContent(*_items[static_cast<std::size_t>(index)]);
+        if (view && index >= 0 && index < ItemCount()) view->UpdateContent(_items[static_cast<std::size_t>(index)]);
     };
     return _list;
 }
 
-void RankScrollView::UpdateItems(const std::vector<RankItemData*>& items)
+void RankScrollView::UpdateItems(const std::vector<RankItemData>& items)
 {
     _items = items;
     if (Engine::UI::ScrollList* list = List()) list->SetItemCount(ItemCount());

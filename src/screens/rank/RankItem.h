@@ -71,8 +71,7 @@ struct RankContext {
 
 class RankScrollView final : public Engine::Component {
 public:
-    // The rows are borrowed: the screen owns them and keeps them alive while shown.
-    void UpdateItems(const std::vector<RankItemData*>& items);
+    void UpdateItems(const std::vector<RankItemData>& items);
     int ItemCount() const { return static_cast<int>(_items.size()); }
     RankScrollViewCell* CellAt(int index) const;
     RankContext& Context() { return _context; }
@@ -84,7 +83,7 @@ private:
     Engine::UI::ScrollList* List();
 
     Engine::UI::ScrollList* _list = nullptr;
-    std::vector<RankItemData*> _items;
+    std::vector<RankItemData> _items;
     RankContext _context;
 };
 

@@ -1,5 +1,5 @@
-// One row of a leaderboard as the rank screen shows it: all texts, taken
-// from a pool and given back to it when the boards are rebuilt.
+// One row of a leaderboard as the rank screen shows it: all texts, rebuilt
+// with the boards.
 #pragma once
 
 #include <string>

@@ -1,11 +1,10 @@
 // The rank screen: one of the two fake leaderboards (cat level or money).
 // The first three places stand on the podium, the rest scroll in a
-// recycling list, and a last row stands for the player. Rows are pooled
-// texts rebuilt whenever the board shown changes.
+// recycling list, and a last row stands for the player. The rows are texts
+// rebuilt whenever the board shown changes.
 #pragma once
 
 #include <array>
-#include <string_view>
 #include <vector>
 
 #include "events/EventBase.h"
@@ -24,8 +23,6 @@ class TabColors;
 
 class RankUI final : public Core::UIBase {
 public:
-    static constexpr std::string_view TAG = "[RankUI]";
-
     enum class RankDisplayType { Mission = 0, Withdraw = 1 };
     enum Arg { Close = 0, ShowMission = 1, ShowWithdraw = 2 };
 
@@ -36,19 +33,16 @@ public:
     void UpdateItems();
 
     RankDisplayType RankType() const { return _rankType; }
-    const std::vector<RankItemData*>* Top3() const { return _top3RankItemDatas; }
-    const std::vector<RankItemData*>* Others() const { return _otherRankItemDatas; }
+    const std::vector<RankItemData>& Top3() const { return _top3RankItemDatas; }
+    const std::vector<RankItemData>& Others() const { return _otherRankItemDatas; }
 
 protected:
     void OnUIAwake() override;
     void OnUIStart() override { UpdateItems(); }
-    void OnUIDestroy() override;
 
 private:
     // A new day's boards, generated at midnight during play.
     void OnDayChange(Core::EventBase&) { UpdateItems(); }
-
-    static RankItemData* NewRow(int rank, std::string name, std::string value);
 
     Engine::UI::Text* _missionLabel = nullptr;
     Engine::UI::Text* _withdrawLabel = nullptr;
@@ -59,8 +53,8 @@ private:
     RankScrollView* _scrollView = nullptr;
     RankItem* _selfItem = nullptr;
 
-    std::vector<RankItemData*>* _top3RankItemDatas = nullptr;
-    std::vector<RankItemData*>* _otherRankItemDatas = nullptr;
+    std::vector<RankItemData> _top3RankItemDatas;
+    std::vector<RankItemData> _otherRankItemDatas;
     RankDisplayType _rankType = RankDisplayType::Mission;
 };
 

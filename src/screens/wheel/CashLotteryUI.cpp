@@ -38,7 +38,7 @@ void CashLotteryUI::OnUIAwake()
 {
     RedUIBase::OnUIAwake();
     _cursor = Child("panel/board/cursor");
-    _leftNumTMP = ChildComponent<Engine::UI::Text>("panel/board/drawBtn/leftNumTMP");
+    _leftNumText = ChildComponent<Engine::UI::Text>("panel/board/drawBtn/leftNumTMP");
     _mergeLeftTMP = ChildComponent<Engine::UI::Text>("panel/mergeLeftTMP");
     _closeBtn = Child("panel/closeBtn");
     for (int i = 0; i < CellCount; ++i) {
@@ -74,7 +74,7 @@ void CashLotteryUI::OnUIDestroy()
 void CashLotteryUI::RefreshLeftNum()
 {
     const int left = Economy::ClientDataManager::DailyCashLotteryManager().LeftNum();
-    Screens::Panels::SetText(_leftNumTMP, "剩余：" + std::to_string(left));
+    Screens::Panels::SetText(_leftNumText, "剩余：" + std::to_string(left));
 }
 
 void CashLotteryUI::OnButtonClickEvent(int arg)

@@ -49,7 +49,7 @@ private:
     Engine::GameObject* _cursor = nullptr;
     std::array<CashLotteryUIUpCell*, CellCount> _upCells{};
     std::array<Engine::GameObject*, CellCount> _cellObjects{};
-    Engine::UI::Text* _leftNumTMP = nullptr;
+    Engine::UI::Text* _leftNumText = nullptr;
     Engine::UI::Text* _mergeLeftTMP = nullptr;
     Engine::GameObject* _closeBtn = nullptr;
     bool _isInAnimation = false;

@@ -40,7 +40,7 @@ void LuckyWheelUI::OnUIAwake()
     RedUIBase::OnUIAwake();
     _wheel = Child(WheelPath);
     _targetRegion = Child(TargetPath);
-    _leftNumTMP = ChildComponent<Engine::UI::Text>("panel/leftPlate/leftNumTMP");
+    _leftNumText = ChildComponent<Engine::UI::Text>("panel/leftPlate/leftNumTMP");
     _freeBtn = Child("panel/freeBtn");
     _videoBtn = Child("panel/videoBtn");
     _noneBtn = Child("panel/noneBtn");
@@ -92,7 +92,7 @@ void LuckyWheelUI::Update()
 void LuckyWheelUI::RefreshLeftAndButtons()
 {
     const auto& wheel = Economy::ClientDataManager::DailyLuckyWheelManager();
-    Screens::Panels::SetText(_leftNumTMP, std::to_string(wheel.LeftNum()));
+    Screens::Panels::SetText(_leftNumText, std::to_string(wheel.LeftNum()));
     const bool free = wheel.IsWheelFreeNumLeft();
     const bool video = !free && wheel.IsWheelVideoNumLeft();
     Screens::Panels::SetShown(_freeBtn, free);

@@ -64,7 +64,7 @@ private:
     std::array<Engine::GameObject*, CellCount> _cellObjects{};
     Engine::GameObject* _wheel = nullptr;
     Engine::GameObject* _targetRegion = nullptr;
-    Engine::UI::Text* _leftNumTMP = nullptr;
+    Engine::UI::Text* _leftNumText = nullptr;
     Engine::GameObject* _freeBtn = nullptr;
     Engine::GameObject* _videoBtn = nullptr;
     Engine::GameObject* _noneBtn = nullptr;

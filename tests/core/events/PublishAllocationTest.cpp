@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Signal.h"
 #include "events/CoreEvents.h"
-#include "events/EventBus.h"
 #include "events/EventManager.h"
 #include "harness/AllocationCounter.h"
 #include "harness/EventManagerFixture.h"
@@ -51,17 +51,18 @@ TEST_F(PublishAllocationTest, PublishToTenSubscribersAllocatesNothing)
     EXPECT_EQ(log.size(), 10u);
 }
 
-// Once-subscriptions are the bus's own (the game's subscriptions are all
-// owned connections), so this one is made on a bus of the game's event base.
+// Once-handlers are the signal's own (the game's subscriptions are all
+// owned connections), so these are made on a signal of the game's handlers.
 TEST_F(PublishAllocationTest, DeliveringTenOnceSubscriptionsAllocatesNothing)
 {
-    Events::EventBus<EventBase> bus;
-    for (Listener& listener : listeners) bus.SubscribeOnce<UserVipUpdateEvent>(listener.Handler());
+    Engine::Signal<EventHandler> signal;
+    std::vector<Engine::Connection> connections;
+    for (Listener& listener : listeners) connections.push_back(signal.ConnectOnce(listener.Handler()));
     UserVipUpdateEvent& event = UserVipUpdateEvent::Instance();
 
     const AllocationCounter allocations;
-    bus.Publish(&event);
-    bus.Publish(&event);
+    signal.Emit(event);
+    signal.Emit(event);
 
     EXPECT_EQ(allocations.Count(), 0);
     EXPECT_EQ(log.size(), 10u);

@@ -1,5 +1,5 @@
-// The contract both pool kinds share, run against each: lending, reuse,
-// callbacks, the double-release test, the most-kept limit and clearing.
+// The object pool's contract: lending, reuse, callbacks, the double-release
+// test, the most-kept limit, clearing, counts and construction errors.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "harness/AllocationCounter.h"
-#include "pool/LinkedPool.h"
 #include "pool/ObjectPool.h"
 
 namespace {
 
-using Velkgame::Core::LinkedPool;
 using Velkgame::Core::ObjectPool;
 
 struct Item {
@@ -35,43 +33,22 @@ struct Recorder {
     void Record(const char* what, Item* item) { calls.push_back(std::string(what) + " " + std::to_string(item->id)); }
 };
 
-// Builds either pool kind with the recorder's callbacks.
-template <template <class> class TPool>
-struct PoolKind;
+// A pool with the recorder's callbacks.
+std::unique_ptr<ObjectPool<Item*>> MakePool(Recorder& r, int maxSize = 10000, bool collectionCheck = true)
+{
+    return std::make_unique<ObjectPool<Item*>>([&r] { return r.Create(); }, [&r](Item* i) { r.Record("get", i); },
+                                               [&r](Item* i) { r.Record("release", i); },
+                                               [&r](Item* i) { r.Record("destroy", i); }, collectionCheck, 10, maxSize);
+}
 
-template <>
-struct PoolKind<ObjectPool> {
-    static auto Make(Recorder& r, int maxSize = 10000, bool collectionCheck = true)
-    {
-        return std::make_unique<ObjectPool<Item*>>([&r] { return r.Create(); }, [&r](Item* i) { r.Record("get", i); },
-                                                   [&r](Item* i) { r.Record("release", i); },
-                                                   [&r](Item* i) { r.Record("destroy", i); }, collectionCheck, 10,
-                                                   maxSize);
-    }
-};
-
-template <>
-struct PoolKind<LinkedPool> {
-    static auto Make(Recorder& r, int maxSize = 10000, bool collectionCheck = true)
-    {
-        return std::make_unique<LinkedPool<Item*>>([&r] { return r.Create(); }, [&r](Item* i) { r.Record("get", i); },
-                                                   [&r](Item* i) { r.Record("release", i); },
-                                                   [&r](Item* i) { r.Record("destroy", i); }, collectionCheck, maxSize);
-    }
-};
-
-template <class TKind>
-class PoolContractTest : public ::testing::Test {
+class ObjectPoolTest : public ::testing::Test {
 protected:
     Recorder recorder;
 };
 
-using PoolKinds = ::testing::Types<PoolKind<ObjectPool>, PoolKind<LinkedPool>>;
-TYPED_TEST_SUITE(PoolContractTest, PoolKinds);
-
-TYPED_TEST(PoolContractTest, EmptyPoolCreatesAndAReleasedObjectIsLentAgain)
+TEST_F(ObjectPoolTest, EmptyPoolCreatesAndAReleasedObjectIsLentAgain)
 {
-    auto pool = TypeParam::Make(this->recorder);
+    auto pool = MakePool(recorder);
 
     Item* first = pool->Get();
     Item* second = pool->Get();
@@ -79,16 +56,16 @@ TYPED_TEST(PoolContractTest, EmptyPoolCreatesAndAReleasedObjectIsLentAgain)
     EXPECT_EQ(pool->CountInactive(), 1);
     Item* again = pool->Get();
 
-    EXPECT_EQ(this->recorder.made.size(), 2u);
+    EXPECT_EQ(recorder.made.size(), 2u);
     EXPECT_NE(first, second);
     EXPECT_EQ(again, first);
     EXPECT_EQ(pool->CountInactive(), 0);
-    EXPECT_EQ(this->recorder.calls, (std::vector<std::string>{"get 0", "get 1", "release 0", "get 0"}));
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"get 0", "get 1", "release 0", "get 0"}));
 }
 
-TYPED_TEST(PoolContractTest, LastReleasedIsLentFirst)
+TEST_F(ObjectPoolTest, LastReleasedIsLentFirst)
 {
-    auto pool = TypeParam::Make(this->recorder);
+    auto pool = MakePool(recorder);
     Item* items[] = {pool->Get(), pool->Get(), pool->Get()};
     for (Item* item : items) pool->Release(item);
 
@@ -97,14 +74,14 @@ TYPED_TEST(PoolContractTest, LastReleasedIsLentFirst)
     EXPECT_EQ(pool->Get(), items[0]);
 }
 
-TYPED_TEST(PoolContractTest, SecondReleaseFailsWithTheTestOnAndChangesNothing)
+TEST_F(ObjectPoolTest, SecondReleaseFailsWithTheTestOnAndChangesNothing)
 {
-    auto pool = TypeParam::Make(this->recorder);
+    auto pool = MakePool(recorder);
     Item* item = pool->Get();
     Item* other = pool->Get();
     pool->Release(item);
     pool->Release(other);
-    this->recorder.calls.clear();
+    recorder.calls.clear();
 
     try {
         pool->Release(item);
@@ -112,13 +89,13 @@ TYPED_TEST(PoolContractTest, SecondReleaseFailsWithTheTestOnAndChangesNothing)
     } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(), "Trying to release an object that has already been released to the pool.");
     }
-    EXPECT_TRUE(this->recorder.calls.empty());
+    EXPECT_TRUE(recorder.calls.empty());
     EXPECT_EQ(pool->CountInactive(), 2);
 }
 
-TYPED_TEST(PoolContractTest, SecondReleaseIsAcceptedWithTheTestOff)
+TEST_F(ObjectPoolTest, SecondReleaseIsAcceptedWithTheTestOff)
 {
-    auto pool = TypeParam::Make(this->recorder, 10000, false);
+    auto pool = MakePool(recorder, 10000, false);
     Item* item = pool->Get();
     pool->Release(item);
 
@@ -127,40 +104,40 @@ TYPED_TEST(PoolContractTest, SecondReleaseIsAcceptedWithTheTestOff)
 }
 
 // The tip pool: five to start, at most ten kept.
-TYPED_TEST(PoolContractTest, ReleaseBeyondTheMostKeptDestroysTheObject)
+TEST_F(ObjectPoolTest, ReleaseBeyondTheMostKeptDestroysTheObject)
 {
-    auto pool = TypeParam::Make(this->recorder, 10);
+    auto pool = MakePool(recorder, 10);
     std::vector<Item*> lent;
     for (int i = 0; i < 11; ++i) lent.push_back(pool->Get());
-    this->recorder.calls.clear();
+    recorder.calls.clear();
 
     for (Item* item : lent) pool->Release(item);
 
     EXPECT_EQ(pool->CountInactive(), 10);
-    ASSERT_EQ(this->recorder.calls.size(), 12u);
-    EXPECT_EQ(this->recorder.calls[10], "release 10");
-    EXPECT_EQ(this->recorder.calls[11], "destroy 10");
+    ASSERT_EQ(recorder.calls.size(), 12u);
+    EXPECT_EQ(recorder.calls[10], "release 10");
+    EXPECT_EQ(recorder.calls[11], "destroy 10");
 }
 
-TYPED_TEST(PoolContractTest, ClearDestroysEveryIdleObjectAndLeavesLentOnesAlone)
+TEST_F(ObjectPoolTest, ClearDestroysEveryIdleObjectAndLeavesLentOnesAlone)
 {
-    auto pool = TypeParam::Make(this->recorder);
+    auto pool = MakePool(recorder);
     Item* kept = pool->Get();
     Item* idle[] = {pool->Get(), pool->Get()};
     for (Item* item : idle) pool->Release(item);
-    this->recorder.calls.clear();
+    recorder.calls.clear();
 
     pool->Clear();
 
     EXPECT_EQ(pool->CountInactive(), 0);
-    EXPECT_EQ(this->recorder.calls, (std::vector<std::string>{"destroy 2", "destroy 1"}));
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"destroy 2", "destroy 1"}));
     pool->Release(kept);
     EXPECT_EQ(pool->Get(), kept);
 }
 
-TYPED_TEST(PoolContractTest, ScopedLoanReleasesWhenItEnds)
+TEST_F(ObjectPoolTest, ScopedLoanReleasesWhenItEnds)
 {
-    auto pool = TypeParam::Make(this->recorder);
+    auto pool = MakePool(recorder);
     Item* borrowed = nullptr;
     {
         const auto loan = pool->Get(borrowed);
@@ -171,9 +148,9 @@ TYPED_TEST(PoolContractTest, ScopedLoanReleasesWhenItEnds)
     EXPECT_EQ(pool->Get(), borrowed);
 }
 
-TYPED_TEST(PoolContractTest, WarmPoolAllocatesNothing)
+TEST_F(ObjectPoolTest, WarmPoolAllocatesNothing)
 {
-    auto pool = TypeParam::Make(this->recorder);
+    auto pool = MakePool(recorder);
     Item* items[] = {pool->Get(), pool->Get(), pool->Get()};
     for (Item* item : items) pool->Release(item);
     for (Item*& item : items) item = pool->Get();
@@ -185,10 +162,9 @@ TYPED_TEST(PoolContractTest, WarmPoolAllocatesNothing)
     EXPECT_EQ(allocations.Count(), 0);
 }
 
-TEST(ObjectPoolTest, CountsCreatedLentAndIdleObjects)
+TEST_F(ObjectPoolTest, CountsCreatedLentAndIdleObjects)
 {
-    Recorder recorder;
-    auto pool = PoolKind<ObjectPool>::Make(recorder, 2);
+    auto pool = MakePool(recorder, 2);
     Item* items[] = {pool->Get(), pool->Get(), pool->Get()};
     EXPECT_EQ(pool->CountAll(), 3);
     EXPECT_EQ(pool->CountActive(), 3);
@@ -205,11 +181,10 @@ TEST(ObjectPoolTest, CountsCreatedLentAndIdleObjects)
     EXPECT_EQ(pool->CountAll(), 0);
 }
 
-TEST(ObjectPoolTest, DisposalDestroysTheIdleObjects)
+TEST_F(ObjectPoolTest, DisposalDestroysTheIdleObjects)
 {
-    Recorder recorder;
     {
-        auto pool = PoolKind<ObjectPool>::Make(recorder);
+        auto pool = MakePool(recorder);
         pool->Release(pool->Get());
         recorder.calls.clear();
     }
@@ -230,8 +205,6 @@ TEST(PoolConstructionTest, RefusesAMissingCreateFuncAndANonPositiveMaxSize)
          "Max Size must be greater than 0"},
         {"ObjectPool maxSize -1", [&] { ObjectPool<Item*> pool(create, {}, {}, {}, true, 10, -1); },
          "Max Size must be greater than 0"},
-        {"LinkedPool without createFunc", [] { LinkedPool<Item*> pool(nullptr); }, "createFunc"},
-        {"LinkedPool maxSize 0", [&] { LinkedPool<Item*> pool(create, {}, {}, {}, true, 0); }, "maxSize"},
     };
     for (const Case& c : cases) {
         try {

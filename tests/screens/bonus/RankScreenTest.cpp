@@ -61,9 +61,8 @@ TEST_F(RankScreenTest, LevelBoardThenMoneyBoardInPodiumAndList)
     EXPECT_EQ(Label("RankUI/panel/podium/first/valueTxt"), std::to_string(data.FakeLevelList[0].Level));
     EXPECT_EQ(Label("RankUI/panel/podium/second/rankTxt"), "2");
     EXPECT_EQ(Label("RankUI/panel/podium/third/nameTxt"), data.FakeLevelList[2].Name);
-    ASSERT_NE(ui->Others(), nullptr);
-    EXPECT_EQ(ui->Others()->size(), data.FakeLevelList.size() - 3);
-    EXPECT_EQ(ui->Others()->front()->Rank, "4");
+    ASSERT_EQ(ui->Others().size(), data.FakeLevelList.size() - 3);
+    EXPECT_EQ(ui->Others().front().Rank, "4");
     EXPECT_EQ(Label("RankUI/panel/self/nameTxt"), "我");
     EXPECT_EQ(Label("RankUI/panel/self/valueTxt"), "???");
     EXPECT_EQ(Label("RankUI/panel/self/rankTxt"), "???");
@@ -106,8 +105,7 @@ TEST_F(RankScreenTest, ABoardOfTwoLeavesTheThirdPlaceBlank)
     EXPECT_EQ(Label("RankUI/panel/podium/second/valueTxt"), "2");
     EXPECT_EQ(Label("RankUI/panel/podium/third/nameTxt"), "");
     EXPECT_EQ(Label("RankUI/panel/podium/third/rankTxt"), "");
-    ASSERT_NE(ui->Others(), nullptr);
-    EXPECT_TRUE(ui->Others()->empty());
+    EXPECT_TRUE(ui->Others().empty());
     EXPECT_FALSE(_game.Log().Contains("is null"));
 }
 
