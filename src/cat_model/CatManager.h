@@ -162,6 +162,9 @@ public:
     // red points the mice paid (written in the same batch by the caller).
     void IncreaseMouseNum() { ++Data().MouseNum; }
     void SaveDataWithMice();
+    // Back to the count last written with its red points (their account
+    // went without writing them).
+    void ForgetUnsavedMice() { Data().MouseNum = _savedMouseNum; }
     // A day that began while the game runs: the mice count starts again
     // (the boosters' counts keep the reset at load).
     void ResetMouseNumForNewDay();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "BridgeEvents.h"
 #include "CatManager.h"
 #include "ClientDataManager.h"
 #include "Clock.h"
@@ -10,6 +11,7 @@
 #include "GlobalParamManager.h"
 #include "RedPointGrants.h"
 #include "StaticState.h"
+#include "events/EventManager.h"
 #include "log/ZLog.h"
 #include "storage/StorageManager.h"
 
@@ -36,6 +38,7 @@ struct State {
     SaveTimer timer;
     bool timerAdded = false;
     Engine::GameLoop::SuspendHandlerId suspendHandler = 0;
+    Engine::Connection logout;
 };
 
 std::unique_ptr<State>& Slot()
@@ -50,6 +53,21 @@ void Unhook(State& state)
     Engine::GameLoop& loop = Engine::GameLoop::Instance();
     loop.RemoveSystem(&state.timer);
     loop.RemoveSuspendHandler(state.suspendHandler);
+    state.logout.Release();
+}
+
+// Logging out drops the account: mice whose red points are still
+// unwritten are written now, or, when the account has already gone, not
+// counted either.
+void OnLogout(Core::EventBase&)
+{
+    if (!Slot() || !Slot()->unsaved) return;
+    if (Economy::ClientDataManager::CurrencyManager().IsLoaded()) {
+        MouseCatch::Save();
+        return;
+    }
+    Cat::CatManager::Instance().ForgetUnsavedMice();
+    Slot()->unsaved = false;
 }
 
 State& Current()
@@ -75,6 +93,7 @@ void Hook(State& state)
     state.suspendHandler = loop.AddSuspendHandler([] {
         if (Slot() && Slot()->unsaved) MouseCatch::Save();
     });
+    state.logout = Core::EventManager::Connect<Host::LogoutEvent>(Core::EventHandler::Bind<&OnLogout>());
     state.timerAdded = true;
 }
 

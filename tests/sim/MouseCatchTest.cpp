@@ -8,6 +8,7 @@
 #include <map>
 
 #include "Application.h"
+#include "BridgeEvents.h"
 #include "CatManager.h"
 #include "ClientCurrencyInfo.h"
 #include "ClientDataManager.h"
@@ -223,6 +224,15 @@ TEST_F(MouseCatchTest, TheCountAndItsRedPointsAreStoredTogetherOrNotAtAll)
     Engine::GameLoop::Instance().NotifySuspend();
     EXPECT_EQ(StoredMouseNum(), counted);
     EXPECT_FLOAT_EQ(StoredRedPoint(), paid);
+
+    // A logout drops the account: the pending mice go with their red points
+    // or are forgotten with them, never counted alone.
+    PlayRounds(50);
+    ASSERT_GT(Cats().Data().MouseNum, counted);
+    Velkgame::Host::LogoutEvent::NotifyEvent();
+    EXPECT_FALSE(Economy::ClientDataManager::CurrencyManager().IsLoaded());
+    EXPECT_EQ(StoredMouseNum(), Cats().Data().MouseNum);
+    EXPECT_FLOAT_EQ(StoredRedPoint() - paid, static_cast<float>(StoredMouseNum() - counted));
 }
 
 }  // namespace
