@@ -1,5 +1,6 @@
 // One logic frame of a full board: every slot holds a cat, automatic
-// merging runs, fish flights are in the air and the home screen is open.
+// merging runs, fish and mouse flights are in the air and the home screen
+// is open.
 // Merges refill the board between measurements so every frame sees it full.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "CoinContainer.h"
 #include "FishManager.h"
 #include "GameLoop.h"
+#include "MouseCatch.h"
 
 namespace {
 
@@ -35,7 +37,10 @@ void BM_FullBoardFrame(benchmark::State& state)
     }
     CatManager::Instance().AutoMergeTicker().Timer = 1e9;
     FillBoard();
-    for (int i = 0; i < 20; ++i) Velkgame::Board::CoinContainer::GenGoldUnit({0, 0}, 1);
+    for (int i = 0; i < 20; ++i) {
+        Velkgame::Board::CoinContainer::GenGoldUnit({0, 0}, 1);
+        Velkgame::Board::CoinContainer::GenMouseUnit({0, 0}, Velkgame::CatPlay::MouseCatch::MouseRedPoint);
+    }
     auto& loop = Engine::GameLoop::Instance();
     // Only the frame is timed; the refill that follows it is not.
     for (auto _ : state) {

@@ -3,9 +3,10 @@
 #include "FishBar.h"
 #include "FishManager.h"
 #include "GameObject.h"
-#include "RedPointGrants.h"
+#include "MouseCatch.h"
 #include "SceneInstance.h"
 #include "UnitCattery.h"
+#include "feel/PlayFeel.h"
 #include "render/SpriteRenderer.h"
 #include "tween/Tweens.h"
 
@@ -52,6 +53,8 @@ void CoinContainer::Awake()
 void CoinContainer::OnDestroy()
 {
     _closing = true;
+    // Their flights end with the board: they are never paid, so never counted.
+    CatPlay::MouseCatch::DropFlights(_miceInFlight);
     _ballPool.reset();
     _mousePool.reset();
     Engine::SceneInstance<CoinContainer>::Clear(this);
@@ -94,13 +97,26 @@ void CoinContainer::GenGoldUnit(Engine::Vec2 spawnWorldPos, double gold)
 
 void CoinContainer::GenMouseUnit(Engine::Vec2 spawnWorldPos, float mouse)
 {
+    const auto land = [mouse] {
+        CatPlay::MouseCatch::Land(mouse);
+        if (UnitCattery* arrivedAt = UnitCattery::Instance()) arrivedAt->PlayAnimDp();
+    };
     CoinContainer* c = Current();
-    if (!c) return;
+    if (!c) {
+        CatPlay::MouseCatch::DropFlights(1);
+        return;
+    }
+    // A player who reduced motion gets the mouse without its flight.
+    if (Core::PlayFeel::IsReducedMotion()) {
+        land();
+        return;
+    }
     UnitCattery* cattery = UnitCattery::Instance();
     const Engine::Vec2 landing = cattery ? cattery->SpawnRpPosition() : spawnWorldPos;
-    c->Fly(*c->_mousePool, spawnWorldPos, c->_spawnOffsetX, 0.2, landing, [mouse] {
-        Economy::RedPointGrants::FakeRequestRedPointTiny(mouse);
-        if (UnitCattery* arrivedAt = UnitCattery::Instance()) arrivedAt->PlayAnimDp();
+    ++c->_miceInFlight;
+    c->Fly(*c->_mousePool, spawnWorldPos, c->_spawnOffsetX, 0.2, landing, [c, land] {
+        --c->_miceInFlight;
+        land();
     });
 }
 

@@ -30,6 +30,8 @@ class CoinContainer : public Engine::Component {
 public:
     static CoinContainer* Current();
     static void GenGoldUnit(Engine::Vec2 spawnWorldPos, double gold);
+    // A caught mouse's flight; landing pays and counts it (MouseCatch). A
+    // player who reduced motion gets it at once.
     static void GenMouseUnit(Engine::Vec2 spawnWorldPos, float mouse);
 
     float _distanceUp = 0.5f;
@@ -56,6 +58,8 @@ private:
     std::unique_ptr<Core::ObjectPool<UnitBall*>> _ballPool;
     std::unique_ptr<Core::ObjectPool<UnitMouse*>> _mousePool;
     bool _closing = false;
+    // Caught mice on their way; the daily cap counts them until they land.
+    int _miceInFlight = 0;
 };
 
 }  // namespace Velkgame::Board

@@ -11,6 +11,7 @@
 #include "FrameTime.h"
 #include "GameObject.h"
 #include "GlobalParamManager.h"
+#include "MouseCatch.h"
 #include "Random.h"
 #include "WorldLabel.h"
 #include "log/ZLog.h"
@@ -175,7 +176,10 @@ void UnitCat::ProduceAutomatically()
         return;
     }
     if (!Cat::CatManager::ProducesOutput(*catTd)) return;
-    CoinContainer::GenGoldUnit(gameObject()->Position(), manager.GetAutoFishOutputNumPerProduce(*catTd, *catteryTd));
+    const Engine::Vec2 position = gameObject()->Position();
+    CoinContainer::GenGoldUnit(position, manager.GetAutoFishOutputNumPerProduce(*catTd, *catteryTd));
+    const int mice = CatPlay::MouseCatch::CatchAtOutput(*catTd, *catteryTd);
+    for (int i = 0; i < mice; ++i) CoinContainer::GenMouseUnit(position, CatPlay::MouseCatch::MouseRedPoint);
 }
 
 }  // namespace Velkgame::Board

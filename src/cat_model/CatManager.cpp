@@ -84,6 +84,7 @@ void CatManager::LoadData()
     if (!_data) CreateNewPlayerData();
     ClampLevelsToTables();
     CheckDaily();
+    _savedMouseNum = Data().MouseNum;
     CheckWildCatNum();
     SaveData();
 }
@@ -149,6 +150,14 @@ void CatManager::CheckDaily()
     }
 }
 
+void CatManager::SaveDataWithMice()
+{
+    _savedMouseNum = Data().MouseNum;
+    SaveData();
+}
+
+void CatManager::ResetMouseNumForNewDay() { Data().MouseNum = 0; }
+
 bool CatManager::ProducesOutput(const Records::CatTableDataItem& catTd) { return catTd.CatType != WildCatType; }
 
 void CatManager::CheckWildCatNum()
@@ -169,7 +178,10 @@ void CatManager::SaveData()
     // The stamp follows the write, so the stored LastUpdateTicks is the
     // previous save's time; the daily check at load relies on that value.
     CatStoData& data = Data();
+    // Mice counted since the last SaveDataWithMice wait for their red points.
+    std::swap(data.MouseNum, _savedMouseNum);
     Core::StorageManager::SaveLocalDefault(_userId, Core::LocalStorageKeys::CatStoKey, data);
+    std::swap(data.MouseNum, _savedMouseNum);
     data.LastUpdateTicks = Engine::Clock::Now();
     Core::CatDataChangeEvent::NotifyEvent();
 }

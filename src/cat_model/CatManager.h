@@ -147,9 +147,27 @@ public:
     std::string AutoFishOutputSumPerSecText();
     float GetAutoMouseOutputNumPerProduce(const Records::CatteryTableDataItem& catteryTd) const;
     double AutoMouseMaxOutputSumNumPerSec();
+    // The board's mice per second with the digits a small figure needs
+    // ("0.14/秒", "1.5/秒", "23/秒").
     std::string AutoMouseMaxOutputSumPerSecText();
+    // The mice a cat of the row catches at one output: the board's mice of
+    // one output round shared among the producing cats by MousePercentage,
+    // so the board earns what AutoMouseMaxOutputSumNumPerSec shows and a
+    // cat with a higher rate catches more. 0 for a cat that produces nothing.
+    double GetMouseCatchPerProduce(const Records::CatTableDataItem& catTd,
+                                   const Records::CatteryTableDataItem& catteryTd);
     bool IsMouseLeft();
+    // Counted in memory; SaveData keeps writing the count of the last
+    // SaveDataWithMice, so the stored count moves only together with the
+    // red points the mice paid (written in the same batch by the caller).
     void IncreaseMouseNum() { ++Data().MouseNum; }
+    void SaveDataWithMice();
+    // Back to the count last written with its red points (their account
+    // went without writing them).
+    void ForgetUnsavedMice() { Data().MouseNum = _savedMouseNum; }
+    // A day that began while the game runs: the mice count starts again
+    // (the boosters' counts keep the reset at load).
+    void ResetMouseNumForNewDay();
     // One cattery level at most per call, when fishNum reaches the next
     // level's Condition; true when the level rose (the caller refreshes the
     // game tasks that copy it).
@@ -213,6 +231,8 @@ private:
 
     Ticker _autoMergeTicker;
     Ticker _multipleOutputTicker;
+    // MouseNum as last written with its red points.
+    int _savedMouseNum = 0;
 };
 
 }  // namespace Velkgame::Cat

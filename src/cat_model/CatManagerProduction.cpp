@@ -60,7 +60,28 @@ double CatManager::AutoMouseMaxOutputSumNumPerSec()
 
 std::string CatManager::AutoMouseMaxOutputSumPerSecText()
 {
-    return Core::NumberFormat::Custom(AutoMouseMaxOutputSumNumPerSec(), "0") + "/秒";
+    // Two significant digits below 10, so a board that earns never reads 0.
+    const double perSecond = AutoMouseMaxOutputSumNumPerSec();
+    if (perSecond <= 0 || perSecond >= 10) return Core::NumberFormat::Custom(perSecond, "0") + "/秒";
+    return Core::NumberFormat::General(perSecond, 2) + "/秒";
+}
+
+double CatManager::GetMouseCatchPerProduce(const Records::CatTableDataItem& catTd,
+                                           const Records::CatteryTableDataItem& catteryTd)
+{
+    if (!ProducesOutput(catTd) || catTd.MousePercentage <= 0) return 0;
+    // The round's mice count every cat with a row (as the panel does); only
+    // the producing cats catch them, each by its weight.
+    int rows = 0;
+    double weights = 0;
+    for (const auto& [slot, catId] : CatPool().Items()) {
+        const CatRow row = GetCatTableDataItem(catId);
+        if (!row) continue;
+        ++rows;
+        if (ProducesOutput(*row)) weights += std::max(0, row->MousePercentage);
+    }
+    if (weights <= 0) return 0;
+    return static_cast<double>(GetAutoMouseOutputNumPerProduce(catteryTd)) * rows * catTd.MousePercentage / weights;
 }
 
 bool CatManager::IsMouseLeft() { return Params().Cat_Mouse_Num_Daily() > static_cast<float>(Data().MouseNum); }

@@ -1,5 +1,6 @@
 #include "ClientCurrencyManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "DayChange.h"
@@ -18,8 +19,19 @@ std::string_view ClientCurrencyManager::StoKey() const { return Core::LocalStora
 
 void ClientCurrencyManager::SaveLocally()
 {
-    Data().LastUpdateTicks = Engine::Clock::Now();
+    ClientCurrencyInfo& data = Data();
+    data.LastUpdateTicks = Engine::Clock::Now();
+    // Points already spent leave nothing to hold back below 0.
+    const float balance = data.RedPoint;
+    data.RedPoint = std::max(0.0f, balance - _unsavedTinyRedPoint);
     ClientDataManagerBase::SaveLocally();
+    data.RedPoint = balance;
+}
+
+void ClientCurrencyManager::SaveLocallyWithTiny()
+{
+    _unsavedTinyRedPoint = 0;
+    SaveLocally();
 }
 
 void ClientCurrencyManager::LocalCheckDailyChange()
@@ -99,6 +111,7 @@ void ClientCurrencyManager::LocalIncreaseRedPoint(float num, bool save)
 void ClientCurrencyManager::LocalIncreaseRedPoint(float num)
 {
     Data().RedPoint += num;
+    _unsavedTinyRedPoint += num;
     Core::RedPointUpdateEvent::NotifyEvent();
 }
 

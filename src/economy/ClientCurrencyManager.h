@@ -44,8 +44,12 @@ public:
     bool HasDrawPoint(const Records::WithdrawTableDataItem& td) const { return HasDrawPoint(td.CashOutCoin); }
 
     void LocalIncreaseRedPoint(float num, bool save);
-    // Adds without saving and announces the change.
+    // Adds without saving and announces the change. Until
+    // SaveLocallyWithTiny, every save writes the balance without these
+    // points, so they reach storage only together with the board's mice
+    // count that goes with them.
     void LocalIncreaseRedPoint(float num);
+    void SaveLocallyWithTiny();
     void LocalDecreaseRedPoint(int num, bool save);
     void LocalDecreaseDrawPoint(int num, bool save);
     void LocalOnDrawPointVideoFinshed();
@@ -59,7 +63,14 @@ public:
 
 protected:
     ClientCurrencyInfo CreateDefaultData() const override { return {}; }
-    void OnInitLoaded() override { LocalCheckDailyChange(); }
+    void OnInitLoaded() override
+    {
+        _unsavedTinyRedPoint = 0;
+        LocalCheckDailyChange();
+    }
+
+private:
+    float _unsavedTinyRedPoint = 0;
 };
 
 }  // namespace Velkgame::Economy

@@ -44,6 +44,10 @@ enum Column : std::size_t {
     TasksClaimed,
     WheelSpins,
     LotteryDraws,
+    // Red points the board's mice brought, cumulative.
+    MouseRedPoints,
+    // 1 while the day's mice are all caught, else 0.
+    MouseCapReached,
     ColumnCount
 };
 
@@ -77,6 +81,8 @@ inline constexpr std::array<std::string_view, ColumnCount> ColumnNames{
     "tasks_claimed",
     "wheel_spins",
     "lottery_draws",
+    "mouse_red_points",
+    "mouse_cap_reached",
 };
 
 using HourRow = std::array<double, ColumnCount>;

@@ -22,6 +22,7 @@
 #include "LoadSequence.h"
 #include "LocalWithdrawHistory.h"
 #include "LuckyCatSchedule.h"
+#include "MouseCatch.h"
 #include "PanelRewards.h"
 #include "Random.h"
 #include "RedCurrencyUtils.h"
@@ -249,6 +250,10 @@ private:
             const auto row = CatManager::GetCatTableDataItem(catId);
             if (!row || !cattery || !CatManager::ProducesOutput(*row)) continue;
             FishManager::Instance().IncreaseNum(cats.GetAutoFishOutputNumPerProduce(*row, *cattery));
+            // Caught mice land at once: the simulator has no flights.
+            const int mice = CatPlay::MouseCatch::CatchAtOutput(*row, *cattery);
+            for (int i = 0; i < mice; ++i) CatPlay::MouseCatch::Land(CatPlay::MouseCatch::MouseRedPoint);
+            _mouseRedPoints += static_cast<double>(mice) * CatPlay::MouseCatch::MouseRedPoint;
         }
     }
 
@@ -546,6 +551,8 @@ private:
         row[TasksClaimed] = _tasksClaimed;
         row[WheelSpins] = _spins;
         row[LotteryDraws] = _draws;
+        row[MouseRedPoints] = _mouseRedPoints;
+        row[MouseCapReached] = CatPlay::MouseCatch::IsDayCaught() ? 1 : 0;
         return row;
     }
 
@@ -561,6 +568,7 @@ private:
 
     Cat::LuckyCatSchedule _lucky;
     std::map<int, double> _outputTimers;
+    double _mouseRedPoints = 0;
     std::vector<double> _idleTimers;
     double _autoMergeTimer = 0;
     double _actionTimer = 0;

@@ -200,6 +200,33 @@ void WriteTracks(std::ofstream& out, const std::vector<PlayerResult>& players)
     }
 }
 
+// The red points the mice brought on days 1, 7 and 30, and the first day
+// the daily mouse cap was reached.
+void WriteMice(std::ofstream& out, const std::vector<PlayerResult>& players)
+{
+    const auto mice = DailyPercentiles(players, [](const PlayerResult& p) { return PerDay(p, MouseRedPoints); });
+    out << "\n| day | red points from mice (median) | 10th | 90th |\n|---|---|---|---|\n";
+    for (const std::size_t day : {1U, 7U, 30U}) {
+        if (day > mice.size()) continue;
+        const Percentiles& m = mice[day - 1];
+        out << "| " << day << " | " << Text(m.p50) << " | " << Text(m.p10) << " | " << Text(m.p90) << " |\n";
+    }
+    std::vector<double> capDays;
+    for (const PlayerResult& p : players) {
+        double day = kNever;
+        for (std::size_t h = 0; h < p.hours.size(); ++h) {
+            if (p.hours[h][MouseCapReached] > 0) {
+                day = static_cast<double>(h / 24 + 1);
+                break;
+            }
+        }
+        capDays.push_back(day);
+    }
+    const Percentiles d = PercentilesOf(capDays);
+    out << "\nFirst day at the daily mouse cap: " << Text(d.p50) << " (10th percentile " << Text(d.p10) << ", 90th "
+        << Text(d.p90) << ").\n";
+}
+
 void WriteLevels(std::ofstream& out, const std::string& what, const std::vector<Percentiles>& levels)
 {
     out << "\n| " << what << " | hours from the first start (median) | 10th percentile | 90th percentile |\n"
@@ -256,6 +283,7 @@ void WriteReport(const SimConfig& config, const ResultsByProfile& results, const
         WriteLevels(summary, "cat level", LevelPercentiles(players, &PlayerResult::catLevelHour));
         WriteLevels(summary, "cattery level", LevelPercentiles(players, &PlayerResult::catteryLevelHour));
         WriteTracks(summary, players);
+        WriteMice(summary, players);
         summary << "\n| day | videos watched (median) | 10th | 90th | yuan earned (median) | 10th | 90th "
                    "| yuan withdrawn (median) | 10th | 90th |\n"
                 << "|---|---|---|---|---|---|---|---|---|---|\n";

@@ -86,7 +86,7 @@ TEST_F(CatProductionTest, BoardFiguresSumEveryCatWithARowOverTheInterval)
     const float mice = 0.5f * (1.0f + 10 / 100.0f) * 2.0f;
     EXPECT_EQ(Manager().GetAutoMouseOutputNumPerProduce(*Manager().GetCatteryTableDataItem()), mice);
     EXPECT_DOUBLE_EQ(Manager().AutoMouseMaxOutputSumNumPerSec(), 3 * double(mice) / 2.0);
-    EXPECT_EQ(Manager().AutoMouseMaxOutputSumPerSecText(), "2/秒");  // 1.65 rounds to 2
+    EXPECT_EQ(Manager().AutoMouseMaxOutputSumPerSecText(), "1.7/秒");  // two digits of 1.65000005 (single precision)
 
     Manager().Data().CatteryLevel = 99;  // no row for the level
     EXPECT_EQ(Manager().AutoFishOutputSumNumPerSec(), 0);

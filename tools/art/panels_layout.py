@@ -167,7 +167,7 @@ def level_up():
              scale=(0.8, 0.8)),
         label("nameTMP", "", (0, 426), (480, 60), "title", fontSize=40),
         row("priceRow", "购买价格", "priceTMP", 496),
-        row("mouseRow", "捕鼠概率", "mouseRateTMP", 580),
+        row("mouseRow", "捕鼠能力", "mouseRateTMP", 580),
         btn("normalBtn", "开心收下", 1, (0, -84)),
         btn("specialBtn", "查看限量猫咪", 2, (0, -84), face="button_gold", color="@brown", active=False),
     ])
@@ -241,7 +241,7 @@ def gallery():
                [text(caption, "small", fontSize=24, align="left")],
                [node(value, rect(amin=(0, 0), amax=(1, 1), pos=(112, 0), size=(-112, 0)),
                      [text("", "small", fontSize=24, bold=True, align="left", color="@orangeDeep")])])
-          for name, caption, value, y in (("sellRow", "售价", "sellPriceTMP", 150), ("mouseRow", "捕鼠", "mouseRateTMP", 196),
+          for name, caption, value, y in (("sellRow", "售价", "sellPriceTMP", 150), ("mouseRow", "捕鼠能力", "mouseRateTMP", 196),
                                          ("awardRow", "解锁奖励", "unlockAwardTMP", 242))],
     ])
     # The detail rows' values sit below "detail" directly, where the class looks for them.
@@ -308,6 +308,9 @@ HELP = """<b>买猫咪</b>
 
 <b>产出小鱼干</b>
 猫窝里的每只猫咪都会定时产出小鱼干，小鱼干飞进猫舍后到账。猫咪越高级，产出越多。
+
+<b>抓老鼠</b>
+玩耍时猫咪还会抓老鼠，每只老鼠飞进猫舍后带来1红包币。捕鼠能力越高的猫咪抓得越多，每天最多3000只。
 
 <b>出售</b>
 把猫咪拖到商店上即可出售，看视频可以双倍出售。

@@ -5,6 +5,7 @@
 #include "CatManager.h"
 #include "FishManager.h"
 #include "GoldUtils.h"
+#include "MouseCatch.h"
 #include "cat/PanelSupport.h"
 #include "events/EventManager.h"
 #include "format/NumberFormat.h"
@@ -60,10 +61,13 @@ void CatteryUI::RefreshCatPart()
     }
     Panels::SetText(_levelTMP, "Lv." + std::to_string(td->Level));
     Panels::SetText(_fishSpeedTMP, cats.AutoFishOutputSumPerSecText());
-    Panels::SetText(_mouseSpeedTMP, cats.AutoMouseMaxOutputSumPerSecText());
+    // At the daily cap the board catches nothing until the day turns.
+    const bool dayCaught = CatPlay::MouseCatch::IsDayCaught();
+    Panels::SetText(_mouseSpeedTMP,
+                    dayCaught ? std::string(DayCaughtSpeedText) : cats.AutoMouseMaxOutputSumPerSecText());
     Panels::SetText(_fishBonusTMP, std::to_string(td->GoldPercentage) + "%");
     Panels::SetText(_mouseBonusTMP, std::to_string(td->RpPercentage) + "%");
-    Panels::SetText(_desTMP, td->RpDes);
+    Panels::SetText(_desTMP, dayCaught ? std::string(DayCaughtText) : td->RpDes);
 }
 
 void CatteryUI::RefreshFishPart()

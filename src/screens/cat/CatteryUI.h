@@ -1,5 +1,6 @@
 // The cattery panel: the cattery level with its production figures and
-// bonuses, and the progress of the fish ever earned towards the next level.
+// bonuses, and the progress of the fish ever earned towards the next level;
+// at the daily mouse cap it says so and when the mice come back.
 #pragma once
 
 #include <string_view>
@@ -17,6 +18,9 @@ namespace Velkgame::Screens {
 class CatteryUI : public Core::UIBase {
 public:
     static constexpr std::string_view TAG = "[CatteryUI]";
+    // The mice row and the description once the day's mice are all caught.
+    static constexpr std::string_view DayCaughtSpeedText = "今日已抓满";
+    static constexpr std::string_view DayCaughtText = "今天的老鼠抓完了，明天0点后再来";
 
     static void Open();
 

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "MouseCatch.h"
 #include "SimConfig.h"
 #include "SimPlayer.h"
 #include "SimTables.h"
@@ -27,13 +28,16 @@ struct BoardFigures {
     double fishPerSec = 0;
     int catLevel = 0;
     int merges = 0;
+    // The mice caught (and landed) so far.
+    int mice = 0;
 };
 
 BoardFigures Figures()
 {
     CatManager& cats = CatManager::Instance();
     FishManager& fish = FishManager::Instance();
-    return {fish.FishNum(), fish.FishAccNum(), cats.AutoFishOutputSumNumPerSec(), cats.CatLevel(), cats.MergeNum()};
+    return {fish.FishNum(),  fish.FishAccNum(), cats.AutoFishOutputSumNumPerSec(),
+            cats.CatLevel(), cats.MergeNum(),   cats.Data().MouseNum};
 }
 
 // The simulator's player: a merge when two equal cats are there, else a
@@ -60,8 +64,12 @@ BoardFigures Simulated(const std::filesystem::path& dir)
     // The hour after the session holds its end state.
     const auto& row = result.hours.at(10);
     using namespace Velkgame::Sim;
-    return {row[Fish], row[FishEarned], row[FishPerSec], static_cast<int>(row[CatLevel]),
-            static_cast<int>(row[Merges])};
+    return {row[Fish],
+            row[FishEarned],
+            row[FishPerSec],
+            static_cast<int>(row[CatLevel]),
+            static_cast<int>(row[Merges]),
+            static_cast<int>(row[MouseRedPoints] / Velkgame::CatPlay::MouseCatch::MouseRedPoint)};
 }
 
 // The same player on the real game.
@@ -103,15 +111,17 @@ TEST(SimulatorMatchTest, TheSimulatedBoardFollowsTheHeadlessGame)
     std::filesystem::remove_all(dir);
 
     std::printf(
-        "played: level %d, %d merges, %.0f fish earned, %.0f fish/s; simulated: level %d, %d merges, "
-        "%.0f fish earned, %.0f fish/s\n",
-        played.catLevel, played.merges, played.fishEarned, played.fishPerSec, simulated.catLevel, simulated.merges,
-        simulated.fishEarned, simulated.fishPerSec);
+        "played: level %d, %d merges, %.0f fish earned, %.0f fish/s, %d mice; simulated: level %d, %d merges, "
+        "%.0f fish earned, %.0f fish/s, %d mice\n",
+        played.catLevel, played.merges, played.fishEarned, played.fishPerSec, played.mice, simulated.catLevel,
+        simulated.merges, simulated.fishEarned, simulated.fishPerSec, simulated.mice);
     ASSERT_GT(played.merges, 100);
     EXPECT_NEAR(simulated.catLevel, played.catLevel, 1);
     EXPECT_NEAR(simulated.merges, played.merges, played.merges * 0.05);
     EXPECT_NEAR(simulated.fishEarned, played.fishEarned, played.fishEarned * 0.05);
     EXPECT_NEAR(simulated.fishPerSec, played.fishPerSec, played.fishPerSec * 0.05);
+    ASSERT_GT(played.mice, 50);
+    EXPECT_NEAR(simulated.mice, played.mice, played.mice * 0.05);
 }
 
 }  // namespace
