@@ -195,7 +195,11 @@ int main(int argc, char** argv)
     if (!options.checkTables.empty()) return Velkgame::Tables::RunTableCheck(options.checkTables, std::cout);
     if (!options.simulate.empty()) {
         Engine::Resources::SetRoot(options.resourcesDir.empty() ? CATMERGE_RESOURCES_DIR : options.resourcesDir);
-        return Velkgame::Sim::RunSimulation(options.simulate, options.outDir, std::cout, std::cerr);
+        return Velkgame::Sim::RunSimulation(options.simulate, options.outDir, options.shard, std::cout, std::cerr);
+    }
+    if (!options.merge.empty()) {
+        const std::vector<std::filesystem::path> shards(options.merge.begin(), options.merge.end());
+        return Velkgame::Sim::RunMerge(shards, options.outDir, std::cout, std::cerr);
     }
 
     FrameFeeds feeds;
