@@ -35,6 +35,8 @@ std::string Usage()
            "  --shard K/N         with --simulate: play only shard K of N of the players and write\n"
            "                      the shard's results to --out, for --merge\n"
            "  --merge DIR...      merge the shard folders into the report one run writes; needs --out\n"
+           "  --compare A B       put the outputs A (before) and B (after) of two simulations side by\n"
+           "                      side: summary tables with differences, overlaid plots; needs --out\n"
            "  --export-save FILE  write every record of the current user into the archive FILE and exit\n"
            "  --import-save FILE  check the archive FILE and put its records in place of the current\n"
            "                      user's (those are kept beside them) and exit\n"
@@ -85,6 +87,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
                 result.error = "--merge needs the shard folders";
                 break;
             }
+        } else if (arg == "--compare") {
+            o.compare.resize(2);
+            if (!value(o.compare[0]) || !value(o.compare[1])) break;
         } else if (arg == "--out") {
             if (!value(o.outDir)) break;
         } else if (arg == "--input") {
@@ -112,6 +117,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
     }
     if (result.error.empty() && !o.simulate.empty() && o.outDir.empty()) result.error = "--simulate needs --out DIR";
     if (result.error.empty() && !o.merge.empty() && o.outDir.empty()) result.error = "--merge needs --out DIR";
+    if (result.error.empty() && !o.compare.empty() && o.outDir.empty()) result.error = "--compare needs --out DIR";
     if (result.error.empty() && !o.shard.empty() && o.simulate.empty()) result.error = "--shard needs --simulate FILE";
     if (result.error.empty() && !o.merge.empty() && !o.simulate.empty()) {
         result.error = "--merge and --simulate cannot be used together";

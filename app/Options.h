@@ -28,6 +28,8 @@ struct Options {
     // N; merge lists the shard folders combined into one report.
     std::string shard;
     std::vector<std::string> merge;
+    // The two output folders --compare puts side by side (before, after).
+    std::vector<std::string> compare;
 };
 
 struct ParseResult {

@@ -35,6 +35,7 @@
 #include "SdlBackend.h"
 #include "SdlLog.h"
 #include "SdlResourceReader.h"
+#include "SimCompare.h"
 #include "SimRun.h"
 #include "UserManager.h"
 #include "startup/RoutineExecuter.h"
@@ -200,6 +201,9 @@ int main(int argc, char** argv)
     if (!options.merge.empty()) {
         const std::vector<std::filesystem::path> shards(options.merge.begin(), options.merge.end());
         return Velkgame::Sim::RunMerge(shards, options.outDir, std::cout, std::cerr);
+    }
+    if (!options.compare.empty()) {
+        return Velkgame::Sim::RunCompare(options.compare[0], options.compare[1], options.outDir, std::cout, std::cerr);
     }
 
     FrameFeeds feeds;

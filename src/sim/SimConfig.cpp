@@ -277,6 +277,12 @@ SimConfig LoadSimConfig(const std::filesystem::path& file)
     return ParseSimConfig(file, text.str());
 }
 
+double FirstStartHour(const SimProfile& profile)
+{
+    // The sessions spread from firstHour on; the first starts right there.
+    return profile.firstHour;
+}
+
 std::size_t ProfileOfPlayer(const SimConfig& config, int index)
 {
     double total = 0;

@@ -80,6 +80,10 @@ enum class TablesFolder { MustExist, MayBeAbsent };
 SimConfig ParseSimConfig(const std::filesystem::path& file, std::string_view text,
                          TablesFolder folder = TablesFolder::MustExist);
 
+// The hour after midnight of day 1 at which the profile's players first
+// start the game: their first session.
+double FirstStartHour(const SimProfile& profile);
+
 // The profile of player `index` of `players`: profiles take shares of the
 // players in their order, by weight.
 std::size_t ProfileOfPlayer(const SimConfig& config, int index);
