@@ -27,6 +27,7 @@ using Summary = std::map<std::string, std::vector<Table>>;
 struct Csv {
     std::vector<std::string> names;
     std::vector<std::vector<double>> rows;  // NaN for "never"
+    std::vector<std::string> last;          // the last row as written
 };
 
 struct Output {
@@ -76,10 +77,12 @@ Csv ReadCsv(const std::filesystem::path& file)
     }
     while (std::getline(in, line)) {
         std::vector<double> row;
+        csv.last.clear();
         std::istringstream cells(line);
         for (std::string cell; std::getline(cells, cell, ',');) {
             double v = 0;
             row.push_back(ParseNumber(cell, v) ? v : std::nan(""));
+            csv.last.push_back(cell);
         }
         if (row.size() != csv.names.size()) throw SimInputError(file.string() + ": a row of another width");
         csv.rows.push_back(std::move(row));
@@ -126,22 +129,15 @@ std::string Side(const std::string& before, const std::string& after)
     double a = 0;
     double b = 0;
     if (!ParseNumber(before, a) || !ParseNumber(after, b)) return before + " → " + after;
-    const std::size_t dot = after.find('.');
-    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(after.size() - dot - 1);
     char diff[48];
-    std::snprintf(diff, sizeof diff, "%+.*f", decimals, b - a);
+    if (after.find_first_of("eE") != std::string::npos) {
+        std::snprintf(diff, sizeof diff, "%+.4g", b - a);
+    } else {
+        const std::size_t dot = after.find('.');
+        const int decimals = dot == std::string::npos ? 0 : static_cast<int>(after.size() - dot - 1);
+        std::snprintf(diff, sizeof diff, "%+.*f", decimals, b - a);
+    }
     return before + " → " + after + " (" + diff + (b > a ? " ↑" : b < a ? " ↓" : "") + ")";
-}
-
-std::string Figure(double v)
-{
-    if (std::isnan(v)) return "never";
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, std::fabs(v) >= 1e15 ? "%.6g" : "%.2f", v);
-    std::string text = buffer;
-    // Whole figures stay whole.
-    if (text.size() > 3 && text.compare(text.size() - 3, 3, ".00") == 0) text.resize(text.size() - 3);
-    return text;
 }
 
 void WriteTable(std::ostream& out, const Table& before, const Table* after)
@@ -177,8 +173,8 @@ void WriteFinal(std::ostream& out, const Csv& before, const Csv& after)
         if (name.size() > 4 && (name.ends_with("_p10") || name.ends_with("_p90"))) continue;
         std::size_t d = 0;
         while (d < after.names.size() && after.names[d] != name) ++d;
-        const std::string b = d < after.names.size() ? Figure(after.rows.back()[d]) : "(absent)";
-        out << "| " << name << " | " << Side(Figure(before.rows.back()[c]), b) << " |\n";
+        const std::string b = d < after.names.size() ? after.last[d] : "(absent)";
+        out << "| " << name << " | " << Side(before.last[c], b) << " |\n";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "SimRun.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,6 +94,15 @@ IndexedResults PlayInWorkers(const SimConfig& config, const SimTables& tables, c
     return results;
 }
 
+// The cores this process may run on: a batch engine's task (a Slurm task,
+// a shard under taskset) is often given fewer than the machine has.
+int UsableCores()
+{
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+}
+
 // The progress line on `err`, once a percent.
 Progress ProgressLine(std::ostream& err, const std::string& what)
 {
@@ -172,7 +182,7 @@ int RunSimulation(const std::filesystem::path& file, const std::filesystem::path
         Engine::Log::SetSink([&err](Engine::LogLevel level, std::string_view line) {
             if (level == Engine::LogLevel::Error) err << "\n" << line << "\n";
         });
-        const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+        const int cores = UsableCores();
         std::string what =
             "simulating " + std::to_string(players.size()) + " player(s) x " + std::to_string(config.days) + " days";
         if (shard) what += " (shard " + std::to_string(shard->index) + "/" + std::to_string(shard->count) + ")";
