@@ -44,6 +44,15 @@ enum Column : std::size_t {
     TasksClaimed,
     WheelSpins,
     LotteryDraws,
+    // Waiting and pacing: the share of this hour's play time in which the
+    // hand had nothing to do (no merge, no purchase or sale, no reward to
+    // take; 0 outside sessions), and, cumulative, the seconds of play, the
+    // seconds of those with nothing to do, and the rewards taken (videos
+    // watched, free spins, lottery draws, withdrawals).
+    IdleShare,
+    PlaySeconds,
+    IdleSeconds,
+    Rewards,
     ColumnCount
 };
 
@@ -77,6 +86,10 @@ inline constexpr std::array<std::string_view, ColumnCount> ColumnNames{
     "tasks_claimed",
     "wheel_spins",
     "lottery_draws",
+    "idle_share",
+    "play_seconds",
+    "idle_seconds",
+    "rewards",
 };
 
 using HourRow = std::array<double, ColumnCount>;

@@ -20,7 +20,7 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 // Figures as what they mean: yuan to the fen, rates to a tenth, counts
 // whole; past 1e15 (fish late in a run) six significant digits say more
 // than a row of digits.
-enum class Unit { Count, Rate, Yuan };
+enum class Unit { Count, Rate, Yuan, Share };
 
 std::string Figure(double value, Unit unit)
 {
@@ -29,7 +29,7 @@ std::string Figure(double value, Unit unit)
     if (std::fabs(value) >= 1e15) {
         std::snprintf(buffer, sizeof buffer, "%.6g", value);
     } else {
-        const int decimals = unit == Unit::Yuan ? 2 : unit == Unit::Rate ? 1 : 0;
+        const int decimals = unit == Unit::Yuan || unit == Unit::Share ? 2 : unit == Unit::Rate ? 1 : 0;
         std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     }
     // "-0" and "-0.00" say nothing a plain zero does not.
@@ -41,6 +41,7 @@ Unit UnitOf(std::string_view column)
 {
     if (column.rfind("yuan", 0) == 0) return Unit::Yuan;
     if (column == "fish_per_sec") return Unit::Rate;
+    if (column == "idle_share") return Unit::Share;
     return Unit::Count;
 }
 
@@ -161,7 +162,8 @@ std::vector<Percentiles> ColumnOf(const std::vector<std::array<Percentiles, Colu
 
 void WritePlots(const std::filesystem::path& outDir, const std::string& name,
                 const std::vector<std::array<Percentiles, ColumnCount>>& hours, const std::vector<Percentiles>& videos,
-                const std::vector<Percentiles>& yuan, const std::vector<Percentiles>& withdrawn, bool withBands)
+                const std::vector<Percentiles>& yuan, const std::vector<Percentiles>& withdrawn,
+                const std::vector<Percentiles>& idle, bool withBands)
 {
     const double perDay = 1.0 / 24;
     const std::string band = withBands ? " (median, dashed: 10th and 90th percentiles)" : "";
@@ -191,6 +193,12 @@ void WritePlots(const std::filesystem::path& outDir, const std::string& name,
           "yuan",
           false,
           {Series("yuan", "#d62728", yuan, 1, withBands)}}},
+        {"idle-share-per-day",
+         {name + ": share of play time with nothing to do, per day" + band,
+          "day",
+          "share",
+          false,
+          {Series("nothing to do", "#7f7f7f", idle, 1, withBands)}}},
         {"withdrawn-per-day",
          {name + ": yuan withdrawn per day" + band,
           "day",
@@ -264,6 +272,44 @@ void WriteDays(std::ofstream& out, const std::vector<Percentiles>& videos, const
     }
 }
 
+// Per player and day, `part` over `whole` (both cumulative columns); `empty`
+// for a day without any `whole`.
+std::vector<double> RatioPerDay(const PlayerResult& p, Column part, Column whole, double scale, double empty)
+{
+    const std::vector<double> a = PerDay(p, part);
+    const std::vector<double> b = PerDay(p, whole);
+    std::vector<double> out;
+    for (std::size_t d = 0; d < a.size(); ++d) out.push_back(b[d] > 0 ? a[d] / b[d] * scale : empty);
+    return out;
+}
+
+// Waiting and pacing: the share of play time with nothing to do in the
+// first hour of play and on days 1, 7 and 30, and the mean minutes of play
+// between two rewards those days.
+void WritePacing(std::ofstream& out, const std::vector<PlayerResult>& players,
+                 const std::vector<std::array<Percentiles, ColumnCount>>& hours, const std::vector<Percentiles>& idle,
+                 double firstStart, bool withBands)
+{
+    const auto perReward = DailyPercentiles(players, [](const PlayerResult& p) {
+        return RatioPerDay(p, PlaySeconds, Rewards, 1.0 / 60, kNever);
+    });
+    const auto share = [](double v) { return Figure(v, Unit::Share); };
+    const auto minutes = [](double v) { return std::isinf(v) ? std::string("no reward") : Figure(v, Unit::Rate); };
+    out << "\n| waiting" << Heads("share of play time with nothing to do", withBands)
+        << Heads("minutes of play per reward", withBands) << " |\n"
+        << Rule(withBands ? 7 : 3);
+    const auto first = static_cast<std::size_t>(firstStart);
+    if (first < hours.size()) {
+        out << "| first hour of play" << Cells(hours[first][IdleShare], share, withBands)
+            << (withBands ? " | | | |\n" : " | |\n");
+    }
+    for (const std::size_t day : {1U, 7U, 30U}) {
+        if (day > idle.size()) continue;
+        out << "| day " << day << Cells(idle[day - 1], share, withBands)
+            << Cells(perReward[day - 1], minutes, withBands) << " |\n";
+    }
+}
+
 }  // namespace
 
 Percentiles PercentilesOf(std::vector<double> values)
@@ -309,13 +355,17 @@ void WriteReport(const SimConfig& config, const ResultsByProfile& results, const
         const auto withdrawn =
             DailyPercentiles(players, [](const PlayerResult& p) { return PerDay(p, YuanWithdrawn); });
         WriteCsv(outDir / (profile.name + ".csv"), hours, withBands, firstStart);
-        WritePlots(outDir, profile.name, hours, videos, yuan, withdrawn, withBands);
+        const auto idle = DailyPercentiles(players, [](const PlayerResult& p) {
+            return RatioPerDay(p, IdleSeconds, PlaySeconds, 1, 0);
+        });
+        WritePlots(outDir, profile.name, hours, videos, yuan, withdrawn, idle, withBands);
         WriteLevels(summary, "cat level", LevelPercentiles(players, &PlayerResult::catLevelHour, firstStart),
                     withBands);
         WriteLevels(summary, "cattery level", LevelPercentiles(players, &PlayerResult::catteryLevelHour, firstStart),
                     withBands);
         WriteTracks(summary, players, withBands);
         WriteDays(summary, videos, yuan, withdrawn, withBands);
+        WritePacing(summary, players, hours, idle, firstStart, withBands);
     }
     Check(summary, summaryFile);
 }
