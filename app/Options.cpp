@@ -32,6 +32,11 @@ std::string Usage()
            "  --simulate FILE     run the economy simulation FILE describes (JSON) and exit;\n"
            "                      needs --out\n"
            "  --out DIR           the folder the simulation writes its CSV, summary and plots to\n"
+           "  --shard K/N         with --simulate: play only shard K of N of the players and write\n"
+           "                      the shard's results to --out, for --merge\n"
+           "  --merge DIR...      merge the shard folders into the report one run writes; needs --out\n"
+           "  --compare A B       put the outputs A (before) and B (after) of two simulations side by\n"
+           "                      side: summary tables with differences, overlaid plots; needs --out\n"
            "  --export-save FILE  write every record of the current user into the archive FILE and exit\n"
            "  --import-save FILE  check the archive FILE and put its records in place of the current\n"
            "                      user's (those are kept beside them) and exit\n"
@@ -73,6 +78,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
             if (!value(o.exportSave)) break;
         } else if (arg == "--import-save") {
             if (!value(o.importSave)) break;
+        } else if (arg == "--shard") {
+            if (!value(o.shard)) break;
+        } else if (arg == "--merge") {
+            // Every folder up to the next option.
+            while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.merge.push_back(args[++i]);
+            if (o.merge.empty()) {
+                result.error = "--merge needs the shard folders";
+                break;
+            }
+        } else if (arg == "--compare") {
+            o.compare.resize(2);
+            if (!value(o.compare[0]) || !value(o.compare[1])) break;
         } else if (arg == "--out") {
             if (!value(o.outDir)) break;
         } else if (arg == "--input") {
@@ -99,6 +116,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
         }
     }
     if (result.error.empty() && !o.simulate.empty() && o.outDir.empty()) result.error = "--simulate needs --out DIR";
+    if (result.error.empty() && !o.merge.empty() && o.outDir.empty()) result.error = "--merge needs --out DIR";
+    if (result.error.empty() && !o.compare.empty() && o.outDir.empty()) result.error = "--compare needs --out DIR";
+    if (result.error.empty() && !o.shard.empty() && o.simulate.empty()) result.error = "--shard needs --simulate FILE";
+    if (result.error.empty() && !o.merge.empty() && !o.simulate.empty()) {
+        result.error = "--merge and --simulate cannot be used together";
+    }
     if (result.error.empty() && !o.exportSave.empty() && !o.importSave.empty()) {
         result.error = "--export-save and --import-save cannot be used together";
     }

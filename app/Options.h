@@ -24,6 +24,12 @@ struct Options {
     std::string exportSave;    // write the current user's records to this archive and exit
     std::string importSave;    // replace the current user's records with this archive's and exit
     bool help = false;
+    // The simulator's crowd over many machines: "K/N" plays only shard K of
+    // N; merge lists the shard folders combined into one report.
+    std::string shard;
+    std::vector<std::string> merge;
+    // The two output folders --compare puts side by side (before, after).
+    std::vector<std::string> compare;
 };
 
 struct ParseResult {

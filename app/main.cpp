@@ -35,6 +35,7 @@
 #include "SdlBackend.h"
 #include "SdlLog.h"
 #include "SdlResourceReader.h"
+#include "SimCompare.h"
 #include "SimRun.h"
 #include "UserManager.h"
 #include "startup/RoutineExecuter.h"
@@ -195,7 +196,14 @@ int main(int argc, char** argv)
     if (!options.checkTables.empty()) return Velkgame::Tables::RunTableCheck(options.checkTables, std::cout);
     if (!options.simulate.empty()) {
         Engine::Resources::SetRoot(options.resourcesDir.empty() ? CATMERGE_RESOURCES_DIR : options.resourcesDir);
-        return Velkgame::Sim::RunSimulation(options.simulate, options.outDir, std::cout, std::cerr);
+        return Velkgame::Sim::RunSimulation(options.simulate, options.outDir, options.shard, std::cout, std::cerr);
+    }
+    if (!options.merge.empty()) {
+        const std::vector<std::filesystem::path> shards(options.merge.begin(), options.merge.end());
+        return Velkgame::Sim::RunMerge(shards, options.outDir, std::cout, std::cerr);
+    }
+    if (!options.compare.empty()) {
+        return Velkgame::Sim::RunCompare(options.compare[0], options.compare[1], options.outDir, std::cout, std::cerr);
     }
 
     FrameFeeds feeds;

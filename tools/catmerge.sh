@@ -12,8 +12,9 @@ PACKAGES=(
   nlohmann-json3-dev libfontconfig-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-# The tests also load the game into a JVM, as an Android host would.
-TEST_PACKAGES=(openjdk-17-jdk-headless)
+# The tests also load the game into a JVM, as an Android host would;
+# rsvg-convert turns the simulator's SVG plots into PNGs for a look.
+TEST_PACKAGES=(openjdk-17-jdk-headless librsvg2-bin)
 
 install_missing() {
   local missing=()

@@ -18,6 +18,7 @@ std::string JoinLines(const std::vector<TableIssue>& issues)
 std::string TableIssue::ToString() const
 {
     std::string text = File;
+    if (Line) text += ":" + std::to_string(*Line);
     if (Id) {
         text += ": Id " + std::to_string(*Id);
     } else if (Position) {

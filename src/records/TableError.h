@@ -22,8 +22,10 @@ struct TableIssue {
     std::optional<int> Position;  // the record's 0-based place in the file, when it has no usable Id
     std::string Field;            // the JSON key, empty for the whole table
     std::string Message;
+    std::optional<int> Line = std::nullopt;  // the line of the record or field in the file, when known
 
-    // "TableCat.json: Id 12: GoldPerSecend: expected a number, got a string"
+    // "TableCat.json: Id 12: GoldPerSecend: expected a number, got a string";
+    // with the line, "TableCat.json:13: Id 12: ...".
     std::string ToString() const;
     bool operator==(const TableIssue&) const = default;
 };

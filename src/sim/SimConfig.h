@@ -5,7 +5,9 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Velkgame::Sim {
@@ -53,11 +55,34 @@ struct SimConfig {
     unsigned seed = 1;
     int players = 1;
     std::vector<SimProfile> profiles;
+    // The file it was read from, and its settings as compact JSON with the
+    // keys in order: two runs of equal settings have equal texts.
+    std::filesystem::path file;
+    std::string settings;
 };
 
-// The configuration of `file`; std::runtime_error with the file and the
-// key for a file that cannot be read or holds a wrong value.
+// Input the simulator refuses (a wrong file, a wrong option): the message
+// says where and what was expected. Nothing has been written when it is
+// thrown.
+class SimInputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The configuration of `file`; SimInputError for a file that cannot be read,
+// is not JSON, or holds an unknown key, a wrong type or a value out of
+// range, naming the file, line, column and key ("FILE:3:5:
+// profiles[0].sessionMinute: unknown key (did you mean sessionMinutes?)").
 SimConfig LoadSimConfig(const std::filesystem::path& file);
+// The same for `text`, read from `file` (relative tables are found beside
+// it). A merge rebuilds a run's configuration where its tables need not be.
+enum class TablesFolder { MustExist, MayBeAbsent };
+SimConfig ParseSimConfig(const std::filesystem::path& file, std::string_view text,
+                         TablesFolder folder = TablesFolder::MustExist);
+
+// The hour after midnight of day 1 at which the profile's players first
+// start the game: their first session.
+double FirstStartHour(const SimProfile& profile);
 
 // The profile of player `index` of `players`: profiles take shares of the
 // players in their order, by weight.

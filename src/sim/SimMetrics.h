@@ -48,6 +48,15 @@ enum Column : std::size_t {
     MouseRedPoints,
     // 1 while the day's mice are all caught, else 0.
     MouseCapReached,
+    // Waiting and pacing: the share of this hour's play time in which the
+    // hand had nothing to do (no merge, no purchase or sale, no reward to
+    // take; 0 outside sessions), and, cumulative, the seconds of play, the
+    // seconds of those with nothing to do, and the rewards taken (videos
+    // watched, free spins, lottery draws, withdrawals).
+    IdleShare,
+    PlaySeconds,
+    IdleSeconds,
+    Rewards,
     ColumnCount
 };
 
@@ -83,6 +92,10 @@ inline constexpr std::array<std::string_view, ColumnCount> ColumnNames{
     "lottery_draws",
     "mouse_red_points",
     "mouse_cap_reached",
+    "idle_share",
+    "play_seconds",
+    "idle_seconds",
+    "rewards",
 };
 
 using HourRow = std::array<double, ColumnCount>;

@@ -203,9 +203,17 @@ private:
         _actionTimer += kStep;
         if (_actionTimer >= _profile.actionSeconds) {
             _actionTimer -= _profile.actionSeconds;
-            Act();
+            const double rewardsBefore = _rewards;
+            const bool acted = Act();
             TakeOffers();
+            // Nothing merged, bought or sold and no reward taken: the hand waits.
+            if (!acted && _rewards == rewardsBefore) {
+                _idleSeconds += _profile.actionSeconds;
+                _hourIdle += _profile.actionSeconds;
+            }
         }
+        _playSeconds += kStep;
+        _hourPlay += kStep;
         NoteMilestones();
     }
 
@@ -266,13 +274,16 @@ private:
 
     // One action of the player's hand: a merge if one is there, else a
     // purchase, else (board full) a sale of the least productive cat.
-    void Act()
+    // True when the hand did one of these.
+    bool Act()
     {
-        if (_profile.merges && MergeOnePair()) return;
-        if (!_profile.buys) return;
+        if (_profile.merges && MergeOnePair()) return true;
+        if (!_profile.buys) return false;
         const CatPlay::BoardPlay::BuyResult bought = CatPlay::BoardPlay::BuyWaitingCat();
-        if (bought.outcome != CatPlay::BoardPlay::BuyOutcome::BoardFull || !_profile.sellsWhenFull) return;
-        if (const std::optional<int> slot = LeastProductiveCat()) CatPlay::BoardPlay::SellCat(*slot, 1);
+        if (bought.outcome == CatPlay::BoardPlay::BuyOutcome::Bought) return true;
+        if (bought.outcome != CatPlay::BoardPlay::BuyOutcome::BoardFull || !_profile.sellsWhenFull) return false;
+        const std::optional<int> slot = LeastProductiveCat();
+        return slot && CatPlay::BoardPlay::SellCat(*slot, 1).has_value();
     }
 
     static std::optional<int> LeastProductiveCat()
@@ -382,6 +393,7 @@ private:
                 if (!gear || !Economy::CheckWithdraw(*gear).Passes()) return;
                 const float redBefore = currency.RedPoint();
                 Host::SdkManager::RequestWithdraw(gear->Id);
+                ++_rewards;
                 _redPointsSpent += redBefore - currency.RedPoint();
                 // The history keeps hundredths of a yuan.
                 _yuanWithdrawn = Host::LocalWithdrawHistory::Load().cashOutMoneySucc / 100.0;
@@ -413,6 +425,7 @@ private:
         };
         if (wheel.IsWheelFreeNumLeft()) {
             spin();
+            ++_rewards;
         } else if (wheel.IsWheelVideoNumLeft() && !_declinedWheel) {
             _declinedWheel = !Watch(VideosWheel, Location::NormalLuckyWheel, spin);
         }
@@ -422,7 +435,10 @@ private:
     {
         auto& lottery = Economy::ClientDataManager::DailyCashLotteryManager();
         if (!lottery.IsLotteryAvaliable()) return;
-        if (const auto row = lottery.Roll(); row && CatPlay::ChanceGames::PayLotteryRow(*row)) ++_draws;
+        if (const auto row = lottery.Roll(); row && CatPlay::ChanceGames::PayLotteryRow(*row)) {
+            ++_draws;
+            ++_rewards;
+        }
     }
 
     void OfferBooster(int which, const Cat::Ticker& ticker, bool numLeft, std::string_view location, Column kind,
@@ -457,6 +473,9 @@ private:
     void ClaimTasks()
     {
         Economy::TaskManager& tasks = Economy::TaskManager::Instance();
+        // The task lists look up every task's row and sort: most hand
+        // actions have no finished task to submit.
+        if (!tasks.HasTaskWaitForSubmit()) return;
         for (const auto type : {Economy::TaskMainTypeEnum::Game_Daily, Economy::TaskMainTypeEnum::Game_Achievement}) {
             for (const int id : tasks.GetTaskIdList(type)) {
                 if (tasks.GetTaskState(id) != Economy::TaskStateEnum::Wait || _declinedTasks.contains(id)) continue;
@@ -486,7 +505,10 @@ private:
                  reward();
              },
              {});
-        if (watched) ++_videos[kind];
+        if (watched) {
+            ++_videos[kind];
+            ++_rewards;
+        }
         return watched;
     }
 
@@ -515,6 +537,8 @@ private:
         while (_nextHour <= ticks) {
             _result.hours.push_back(Row());
             _nextHour += kHour;
+            _hourPlay = 0;
+            _hourIdle = 0;
         }
     }
 
@@ -553,6 +577,10 @@ private:
         row[LotteryDraws] = _draws;
         row[MouseRedPoints] = _mouseRedPoints;
         row[MouseCapReached] = CatPlay::MouseCatch::IsDayCaught() ? 1 : 0;
+        row[IdleShare] = _hourPlay > 0 ? _hourIdle / _hourPlay : 0;
+        row[PlaySeconds] = _playSeconds;
+        row[IdleSeconds] = _idleSeconds;
+        row[Rewards] = _rewards;
         return row;
     }
 
@@ -585,6 +613,12 @@ private:
     double _yuanWithdrawn = 0;
     double _spins = 0;
     double _draws = 0;
+    // Waiting and pacing, for the whole run and for the hour being played.
+    double _rewards = 0;
+    double _playSeconds = 0;
+    double _idleSeconds = 0;
+    double _hourPlay = 0;
+    double _hourIdle = 0;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -16,20 +17,38 @@ namespace {
 
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
-std::string Text(double value)
+// Figures as what they mean: yuan to the fen, rates to a tenth, counts
+// whole; past 1e15 (fish late in a run) six significant digits say more
+// than a row of digits.
+enum class Unit { Count, Rate, Yuan, Share };
+
+std::string Figure(double value, Unit unit)
 {
     if (std::isinf(value)) return "never";
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6g", value);
+    char buffer[48];
+    if (std::fabs(value) >= 1e15) {
+        std::snprintf(buffer, sizeof buffer, "%.6g", value);
+    } else {
+        const int decimals = unit == Unit::Yuan || unit == Unit::Share ? 2 : unit == Unit::Rate ? 1 : 0;
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    }
+    // "-0" and "-0.00" say nothing a plain zero does not.
+    if (std::strspn(buffer, "-0.") == std::strlen(buffer) && buffer[0] == '-') return buffer + 1;
     return buffer;
+}
+
+Unit UnitOf(std::string_view column)
+{
+    if (column.rfind("yuan", 0) == 0) return Unit::Yuan;
+    if (column == "fish_per_sec") return Unit::Rate;
+    if (column == "idle_share") return Unit::Share;
+    return Unit::Count;
 }
 
 std::string Hours(double value)
 {
     if (std::isinf(value)) return "not reached";
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1f", value);
-    return buffer;
+    return Figure(value, Unit::Rate);
 }
 
 void Check(const std::ofstream& out, const std::filesystem::path& file)
@@ -56,10 +75,10 @@ std::vector<std::array<Percentiles, ColumnCount>> HourlyPercentiles(const std::v
     return out;
 }
 
-// Hours until each level, over the players; a player who never got there
-// counts as "never".
+// Hours from the first start until each level, over the players; a player
+// who never got there counts as "never".
 std::vector<Percentiles> LevelPercentiles(const std::vector<PlayerResult>& players,
-                                          std::vector<double> PlayerResult::*list)
+                                          std::vector<double> PlayerResult::*list, double firstStart)
 {
     std::size_t levels = 0;
     for (const PlayerResult& p : players) levels = std::max(levels, (p.*list).size());
@@ -68,7 +87,7 @@ std::vector<Percentiles> LevelPercentiles(const std::vector<PlayerResult>& playe
         std::vector<double> values;
         for (const PlayerResult& p : players) {
             const auto& hours = p.*list;
-            values.push_back(level < hours.size() && hours[level] >= 0 ? hours[level] : kNever);
+            values.push_back(level < hours.size() && hours[level] >= 0 ? hours[level] - firstStart : kNever);
         }
         out.push_back(PercentilesOf(values));
     }
@@ -96,20 +115,22 @@ std::vector<Percentiles> DailyPercentiles(const std::vector<PlayerResult>& playe
 }
 
 void WriteCsv(const std::filesystem::path& file, const std::vector<std::array<Percentiles, ColumnCount>>& hours,
-              bool withBands)
+              bool withBands, double firstStart)
 {
     std::ofstream out(file);
-    out << "hour,day";
+    out << "hour,day,hours_from_first_start";
     for (const std::string_view name : ColumnNames) {
         out << "," << name;
         if (withBands) out << "," << name << "_p10," << name << "_p90";
     }
     out << "\n";
     for (std::size_t h = 0; h < hours.size(); ++h) {
-        out << h + 1 << "," << h / 24 + 1;
-        for (const Percentiles& p : hours[h]) {
-            out << "," << Text(p.p50);
-            if (withBands) out << "," << Text(p.p10) << "," << Text(p.p90);
+        out << h + 1 << "," << h / 24 + 1 << "," << Hours(static_cast<double>(h + 1) - firstStart);
+        for (std::size_t c = 0; c < ColumnCount; ++c) {
+            const Percentiles& p = hours[h][c];
+            const Unit unit = UnitOf(ColumnNames[c]);
+            out << "," << Figure(p.p50, unit);
+            if (withBands) out << "," << Figure(p.p10, unit) << "," << Figure(p.p90, unit);
         }
         out << "\n";
     }
@@ -141,7 +162,8 @@ std::vector<Percentiles> ColumnOf(const std::vector<std::array<Percentiles, Colu
 
 void WritePlots(const std::filesystem::path& outDir, const std::string& name,
                 const std::vector<std::array<Percentiles, ColumnCount>>& hours, const std::vector<Percentiles>& videos,
-                const std::vector<Percentiles>& yuan, const std::vector<Percentiles>& withdrawn, bool withBands)
+                const std::vector<Percentiles>& yuan, const std::vector<Percentiles>& withdrawn,
+                const std::vector<Percentiles>& idle, bool withBands)
 {
     const double perDay = 1.0 / 24;
     const std::string band = withBands ? " (median, dashed: 10th and 90th percentiles)" : "";
@@ -171,6 +193,12 @@ void WritePlots(const std::filesystem::path& outDir, const std::string& name,
           "yuan",
           false,
           {Series("yuan", "#d62728", yuan, 1, withBands)}}},
+        {"idle-share-per-day",
+         {name + ": share of play time with nothing to do, per day" + band,
+          "day",
+          "share",
+          false,
+          {Series("nothing to do", "#7f7f7f", idle, 1, withBands)}}},
         {"withdrawn-per-day",
          {name + ": yuan withdrawn per day" + band,
           "day",
@@ -184,32 +212,54 @@ void WritePlots(const std::filesystem::path& outDir, const std::string& name,
     }
 }
 
-// The day each track was finished, over the players.
-void WriteTracks(std::ofstream& out, const std::vector<PlayerResult>& players)
+// A figure's table cells: the median and the 10th and 90th percentiles of
+// a crowd, the one value of a single player.
+std::string Cells(const Percentiles& p, const std::function<std::string(double)>& shown, bool withBands)
 {
-    out << "\n| bonus track | finished on day (median) | 10th percentile | 90th percentile |\n"
-        << "|---|---|---|---|\n";
+    std::string cells = " | " + shown(p.p50);
+    if (withBands) cells += " | " + shown(p.p10) + " | " + shown(p.p90);
+    return cells;
+}
+
+std::string Heads(const std::string& what, bool withBands)
+{
+    return withBands ? " | " + what + " (median) | 10th percentile | 90th percentile" : " | " + what;
+}
+
+std::string Rule(int columns)
+{
+    std::string rule = "|";
+    for (int i = 0; i < columns; ++i) rule += "---|";
+    return rule + "\n";
+}
+
+// The day each track was finished, over the players.
+void WriteTracks(std::ofstream& out, const std::vector<PlayerResult>& players, bool withBands)
+{
+    out << "\n| bonus track" << Heads("finished on day", withBands) << " |\n" << Rule(withBands ? 4 : 2);
     for (std::size_t t = 0; t < TrackCount; ++t) {
         std::vector<double> days;
         days.reserve(players.size());
         for (const PlayerResult& p : players) {
             days.push_back(t < p.trackDoneDay.size() && p.trackDoneDay[t] >= 0 ? p.trackDoneDay[t] : kNever);
         }
-        const Percentiles d = PercentilesOf(days);
-        out << "| " << TrackNames[t] << " | " << Text(d.p50) << " | " << Text(d.p10) << " | " << Text(d.p90) << " |\n";
+        out << "| " << TrackNames[t]
+            << Cells(
+                   PercentilesOf(days), [](double v) { return Figure(v, Unit::Count); }, withBands)
+            << " |\n";
     }
 }
 
 // The red points the mice brought on days 1, 7 and 30, and the first day
 // the daily mouse cap was reached.
-void WriteMice(std::ofstream& out, const std::vector<PlayerResult>& players)
+void WriteMice(std::ofstream& out, const std::vector<PlayerResult>& players, bool withBands)
 {
     const auto mice = DailyPercentiles(players, [](const PlayerResult& p) { return PerDay(p, MouseRedPoints); });
-    out << "\n| day | red points from mice (median) | 10th | 90th |\n|---|---|---|---|\n";
+    const auto count = [](double v) { return Figure(v, Unit::Count); };
+    out << "\n| day" << Heads("red points from mice", withBands) << " |\n" << Rule(withBands ? 4 : 2);
     for (const std::size_t day : {1U, 7U, 30U}) {
         if (day > mice.size()) continue;
-        const Percentiles& m = mice[day - 1];
-        out << "| " << day << " | " << Text(m.p50) << " | " << Text(m.p10) << " | " << Text(m.p90) << " |\n";
+        out << "| " << day << Cells(mice[day - 1], count, withBands) << " |\n";
     }
     std::vector<double> capDays;
     for (const PlayerResult& p : players) {
@@ -223,17 +273,68 @@ void WriteMice(std::ofstream& out, const std::vector<PlayerResult>& players)
         capDays.push_back(day);
     }
     const Percentiles d = PercentilesOf(capDays);
-    out << "\nFirst day at the daily mouse cap: " << Text(d.p50) << " (10th percentile " << Text(d.p10) << ", 90th "
-        << Text(d.p90) << ").\n";
+    out << "\nFirst day at the daily mouse cap: " << count(d.p50);
+    if (withBands) out << " (10th percentile " << count(d.p10) << ", 90th " << count(d.p90) << ")";
+    out << ".\n";
 }
 
-void WriteLevels(std::ofstream& out, const std::string& what, const std::vector<Percentiles>& levels)
+void WriteLevels(std::ofstream& out, const std::string& what, const std::vector<Percentiles>& levels, bool withBands)
 {
-    out << "\n| " << what << " | hours from the first start (median) | 10th percentile | 90th percentile |\n"
-        << "|---|---|---|---|\n";
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        out << "| " << i + 1 << " | " << Hours(levels[i].p50) << " | " << Hours(levels[i].p10) << " | "
-            << Hours(levels[i].p90) << " |\n";
+    out << "\n| " << what << Heads("hours from the first start", withBands) << " |\n" << Rule(withBands ? 4 : 2);
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        out << "| " << i + 1 << Cells(levels[i], Hours, withBands) << " |\n";
+}
+
+void WriteDays(std::ofstream& out, const std::vector<Percentiles>& videos, const std::vector<Percentiles>& yuan,
+               const std::vector<Percentiles>& withdrawn, bool withBands)
+{
+    out << "\n| day" << Heads("videos watched", withBands) << Heads("yuan earned", withBands)
+        << Heads("yuan withdrawn", withBands) << " |\n"
+        << Rule(withBands ? 10 : 4);
+    const auto count = [](double v) { return Figure(v, Unit::Count); };
+    const auto money = [](double v) { return Figure(v, Unit::Yuan); };
+    for (const std::size_t day : {1U, 7U, 30U}) {
+        if (day > videos.size()) continue;
+        out << "| " << day << Cells(videos[day - 1], count, withBands) << Cells(yuan[day - 1], money, withBands)
+            << Cells(withdrawn[day - 1], money, withBands) << " |\n";
+    }
+}
+
+// Per player and day, `part` over `whole` (both cumulative columns); `empty`
+// for a day without any `whole`.
+std::vector<double> RatioPerDay(const PlayerResult& p, Column part, Column whole, double scale, double empty)
+{
+    const std::vector<double> a = PerDay(p, part);
+    const std::vector<double> b = PerDay(p, whole);
+    std::vector<double> out;
+    for (std::size_t d = 0; d < a.size(); ++d) out.push_back(b[d] > 0 ? a[d] / b[d] * scale : empty);
+    return out;
+}
+
+// Waiting and pacing: the share of play time with nothing to do in the
+// first hour of play and on days 1, 7 and 30, and the mean minutes of play
+// between two rewards those days.
+void WritePacing(std::ofstream& out, const std::vector<PlayerResult>& players,
+                 const std::vector<std::array<Percentiles, ColumnCount>>& hours, const std::vector<Percentiles>& idle,
+                 double firstStart, bool withBands)
+{
+    const auto perReward = DailyPercentiles(players, [](const PlayerResult& p) {
+        return RatioPerDay(p, PlaySeconds, Rewards, 1.0 / 60, kNever);
+    });
+    const auto share = [](double v) { return Figure(v, Unit::Share); };
+    const auto minutes = [](double v) { return std::isinf(v) ? std::string("no reward") : Figure(v, Unit::Rate); };
+    out << "\n| waiting" << Heads("share of play time with nothing to do", withBands)
+        << Heads("minutes of play per reward", withBands) << " |\n"
+        << Rule(withBands ? 7 : 3);
+    const auto first = static_cast<std::size_t>(firstStart);
+    if (first < hours.size()) {
+        out << "| first hour of play" << Cells(hours[first][IdleShare], share, withBands)
+            << (withBands ? " | | | |\n" : " | |\n");
+    }
+    for (const std::size_t day : {1U, 7U, 30U}) {
+        if (day > idle.size()) continue;
+        out << "| day " << day << Cells(idle[day - 1], share, withBands)
+            << Cells(perReward[day - 1], minutes, withBands) << " |\n";
     }
 }
 
@@ -266,36 +367,34 @@ void WriteReport(const SimConfig& config, const ResultsByProfile& results, const
     std::ofstream summary(summaryFile);
     summary << "# Simulation summary\n\n"
             << "Tables: " << config.tables.string() << "; " << config.days << " days; seed " << config.seed << "; "
-            << config.players << " player(s).\n";
+            << config.players << " player(s).\n\n"
+            << "Hours count from each player's first start (its profile's first session on day 1); the CSV's "
+               "hours_from_first_start column counts the same way.\n";
     for (std::size_t k = 0; k < config.profiles.size(); ++k) {
         const std::vector<PlayerResult>& players = results[k];
-        const std::string& name = config.profiles[k].name;
-        summary << "\n## " << name << " (" << players.size() << " player(s))\n";
+        const SimProfile& profile = config.profiles[k];
+        summary << "\n## " << profile.name << " (" << players.size() << " player(s))\n";
         if (players.empty()) continue;
         const bool withBands = players.size() > 1;
+        const double firstStart = FirstStartHour(profile);
         const auto hours = HourlyPercentiles(players);
         const auto videos = DailyPercentiles(players, [](const PlayerResult& p) { return PerDay(p, VideosTotal); });
         const auto yuan = DailyPercentiles(players, [](const PlayerResult& p) { return PerDay(p, YuanEarned); });
         const auto withdrawn =
             DailyPercentiles(players, [](const PlayerResult& p) { return PerDay(p, YuanWithdrawn); });
-        WriteCsv(outDir / (name + ".csv"), hours, withBands);
-        WritePlots(outDir, name, hours, videos, yuan, withdrawn, withBands);
-        WriteLevels(summary, "cat level", LevelPercentiles(players, &PlayerResult::catLevelHour));
-        WriteLevels(summary, "cattery level", LevelPercentiles(players, &PlayerResult::catteryLevelHour));
-        WriteTracks(summary, players);
-        WriteMice(summary, players);
-        summary << "\n| day | videos watched (median) | 10th | 90th | yuan earned (median) | 10th | 90th "
-                   "| yuan withdrawn (median) | 10th | 90th |\n"
-                << "|---|---|---|---|---|---|---|---|---|---|\n";
-        for (const std::size_t day : {1U, 7U, 30U}) {
-            if (day > videos.size()) continue;
-            const Percentiles& v = videos[day - 1];
-            const Percentiles& y = yuan[day - 1];
-            const Percentiles& w = withdrawn[day - 1];
-            summary << "| " << day << " | " << Text(v.p50) << " | " << Text(v.p10) << " | " << Text(v.p90) << " | "
-                    << Text(y.p50) << " | " << Text(y.p10) << " | " << Text(y.p90) << " | " << Text(w.p50) << " | "
-                    << Text(w.p10) << " | " << Text(w.p90) << " |\n";
-        }
+        WriteCsv(outDir / (profile.name + ".csv"), hours, withBands, firstStart);
+        const auto idle = DailyPercentiles(players, [](const PlayerResult& p) {
+            return RatioPerDay(p, IdleSeconds, PlaySeconds, 1, 0);
+        });
+        WritePlots(outDir, profile.name, hours, videos, yuan, withdrawn, idle, withBands);
+        WriteLevels(summary, "cat level", LevelPercentiles(players, &PlayerResult::catLevelHour, firstStart),
+                    withBands);
+        WriteLevels(summary, "cattery level", LevelPercentiles(players, &PlayerResult::catteryLevelHour, firstStart),
+                    withBands);
+        WriteTracks(summary, players, withBands);
+        WriteMice(summary, players, withBands);
+        WriteDays(summary, videos, yuan, withdrawn, withBands);
+        WritePacing(summary, players, hours, idle, firstStart, withBands);
     }
     Check(summary, summaryFile);
 }

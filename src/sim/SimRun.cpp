@@ -1,6 +1,7 @@
 #include "SimRun.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -15,11 +18,10 @@
 #include "Log.h"
 #include "SimPlayer.h"
 #include "SimReport.h"
+#include "SimResultsFile.h"
 
 namespace Velkgame::Sim {
 namespace {
-
-long TotalDays(const SimConfig& config) { return static_cast<long>(config.players) * config.days; }
 
 PlayerResult PlayOne(const SimConfig& config, const SimTables& tables, int index, const SimPlayer::DayDone& dayDone)
 {
@@ -27,46 +29,10 @@ PlayerResult PlayOne(const SimConfig& config, const SimTables& tables, int index
     return SimPlayer(config, tables, profile, index).Run(dayDone);
 }
 
-void Keep(ResultsByProfile& results, const SimConfig& config, int index, PlayerResult result)
-{
-    results[ProfileOfPlayer(config, index)].push_back(std::move(result));
-}
-
-// A worker's results file: for each player its index, the count of its
-// numbers and the numbers.
-void WriteWorkerFile(const std::filesystem::path& file, const std::vector<std::pair<int, std::vector<double>>>& players)
-{
-    std::ofstream out(file, std::ios::binary);
-    for (const auto& [index, numbers] : players) {
-        const auto count = static_cast<std::uint64_t>(numbers.size());
-        out.write(reinterpret_cast<const char*>(&index), sizeof index);
-        out.write(reinterpret_cast<const char*>(&count), sizeof count);
-        out.write(reinterpret_cast<const char*>(numbers.data()), static_cast<std::streamsize>(count * sizeof(double)));
-    }
-    if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
-}
-
-void ReadWorkerFile(const std::filesystem::path& file, const SimConfig& config, ResultsByProfile& results)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("a worker left no results in " + file.string());
-    int index = 0;
-    std::uint64_t count = 0;
-    while (in.read(reinterpret_cast<char*>(&index), sizeof index)) {
-        if (!in.read(reinterpret_cast<char*>(&count), sizeof count)) break;
-        std::vector<double> numbers(count);
-        in.read(reinterpret_cast<char*>(numbers.data()), static_cast<std::streamsize>(count * sizeof(double)));
-        PlayerResult result;
-        if (!in || index < 0 || index >= config.players || !Unflatten(numbers, result)) {
-            throw std::runtime_error("damaged worker results in " + file.string());
-        }
-        Keep(results, config, index, std::move(result));
-    }
-}
-
 // The children each play every workers-th player and write their results
 // to a file; a byte per player-day on the shared pipe drives the progress.
-ResultsByProfile PlayInWorkers(const SimConfig& config, const SimTables& tables, int workers, const Progress& progress)
+IndexedResults PlayInWorkers(const SimConfig& config, const SimTables& tables, const std::vector<int>& players,
+                             int workers, const Progress& progress)
 {
     const std::filesystem::path scratch =
         std::filesystem::temp_directory_path() / ("catmerge-sim-" + std::to_string(::getpid()));
@@ -81,15 +47,14 @@ ResultsByProfile PlayInWorkers(const SimConfig& config, const SimTables& tables,
             ::close(pipeFds[0]);
             int code = 0;
             try {
-                std::vector<std::pair<int, std::vector<double>>> mine;
-                for (int i = w; i < config.players; i += workers) {
-                    const PlayerResult result = PlayOne(config, tables, i, [fd = pipeFds[1]](int) {
-                        const char tick = 1;
-                        [[maybe_unused]] const ssize_t n = ::write(fd, &tick, 1);
-                    });
-                    mine.emplace_back(i, Flatten(result));
+                IndexedResults mine;
+                for (std::size_t j = w; j < players.size(); j += workers) {
+                    mine.emplace_back(players[j], PlayOne(config, tables, players[j], [fd = pipeFds[1]](int) {
+                                          const char tick = 1;
+                                          [[maybe_unused]] const ssize_t n = ::write(fd, &tick, 1);
+                                      }));
                 }
-                WriteWorkerFile(scratch / std::to_string(w), mine);
+                WriteResultsFile(scratch / std::to_string(w), mine);
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "simulation worker %d: %s\n", w, e.what());
                 code = 1;
@@ -107,7 +72,7 @@ ResultsByProfile PlayInWorkers(const SimConfig& config, const SimTables& tables,
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         done += n;
-        if (progress) progress(done, TotalDays(config));
+        if (progress) progress(done, static_cast<long>(players.size()) * config.days);
     }
     ::close(pipeFds[0]);
     bool failed = false;
@@ -116,65 +81,134 @@ ResultsByProfile PlayInWorkers(const SimConfig& config, const SimTables& tables,
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
         failed = failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
     }
-    ResultsByProfile results(config.profiles.size());
+    IndexedResults results;
     try {
         if (failed) throw std::runtime_error("a simulation worker failed");
-        for (int w = 0; w < workers; ++w) ReadWorkerFile(scratch / std::to_string(w), config, results);
+        for (int w = 0; w < workers; ++w) ReadResultsFile(scratch / std::to_string(w), results);
     } catch (...) {
         std::filesystem::remove_all(scratch);
         throw;
     }
     std::filesystem::remove_all(scratch);
+    std::sort(results.begin(), results.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return results;
+}
+
+// The cores this process may run on: a batch engine's task (a Slurm task,
+// a shard under taskset) is often given fewer than the machine has.
+int UsableCores()
+{
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+}
+
+// The progress line on `err`, once a percent.
+Progress ProgressLine(std::ostream& err, const std::string& what)
+{
+    return [&err, what, lastPercent = -1](long done, long total) mutable {
+        const auto percent = static_cast<int>(done * 100 / std::max(1L, total));
+        if (percent == lastPercent) return;
+        lastPercent = percent;
+        err << "\r" << what << ": " << percent << "%" << std::flush;
+    };
+}
+
+// Runs `body`, answering 0, or 2 for refused input (nothing written) and 1
+// for a failure on the way, with the reason on `err`.
+int Guarded(const char* command, std::ostream& err, const std::function<void()>& body)
+{
+    try {
+        body();
+        return 0;
+    } catch (const SimInputError& e) {
+        Engine::Log::SetSink({});
+        err << "\n" << command << ": " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        Engine::Log::SetSink({});
+        err << "\n" << command << ": " << e.what() << "\n";
+        return 1;
+    }
 }
 
 }  // namespace
 
-ResultsByProfile PlayAll(const SimConfig& config, const SimTables& tables, int workers, const Progress& progress)
+IndexedResults PlayPlayers(const SimConfig& config, const SimTables& tables, const std::vector<int>& players,
+                           int workers, const Progress& progress)
 {
-    workers = std::clamp(workers, 1, config.players);
-    if (workers > 1) return PlayInWorkers(config, tables, workers, progress);
-    ResultsByProfile results(config.profiles.size());
+    workers = std::clamp(workers, 1, std::max(1, static_cast<int>(players.size())));
+    if (workers > 1) return PlayInWorkers(config, tables, players, workers, progress);
+    IndexedResults results;
     long done = 0;
-    for (int i = 0; i < config.players; ++i) {
-        Keep(results, config, i, PlayOne(config, tables, i, [&](int) {
-                 if (progress) progress(++done, TotalDays(config));
-             }));
+    const long total = static_cast<long>(players.size()) * config.days;
+    for (const int i : players) {
+        results.emplace_back(i, PlayOne(config, tables, i, [&](int) {
+                                 if (progress) progress(++done, total);
+                             }));
     }
     return results;
 }
 
-int RunSimulation(const std::filesystem::path& file, const std::filesystem::path& outDir, std::ostream& out,
-                  std::ostream& err)
+ResultsByProfile ByProfile(const SimConfig& config, IndexedResults players)
 {
-    try {
+    ResultsByProfile results(config.profiles.size());
+    for (auto& [index, result] : players) results[ProfileOfPlayer(config, index)].push_back(std::move(result));
+    return results;
+}
+
+ResultsByProfile PlayAll(const SimConfig& config, const SimTables& tables, int workers, const Progress& progress)
+{
+    std::vector<int> players(static_cast<std::size_t>(config.players));
+    std::iota(players.begin(), players.end(), 0);
+    return ByProfile(config, PlayPlayers(config, tables, players, workers, progress));
+}
+
+int RunSimulation(const std::filesystem::path& file, const std::filesystem::path& outDir, const std::string& shardText,
+                  std::ostream& out, std::ostream& err)
+{
+    return Guarded("--simulate", err, [&] {
+        const std::optional<Shard> shard =
+            shardText.empty() ? std::nullopt : std::optional<Shard>(ParseShard(shardText));
         const SimConfig config = LoadSimConfig(file);
         const SimTables tables(config.tables);
+        std::vector<int> players;
+        for (int i = 0; i < config.players; ++i) {
+            if (!shard || shard->Has(i)) players.push_back(i);
+        }
         std::filesystem::create_directories(outDir);
         // The models log at debug level on every merge; only errors say
         // something an operator must see.
         Engine::Log::SetSink([&err](Engine::LogLevel level, std::string_view line) {
             if (level == Engine::LogLevel::Error) err << "\n" << line << "\n";
         });
-        const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-        int lastPercent = -1;
-        const ResultsByProfile results = PlayAll(config, tables, cores, [&](long done, long total) {
-            const auto percent = static_cast<int>(done * 100 / total);
-            if (percent == lastPercent) return;
-            lastPercent = percent;
-            err << "\rsimulating " << config.players << " player(s) x " << config.days << " days: " << percent << "%"
-                << std::flush;
-        });
+        const int cores = UsableCores();
+        std::string what =
+            "simulating " + std::to_string(players.size()) + " player(s) x " + std::to_string(config.days) + " days";
+        if (shard) what += " (shard " + std::to_string(shard->index) + "/" + std::to_string(shard->count) + ")";
+        IndexedResults results = PlayPlayers(config, tables, players, cores, ProgressLine(err, what));
         Engine::Log::SetSink({});
         err << "\n";
-        WriteReport(config, results, outDir);
-        out << "simulation written to " << outDir.string() << "\n";
-        return 0;
-    } catch (const std::exception& e) {
-        Engine::Log::SetSink({});
-        err << "\n--simulate: " << e.what() << "\n";
-        return 1;
-    }
+        if (shard) {
+            WriteShard(outDir, config, *shard, results);
+            out << "shard " << shard->index << "/" << shard->count << " written to " << outDir.string()
+                << " (merge the shards with --merge)\n";
+        } else {
+            WriteReport(config, ByProfile(config, std::move(results)), outDir);
+            out << "simulation written to " << outDir.string() << "\n";
+        }
+    });
+}
+
+int RunMerge(const std::vector<std::filesystem::path>& shardDirs, const std::filesystem::path& outDir,
+             std::ostream& out, std::ostream& err)
+{
+    return Guarded("--merge", err, [&] {
+        auto [config, players] = ReadShards(shardDirs);
+        std::filesystem::create_directories(outDir);
+        WriteReport(config, ByProfile(config, std::move(players)), outDir);
+        out << "merged " << shardDirs.size() << " shard(s) into " << outDir.string() << "\n";
+    });
 }
 
 }  // namespace Velkgame::Sim

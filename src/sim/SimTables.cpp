@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "SimConfig.h"
 #include "tablestore/TableManager.h"
 
 namespace Velkgame::Sim {
@@ -36,7 +37,7 @@ SimTables::SimTables(const std::filesystem::path& dir)
     if (issues.empty()) return;
     std::string text = "the tables in " + dir.string() + " cannot be simulated:";
     for (const Records::TableIssue& issue : issues) text += "\n  " + issue.ToString();
-    throw std::runtime_error(text);
+    throw SimInputError(text);
 }
 
 void SimTables::Install() const

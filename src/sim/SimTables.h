@@ -11,8 +11,8 @@ namespace Velkgame::Sim {
 
 class SimTables {
 public:
-    // Reads the eleven tables of `dir`; std::runtime_error listing the
-    // findings when a table is missing or malformed.
+    // Reads the eleven tables of `dir`; SimInputError listing the findings
+    // when a table is missing or malformed.
     explicit SimTables(const std::filesystem::path& dir);
 
     // Replaces every table of the table store with these.

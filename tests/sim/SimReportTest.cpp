@@ -106,6 +106,32 @@ TEST(SvgPlotTest, LogScaleLeavesOutPointsAtOrBelowZeroAndEscapesText)
 
 class SimReportTest : public SimFixture {};
 
+TEST_F(SimReportTest, FiguresAreRoundedToWhatTheyMean)
+{
+    SimConfig config;
+    config.days = 1;
+    config.players = 1;
+    config.profiles.resize(1);
+    config.profiles[0].name = "one";
+    config.profiles[0].firstHour = 0;
+    PlayerResult p = Steady(1, 1);
+    for (HourRow& row : p.hours) {
+        row[Yuan] = 0.0148001;
+        row[FishPerSec] = 12.3499;
+        row[Fish] = 3.6e20;
+        row[Merges] = 41.9999;
+    }
+    WriteReport(config, {{p}}, _dir);
+    const std::string csv = Read(_dir / "one.csv");
+    const std::string row = csv.substr(csv.rfind("\n24,"));
+    EXPECT_EQ(row.find("\n24,1,24.0,3.6e+20,"), 0U) << row;
+    EXPECT_NE(row.find(",12.3,"), std::string::npos) << row;
+    EXPECT_NE(row.find(",0.01,"), std::string::npos) << row;
+    EXPECT_NE(row.find(",42,"), std::string::npos) << row;
+    EXPECT_EQ(csv.find("0.0148"), std::string::npos);
+    EXPECT_EQ(csv.find("12.34"), std::string::npos);
+}
+
 TEST_F(SimReportTest, WritesACsvPerProfileWithBandsForManyPlayersThePlotsAndTheSummary)
 {
     SimConfig config;
@@ -118,10 +144,12 @@ TEST_F(SimReportTest, WritesACsvPerProfileWithBandsForManyPlayersThePlotsAndTheS
     WriteReport(config, results, _dir);
 
     const std::string crowd = Read(_dir / "crowd.csv");
-    EXPECT_EQ(crowd.substr(0, crowd.find('\n')).find("hour,day,fish,fish_p10,fish_p90,"), 0U);
+    EXPECT_EQ(crowd.substr(0, crowd.find('\n')).find("hour,day,hours_from_first_start,fish,fish_p10,fish_p90,"), 0U);
     EXPECT_EQ(std::count(crowd.begin(), crowd.end(), '\n'), 1 + 48);
     const std::string solo = Read(_dir / "solo.csv");
-    EXPECT_EQ(solo.find("hour,day,fish,fish_earned,fish_per_sec,"), 0U);
+    EXPECT_EQ(solo.find("hour,day,hours_from_first_start,fish,fish_earned,fish_per_sec,"), 0U);
+    // The default profile first starts at 8:00: hour 9 ends an hour in.
+    EXPECT_NE(solo.find("\n9,1,1.0,"), std::string::npos);
     for (const char* plot : {"best-cat", "fish-per-sec", "videos-per-day", "yuan-per-day", "withdrawn-per-day"}) {
         EXPECT_TRUE(std::filesystem::exists(_dir / ("crowd-" + std::string(plot) + ".svg"))) << plot;
     }
@@ -129,12 +157,17 @@ TEST_F(SimReportTest, WritesACsvPerProfileWithBandsForManyPlayersThePlotsAndTheS
     EXPECT_NE(summary.find("## crowd (3 player(s))"), std::string::npos);
     // Videos per day of day 1: 24, 48, 72 over the crowd.
     EXPECT_NE(summary.find("| 1 | 48 | 24 | 72 |"), std::string::npos) << summary;
-    // Level 2 at hour 24 for everyone.
-    EXPECT_NE(summary.find("| 2 | 24.0 | 24.0 | 24.0 |"), std::string::npos) << summary;
+    // Level 2 at hour 24 for everyone: 16 hours after the first start at 8:00.
+    EXPECT_NE(summary.find("| 2 | 16.0 | 16.0 | 16.0 |"), std::string::npos) << summary;
     // Half a yuan withdrawn on day 1 by each; the cash task on day 2, the rest never.
-    EXPECT_NE(summary.find("| 0.5 | 0.5 | 0.5 |\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("| 0.50 | 0.50 | 0.50 |\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("| cash task | 2 | 2 | 2 |"), std::string::npos) << summary;
     EXPECT_NE(summary.find("| special draw | never | never | never |"), std::string::npos) << summary;
+    // A single player has one column of figures.
+    const std::string soloPart = summary.substr(summary.find("## solo"));
+    EXPECT_NE(soloPart.find("| cat level | hours from the first start |\n|---|---|\n"), std::string::npos) << soloPart;
+    EXPECT_NE(soloPart.find("| 1 | 96 | 0.00 | 0.50 |\n"), std::string::npos) << soloPart;
+    EXPECT_EQ(soloPart.find("percentile"), std::string::npos) << soloPart;
     // Day 7 and 30 are past the run.
     EXPECT_EQ(summary.find("| 7 |"), std::string::npos);
 }

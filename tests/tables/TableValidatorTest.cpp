@@ -22,12 +22,39 @@ std::string Lines(const std::vector<TableIssue>& issues)
     return text;
 }
 
-TEST_F(TableValidatorTest, ShippedTablesAreClean)
+TEST_F(TableValidatorTest, ShippedTablesAreCleanAndTheCheckSaysSoWithItsWarnings)
 {
     std::ostringstream out;
     int code = RunTableCheck(TableTest::ShippedTables(), out);
-    EXPECT_EQ(out.str(), "");
     EXPECT_EQ(code, 0);
+    const std::string text = out.str();
+    // The shipped cash lottery shows 5, 50, 1 and 100 yuan, the wheel 0.3
+    // and 10 yuan, none of them winnable.
+    EXPECT_NE(text.find("warning: TableWheel.json:9: Id 8: Weight: \"100元\" is shown on the cash lottery but can "
+                        "never be won (weight 0)\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("warning: TableWheel.json:17: Id 16: Weight: \"10元现金\" is shown on the lucky wheel"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 7) << text;
+    const std::size_t rows = TableValidator::Check(TableTest::ShippedTables()).rows;
+    EXPECT_GT(rows, 200U);
+    EXPECT_EQ(text.substr(text.rfind("tables OK")), "tables OK: 11 files, " + std::to_string(rows) + " rows\n");
+}
+
+TEST_F(TableValidatorTest, FindingsNameTheLineOfTheRecordAndARepeatedIdItsRepetition)
+{
+    TempDir dir;
+    dir.CopyShippedTables();
+    // One record a line, as the shipped tables are written.
+    dir.Write("TableHelp.json",
+              "[\n{\"Id\": 1, \"Title\": \"a\", \"Content\": \"b\"},\n"
+              "{\"Id\": 2, \"Title\": 5, \"Content\": \"b\"},\n"
+              "{\"Id\": 1, \"Title\": \"c\", \"Content\": \"d\"}\n]");
+    const std::string text = Lines(TableValidator::Validate(dir.Path()));
+    EXPECT_NE(text.find("TableHelp.json:3: Id 2: Title: expected a text, got number\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("TableHelp.json:4: Id 1: Id: duplicate Id\n"), std::string::npos) << text;
 }
 
 TEST_F(TableValidatorTest, CheckCommandPrintsOneLinePerFindingAndFails)
@@ -38,7 +65,7 @@ TEST_F(TableValidatorTest, CheckCommandPrintsOneLinePerFindingAndFails)
     std::ostringstream out;
     EXPECT_EQ(RunTableCheck(dir.Path(), out), 1);
     std::string text = out.str();
-    EXPECT_NE(text.find("TableHelp.json: Id 1: Title: expected a text, got number\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("TableHelp.json:1: Id 1: Title: expected a text, got number\n"), std::string::npos) << text;
     EXPECT_NE(text.find("TableHelp.json: Id 2: Id: missing help text\n"), std::string::npos) << text;
     EXPECT_EQ(text.back(), '\n');
 }

@@ -16,4 +16,8 @@ void CheckTasks(const TableSet& set, std::vector<Records::TableIssue>& issues); 
 void CheckAccounts(const TableSet& set, std::vector<Records::TableIssue>& issues);  // TableVipGrade, TableWithdraw
 void CheckTexts(const TableSet& set, std::vector<Records::TableIssue>& issues);     // TableHelp, TableFakeRankName
 
+// Not faults, but what a designer wants to know: prizes the wheel or the
+// lottery shows that no one can win (weight 0).
+void WarnUnwinnablePrizes(const TableSet& set, std::vector<Records::TableIssue>& warnings);  // TableWheel
+
 }  // namespace Velkgame::Tables::TableCheck

@@ -13,13 +13,25 @@
 
 namespace Velkgame::Tables {
 
-class TableValidator {
-public:
-    static std::vector<Records::TableIssue> Validate(const std::filesystem::path& dir);
+struct TableCheckResult {
+    std::vector<Records::TableIssue> findings;
+    // Shown, but the tables are usable.
+    std::vector<Records::TableIssue> warnings;
+    int files = 0;  // the tables found
+    std::size_t rows = 0;
 };
 
-// The `--check-tables DIR` command: prints each finding on its own line and
-// answers the exit code, 0 when the tables are clean and 1 otherwise.
+class TableValidator {
+public:
+    // The findings carry the line of their record or field.
+    static std::vector<Records::TableIssue> Validate(const std::filesystem::path& dir);
+    static TableCheckResult Check(const std::filesystem::path& dir);
+};
+
+// The `--check-tables DIR` command: prints each finding on its own line,
+// then each warning ("warning: ..."), then "tables OK: N files, M rows" when
+// nothing is broken; answers the exit code, 0 when the tables are clean
+// (warnings or not) and 1 otherwise.
 int RunTableCheck(const std::filesystem::path& dir, std::ostream& out);
 
 }  // namespace Velkgame::Tables
