@@ -277,12 +277,16 @@ void SdkManager::OnApplyCashOut(int code, std::string_view msg)
         HostScreens::TipMessage(msg);
         return;
     }
+    // Taken, so a repeated answer spends nothing. Spent before the account
+    // data is asked for: the refreshed draw points and progress already
+    // count this withdrawal and must not be spent from again.
+    const int withdrawId = std::exchange(S().waitingWithdrawId, 0);
+    if (withdrawId != 0) WithdrawAcceptedEvent::NotifyEvent(withdrawId);
     RequestAccountInfo();
     S().isWithdrawHistoryChanged = true;
-    if (auto td = Core::TableManager::GetTableItem<Records::WithdrawTableDataItem>(S().waitingWithdrawId)) {
+    if (auto td = Core::TableManager::GetTableItem<Records::WithdrawTableDataItem>(withdrawId)) {
         StatisticUtils::ReportWithdraw(td->CashOutType);
     }
-    S().waitingWithdrawId = 0;
 }
 
 void SdkManager::RequestAccountInfo()
@@ -338,6 +342,9 @@ void SdkManager::AddCommonVideoAward()
 
 void SdkManager::RunLogoutSequence()
 {
+    // A withdrawal answered after the log-out belongs to the user who left:
+    // it must not spend from the next one.
+    S().waitingWithdrawId = 0;
     LogoutEvent::NotifyEvent();
     // The screens go before the account data: dropping it switches the user,
     // which reloads the board, and a screen still listening would read the
