@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "AndroidMessageListener.h"
 #include "BridgeEvents.h"
 #include "HostScreens.h"
 #include "StaticState.h"
@@ -345,6 +346,7 @@ void SdkManager::RunLogoutSequence()
     // A withdrawal answered after the log-out belongs to the user who left:
     // it must not spend from the next one.
     S().waitingWithdrawId = 0;
+    AndroidMessageListener::LoggedOut();
     LogoutEvent::NotifyEvent();
     // The screens go before the account data: dropping it switches the user,
     // which reloads the board, and a screen still listening would read the

@@ -86,6 +86,7 @@ void HostFixture::LoginEconomy()
 {
     Velkgame::Economy::TaskManager::Instance().LoadData();
     Velkgame::Economy::ClientDataManager::InitData();
+    Velkgame::Host::AndroidMessageListener::SetGameReady(true);
 }
 
 void HostFixture::Frames(int count, double seconds)
