@@ -238,6 +238,10 @@ void AndroidMessageListener::OnInit(std::string_view msg)
 void AndroidMessageListener::OnLogin(std::string_view msg)
 {
     LogReceived("OnLogin; msg=", msg);
+    if (SdkManager::TakeStaleLoginAnswer()) {
+        Core::ZLog::W(TAG, "OnLogin; answers a login asked before the log-out; ignored, the login screen asks again");
+        return;
+    }
     // Login completes whatever the code, so the login screen can decide from
     // the (possibly unchanged) user id.
     if (TakeUserInfoAnswer("OnLogin", msg)) SdkManager::CompleteLogin();
@@ -246,6 +250,11 @@ void AndroidMessageListener::OnLogin(std::string_view msg)
 void AndroidMessageListener::OnBindWeChat(std::string_view msg)
 {
     LogReceived("OnBindWechat; msg=", msg);
+    if (SdkManager::TakeStaleBindAnswer()) {
+        Core::ZLog::W(TAG,
+                      "OnBindWeChat; answers a binding asked before the log-out; ignored, the login screen asks again");
+        return;
+    }
     if (TakeUserInfoAnswer("OnBindWeChat", msg)) SdkManager::CompleteBindWeChat();
 }
 

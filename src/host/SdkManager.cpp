@@ -1,5 +1,6 @@
 #include "SdkManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "AndroidMessageListener.h"
@@ -39,6 +40,12 @@ struct BridgeState {
     bool isWithdrawHistoryChanged = true;
     bool isVideoPlaying = false;
     int waitingWithdrawId = 0;
+    // Login and binding requests whose answers are due; a log-out turns
+    // them into answers to ignore, which arrive before any later one's.
+    int loginsAwaited = 0;
+    int bindsAwaited = 0;
+    int staleLogins = 0;
+    int staleBinds = 0;
     // An operation with steps after its host call is running; the answers
     // its host gave from inside the call wait here until those steps ran.
     bool inOperation = false;
@@ -58,6 +65,14 @@ void InvokeAndClear(Action& stored)
 {
     Action callback = std::exchange(stored, nullptr);
     callback();
+}
+
+// One of the answers still due to requests made before a log-out, taken.
+bool TakeStale(int& stale)
+{
+    if (stale == 0) return false;
+    --stale;
+    return true;
 }
 
 // A copy runs, so a callback that replaces the stored one stays safe.
@@ -98,6 +113,7 @@ void SdkManager::Login(Action onLoginCallback)
 {
     Core::ZLog::D(TAG, "Login");
     S().s_onLoginCallback = std::move(onLoginCallback);
+    ++S().loginsAwaited;
     CallAndroidStaticMethod("login");
 }
 
@@ -105,6 +121,7 @@ void SdkManager::BindWeChat(Action onBindWeChatCallback)
 {
     Core::ZLog::D(TAG, "BindWeChat");
     S().s_onBindWeChatCallback = std::move(onBindWeChatCallback);
+    ++S().bindsAwaited;
     CallAndroidStaticMethod("bindWeChat");
 }
 
@@ -346,6 +363,8 @@ void SdkManager::RunLogoutSequence()
     // A withdrawal answered after the log-out belongs to the user who left:
     // it must not spend from the next one.
     S().waitingWithdrawId = 0;
+    S().staleLogins += std::exchange(S().loginsAwaited, 0);
+    S().staleBinds += std::exchange(S().bindsAwaited, 0);
     AndroidMessageListener::LoggedOut();
     LogoutEvent::NotifyEvent();
     // The screens go before the account data: dropping it switches the user,
@@ -364,17 +383,27 @@ void SdkManager::CompleteInit()
 void SdkManager::CompleteLogin()
 {
     Core::ZLog::D(TAG, "OnLogin");
+    S().loginsAwaited = std::max(S().loginsAwaited - 1, 0);
     InvokeAndClear(S().s_onLoginCallback);
 }
 
 void SdkManager::CompleteBindWeChat()
 {
     Core::ZLog::D(TAG, "OnBindWeChat");
+    S().bindsAwaited = std::max(S().bindsAwaited - 1, 0);
     InvokeAndClear(S().s_onBindWeChatCallback);
 }
 
 // Cleared too, so a later host answer cannot run the binding twice.
-void SdkManager::CompleteBindWeChatLocally() { InvokeAndClear(S().s_onBindWeChatCallback); }
+void SdkManager::CompleteBindWeChatLocally()
+{
+    S().bindsAwaited = std::max(S().bindsAwaited - 1, 0);
+    InvokeAndClear(S().s_onBindWeChatCallback);
+}
+
+bool SdkManager::TakeStaleLoginAnswer() { return TakeStale(S().staleLogins); }
+
+bool SdkManager::TakeStaleBindAnswer() { return TakeStale(S().staleBinds); }
 
 bool SdkManager::IsBannerDisplay() { return S().isBannerDisplay; }
 bool SdkManager::IsNativeBannerDisplay() { return S().isNativeBannerDisplay; }

@@ -118,6 +118,10 @@ public:
     // the video for the game tasks (both awards as events) and takes the
     // server's coin; 220 does nothing; any other code runs the failure callback.
     static void OnShowAdReward(int res, const PlayRewardVideoCompleteApiBean* data);
+    // True, once each, for the answers to the login and binding requests
+    // made before a log-out: they belong to nobody now and are ignored.
+    static bool TakeStaleLoginAnswer();
+    static bool TakeStaleBindAnswer();
     // True once for each reward-video request: the host's answer to it.
     static bool TakeAwaitedVideoAnswer();
     // The host's answer to "applyCashOut".

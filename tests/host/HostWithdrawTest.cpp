@@ -24,18 +24,11 @@ protected:
     void SetUp() override
     {
         HostFixture::SetUp();
-        // A host application: no local host answers behind the recorder.
-        SdkManager::IsLocalDebug = false;
-        _host.next = nullptr;
+        UseHostApplication();
         Deliver("OnLogin", Login);
         LoginEconomy();
         ClientDataManager::CurrencyManager().LocalIncreaseRedPoint(4500.f, true);
         ClientDataManager::CurrencyManager().OnSyncServerDrawPoint(25, 0);
-    }
-    void TearDown() override
-    {
-        SdkManager::IsLocalDebug = true;
-        HostFixture::TearDown();
     }
     float StoredRedPoint() const { return (*ReadRecord("ClientCurrency", "h1"))["RedPoint"].get<float>(); }
 };
