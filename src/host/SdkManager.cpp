@@ -13,6 +13,7 @@
 #include "audio/SettingManager.h"
 #include "log/ZLog.h"
 #include "tablestore/TableManager.h"
+#include "timer/TimerManager.h"
 
 namespace Velkgame::Host {
 namespace {
@@ -32,6 +33,8 @@ struct BridgeState {
     Action s_onShowAdBannerCallback;
     Action s_onHideAdBannerCallback;
     Action s_onShowAdNativeBannerCallback;
+    // The latest native-banner request, so the wait of an older one ends quietly.
+    int nativeBannerRequest = 0;
     Action s_onHideAdNativeBannerCallback;
     int s_androidSdkLevel = -1;
     bool isBannerDisplay = false;
@@ -239,7 +242,19 @@ void SdkManager::ShowAdNativeBanner(Action callback)
     Core::ZLog::D(TAG, "ShowAdNativeBanner");
     S().s_onShowAdNativeBannerCallback = std::move(callback);
     S().isNativeBannerDisplay = true;
+    const int request = ++S().nativeBannerRequest;
     CallAndroidStaticMethod("showAdNativeBanner");
+    // The red-point and draw-point popups count down only once the banner
+    // answered; a host that never does must not hold them.
+    Core::TimerManager::AddTimeout(
+        [request] {
+            if (request != S().nativeBannerRequest || !S().s_onShowAdNativeBannerCallback) return;
+            Core::ZLog::W(TAG, "ShowAdNativeBanner; no answer within " +
+                                   std::to_string(static_cast<int>(NativeBannerAnswerSeconds)) +
+                                   " s; going on as if the banner failed");
+            CompleteShowAdNativeBanner(HostCodeNoAnswer);
+        },
+        NativeBannerAnswerSeconds, Core::TimerTickType::GameTick);
 }
 
 void SdkManager::HideAdNativeBanner(Action callback)

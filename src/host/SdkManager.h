@@ -72,8 +72,11 @@ public:
 
     static void ShowAdBanner(Action callback = {});
     static void HideAdBanner(Action callback = {});
-    // Local mode: the local host completes it 0.5 s of game time later.
+    // Local mode: the local host completes it 0.5 s of game time later. A
+    // host that has not answered NativeBannerAnswerSeconds later is taken
+    // as a failed banner (code HostCodeNoAnswer), so the callback runs.
     static void ShowAdNativeBanner(Action callback = {});
+    static constexpr float NativeBannerAnswerSeconds = 3.f;
     static void HideAdNativeBanner(Action callback = {});
     static void ShowAdInter();
 
