@@ -3,6 +3,7 @@
 // attached in host mode.
 #include <jni.h>
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -20,7 +21,9 @@
 #include "UserManager.h"
 #include "ui/UIManager.h"
 #include "ui/UINameCode.h"
+#include "widgets/EventSystem.h"
 #include "widgets/RectTransform.h"
+#include "widgets/Selectable.h"
 
 using namespace Velkgame::Core;
 using namespace Velkgame::Host;
@@ -73,6 +76,15 @@ Engine::GameObject* FindShownNode(std::string_view path)
     return nullptr;
 }
 
+// The control (button, toggle) a click on the node goes to: on it or above it.
+Engine::GameObject* ControlOf(Engine::GameObject* node)
+{
+    for (Engine::GameObject* object = node; object; object = object->Parent()) {
+        if (object->GetComponent<Engine::UI::Selectable>()) return object;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 extern "C" {
@@ -117,14 +129,21 @@ JNIEXPORT jboolean JNICALL Java_com_velkgame_catmerge_GameRunner_clickNode(JNIEn
 {
     return Guarded(env, [&]() -> jboolean {
         Engine::GameObject* node = R().running ? FindShownNode(ToUtf8(env, path)) : nullptr;
-        if (!node) return JNI_FALSE;
+        Engine::GameObject* control = node ? ControlOf(node) : nullptr;
+        if (!control) return JNI_FALSE;
+        const Engine::ObjectId target = control->Id();
         const Engine::Rect rect = Engine::UI::RectTransform::FrameOf(node).ScreenRect();
         const Engine::Vec2 centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+        const std::uint64_t clicksBefore = Engine::UI::EventSystem::ClickCount();
         Engine::Input::Queue({Engine::PointerPhase::Down, centre, 0});
         StepFrames(1);
         Engine::Input::Queue({Engine::PointerPhase::Up, centre, 0});
         StepFrames(1);
-        return JNI_TRUE;
+        // A control still moving into place may not be under the pointer
+        // when the event system looks: only a click it received counts.
+        const bool landed =
+            Engine::UI::EventSystem::ClickCount() > clicksBefore && Engine::UI::EventSystem::LastClicked() == target;
+        return landed ? JNI_TRUE : JNI_FALSE;
     });
 }
 

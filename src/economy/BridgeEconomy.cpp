@@ -8,6 +8,8 @@
 #include "TlbTrackOf.h"
 #include "events/EventManager.h"
 #include "log/ZLog.h"
+#include "storage/StorageManager.h"
+#include "tablestore/TableManager.h"
 
 namespace Velkgame::Economy {
 namespace {
@@ -53,6 +55,35 @@ void TrackVideoStep(Records::ClientWithdrawType withdrawType, std::string_view o
     VisitTlbTrack(withdrawType, [](auto& track) { track.LocalUpdateTaskCondValueCounter(1); });
 }
 
+// Whether the owning bonus track would pay `td` now (its current gear, not
+// yet withdrawn, balances enough); true for a type no track owns, which has
+// no track step to refuse. False while no account is loaded.
+bool CanTrackWithdraw(const Records::WithdrawTableDataItem& td)
+{
+    if (!CurrencyLoaded("CanTrackWithdraw")) return false;
+    switch (TrackOf(KindOf(td))) {
+    case Track::None: return true;
+    case Track::NotLoaded: return false;
+    case Track::Loaded: break;
+    }
+    bool can = false;
+    VisitTlbTrack(KindOf(td), [&](auto& track) { can = track.CanWithdraw(td); });
+    return can;
+}
+
+// The owning bonus track's withdraw step for a gear of its type; false for
+// a type no track owns.
+bool TrackWithdrawStep(const Records::WithdrawTableDataItem& td)
+{
+    switch (TrackOf(KindOf(td))) {
+    case Track::None: return false;
+    case Track::NotLoaded: SkippedWithoutAccount("LocalOnRequestWithdraw"); return true;
+    case Track::Loaded: break;
+    }
+    VisitTlbTrack(KindOf(td), [&](auto& track) { track.LocalOnRequestWithdraw(td); });
+    return true;
+}
+
 }  // namespace
 
 BridgeEconomy& BridgeEconomy::Instance()
@@ -68,6 +99,7 @@ void BridgeEconomy::Connect()
     self._commonVideoAward.Release();
     self._videoTaskCount.Release();
     self._serverDrawPoint.Release();
+    self._withdrawAccepted.Release();
     self._logout.Release();
     self._commonVideoAward = Core::EventManager::Connect<Host::CommonVideoAwardEvent>(
         Core::EventHandler::Bind<&BridgeEconomy::OnCommonVideoAward>(&self));
@@ -75,6 +107,8 @@ void BridgeEconomy::Connect()
         Core::EventHandler::Bind<&BridgeEconomy::OnVideoTaskCount>(&self));
     self._serverDrawPoint = Core::EventManager::Connect<Host::ServerDrawPointEvent>(
         Core::EventHandler::Bind<&BridgeEconomy::OnServerDrawPoint>(&self));
+    self._withdrawAccepted = Core::EventManager::Connect<Host::WithdrawAcceptedEvent>(
+        Core::EventHandler::Bind<&BridgeEconomy::OnWithdrawAccepted>(&self));
     self._logout =
         Core::EventManager::Connect<Host::LogoutEvent>(Core::EventHandler::Bind<&BridgeEconomy::OnLogout>(&self));
 }
@@ -110,33 +144,33 @@ void BridgeEconomy::SignVideoStep() { TrackVideoStep(Records::ClientWithdrawType
 
 void BridgeEconomy::CashTaskVideoStep() { TrackVideoStep(Records::ClientWithdrawType::CashTask, "CashTaskVideoStep"); }
 
-bool BridgeEconomy::CanTrackWithdraw(const Records::WithdrawTableDataItem& td)
+bool BridgeEconomy::SpendWithdrawal(const Records::WithdrawTableDataItem& td)
 {
-    if (!CurrencyLoaded("CanTrackWithdraw")) return false;
-    switch (TrackOf(KindOf(td))) {
-    case Track::None: return true;
-    case Track::NotLoaded: return false;
-    case Track::Loaded: break;
+    if (!CanTrackWithdraw(td)) {
+        Core::ZLog::W(
+            TAG, "[RequestWithdraw] not withdrawable now (withdrawn, not the current gear, or balance short); id=" +
+                     std::to_string(td.Id));
+        return false;
     }
-    bool can = false;
-    VisitTlbTrack(KindOf(td), [&](auto& track) { can = track.CanWithdraw(td); });
-    return can;
-}
-
-bool BridgeEconomy::TrackWithdrawStep(const Records::WithdrawTableDataItem& td)
-{
-    switch (TrackOf(KindOf(td))) {
-    case Track::None: return false;
-    case Track::NotLoaded: SkippedWithoutAccount("LocalOnRequestWithdraw"); return true;
-    case Track::Loaded: break;
+    // Currency and track of one withdrawal reach the disk together, so a
+    // kill leaves all of them or none.
+    Core::StorageManager::WriteBatch batch;
+    if (!TrackWithdrawStep(td)) {
+        Core::ZLog::E(TAG, "[RequestWithdraw] 不可提现的类型; withdrawType=" + std::to_string(td.CashOutType));
     }
-    VisitTlbTrack(KindOf(td), [&](auto& track) { track.LocalOnRequestWithdraw(td); });
+    Currency().LocalIncreaseDailayWithdrawMoney(td);
     return true;
 }
 
-void BridgeEconomy::AddDailyWithdrawMoney(const Records::WithdrawTableDataItem& td)
+void BridgeEconomy::OnWithdrawAccepted(Core::EventBase& e)
 {
-    if (CurrencyLoaded("LocalIncreaseDailayWithdrawMoney")) Currency().LocalIncreaseDailayWithdrawMoney(td);
+    const int withdrawId = static_cast<const Host::WithdrawAcceptedEvent&>(e).WithdrawId();
+    const auto td = Core::TableManager::GetTableItem<Records::WithdrawTableDataItem>(withdrawId);
+    if (!td) {
+        Core::ZLog::E(TAG, "OnApplyCashOut; no withdraw gear " + std::to_string(withdrawId) + ", nothing spent");
+        return;
+    }
+    SpendWithdrawal(*td);
 }
 
 }  // namespace Velkgame::Economy

@@ -2,7 +2,7 @@
 // answers bring arrive as the bridge's events (BridgeEvents.h), to which
 // this object subscribes with connections it owns: a watched video's
 // deposit points and VIP experience and its game-task counts, the server's
-// draw points, and the logout's exit. Local mode's host (flow's LocalHost)
+// draw points, a host's accepted withdrawal, and the logout's exit. Local mode's host (flow's LocalHost)
 // calls the local steps below. Host messages can arrive before login or
 // after logout, when the account record is not loaded; such a step is
 // refused here with an error line ("...; no account loaded, skipped")
@@ -33,15 +33,14 @@ public:
     // The sign-in and cash-task bonus tracks' local counter step with value 1.
     static void SignVideoStep();
     static void CashTaskVideoStep();
-    // Whether the owning bonus track would pay `td` now (its current gear,
-    // not yet withdrawn, balances enough); true for a type no track owns,
-    // which has no track step to refuse. False while no account is loaded.
-    static bool CanTrackWithdraw(const Records::WithdrawTableDataItem& td);
-    // The owning bonus track's withdraw step for a gear of its type; false
-    // for a type no track owns.
-    static bool TrackWithdrawStep(const Records::WithdrawTableDataItem& td);
-    // The day's withdrawn amount grows by the gear's amount, saved.
-    static void AddDailyWithdrawMoney(const Records::WithdrawTableDataItem& td);
+    // The spending of one paid withdrawal, the same for local mode's
+    // simulated one and a host's accepted one: the owning track's step (its
+    // red points, draw points or coins, and its progress) and the day's
+    // withdrawn amount, in one write batch (a caller's enclosing batch adds
+    // its own records to it). False, logged and nothing changed, when the
+    // track would not pay the gear now (withdrawn already, not its current
+    // gear, balances short, no account loaded).
+    static bool SpendWithdrawal(const Records::WithdrawTableDataItem& td);
 
 private:
     BridgeEconomy() = default;
@@ -53,12 +52,15 @@ private:
     void OnVideoTaskCount(Core::EventBase& e);
     // ServerDrawPointEvent: the balance set to the host's number, saved, with the popup.
     void OnServerDrawPoint(Core::EventBase& e);
+    // WithdrawAcceptedEvent: SpendWithdrawal of the accepted gear.
+    void OnWithdrawAccepted(Core::EventBase& e);
     // LogoutEvent: ClientDataManager.Exit, the economy's in-memory records dropped.
     void OnLogout(Core::EventBase& e);
 
     Engine::Connection _commonVideoAward;
     Engine::Connection _videoTaskCount;
     Engine::Connection _serverDrawPoint;
+    Engine::Connection _withdrawAccepted;
     Engine::Connection _logout;
 };
 

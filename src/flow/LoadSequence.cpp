@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "AndroidMessageListener.h"
 #include "CatManager.h"
 #include "ClientDataManager.h"
 #include "FishManager.h"
@@ -131,6 +132,8 @@ void LoadSequence::RegisterRecordOwners()
 Engine::Routine LoadSequence::LoadGameInstantly()
 {
     Core::ZLog::D("[LoginUI]", "LoadGameInstantly;");
+    // The host's balance grants wait for the loaded game.
+    Host::AndroidMessageListener::SetGameReady(false);
     LoadBeforeTables();
 
     // Broken built-in tables stop the game with their findings rather than
@@ -152,6 +155,7 @@ Engine::Routine LoadSequence::LoadGameInstantly()
     // The home screen opens the offline-earnings popup itself when it is due.
     co_await Core::UIManager::OpenUIAsync(Core::UINameCode::HomeUI);
     Host::HostScreens::TipUnreadSave();
+    Host::AndroidMessageListener::SetGameReady(true);
 }
 
 void LoadSequence::LoadBeforeTables()

@@ -68,8 +68,9 @@ void AnswerVideo(VideoType type)
     GrantVideo(type);
 }
 
-// LocalRequestWithdraw: the owning track's checks and step, the day's
-// withdrawn amount and the local history, all or none on disk.
+// LocalRequestWithdraw: the spending a host's accepted withdrawal also
+// takes (BridgeEconomy::SpendWithdrawal) and the local history, all or none
+// on disk.
 void Withdraw(int withdrawId)
 {
     Core::ZLog::D(TAG, "LocalRequestWithdraw");
@@ -79,25 +80,14 @@ void Withdraw(int withdrawId)
         Core::ZLog::E(TAG, "[RequestWithdraw] td==null");
         return;
     }
-    // A gear is paid once: a repeated request for a gear already withdrawn,
-    // or one the balances no longer cover, changes nothing.
-    if (!Economy::BridgeEconomy::CanTrackWithdraw(*td)) {
-        Core::ZLog::W(
-            TAG, "[RequestWithdraw] not withdrawable now (withdrawn, not the current gear, or balance short); id=" +
-                     std::to_string(withdrawId));
-        Host::SdkManager::SetWaitingWithdrawId(0);
-        return;
-    }
-    Host::StatisticUtils::ReportWithdraw(td->CashOutType);
-    Host::SdkManager::SetWaitingWithdrawId(0);
     {
-        // Currency, track and history of one withdrawal reach the disk
-        // together, so a kill leaves all of them or none.
         Core::StorageManager::WriteBatch batch;
-        if (!Economy::BridgeEconomy::TrackWithdrawStep(*td)) {
-            Core::ZLog::E(TAG, "[RequestWithdraw] 不可提现的类型; withdrawType=" + std::to_string(td->CashOutType));
-        }
-        Economy::BridgeEconomy::AddDailyWithdrawMoney(*td);
+        // A gear is paid once: a repeated request for a gear already
+        // withdrawn, or one the balances no longer cover, changes nothing.
+        const bool spent = Economy::BridgeEconomy::SpendWithdrawal(*td);
+        Host::SdkManager::SetWaitingWithdrawId(0);
+        if (!spent) return;
+        Host::StatisticUtils::ReportWithdraw(td->CashOutType);
         Host::LocalWithdrawHistory::Append(*td);
     }
     Host::HostScreens::TipMessage("假装提现成功；金额" + Core::NumberFormat::General(td->CashOutMoneyDouble, 7));

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "AccountRecords.h"
 #include "BridgeEvents.h"
@@ -22,11 +23,58 @@
 namespace Velkgame::Host {
 namespace {
 
-AndroidMessageListener*& Listener()
+struct HeldMessage {
+    std::string methodName;
+    std::string text;
+};
+
+struct ListenerState {
+    AndroidMessageListener* instance = nullptr;
+    bool gameReady = false;
+    // Before the listener exists: every message. After: the balance grants
+    // while the game is not loaded.
+    std::vector<HeldMessage> held;
+};
+
+ListenerState& L()
 {
-    static AndroidMessageListener* s_instance = nullptr;
-    [[maybe_unused]] static const bool registered = (Engine::StaticState::Register([] { Listener() = nullptr; }), true);
-    return s_instance;
+    static ListenerState s_state;
+    [[maybe_unused]] static const bool registered =
+        (Engine::StaticState::Register([] { L() = ListenerState{}; }), true);
+    return s_state;
+}
+
+AndroidMessageListener*& Listener() { return L().instance; }
+
+// Keeps a message for later, in arrival order, while there is room.
+void Hold(std::string_view methodName, std::string_view text, std::string_view why)
+{
+    std::vector<HeldMessage>& held = L().held;
+    if (held.size() >= AndroidMessageListener::MaxHeldMessages) {
+        Core::ZLog::E(AndroidMessageListener::TAG, "host message " + std::string(methodName) + " " + std::string(why) +
+                                                       ", and " + std::to_string(held.size()) +
+                                                       " already wait; dropped");
+        return;
+    }
+    Core::ZLog::W(AndroidMessageListener::TAG,
+                  "host message " + std::string(methodName) + " " + std::string(why) + "; held until then");
+    held.push_back({std::string(methodName), std::string(text)});
+}
+
+// Delivers what waits, oldest first; a message that must wait again is held
+// again, behind the ones that came before it.
+void DeliverHeld()
+{
+    std::vector<HeldMessage> due = std::exchange(L().held, {});
+    for (const HeldMessage& message : due) AndroidMessageListener::Deliver(message.methodName, message.text);
+}
+
+// A balance grant the loaded game must take: held while there is none.
+bool HeldUntilGameReady(std::string_view methodName, std::string_view text)
+{
+    if (L().gameReady) return false;
+    Hold(methodName, text, "arrived before the game is loaded");
+    return true;
 }
 
 using Handle = void (*)(AndroidMessageListener&, std::string_view);
@@ -34,6 +82,7 @@ using Handle = void (*)(AndroidMessageListener&, std::string_view);
 struct Route {
     std::string_view name;
     Handle handle;
+    std::size_t maxBytes = AndroidMessageListener::MaxMessageBytes;
 };
 
 // The host's method names, each bound to its handler.
@@ -53,7 +102,8 @@ constexpr std::array<Route, 19> Routes{{
     {"OnShowAdNativeBanner", [](AndroidMessageListener& l, std::string_view m) { l.OnShowAdNativeBanner(m); }},
     {"OnHideAdNativeBanner", [](AndroidMessageListener& l, std::string_view m) { l.OnHideAdNativeBanner(m); }},
     {"OnApplyCashOut", [](AndroidMessageListener& l, std::string_view m) { l.OnApplyCashOut(m); }},
-    {"OnCashOutRecordList", [](AndroidMessageListener& l, std::string_view m) { l.OnCashOutRecordList(m); }},
+    {"OnCashOutRecordList", [](AndroidMessageListener& l, std::string_view m) { l.OnCashOutRecordList(m); },
+     AndroidMessageListener::MaxRecordListBytes},
     {"LogOut", [](AndroidMessageListener& l, std::string_view) { l.LogOut(); }},
     {"GetRedPoint", [](AndroidMessageListener& l, std::string_view m) { l.GetRedPoint(m); }},
     {"GetDrawPoint", [](AndroidMessageListener& l, std::string_view m) { l.GetDrawPoint(m); }},
@@ -114,6 +164,24 @@ void AndroidMessageListener::Init()
     Engine::GameObject* object = Engine::GameObject::Create(std::string(ObjectName));
     Listener() = object->AddComponent<AndroidMessageListener>();
     Engine::GameObject::DontDestroyOnLoad(object);
+    DeliverHeld();
+}
+
+void AndroidMessageListener::SetGameReady(bool ready)
+{
+    L().gameReady = ready;
+    if (ready && Listener()) DeliverHeld();
+}
+
+bool AndroidMessageListener::IsGameReady() { return L().gameReady; }
+
+void AndroidMessageListener::LoggedOut()
+{
+    L().gameReady = false;
+    for (const HeldMessage& message : std::exchange(L().held, {})) {
+        Core::ZLog::W(TAG,
+                      "held host message " + message.methodName + " was meant for the user who logged out; dropped");
+    }
 }
 
 AndroidMessageListener* AndroidMessageListener::Instance() { return Listener(); }
@@ -140,14 +208,14 @@ bool AndroidMessageListener::Deliver(std::string_view methodName, std::string_vi
         Core::ZLog::W(TAG, "no handler for host message " + std::string(methodName) + "; dropped");
         return false;
     }
-    if (!Listener()) {
-        Core::ZLog::W(TAG, "no listener object for host message " + std::string(methodName) + "; dropped");
+    if (text.size() > route->maxBytes) {
+        Core::ZLog::E(TAG, "host message " + std::string(methodName) + " of " + std::to_string(text.size()) +
+                               " bytes is over the cap of " + std::to_string(route->maxBytes) + "; dropped");
         return false;
     }
-    if (text.size() > MaxMessageBytes) {
-        Core::ZLog::E(TAG, "host message " + std::string(methodName) + " of " + std::to_string(text.size()) +
-                               " bytes is over the cap of " + std::to_string(MaxMessageBytes) + "; dropped");
-        return false;
+    if (!Listener()) {
+        Hold(methodName, text, "arrived before the listener object exists");
+        return true;
     }
     route->handle(*Listener(), text);
     return true;
@@ -170,6 +238,10 @@ void AndroidMessageListener::OnInit(std::string_view msg)
 void AndroidMessageListener::OnLogin(std::string_view msg)
 {
     LogReceived("OnLogin; msg=", msg);
+    if (SdkManager::TakeStaleLoginAnswer()) {
+        Core::ZLog::W(TAG, "OnLogin; answers a login asked before the log-out; ignored, the login screen asks again");
+        return;
+    }
     // Login completes whatever the code, so the login screen can decide from
     // the (possibly unchanged) user id.
     if (TakeUserInfoAnswer("OnLogin", msg)) SdkManager::CompleteLogin();
@@ -178,6 +250,11 @@ void AndroidMessageListener::OnLogin(std::string_view msg)
 void AndroidMessageListener::OnBindWeChat(std::string_view msg)
 {
     LogReceived("OnBindWechat; msg=", msg);
+    if (SdkManager::TakeStaleBindAnswer()) {
+        Core::ZLog::W(TAG,
+                      "OnBindWeChat; answers a binding asked before the log-out; ignored, the login screen asks again");
+        return;
+    }
     if (TakeUserInfoAnswer("OnBindWeChat", msg)) SdkManager::CompleteBindWeChat();
 }
 
@@ -285,6 +362,7 @@ void AndroidMessageListener::GetRedPoint(std::string_view msg)
         Core::ZLog::E(TAG, "GetRedPoint; negative deltaNum; dropped");
         return;
     }
+    if (HeldUntilGameReady("GetRedPoint", msg)) return;
     HostScreens::OpenRedPointGetUI(req->deltaNum);
 }
 
@@ -298,6 +376,7 @@ void AndroidMessageListener::GetDrawPoint(std::string_view msg)
         Core::ZLog::E(TAG, "GetDrawPoint; negative currentNum or deltaNum; dropped");
         return;
     }
+    if (HeldUntilGameReady("GetDrawPoint", msg)) return;
     // The economy sets the balance, saves and opens the popup.
     ServerDrawPointEvent::NotifyEvent(req->currentNum, req->deltaNum);
 }

@@ -6,6 +6,7 @@
 // nothing changes.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -17,9 +18,15 @@ class AndroidMessageListener : public Engine::Component {
 public:
     static constexpr std::string_view TAG = "[AndroidMessageListener]";
     static constexpr std::string_view ObjectName = "AndroidMessageListener";
-    // Far above any real answer (a withdrawal history of a few KB); a longer
-    // message is dropped with a short log line instead of being parsed.
+    // A longer message is dropped with a short log line instead of being
+    // parsed. Far above any real answer but the history, whose long list
+    // (some 220 bytes a record) has its own cap of about 18,000 records.
     static constexpr std::size_t MaxMessageBytes = std::size_t{64} * 1024;
+    static constexpr std::size_t MaxRecordListBytes = std::size_t{4} * 1024 * 1024;
+    // Messages that arrive before the listener exists, or before the game
+    // they change is loaded, wait (in arrival order) up to this many; a
+    // message beyond it is dropped with an error line.
+    static constexpr std::size_t MaxHeldMessages = 64;
     // A received message is logged up to this many bytes.
     static constexpr std::size_t MaxLoggedBytes = 512;
 
@@ -28,8 +35,17 @@ public:
     static AndroidMessageListener* Instance();
 
     // Delivers one host message to the handler of that name. False, with a
-    // warning, when there is no listener or no such handler.
+    // warning, when there is no such handler or the text is over its cap.
+    // Before the listener exists the message is held, and Init delivers it.
     static bool Deliver(std::string_view methodName, std::string_view text);
+    // The game a player plays is loaded (true) or gone (false: a log-out, a
+    // reload). While it is not, the balance grants (GetRedPoint,
+    // GetDrawPoint) are held, and delivered in order once it is; a log-out
+    // drops the held ones, which were meant for the user who left.
+    static void SetGameReady(bool ready);
+    static bool IsGameReady();
+    // The log-out: no game, and what waits for one dropped, with a log line.
+    static void LoggedOut();
     static bool IsMessageName(std::string_view methodName);
     // Every method name the host may deliver, in a fixed order.
     static std::vector<std::string_view> MessageNames();

@@ -7,6 +7,7 @@
 //   CommonVideoAwardEvent   a watched video's deposit points, then VIP experience
 //   VideoTaskCountEvent     a watched video for the game tasks (D_VideoNum, L_VideoNum)
 //   ServerDrawPointEvent    the server's draw-point balance (GetDrawPoint), with its popup
+//   WithdrawAcceptedEvent   the host paid a requested gear: its local spending
 //   LogoutEvent             the economy exits (the first step of a logout)
 #pragma once
 
@@ -47,6 +48,27 @@ private:
     ServerDrawPointEvent() = default;
     int _currentNum = 0;
     int _deltaNum = 0;
+};
+
+// The host accepted the withdrawal of gear WithdrawId ("applyCashOut"
+// answered 200), once per request. The red points are the game's own
+// balance, which no server answer refreshes, so the economy spends the gear
+// as a local withdrawal does. Read the payload during delivery only.
+class WithdrawAcceptedEvent final : public Core::SharedEvent<WithdrawAcceptedEvent> {
+public:
+    int WithdrawId() const { return _withdrawId; }
+
+    static void NotifyEvent(int withdrawId)
+    {
+        WithdrawAcceptedEvent& e = Instance();
+        e._withdrawId = withdrawId;
+        SharedEvent::NotifyEvent();
+    }
+
+private:
+    friend class SharedEvent<WithdrawAcceptedEvent>;
+    WithdrawAcceptedEvent() = default;
+    int _withdrawId = 0;
 };
 
 // A logout (the host's LogOut or the user centre's): the economy's in-memory

@@ -14,6 +14,8 @@ namespace Velkgame::Host {
 // 200 is success wherever a code is tested; reward videos add 220.
 inline constexpr int HostCodeSuccess = 200;
 inline constexpr int HostCodeVideoNoResult = 220;
+// Not sent by a host: the game's own code for an answer that did not come in time.
+inline constexpr int HostCodeNoAnswer = -1;
 
 // AndroidRespData<T>: `data` is read as a T, absent when missing or null.
 template <class T = void>

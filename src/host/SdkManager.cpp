@@ -1,7 +1,9 @@
 #include "SdkManager.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "AndroidMessageListener.h"
 #include "BridgeEvents.h"
 #include "HostScreens.h"
 #include "StaticState.h"
@@ -11,6 +13,7 @@
 #include "audio/SettingManager.h"
 #include "log/ZLog.h"
 #include "tablestore/TableManager.h"
+#include "timer/TimerManager.h"
 
 namespace Velkgame::Host {
 namespace {
@@ -30,6 +33,8 @@ struct BridgeState {
     Action s_onShowAdBannerCallback;
     Action s_onHideAdBannerCallback;
     Action s_onShowAdNativeBannerCallback;
+    // The latest native-banner request, so the wait of an older one ends quietly.
+    int nativeBannerRequest = 0;
     Action s_onHideAdNativeBannerCallback;
     int s_androidSdkLevel = -1;
     bool isBannerDisplay = false;
@@ -38,6 +43,12 @@ struct BridgeState {
     bool isWithdrawHistoryChanged = true;
     bool isVideoPlaying = false;
     int waitingWithdrawId = 0;
+    // Login and binding requests whose answers are due; a log-out turns
+    // them into answers to ignore, which arrive before any later one's.
+    int loginsAwaited = 0;
+    int bindsAwaited = 0;
+    int staleLogins = 0;
+    int staleBinds = 0;
     // An operation with steps after its host call is running; the answers
     // its host gave from inside the call wait here until those steps ran.
     bool inOperation = false;
@@ -57,6 +68,14 @@ void InvokeAndClear(Action& stored)
 {
     Action callback = std::exchange(stored, nullptr);
     callback();
+}
+
+// One of the answers still due to requests made before a log-out, taken.
+bool TakeStale(int& stale)
+{
+    if (stale == 0) return false;
+    --stale;
+    return true;
 }
 
 // A copy runs, so a callback that replaces the stored one stays safe.
@@ -97,6 +116,7 @@ void SdkManager::Login(Action onLoginCallback)
 {
     Core::ZLog::D(TAG, "Login");
     S().s_onLoginCallback = std::move(onLoginCallback);
+    ++S().loginsAwaited;
     CallAndroidStaticMethod("login");
 }
 
@@ -104,6 +124,7 @@ void SdkManager::BindWeChat(Action onBindWeChatCallback)
 {
     Core::ZLog::D(TAG, "BindWeChat");
     S().s_onBindWeChatCallback = std::move(onBindWeChatCallback);
+    ++S().bindsAwaited;
     CallAndroidStaticMethod("bindWeChat");
 }
 
@@ -221,7 +242,19 @@ void SdkManager::ShowAdNativeBanner(Action callback)
     Core::ZLog::D(TAG, "ShowAdNativeBanner");
     S().s_onShowAdNativeBannerCallback = std::move(callback);
     S().isNativeBannerDisplay = true;
+    const int request = ++S().nativeBannerRequest;
     CallAndroidStaticMethod("showAdNativeBanner");
+    // The red-point and draw-point popups count down only once the banner
+    // answered; a host that never does must not hold them.
+    Core::TimerManager::AddTimeout(
+        [request] {
+            if (request != S().nativeBannerRequest || !S().s_onShowAdNativeBannerCallback) return;
+            Core::ZLog::W(TAG, "ShowAdNativeBanner; no answer within " +
+                                   std::to_string(static_cast<int>(NativeBannerAnswerSeconds)) +
+                                   " s; going on as if the banner failed");
+            CompleteShowAdNativeBanner(HostCodeNoAnswer);
+        },
+        NativeBannerAnswerSeconds, Core::TimerTickType::GameTick);
 }
 
 void SdkManager::HideAdNativeBanner(Action callback)
@@ -277,12 +310,16 @@ void SdkManager::OnApplyCashOut(int code, std::string_view msg)
         HostScreens::TipMessage(msg);
         return;
     }
+    // Taken, so a repeated answer spends nothing. Spent before the account
+    // data is asked for: the refreshed draw points and progress already
+    // count this withdrawal and must not be spent from again.
+    const int withdrawId = std::exchange(S().waitingWithdrawId, 0);
+    if (withdrawId != 0) WithdrawAcceptedEvent::NotifyEvent(withdrawId);
     RequestAccountInfo();
     S().isWithdrawHistoryChanged = true;
-    if (auto td = Core::TableManager::GetTableItem<Records::WithdrawTableDataItem>(S().waitingWithdrawId)) {
+    if (auto td = Core::TableManager::GetTableItem<Records::WithdrawTableDataItem>(withdrawId)) {
         StatisticUtils::ReportWithdraw(td->CashOutType);
     }
-    S().waitingWithdrawId = 0;
 }
 
 void SdkManager::RequestAccountInfo()
@@ -338,6 +375,12 @@ void SdkManager::AddCommonVideoAward()
 
 void SdkManager::RunLogoutSequence()
 {
+    // A withdrawal answered after the log-out belongs to the user who left:
+    // it must not spend from the next one.
+    S().waitingWithdrawId = 0;
+    S().staleLogins += std::exchange(S().loginsAwaited, 0);
+    S().staleBinds += std::exchange(S().bindsAwaited, 0);
+    AndroidMessageListener::LoggedOut();
     LogoutEvent::NotifyEvent();
     // The screens go before the account data: dropping it switches the user,
     // which reloads the board, and a screen still listening would read the
@@ -355,17 +398,27 @@ void SdkManager::CompleteInit()
 void SdkManager::CompleteLogin()
 {
     Core::ZLog::D(TAG, "OnLogin");
+    S().loginsAwaited = std::max(S().loginsAwaited - 1, 0);
     InvokeAndClear(S().s_onLoginCallback);
 }
 
 void SdkManager::CompleteBindWeChat()
 {
     Core::ZLog::D(TAG, "OnBindWeChat");
+    S().bindsAwaited = std::max(S().bindsAwaited - 1, 0);
     InvokeAndClear(S().s_onBindWeChatCallback);
 }
 
 // Cleared too, so a later host answer cannot run the binding twice.
-void SdkManager::CompleteBindWeChatLocally() { InvokeAndClear(S().s_onBindWeChatCallback); }
+void SdkManager::CompleteBindWeChatLocally()
+{
+    S().bindsAwaited = std::max(S().bindsAwaited - 1, 0);
+    InvokeAndClear(S().s_onBindWeChatCallback);
+}
+
+bool SdkManager::TakeStaleLoginAnswer() { return TakeStale(S().staleLogins); }
+
+bool SdkManager::TakeStaleBindAnswer() { return TakeStale(S().staleBinds); }
 
 bool SdkManager::IsBannerDisplay() { return S().isBannerDisplay; }
 bool SdkManager::IsNativeBannerDisplay() { return S().isNativeBannerDisplay; }

@@ -72,8 +72,11 @@ public:
 
     static void ShowAdBanner(Action callback = {});
     static void HideAdBanner(Action callback = {});
-    // Local mode: the local host completes it 0.5 s of game time later.
+    // Local mode: the local host completes it 0.5 s of game time later. A
+    // host that has not answered NativeBannerAnswerSeconds later is taken
+    // as a failed banner (code HostCodeNoAnswer), so the callback runs.
     static void ShowAdNativeBanner(Action callback = {});
+    static constexpr float NativeBannerAnswerSeconds = 3.f;
     static void HideAdNativeBanner(Action callback = {});
     static void ShowAdInter();
 
@@ -118,6 +121,10 @@ public:
     // the video for the game tasks (both awards as events) and takes the
     // server's coin; 220 does nothing; any other code runs the failure callback.
     static void OnShowAdReward(int res, const PlayRewardVideoCompleteApiBean* data);
+    // True, once each, for the answers to the login and binding requests
+    // made before a log-out: they belong to nobody now and are ignored.
+    static bool TakeStaleLoginAnswer();
+    static bool TakeStaleBindAnswer();
     // True once for each reward-video request: the host's answer to it.
     static bool TakeAwaitedVideoAnswer();
     // The host's answer to "applyCashOut".

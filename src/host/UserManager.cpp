@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "HostScreens.h"
+#include "SdkManager.h"
 #include "StaticState.h"
 #include "TableError.h"
 #include "WithdrawGears.h"
@@ -41,6 +42,11 @@ void ReplaceAccount(std::optional<GetUserInfoApiBean> info)
 {
     const std::string before = UserManager::UserID();
     const std::string after = info && info->userInfo ? info->userInfo->userId : std::string(UserManager::DefaultUserId);
+    if (before != after) {
+        // The kept history is the old user's: the next visit asks for the new one's.
+        A().s_historyInfo.reset();
+        SdkManager::SetIsWithdrawHistoryChanged(true);
+    }
     if (before == after || !Core::RecordOwners::AnyLoaded()) {
         A().s_info = std::move(info);
         Core::CurrentUser::SetId(after);

@@ -85,6 +85,30 @@ TEST_F(BridgeOperationsTest, ABannerShownAfterItWasHiddenIsHiddenAgainWithoutACa
     EXPECT_TRUE(_log->Contains("ZZZZ[SdkManager]: OnShowAdBanner; code=500"));
 }
 
+TEST_F(BridgeOperationsTest, AHostsNativeBannerIsAwaitedThreeSecondsThenTakenAsFailed)
+{
+    UseHostApplication();
+    const struct {
+        const char* name;
+        bool answered;
+    } cases[] = {{"answered in time", true}, {"never answered", false}};
+    for (const auto& c : cases) {
+        _log->Clear();
+        int shown = 0;
+        SdkManager::ShowAdNativeBanner([&] { ++shown; });
+        Frames(14, 0.2);  // 2.8 s
+        if (c.answered) Deliver("OnShowAdNativeBanner", R"({"code":200})");
+        EXPECT_EQ(shown, c.answered ? 1 : 0) << c.name;
+        Frames(3, 0.2);
+        EXPECT_EQ(shown, 1) << c.name;
+        EXPECT_EQ(_log->Contains("ShowAdNativeBanner; no answer within 3 s; going on as if the banner failed"),
+                  !c.answered)
+            << c.name;
+        Deliver("OnShowAdNativeBanner", R"({"code":200})");
+        EXPECT_EQ(shown, 1) << c.name << ": a late answer runs nothing again";
+    }
+}
+
 TEST_F(BridgeOperationsTest, TheLocalNativeBannerCompletesAfterHalfASecondOfGameTime)
 {
     int shown = 0;

@@ -74,6 +74,7 @@ void HostFixture::SetUp()
 
 void HostFixture::TearDown()
 {
+    Velkgame::Host::SdkManager::IsLocalDebug = true;
     _log.reset();
     Engine::GameLoop::Instance().Reset();
     Engine::StaticState::ResetAll();
@@ -86,6 +87,13 @@ void HostFixture::LoginEconomy()
 {
     Velkgame::Economy::TaskManager::Instance().LoadData();
     Velkgame::Economy::ClientDataManager::InitData();
+    Velkgame::Host::AndroidMessageListener::SetGameReady(true);
+}
+
+void HostFixture::UseHostApplication()
+{
+    Velkgame::Host::SdkManager::IsLocalDebug = false;
+    _host.next = nullptr;
 }
 
 void HostFixture::Frames(int count, double seconds)

@@ -39,6 +39,9 @@ protected:
     void TearDown() override;
 
     void LoginEconomy();
+    // A host application instead of local mode: no local host answers
+    // behind the recorder (undone in TearDown).
+    void UseHostApplication();
     // Frames of `seconds` each through the game loop.
     void Frames(int count, double seconds = 1.0 / 60.0);
     // Delivers one host message to the listener (created in SetUp).

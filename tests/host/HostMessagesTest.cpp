@@ -3,7 +3,6 @@
 // leave an error line.
 #include "AndroidMessageListener.h"
 #include "ClientDataManager.h"
-#include "GameObject.h"
 #include "HostFixture.h"
 #include "SdkManager.h"
 #include "UserManager.h"
@@ -83,6 +82,8 @@ TEST_F(HostMessagesTest, GetDrawPointSetsTheBalanceEvenWhenLowerAndSaves)
 
 TEST_F(HostMessagesTest, GetDrawPointWithoutALoadedAccountIsSkippedNotThrown)
 {
+    // Past the listener's wait for the loaded game, the economy still guards itself.
+    AndroidMessageListener::SetGameReady(true);
     Deliver("GetDrawPoint", R"({"deltaNum":5,"currentNum":12})");
     EXPECT_FALSE(ClientDataManager::CurrencyManager().IsLoaded());
     EXPECT_TRUE(_log->Contains("OnSyncServerDrawPoint; no account loaded, skipped"));
@@ -267,14 +268,10 @@ TEST_F(HostMessagesTest, SecretMembersAreMaskedInTheLogLine)
     EXPECT_TRUE(_log->Contains(R"("accessToken":"***")"));
 }
 
-TEST_F(HostMessagesTest, UnknownMessagesAndAMissingListenerAreDroppedWithAWarning)
+TEST_F(HostMessagesTest, UnknownMessagesAreDroppedWithAWarning)
 {
     EXPECT_FALSE(AndroidMessageListener::Deliver("OnSomething", "{}"));
     EXPECT_TRUE(_log->Contains("no handler for host message OnSomething"));
-    Engine::GameObject::Destroy(AndroidMessageListener::Instance()->gameObject());
-    Frames(1);
-    EXPECT_FALSE(AndroidMessageListener::Deliver("LogOut", ""));
-    EXPECT_TRUE(_log->Contains("no listener object"));
 }
 
 }  // namespace

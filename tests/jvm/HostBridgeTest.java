@@ -212,6 +212,7 @@ public final class HostBridgeTest {
         // A withdrawal: the game asks the host's server, which accepts; the
         // game then asks for the account again and, on the history screen,
         // for the history.
+        int redBefore = intField(record(dataDir, "ClientCurrency"), "RedPoint");
         check(GameRunner.clickNode("HomeUI/moneyBar"), "the money bar is shown");
         check(stepUntil(() -> GameRunner.isScreenOpen("WithdrawInfoUI"), 60), "the money bar opens the withdraw screen");
         check(stepUntil(() -> GameRunner.clickNode("WithdrawInfoUI/actions/withdrawBtn"), 120), "the current gear can be withdrawn");
@@ -220,6 +221,10 @@ public final class HostBridgeTest {
         check(stepUntil(() -> host.calls().contains("applyCashOut [201]"), 60),
               "the withdrawal went to the host: " + host.calls());
         check(stepUntil(() -> host.count("getAccountInfo") >= 1, 120), "the accepted withdrawal refreshes the account");
+        // Gear 201 costs 0.3 yuan, 3000 red points; no server answer refreshes them.
+        int redAfter = intField(record(dataDir, "ClientCurrency"), "RedPoint");
+        check(redAfter == redBefore - 3000,
+              "the accepted withdrawal spent its red points once: " + redBefore + " -> " + redAfter);
         GameRunner.step(60);
         for (String popup : new String[] {"WithdrawPrepareUI/panel/closeBtn"}) {
             GameRunner.clickNode(popup);

@@ -5,6 +5,7 @@
 #include "GameObject.h"
 #include "Input.h"
 #include "Scene.h"
+#include "StaticState.h"
 #include "render/ClipMask.h"
 #include "widgets/Graphic.h"
 #include "widgets/ScrollList.h"
@@ -12,6 +13,18 @@
 
 namespace Engine::UI {
 namespace {
+
+struct ClickRecord {
+    std::uint64_t count = 0;
+    ObjectId last;
+};
+
+ClickRecord& Clicks()
+{
+    static ClickRecord s_clicks;
+    [[maybe_unused]] static const bool registered = (StaticState::Register([] { Clicks() = ClickRecord{}; }), true);
+    return s_clicks;
+}
 
 template <typename T>
 T* InSelfOrParents(GameObject* object)
@@ -40,6 +53,10 @@ void Collect(GameObject& object, Vec2 point, Graphic*& topmost)
 }
 
 }  // namespace
+
+std::uint64_t EventSystem::ClickCount() { return Clicks().count; }
+
+ObjectId EventSystem::LastClicked() { return Clicks().last; }
 
 Graphic* EventSystem::RaycastAll(Vec2 point)
 {
@@ -127,7 +144,11 @@ void EventSystem::Up(int pointer, Vec2 at)
     control->PointerRelease();
     Graphic* hit = RaycastAll(at);
     Selectable* under = hit ? InSelfOrParents<Selectable>(hit->gameObject()) : nullptr;
-    if (under == control && control->interactable && control->IsActiveAndEnabled()) control->Click();
+    if (under == control && control->interactable && control->IsActiveAndEnabled()) {
+        ++Clicks().count;
+        Clicks().last = control->gameObject()->Id();
+        control->Click();
+    }
 }
 
 }  // namespace Engine::UI

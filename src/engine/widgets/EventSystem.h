@@ -7,10 +7,12 @@
 // alone a pointer that is over a control.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
 #include "Component.h"
+#include "ObjectId.h"
 #include "Ref.h"
 #include "Vector.h"
 
@@ -27,6 +29,10 @@ public:
 
     // The topmost raycast graphic under a point over the whole scene, or null.
     static Graphic* RaycastAll(Vec2 screenPoint);
+    // The clicks given so far and the object of the control the last one
+    // went to, so a driver can tell a click that landed from one that missed.
+    static std::uint64_t ClickCount();
+    static ObjectId LastClicked();
 
 protected:
     void Awake() override;

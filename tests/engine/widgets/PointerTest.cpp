@@ -133,3 +133,20 @@ TEST_F(PointerTest, ButtonWithoutAHandlerLogsIt)
 }
 
 }  // namespace
+
+// What a driver (the JVM runner's clickNode) reads to tell a landed click
+// from one that missed a control still moving into place.
+TEST_F(PointerTest, TheClickRecordNamesOnlyAControlThatReceivedTheClick)
+{
+    Click({150, 150});
+    EXPECT_EQ(Engine::UI::EventSystem::ClickCount(), 1u);
+    EXPECT_EQ(Engine::UI::EventSystem::LastClicked(), a->gameObject()->Id());
+
+    // Pressed where the button was; it moves on before the release.
+    Pointer(PointerPhase::Down, {150, 350});
+    b->gameObject()->GetComponent<Engine::UI::RectTransform>()->layout = Box({100, 600}, {200, 100});
+    Pointer(PointerPhase::Up, {150, 350});
+    EXPECT_EQ(Engine::UI::EventSystem::ClickCount(), 1u);
+    EXPECT_EQ(Engine::UI::EventSystem::LastClicked(), a->gameObject()->Id());
+    EXPECT_EQ(recorder->args, std::vector<int>{7});
+}

@@ -33,7 +33,11 @@ public final class GameRunner {
     /** Queues one pointer event for the next frame, in design pixels (720x1280). */
     public static native void pointer(int phase, float x, float y);
 
-    /** Clicks the centre of a shown node ("HomeUI/..."): two frames. False when it is not shown. */
+    /**
+     * Clicks the centre of a shown node ("HomeUI/..."): two frames. True only when the node's control
+     * received the click; false when it is not shown, has no control, or the click missed it (a control
+     * still moving into place): step and try again.
+     */
     public static native boolean clickNode(String path);
 
     /** Whether the screen of that name ("HomeUI", "LoginUI", ...) is open. */
