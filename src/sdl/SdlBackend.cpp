@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -111,6 +112,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error)
     // Touches arrive as touches; the mouse as the mouse. No synthesised twins.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Android's Back key comes to the game, which closes its popups with it,
+    // instead of finishing the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window (") + SDL_GetError() +
                 "); on a machine without a display run with --headless";
@@ -141,6 +145,8 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::unique_p
 
 SdlBackend::~SdlBackend()
 {
+    if (_haptic) SDL_HapticClose(_haptic);
+    if (_hapticTried) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     _canvas.reset();
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
@@ -175,12 +181,17 @@ void SdlBackend::PollEvents()
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT: GameLoop::Instance().RequestQuit(); break;
-        case SDL_APP_WILLENTERBACKGROUND: GameLoop::Instance().NotifySuspend(); break;
+        case SDL_APP_WILLENTERBACKGROUND: GameLoop::Instance().EnterBackground(); break;
         case SDL_APP_DIDENTERBACKGROUND: _hidden = true; break;
         case SDL_APP_DIDENTERFOREGROUND:
             _hidden = false;
             _stale = true;
-            GameLoop::Instance().Notify(GameLoop::Lifecycle::Resume);
+            GameLoop::Instance().EnterForeground();
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE)) {
+                Input::QueueKey(Key::Back);
+            }
             break;
         case SDL_APP_TERMINATING:
             // The system ends the process: this is the last chance to save.
@@ -225,18 +236,41 @@ void SdlBackend::PollEvents()
 void SdlBackend::OnWindowEvent(const SDL_WindowEvent& e)
 {
     switch (e.event) {
+    // A minimised window is the desktop's background: the game stops and
+    // the time away counts as offline time.
     case SDL_WINDOWEVENT_HIDDEN:
-    case SDL_WINDOWEVENT_MINIMIZED: _hidden = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        _hidden = true;
+        GameLoop::Instance().EnterBackground();
+        break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
         _hidden = false;
         _stale = true;
+        GameLoop::Instance().EnterForeground();
         break;
     // The window's pixels were lost or its size changed: draw again.
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: _stale = true; break;
     default: break;
     }
+}
+
+void SdlBackend::Vibrate(int milliseconds)
+{
+    if (!_hapticTried) {
+        _hapticTried = true;
+        // On Android SDL offers the vibrator as haptic device 0; a desktop
+        // usually has none.
+        if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) _haptic = SDL_HapticOpen(0);
+        if (_haptic && SDL_HapticRumbleInit(_haptic) != 0) {
+            SDL_HapticClose(_haptic);
+            _haptic = nullptr;
+        }
+    }
+    constexpr float Strength = 0.75f;
+    if (_haptic && SDL_HapticRumblePlay(_haptic, Strength, static_cast<Uint32>(milliseconds)) == 0) return;
+    Log::Write(LogLevel::Debug, "[SdlBackend] vibrate " + std::to_string(milliseconds) + " ms: no vibrator");
 }
 
 bool SdlBackend::WaitForEvent(double seconds)

@@ -17,6 +17,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_WindowEvent;
+struct _SDL_Haptic;
 
 namespace Engine::Sdl {
 
@@ -36,6 +37,8 @@ public:
 
     void PollEvents() override;
     void Present() override;
+    // Through SDL's haptic device (a phone's vibrator); logged where there is none.
+    void Vibrate(int milliseconds) override;
 
     // Sleeps until an event arrives or `seconds` pass; whether one arrived.
     bool WaitForEvent(double seconds);
@@ -67,6 +70,8 @@ private:
     bool _stale = true;         // the window needs a whole frame whatever the record says
     bool _hidden = false;
     int _presented = 0;
+    _SDL_Haptic* _haptic = nullptr;  // opened on the first vibration
+    bool _hapticTried = false;
 };
 
 // The platform's per-user data folder for the game ("" when unavailable).
