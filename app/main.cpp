@@ -128,7 +128,14 @@ void RunWindowed(Engine::Sdl::SdlBackend& backend, int frames, FrameFeeds& feeds
     for (; (frames < 0 || stepped < frames) && !loop.IsQuitRequested(); ++stepped) {
         const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         pacer.BeginFrame(now, busy);
-        // A long stall (a dragged window, a debugger) counts as one slow frame.
+        // A process stopped and continued (or a machine asleep) was away:
+        // the time counts as a stay in the background.
+        constexpr double AwaySeconds = 5;
+        if (stepped > 0 && now - last > AwaySeconds) {
+            loop.EnterBackground();
+            loop.EnterForeground();
+        }
+        // A shorter stall (a dragged window, a debugger) counts as one slow frame.
         const double dt = stepped == 0 ? 1 / 60.0 : std::min(now - last, 0.25);
         last = now;
         feeds.BeforeStep();
