@@ -42,13 +42,15 @@ std::string GlRendererName(SDL_Renderer* renderer)
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-SDL_Window* OpenWindow(std::string& error)
+SDL_Window* OpenWindow(int width, int height, std::string& error)
 {
-    // Fit a portrait window on a 1080p screen with room for the task bar.
-    int height = 960;
-    SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) height = std::min(height, mode.h * 85 / 100);
-    const int width = height * DesignWidth / DesignHeight;
+    if (width <= 0 || height <= 0) {
+        // Fit a portrait window on a 1080p screen with room for the task bar.
+        height = 960;
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) height = std::min(height, mode.h * 85 / 100);
+        width = height * DesignWidth / DesignHeight;
+    }
     // No SDL_WINDOW_OPENGL: a GL renderer adds it; the software one must not load GL.
     SDL_Window* window = SDL_CreateWindow("猫咪合成", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -67,10 +69,10 @@ SDL_Renderer* SoftwareRenderer(SDL_Window* window)
 // The window and its renderer, as RendererChoice.h decides; on a GL
 // renderer that turns out to rasterise in software, the window is made
 // again without GL.
-std::pair<SDL_Window*, SDL_Renderer*> OpenWindowAndRenderer(std::string& error)
+std::pair<SDL_Window*, SDL_Renderer*> OpenWindowAndRenderer(int width, int height, std::string& error)
 {
     const RendererChoice choice = ChooseRenderer(GatherRendererFacts());
-    SDL_Window* window = OpenWindow(error);
+    SDL_Window* window = OpenWindow(width, height, error);
     if (!window) return {};
     SDL_Renderer* renderer = nullptr;
     if (!choice.software) {
@@ -85,7 +87,7 @@ std::pair<SDL_Window*, SDL_Renderer*> OpenWindowAndRenderer(std::string& error)
             SDL_DestroyRenderer(renderer);
             SDL_DestroyWindow(window);
             renderer = nullptr;
-            window = OpenWindow(error);
+            window = OpenWindow(width, height, error);
             if (!window) return {};
         } else {
             SDL_RendererInfo info;
@@ -107,7 +109,7 @@ std::pair<SDL_Window*, SDL_Renderer*> OpenWindowAndRenderer(std::string& error)
 
 }  // namespace
 
-std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error)
+std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error, int width, int height)
 {
     // Touches arrive as touches; the mouse as the mouse. No synthesised twins.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -120,7 +122,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error)
                 "); on a machine without a display run with --headless";
         return nullptr;
     }
-    const auto [window, renderer] = OpenWindowAndRenderer(error);
+    const auto [window, renderer] = OpenWindowAndRenderer(width, height, error);
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
@@ -153,13 +155,19 @@ SdlBackend::~SdlBackend()
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+Rect LetterboxViewport(int width, int height)
+{
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    const float scale = std::min(w / DesignWidth, h / DesignHeight);
+    const float vw = DesignWidth * scale, vh = DesignHeight * scale;
+    return {(w - vw) / 2, (h - vh) / 2, vw, vh};
+}
+
 Rect SdlBackend::Viewport() const
 {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
-    const float scale = std::min(static_cast<float>(w) / DesignWidth, static_cast<float>(h) / DesignHeight);
-    const float vw = DesignWidth * scale, vh = DesignHeight * scale;
-    return {(static_cast<float>(w) - vw) / 2, (static_cast<float>(h) - vh) / 2, vw, vh};
+    return LetterboxViewport(w, h);
 }
 
 Vec2 SdlBackend::ToDesign(float windowX, float windowY) const

@@ -28,11 +28,16 @@ inline constexpr Color BackgroundColor{40 / 255.f, 30 / 255.f, 28 / 255.f, 1};
 
 class SdlCanvas;
 
+// Where the design space lands in an output of `width` x `height` pixels:
+// as large as fits, centred.
+Rect LetterboxViewport(int width, int height);
+
 class SdlBackend final : public Backend {
 public:
-    // Opens the window and finds the font; on failure returns null and
-    // sets `error`.
-    static std::unique_ptr<SdlBackend> Create(std::string& error);
+    // Opens the window (`width` x `height` points; 0: a portrait window that
+    // fits the screen) and finds the font; on failure returns null and sets
+    // `error`.
+    static std::unique_ptr<SdlBackend> Create(std::string& error, int width = 0, int height = 0);
     ~SdlBackend() override;
 
     void PollEvents() override;
