@@ -269,7 +269,8 @@ int main(int argc, char** argv)
     std::unique_ptr<Engine::Sdl::SdlBackend> window;
     if (!options.headless) {
         std::string error;
-        if (HasDisplay(error)) window = Engine::Sdl::SdlBackend::Create(error);
+        const App::ScreenSize size = options.size.value_or(App::ScreenSize{});
+        if (HasDisplay(error)) window = Engine::Sdl::SdlBackend::Create(error, size.width, size.height);
         if (!window) {
             SDL_Quit();
             return Fail(error);
@@ -295,7 +296,10 @@ int main(int argc, char** argv)
 
     auto& loop = Engine::GameLoop::Instance();
     std::string screenshotError;
-    if (!options.screenshot.empty()) screenshotError = Engine::Sdl::RenderScreenshot(options.screenshot);
+    if (!options.screenshot.empty()) {
+        const App::ScreenSize size = options.size.value_or(App::ScreenSize{720, 1280});
+        screenshotError = Engine::Sdl::RenderScreenshot(options.screenshot, size.width, size.height);
+    }
 
     // What must not be lost is written before the process ends.
     loop.NotifySuspend();
