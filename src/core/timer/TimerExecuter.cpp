@@ -59,12 +59,12 @@ void TimerExecuter::Awake()
 
 void TimerExecuter::CountTimeAway()
 {
-    if (!_isLoaded) return;
+    if (!_isLoaded || StorageData.LastTicks == 0) return;
     // As at a start: from the last frame's time, which the clock never goes
     // below, so a clock set back while away adds nothing.
     const Engine::Ticks now = Engine::Clock::Now();
     const Engine::Ticks away = now - StorageData.LastTicks;
-    if (StorageData.LastTicks == 0 || away <= 0) {
+    if (away <= 0) {
         ZLog::W(TAG, "CountTimeAway; the clock is not past the last frame's time, no offline time added");
         return;
     }
