@@ -13,6 +13,20 @@ bool ParseNumber(const std::string& text, T& out)
     return ec == std::errc() && ptr == end;
 }
 
+// "WxH" within what a phone or a desktop window can be.
+std::optional<ScreenSize> ParseSize(const std::string& text)
+{
+    constexpr int MinWidth = 360, MinHeight = 640, Max = 4096;
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    ScreenSize size;
+    if (!ParseNumber(text.substr(0, x), size.width) || !ParseNumber(text.substr(x + 1), size.height)) {
+        return std::nullopt;
+    }
+    if (size.width < MinWidth || size.height < MinHeight || size.width > Max || size.height > Max) return std::nullopt;
+    return size;
+}
+
 }  // namespace
 
 std::string Usage()
@@ -24,8 +38,11 @@ std::string Usage()
            "  --headless          run without a window, at a fixed 1/60 s per frame\n"
            "  --frames N          run N frames, then exit\n"
            "  --screenshot FILE   after the frames, render the screen offscreen to the PNG FILE\n"
-           "  --input FILE        replay pointer input: one event a line, FRAME down|move|up X Y\n"
-           "                      in design pixels (720x1280); '#' starts a comment\n"
+           "  --size WxH          the window's size in pixels, and the screenshot's (default 720x1280);\n"
+           "                      360x640 to 4096x4096\n"
+           "  --input FILE        replay input: one event a line, FRAME down|move|up X Y in design\n"
+           "                      pixels (720x1280), FRAME key back, or FRAME background SECONDS\n"
+           "                      (away that long, then back); '#' starts a comment\n"
            "  --host-messages FILE  deliver host messages: one a line, FRAME MethodName JSON-text\n"
            "  --open NAME         open the screen NAME (HomeUI, SettingUI, ...) once the home screen is up\n"
            "  --check-tables DIR  check the balancing tables in DIR and exit (0: clean, 1: findings)\n"
@@ -104,6 +121,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
                 break;
             }
             o.seed = seed;
+        } else if (arg == "--size") {
+            if (!value(text)) break;
+            o.size = ParseSize(text);
+            if (!o.size) {
+                result.error = "--size needs WIDTHxHEIGHT in pixels, from 360x640 to 4096x4096, not '" + text + "'";
+                break;
+            }
         } else if (arg == "--frames") {
             if (!value(text)) break;
             if (!ParseNumber(text, o.frames) || o.frames < 0) {

@@ -8,6 +8,12 @@
 
 namespace App {
 
+// A screen size in pixels.
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
 struct Options {
     std::string dataDir;       // empty: the platform's per-user folder
     std::string resourcesDir;  // empty: the built-in default
@@ -23,6 +29,8 @@ struct Options {
     std::string outDir;        // where the simulation writes its results
     std::string exportSave;    // write the current user's records to this archive and exit
     std::string importSave;    // replace the current user's records with this archive's and exit
+    // The window's and the screenshot's size; none: the defaults.
+    std::optional<ScreenSize> size;
     bool help = false;
     // The simulator's crowd over many machines: "K/N" plays only shard K of
     // N; merge lists the shard folders combined into one report.

@@ -129,7 +129,14 @@ void RunWindowed(Engine::Sdl::SdlBackend& backend, int frames, FrameFeeds& feeds
     for (; (frames < 0 || stepped < frames) && !loop.IsQuitRequested(); ++stepped) {
         const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         pacer.BeginFrame(now, busy);
-        // A long stall (a dragged window, a debugger) counts as one slow frame.
+        // A process stopped and continued (or a machine asleep) was away:
+        // the time counts as a stay in the background.
+        constexpr double AwaySeconds = 5;
+        if (stepped > 0 && now - last > AwaySeconds) {
+            loop.EnterBackground();
+            loop.EnterForeground();
+        }
+        // A shorter stall (a dragged window, a debugger) counts as one slow frame.
         const double dt = stepped == 0 ? 1 / 60.0 : std::min(now - last, 0.25);
         last = now;
         feeds.BeforeStep();
@@ -270,7 +277,8 @@ int main(int argc, char** argv)
     std::unique_ptr<Engine::Sdl::SdlBackend> window;
     if (!options.headless) {
         std::string error;
-        if (HasDisplay(error)) window = Engine::Sdl::SdlBackend::Create(error);
+        const App::ScreenSize size = options.size.value_or(App::ScreenSize{});
+        if (HasDisplay(error)) window = Engine::Sdl::SdlBackend::Create(error, size.width, size.height);
         if (!window) {
             SDL_Quit();
             return Fail(error);
@@ -296,7 +304,10 @@ int main(int argc, char** argv)
 
     auto& loop = Engine::GameLoop::Instance();
     std::string screenshotError;
-    if (!options.screenshot.empty()) screenshotError = Engine::Sdl::RenderScreenshot(options.screenshot);
+    if (!options.screenshot.empty()) {
+        const App::ScreenSize size = options.size.value_or(App::ScreenSize{720, 1280});
+        screenshotError = Engine::Sdl::RenderScreenshot(options.screenshot, size.width, size.height);
+    }
 
     // What must not be lost is written before the process ends.
     loop.NotifySuspend();

@@ -10,6 +10,8 @@ public:
     virtual void PollEvents() = 0;
     // Draws the current frame.
     virtual void Present() = 0;
+    // A short vibration of the device, where it has a vibrator.
+    virtual void Vibrate(int milliseconds) { (void)milliseconds; }
 };
 
 // For tests and headless runs: no window, no events, nothing drawn.

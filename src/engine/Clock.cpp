@@ -87,9 +87,18 @@ Ticks& FloorTicks()
     return floor;
 }
 
+Ticks& SkippedTicks()
+{
+    static Ticks skipped = 0;
+    [[maybe_unused]] static const bool registered = (StaticState::Register([] { skipped = 0; }), true);
+    return skipped;
+}
+
 }  // namespace
 
-Ticks Clock::RawNow() { return Current()->NowTicks(); }
+Ticks Clock::RawNow() { return Current()->NowTicks() + SkippedTicks(); }
+
+void Clock::SkipAhead(Ticks ticks) { SkippedTicks() += std::max<Ticks>(ticks, 0); }
 
 Ticks Clock::Now() { return std::max(RawNow(), FloorTicks()); }
 
@@ -97,6 +106,7 @@ void Clock::Set(std::shared_ptr<IClock> clock)
 {
     Current() = clock ? std::move(clock) : std::make_shared<SystemClock>();
     FloorTicks() = 0;
+    SkippedTicks() = 0;
 }
 
 void Clock::RaiseFloor(Ticks ticks) { FloorTicks() = std::max(FloorTicks(), ticks); }

@@ -53,15 +53,19 @@ public:
     static Ticks Now();
     static Ticks TodayMidnight() { return MidnightOf(Now()); }
     static int DayOfYear() { return DayOfYearOf(Now()); }
-    // Installs a clock; null restores the system clock. The floor goes back to 0.
+    // Installs a clock; null restores the system clock. The floor and the
+    // skipped time go back to 0.
     static void Set(std::shared_ptr<IClock> clock);
     // The latest time the game has seen: Now() never answers less, so a
     // clock moved back stands still for the game until it passes the mark
     // again (no day is entered twice, no time away is counted twice).
     static void RaiseFloor(Ticks ticks);
     static Ticks Floor();
-    // The installed clock's own time, below the floor when it was moved back.
+    // The installed clock's own time (plus the skipped time), below the floor
+    // when it was moved back.
     static Ticks RawNow();
+    // Moves the game's time on, as a scripted stay in the background does.
+    static void SkipAhead(Ticks ticks);
 };
 
 }  // namespace Engine

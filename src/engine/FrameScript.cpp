@@ -1,7 +1,11 @@
 #include "FrameScript.h"
 
 #include <charconv>
+#include <optional>
 #include <sstream>
+
+#include "Clock.h"
+#include "GameLoop.h"
 
 namespace Engine {
 namespace {
@@ -26,6 +30,42 @@ std::string LineError(int number, std::string_view line, std::string_view why)
     std::ostringstream out;
     out << "line " << number << " (" << line << "): " << why;
     return out.str();
+}
+
+// One line's rest after the frame; none when it is malformed.
+std::optional<ScriptedInput> ParseInputLine(const FrameScriptLine& line)
+{
+    constexpr double MaxBackgroundSeconds = 10.0 * 365 * 86'400;
+    std::istringstream in(line.text);
+    std::string verb;
+    in >> verb;
+    ScriptedInput parsed;
+    parsed.frame = line.frame;
+    if (verb == "key") {
+        std::string key;
+        in >> key;
+        if (in.fail() || key != "back") return std::nullopt;
+        parsed.kind = ScriptedInput::Kind::Back;
+    } else if (verb == "background") {
+        in >> parsed.seconds;
+        if (in.fail() || !(parsed.seconds >= 0 && parsed.seconds <= MaxBackgroundSeconds)) return std::nullopt;
+        parsed.kind = ScriptedInput::Kind::Background;
+    } else {
+        float x = 0, y = 0;
+        in >> x >> y;
+        if (in.fail()) return std::nullopt;
+        if (verb == "down") parsed.event.phase = PointerPhase::Down;
+        else if (verb == "move")
+            parsed.event.phase = PointerPhase::Move;
+        else if (verb == "up")
+            parsed.event.phase = PointerPhase::Up;
+        else
+            return std::nullopt;
+        parsed.event.position = Vec2{x, y};
+    }
+    std::string extra;
+    if (in >> extra) return std::nullopt;
+    return parsed;
 }
 
 }  // namespace
@@ -68,33 +108,34 @@ InputScriptResult ParseInputScript(std::string_view content)
         return result;
     }
     for (const FrameScriptLine& line : script.lines) {
-        std::istringstream in(line.text);
-        std::string verb;
-        float x = 0, y = 0;
-        std::string extra;
-        in >> verb >> x >> y;
-        const bool parsed = !in.fail() && !(in >> extra);
-        PointerPhase phase = PointerPhase::Down;
-        bool known = true;
-        if (verb == "down") phase = PointerPhase::Down;
-        else if (verb == "move")
-            phase = PointerPhase::Move;
-        else if (verb == "up")
-            phase = PointerPhase::Up;
-        else
-            known = false;
-        if (!parsed || !known) {
-            result.error = LineError(line.lineNumber, line.text, "expected FRAME down|move|up X Y");
+        std::optional<ScriptedInput> parsed = ParseInputLine(line);
+        if (!parsed) {
+            result.error = LineError(line.lineNumber, line.text,
+                                     "expected FRAME down|move|up X Y, FRAME key back or FRAME background SECONDS");
+            result.events.clear();
             return result;
         }
-        result.events.push_back({line.frame, PointerEvent{phase, Vec2{x, y}, 0}});
+        result.events.push_back(*parsed);
     }
     return result;
 }
 
 void InputScriptPlayer::QueueDue(std::int64_t frame)
 {
-    while (_next < _events.size() && _events[_next].frame <= frame) Input::Queue(_events[_next++].event);
+    for (; _next < _events.size() && _events[_next].frame <= frame; ++_next) {
+        const ScriptedInput& line = _events[_next];
+        switch (line.kind) {
+        case ScriptedInput::Kind::Pointer: Input::Queue(line.event); break;
+        case ScriptedInput::Kind::Back: Input::QueueKey(Key::Back); break;
+        case ScriptedInput::Kind::Background: {
+            GameLoop& loop = GameLoop::Instance();
+            loop.EnterBackground();
+            Clock::SkipAhead(static_cast<Ticks>(line.seconds * static_cast<double>(TicksPerSecond)));
+            loop.EnterForeground();
+            break;
+        }
+        }
+    }
 }
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 // Scripts of timed lines, "FRAME rest-of-line", with '#' comments and blank
-// lines ignored: the format of the replayed pointer input (--input) and of
-// the scripted host's inbound messages (--host-messages).
+// lines ignored: the format of the replayed input (--input) and of the
+// scripted host's inbound messages (--host-messages).
 #pragma once
 
 #include <cstdint>
@@ -26,29 +26,38 @@ struct FrameScriptResult {
 
 FrameScriptResult ParseFrameScript(std::string_view content);
 
-struct ScriptedPointer {
+// One line of an input script: a pointer event, the Back key, or a stay in
+// the background of `seconds` (the game leaves, its clock moves on, and it
+// comes back).
+struct ScriptedInput {
+    enum class Kind { Pointer, Back, Background };
     std::int64_t frame = 0;
-    PointerEvent event;
+    Kind kind = Kind::Pointer;
+    PointerEvent event;  // Pointer only
+    double seconds = 0;  // Background only
 };
 
 struct InputScriptResult {
-    std::vector<ScriptedPointer> events;
+    std::vector<ScriptedInput> events;
     std::string error;
 };
 
-// Lines "FRAME down|move|up X Y" in design pixels (720x1280).
+// Lines "FRAME down|move|up X Y" in design pixels (720x1280),
+// "FRAME key back" and "FRAME background SECONDS".
 InputScriptResult ParseInputScript(std::string_view content);
 
-// Queues the script's events on their frames; a frame system.
+// Plays the script's lines on their frames.
 class InputScriptPlayer {
 public:
-    explicit InputScriptPlayer(std::vector<ScriptedPointer> events) : _events(std::move(events)) {}
-    // Queues every event due at or before `frame`; call before the frame's input.
+    explicit InputScriptPlayer(std::vector<ScriptedInput> events) : _events(std::move(events)) {}
+    // Plays every line due at or before `frame`; call before the frame's
+    // input. A stay in the background passes through the game loop's
+    // background and foreground, so the frame sees the game come back.
     void QueueDue(std::int64_t frame);
     bool Finished() const { return _next >= _events.size(); }
 
 private:
-    std::vector<ScriptedPointer> _events;
+    std::vector<ScriptedInput> _events;
     size_t _next = 0;
 };
 

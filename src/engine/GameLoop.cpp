@@ -22,6 +22,11 @@ GameLoop& GameLoop::Instance()
 
 void GameLoop::Step(double deltaTime)
 {
+    if (_inBackground) {
+        // Only an event can bring the game back.
+        if (_backend) _backend->PollEvents();
+        if (_inBackground) return;
+    }
     ++Time::frameCount;
     Time::unscaledDeltaTime = deltaTime;
     Time::deltaTime = deltaTime * Time::timeScale;
@@ -119,6 +124,20 @@ void GameLoop::Notify(Lifecycle event)
     }
 }
 
+void GameLoop::EnterBackground()
+{
+    if (_inBackground) return;
+    _inBackground = true;
+    Notify(Lifecycle::Suspend);
+}
+
+void GameLoop::EnterForeground()
+{
+    if (!_inBackground) return;
+    _inBackground = false;
+    Notify(Lifecycle::Resume);
+}
+
 void GameLoop::Reset()
 {
     FlushDestroyed();
@@ -129,6 +148,7 @@ void GameLoop::Reset()
     _nextFrame.clear();
     _suspendHandlers.clear();
     _quitRequested = false;
+    _inBackground = false;
     _inFrame = false;
     _failure.clear();
     _backend = nullptr;

@@ -55,6 +55,13 @@ public:
     void RemoveSuspendHandler(SuspendHandlerId id);
     void Notify(Lifecycle event);
     void NotifySuspend() { Notify(Lifecycle::Suspend); }
+    // The game leaves the screen (Suspend handlers run) and comes back
+    // (Resume handlers run); each is idempotent, as platforms report the same
+    // change more than once. While in the background Step only polls the
+    // backend, so nothing plays and the time away counts as offline time.
+    void EnterBackground();
+    void EnterForeground();
+    bool IsInBackground() const { return _inBackground; }
     // True while Step runs: scene loads asked for then wait for the next
     // frame's loading point.
     bool IsInFrame() const { return _inFrame; }
@@ -83,6 +90,7 @@ private:
 
     Backend* _backend = nullptr;
     bool _quitRequested = false;
+    bool _inBackground = false;
     std::string _failure;
     std::vector<FrameSystem*> _systems;
     bool _inFrame = false;

@@ -9,6 +9,7 @@ namespace {
 struct InputState {
     std::vector<PointerEvent> queue;
     std::vector<PointerEvent> frame;
+    bool backQueued = false, backDown = false;
     bool mouseHeld = false, mouseDown = false, mouseUp = false;
     Vec2 mousePosition;
     std::vector<Touch> touches;
@@ -25,10 +26,18 @@ InputState& State()
 
 void Input::Queue(const PointerEvent& event) { State().queue.push_back(event); }
 
+void Input::QueueKey(Key key)
+{
+    if (key == Key::Back) State().backQueued = true;
+}
+
+bool Input::GetKeyDown(Key key) { return key == Key::Back && State().backDown; }
+
 void Input::BeginFrame()
 {
     InputState& s = State();
     s.mouseDown = s.mouseUp = false;
+    s.backDown = std::exchange(s.backQueued, false);
     // Touches lifted last frame are gone; the rest carry on as held.
     s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(), [](const Touch& t) { return t.ended; }),
                     s.touches.end());

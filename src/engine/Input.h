@@ -1,6 +1,7 @@
-// Pointer input for one frame: the mouse (pointer id 0) and touches (ids 1
-// and up) as queued by a backend, the harness or an input script. The frame
-// applies the queue at its start; the state then holds for the whole frame.
+// Input for one frame: the mouse (pointer id 0), touches (ids 1 and up) and
+// the Back key, as queued by a backend, the harness or an input script. The
+// frame applies the queue at its start; the state then holds for the whole
+// frame.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,9 @@ struct PointerEvent {
     int pointerId = 0;
 };
 
+// The keys the game reads: Back is Android's back key and Escape on the desktop.
+enum class Key { Back };
+
 struct Touch {
     int fingerId = 0;
     Vec2 position;
@@ -28,6 +32,7 @@ struct Touch {
 class Input {
 public:
     static void Queue(const PointerEvent& event);
+    static void QueueKey(Key key);
     // Applies the queued events; called by the game loop at the start of a frame.
     static void BeginFrame();
     static void Reset();
@@ -37,6 +42,10 @@ public:
     static bool GetMouseButton(int button = 0);
     static bool GetMouseButtonUp(int button = 0);
     static Vec2 MousePosition();
+
+    // Pressed in this frame; presses queued for one frame count once, so a
+    // doubled Back closes one popup.
+    static bool GetKeyDown(Key key);
 
     static int TouchCount();
     static const Touch& GetTouch(int index);

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "Backend.h"
 #include "BridgeEconomy.h"
 #include "BridgeRecords.h"
+#include "GameLoop.h"
 #include "HostScreens.h"
 #include "LocalWithdrawHistory.h"
 #include "SdkManager.h"
@@ -93,6 +95,9 @@ void Withdraw(int withdrawId)
     Host::HostScreens::TipMessage("假装提现成功；金额" + Core::NumberFormat::General(td->CashOutMoneyDouble, 7));
 }
 
+// A tap's length: felt, not heard.
+constexpr int VibrateMs = 40;
+
 using Answering = void (*)(std::string_view methodName, const Host::HostArgs& args);
 
 struct Route {
@@ -102,7 +107,7 @@ struct Route {
 
 // Each answer goes through SdkManager::Answer, as a host's message would
 // come: after the asking operation's own steps.
-constexpr std::array<Route, 9> Routes{{
+constexpr std::array<Route, 10> Routes{{
     {"init",
      [](std::string_view, const Host::HostArgs&) { Host::SdkManager::Answer(&Host::SdkManager::CompleteInit); }},
     {"login",
@@ -139,6 +144,11 @@ constexpr std::array<Route, 9> Routes{{
     // No server keeps a local player's requests: the device's own record
     // answers, as the host's list would (the bridge's "may have changed"
     // flag stays, as in local mode).
+    // The device vibrates where it can; the desktop logs it.
+    {"vibrate",
+     [](std::string_view, const Host::HostArgs&) {
+         if (Engine::Backend* backend = Engine::GameLoop::Instance().GetBackend()) backend->Vibrate(VibrateMs);
+     }},
     {"cashOutRecordList",
      [](std::string_view, const Host::HostArgs&) {
          Host::SdkManager::Answer([] { Host::UserManager::InitHistoryInfo(Host::LocalWithdrawHistory::Load()); });

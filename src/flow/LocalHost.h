@@ -12,6 +12,7 @@
 //   showAdNativeBanner       completed 0.5 s of game time later
 //   applyCashOut(id)         the simulated withdrawal
 //   cashOutRecordList        the device's own history of simulated withdrawals
+//   vibrate                  the device's vibrator, through the backend
 //
 // Every other call needs no answer. The composition root attaches it
 // (HostSeams) while local mode is on and no host is attached; a host put in

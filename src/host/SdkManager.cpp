@@ -351,8 +351,9 @@ void SdkManager::HideLoadingMask() { HostScreens::HideLoadingMask(); }
 void SdkManager::Vibrate()
 {
     if (!Core::SettingManager::IsVibrateOn()) return;
-    // The desktop build has no vibrator; the Android host vibrates.
     Core::ZLog::D(TAG, "Vibrate");
+    // The host vibrates: the host application, or in local mode the device.
+    CallAndroidStaticMethod("vibrate");
 }
 
 int SdkManager::AndroidSdkLevel()

@@ -90,7 +90,8 @@ public:
 
     static void ShowLoadingMask();
     static void HideLoadingMask();
-    // Once, unless the vibration setting is off.
+    // A short vibration through the host ("vibrate"), unless the vibration
+    // setting is off.
     static void Vibrate();
     static int AndroidSdkLevel();
 

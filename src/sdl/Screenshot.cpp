@@ -20,9 +20,9 @@ std::string Failed(const std::string& why)
 
 }  // namespace
 
-std::string RenderScreenshot(const std::filesystem::path& png)
+std::string RenderScreenshot(const std::filesystem::path& png, int width, int height)
 {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, DesignWidth, DesignHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return Failed(std::string("cannot make the screenshot surface: ") + SDL_GetError());
     RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     if (!renderer) return Failed(std::string("cannot make a software renderer: ") + SDL_GetError());
@@ -31,6 +31,7 @@ std::string RenderScreenshot(const std::filesystem::path& png)
         // The canvas holds textures of the renderer: it goes first.
         std::unique_ptr<SdlCanvas> canvas = SdlCanvas::Create(renderer.get(), error);
         if (!canvas) return Failed(error);
+        canvas->SetViewport(LetterboxViewport(width, height));
         canvas->Clear(BackgroundColor);
         canvas->BeginFrame();
         RenderFrame(*canvas);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -41,13 +42,15 @@ std::string GlRendererName(SDL_Renderer* renderer)
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-SDL_Window* OpenWindow(std::string& error)
+SDL_Window* OpenWindow(int width, int height, std::string& error)
 {
-    // Fit a portrait window on a 1080p screen with room for the task bar.
-    int height = 960;
-    SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) height = std::min(height, mode.h * 85 / 100);
-    const int width = height * DesignWidth / DesignHeight;
+    if (width <= 0 || height <= 0) {
+        // Fit a portrait window on a 1080p screen with room for the task bar.
+        height = 960;
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) height = std::min(height, mode.h * 85 / 100);
+        width = height * DesignWidth / DesignHeight;
+    }
     // No SDL_WINDOW_OPENGL: a GL renderer adds it; the software one must not load GL.
     SDL_Window* window = SDL_CreateWindow("猫咪合成", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -66,10 +69,10 @@ SDL_Renderer* SoftwareRenderer(SDL_Window* window)
 // The window and its renderer, as RendererChoice.h decides; on a GL
 // renderer that turns out to rasterise in software, the window is made
 // again without GL.
-std::pair<SDL_Window*, SDL_Renderer*> OpenWindowAndRenderer(std::string& error)
+std::pair<SDL_Window*, SDL_Renderer*> OpenWindowAndRenderer(int width, int height, std::string& error)
 {
     const RendererChoice choice = ChooseRenderer(GatherRendererFacts());
-    SDL_Window* window = OpenWindow(error);
+    SDL_Window* window = OpenWindow(width, height, error);
     if (!window) return {};
     SDL_Renderer* renderer = nullptr;
     if (!choice.software) {
@@ -84,7 +87,7 @@ std::pair<SDL_Window*, SDL_Renderer*> OpenWindowAndRenderer(std::string& error)
             SDL_DestroyRenderer(renderer);
             SDL_DestroyWindow(window);
             renderer = nullptr;
-            window = OpenWindow(error);
+            window = OpenWindow(width, height, error);
             if (!window) return {};
         } else {
             SDL_RendererInfo info;
@@ -106,17 +109,20 @@ std::pair<SDL_Window*, SDL_Renderer*> OpenWindowAndRenderer(std::string& error)
 
 }  // namespace
 
-std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error)
+std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error, int width, int height)
 {
     // Touches arrive as touches; the mouse as the mouse. No synthesised twins.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Android's Back key comes to the game, which closes its popups with it,
+    // instead of finishing the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window (") + SDL_GetError() +
                 "); on a machine without a display run with --headless";
         return nullptr;
     }
-    const auto [window, renderer] = OpenWindowAndRenderer(error);
+    const auto [window, renderer] = OpenWindowAndRenderer(width, height, error);
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
@@ -141,19 +147,27 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::unique_p
 
 SdlBackend::~SdlBackend()
 {
+    if (_haptic) SDL_HapticClose(_haptic);
+    if (_hapticTried) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     _canvas.reset();
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+Rect LetterboxViewport(int width, int height)
+{
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    const float scale = std::min(w / DesignWidth, h / DesignHeight);
+    const float vw = DesignWidth * scale, vh = DesignHeight * scale;
+    return {(w - vw) / 2, (h - vh) / 2, vw, vh};
+}
+
 Rect SdlBackend::Viewport() const
 {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
-    const float scale = std::min(static_cast<float>(w) / DesignWidth, static_cast<float>(h) / DesignHeight);
-    const float vw = DesignWidth * scale, vh = DesignHeight * scale;
-    return {(static_cast<float>(w) - vw) / 2, (static_cast<float>(h) - vh) / 2, vw, vh};
+    return LetterboxViewport(w, h);
 }
 
 Vec2 SdlBackend::ToDesign(float windowX, float windowY) const
@@ -175,12 +189,17 @@ void SdlBackend::PollEvents()
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT: GameLoop::Instance().RequestQuit(); break;
-        case SDL_APP_WILLENTERBACKGROUND: GameLoop::Instance().NotifySuspend(); break;
+        case SDL_APP_WILLENTERBACKGROUND: GameLoop::Instance().EnterBackground(); break;
         case SDL_APP_DIDENTERBACKGROUND: _hidden = true; break;
         case SDL_APP_DIDENTERFOREGROUND:
             _hidden = false;
             _stale = true;
-            GameLoop::Instance().Notify(GameLoop::Lifecycle::Resume);
+            GameLoop::Instance().EnterForeground();
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_AC_BACK || e.key.keysym.sym == SDLK_ESCAPE)) {
+                Input::QueueKey(Key::Back);
+            }
             break;
         case SDL_APP_TERMINATING:
             // The system ends the process: this is the last chance to save.
@@ -225,18 +244,41 @@ void SdlBackend::PollEvents()
 void SdlBackend::OnWindowEvent(const SDL_WindowEvent& e)
 {
     switch (e.event) {
+    // A minimised window is the desktop's background: the game stops and
+    // the time away counts as offline time.
     case SDL_WINDOWEVENT_HIDDEN:
-    case SDL_WINDOWEVENT_MINIMIZED: _hidden = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        _hidden = true;
+        GameLoop::Instance().EnterBackground();
+        break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
         _hidden = false;
         _stale = true;
+        GameLoop::Instance().EnterForeground();
         break;
     // The window's pixels were lost or its size changed: draw again.
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: _stale = true; break;
     default: break;
     }
+}
+
+void SdlBackend::Vibrate(int milliseconds)
+{
+    if (!_hapticTried) {
+        _hapticTried = true;
+        // On Android SDL offers the vibrator as haptic device 0; a desktop
+        // usually has none.
+        if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) _haptic = SDL_HapticOpen(0);
+        if (_haptic && SDL_HapticRumbleInit(_haptic) != 0) {
+            SDL_HapticClose(_haptic);
+            _haptic = nullptr;
+        }
+    }
+    constexpr float Strength = 0.75f;
+    if (_haptic && SDL_HapticRumblePlay(_haptic, Strength, static_cast<Uint32>(milliseconds)) == 0) return;
+    Log::Write(LogLevel::Debug, "[SdlBackend] vibrate " + std::to_string(milliseconds) + " ms: no vibrator");
 }
 
 bool SdlBackend::WaitForEvent(double seconds)

@@ -17,6 +17,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_WindowEvent;
+struct _SDL_Haptic;
 
 namespace Engine::Sdl {
 
@@ -27,15 +28,22 @@ inline constexpr Color BackgroundColor{40 / 255.f, 30 / 255.f, 28 / 255.f, 1};
 
 class SdlCanvas;
 
+// Where the design space lands in an output of `width` x `height` pixels:
+// as large as fits, centred.
+Rect LetterboxViewport(int width, int height);
+
 class SdlBackend final : public Backend {
 public:
-    // Opens the window and finds the font; on failure returns null and
-    // sets `error`.
-    static std::unique_ptr<SdlBackend> Create(std::string& error);
+    // Opens the window (`width` x `height` points; 0: a portrait window that
+    // fits the screen) and finds the font; on failure returns null and sets
+    // `error`.
+    static std::unique_ptr<SdlBackend> Create(std::string& error, int width = 0, int height = 0);
     ~SdlBackend() override;
 
     void PollEvents() override;
     void Present() override;
+    // Through SDL's haptic device (a phone's vibrator); logged where there is none.
+    void Vibrate(int milliseconds) override;
 
     // Sleeps until an event arrives or `seconds` pass; whether one arrived.
     bool WaitForEvent(double seconds);
@@ -67,6 +75,8 @@ private:
     bool _stale = true;         // the window needs a whole frame whatever the record says
     bool _hidden = false;
     int _presented = 0;
+    _SDL_Haptic* _haptic = nullptr;  // opened on the first vibration
+    bool _hapticTried = false;
 };
 
 // The platform's per-user data folder for the game ("" when unavailable).

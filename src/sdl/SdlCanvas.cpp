@@ -294,10 +294,17 @@ void SdlCanvas::DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect&
                                   s.x + s.w};
     const std::array<float, 4> sy{s.y, s.y + style.borderTop * toSrc, s.y + s.h - style.borderBottom * toSrc,
                                   s.y + s.h};
-    const std::array<float, 4> dx{dst.x, dst.x + style.borderLeft * _scale * fitX,
-                                  dst.x + dst.w - style.borderRight * _scale * fitX, dst.x + dst.w};
-    const std::array<float, 4> dy{dst.y, dst.y + style.borderTop * _scale * fitY,
-                                  dst.y + dst.h - style.borderBottom * _scale * fitY, dst.y + dst.h};
+    // The slices meet on whole output pixels: at a fractional scale the
+    // renderer would round each slice's edges on its own, and the seams
+    // between them would show as lines (a gap, or an edge drawn twice).
+    const auto whole = [](std::array<float, 4> edges) {
+        for (float& e : edges) e = std::round(e);
+        return edges;
+    };
+    const std::array<float, 4> dx = whole({dst.x, dst.x + style.borderLeft * _scale * fitX,
+                                           dst.x + dst.w - style.borderRight * _scale * fitX, dst.x + dst.w});
+    const std::array<float, 4> dy = whole({dst.y, dst.y + style.borderTop * _scale * fitY,
+                                           dst.y + dst.h - style.borderBottom * _scale * fitY, dst.y + dst.h});
     Tint(source->texture, style.tint);
     Blend(*source, style);
     for (int row = 0; row < 3; ++row) {

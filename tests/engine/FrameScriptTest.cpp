@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Clock.h"
 #include "FrameScript.h"
+#include "GameLoop.h"
 
 using namespace Engine;
 
@@ -31,14 +37,36 @@ TEST(FrameScriptTest, MalformedLinesAreNamed)
         const char* where;
     };
     const Case cases[] = {
-        {"x down 1 2\n", "line 1"}, {"-1 down 1 2\n", "line 1"}, {"5 down 1 2\n4 up 1 2\n", "line 2"},
-        {"5 tap 1 2\n", "line 1"},  {"5 down 1\n", "line 1"},    {"# ok\n5 down one 2\n", "line 2"},
+        {"x down 1 2\n", "line 1"},
+        {"-1 down 1 2\n", "line 1"},
+        {"5 down 1 2\n4 up 1 2\n", "line 2"},
+        {"5 tap 1 2\n", "line 1"},
+        {"5 down 1\n", "line 1"},
+        {"# ok\n5 down one 2\n", "line 2"},
+        {"5 key home\n", "line 1"},
+        {"5 key\n", "line 1"},
+        {"5 key back now\n", "line 1"},
+        {"5 background\n", "line 1"},
+        {"5 background -3\n", "line 1"},
+        {"5 background nan\n", "line 1"},
+        {"1 down 1 1\n5 background 1e12\n", "line 2"},
     };
     for (const Case& c : cases) {
         const InputScriptResult r = ParseInputScript(c.script);
         EXPECT_NE(r.error.find(c.where), std::string::npos) << c.script << " -> " << r.error;
         EXPECT_TRUE(r.events.empty()) << c.script;
     }
+}
+
+TEST(FrameScriptTest, ParsesTheBackKeyAndStaysInTheBackground)
+{
+    const InputScriptResult r = ParseInputScript("3 key back\n4 background 7200\n4 background 0.5\n");
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    ASSERT_EQ(r.events.size(), 3u);
+    EXPECT_EQ(r.events[0].kind, ScriptedInput::Kind::Back);
+    EXPECT_EQ(r.events[1].kind, ScriptedInput::Kind::Background);
+    EXPECT_DOUBLE_EQ(r.events[1].seconds, 7200);
+    EXPECT_DOUBLE_EQ(r.events[2].seconds, 0.5);
 }
 
 TEST(FrameScriptTest, GenericLinesKeepTheRestOfTheLine)
@@ -67,4 +95,28 @@ TEST(FrameScriptTest, PlayerQueuesEventsWhenTheirFrameComes)
     EXPECT_TRUE(Input::GetMouseButtonUp());
     EXPECT_TRUE(player.Finished());
     Input::Reset();
+}
+
+TEST(FrameScriptTest, PlayerPressesBackOnceAFrameAndPassesTheTimeAway)
+{
+    GameLoop& loop = GameLoop::Instance();
+    loop.Reset();
+    Clock::Set(std::make_shared<FakeClock>(TicksPerDay));
+    std::vector<std::string> lifecycle;
+    loop.AddLifecycleHandler(GameLoop::Lifecycle::Suspend, Callback([&] { lifecycle.push_back("suspend"); }));
+    loop.AddLifecycleHandler(GameLoop::Lifecycle::Resume, Callback([&] {
+                                 lifecycle.push_back("resume at " + std::to_string(Clock::Now() / TicksPerSecond));
+                             }));
+    InputScriptPlayer player(ParseInputScript("1 key back\n1 key back\n2 background 90\n").events);
+    player.QueueDue(1);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyDown(Key::Back));
+    player.QueueDue(2);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKeyDown(Key::Back));
+    const std::vector<std::string> expected{"suspend", "resume at " + std::to_string(86'400 + 90)};
+    EXPECT_EQ(lifecycle, expected);
+    EXPECT_FALSE(loop.IsInBackground());
+    loop.Reset();
+    Clock::Set(nullptr);
 }

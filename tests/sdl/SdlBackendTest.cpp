@@ -16,6 +16,7 @@
 
 #include "GameLoop.h"
 #include "GameObject.h"
+#include "Input.h"
 #include "Resources.h"
 #include "SdlBackend.h"
 #include "SdlHandles.h"
@@ -229,6 +230,50 @@ TEST_F(SdlBackendFrames, TheSystemsLifeEventsReachTheGame)
         EXPECT_EQ(heard, c.expected) << c.event;
         EXPECT_EQ(loop.IsQuitRequested(), c.quits) << c.event;
     }
+}
+
+// A minimised window is the desktop's background; a phone reports its
+// background twice (the app and its window), and the game hears it once.
+TEST_F(SdlBackendFrames, MinimisingIsTheBackgroundOnce)
+{
+    int suspend = 0, resume = 0;
+    auto& loop = GameLoop::Instance();
+    loop.AddLifecycleHandler(GameLoop::Lifecycle::Suspend, [&] { ++suspend; });
+    loop.AddLifecycleHandler(GameLoop::Lifecycle::Resume, [&] { ++resume; });
+    SDL_Event e{};
+    e.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&e);
+    Window(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(loop.IsInBackground());
+    EXPECT_EQ(suspend, 1);
+    Window(SDL_WINDOWEVENT_RESTORED);
+    e.type = SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&e);
+    backend->PollEvents();
+    EXPECT_FALSE(loop.IsInBackground());
+    EXPECT_EQ(resume, 1);
+}
+
+TEST_F(SdlBackendFrames, AndroidsBackAndEscapeAreTheBackKey)
+{
+    for (const SDL_Keycode key : {SDLK_AC_BACK, SDLK_ESCAPE, SDLK_SPACE}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+        backend->PollEvents();
+        Input::BeginFrame();
+        EXPECT_EQ(Input::GetKeyDown(Key::Back), key != SDLK_SPACE) << key;
+    }
+    // A held key's repeats are not more presses.
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.keysym.sym = SDLK_ESCAPE;
+    repeat.key.repeat = 1;
+    SDL_PushEvent(&repeat);
+    backend->PollEvents();
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKeyDown(Key::Back));
 }
 
 TEST_F(SdlBackendFrames, LowMemoryFreesTheTexturesAndTheNextFrameRedraws)

@@ -110,6 +110,38 @@ TEST_F(SdlCanvasPictures, NineSliceKeepsBorders)
     EXPECT_TRUE(Near(Pixel(112, 305), Black));
 }
 
+// At a fractional scale (a 1200x900 or 540x960 window) the nine slices of a
+// half-transparent picture meet without a gap or an edge drawn twice: a
+// line through the picture's middle has one colour from border to border.
+TEST_F(SdlCanvasPictures, NineSlicesMeetWithoutSeamsAtFractionalScales)
+{
+    WritePng("pics/plain", 30, 30, Blue);
+    ImageStyle style;
+    style.borderLeft = style.borderRight = style.borderTop = style.borderBottom = 10;
+    style.tint = {1, 1, 1, 0.5f};
+    // The scales of a 1200x900 window, a 540x960 one and a slightly smaller
+    // one, placed at fractional offsets on the 720x1280 surface.
+    for (const Rect viewport : {Rect{10.5f, 0, 506.25f, 900}, Rect{0, 0, 540, 960}, Rect{3.3f, 10.7f, 700.3f, 1245}}) {
+        for (const Rect dst : {Rect{100.3f, 200.6f, 333.3f, 250.7f}, Rect{57.9f, 611.1f, 600.45f, 77.7f}}) {
+            canvas->SetViewport(viewport);
+            canvas->BeginFrame();
+            canvas->Clear({0, 0, 0, 1});
+            canvas->DrawPicture("pics/plain", dst, style);
+            const float scale = viewport.w / 720;
+            const int x0 = static_cast<int>(std::ceil(viewport.x + dst.x * scale)) + 1;
+            const int x1 = static_cast<int>(viewport.x + (dst.x + dst.w) * scale) - 2;
+            const int y0 = static_cast<int>(std::ceil(viewport.y + dst.y * scale)) + 1;
+            const int y1 = static_cast<int>(viewport.y + (dst.y + dst.h) * scale) - 2;
+            const SDL_Color inside = Pixel((x0 + x1) / 2, (y0 + y1) / 2);
+            ASSERT_TRUE(Near(inside, {0, 0, 128, 255}, 4)) << int(inside.b);
+            int seams = 0;
+            for (int x = x0; x <= x1; ++x) seams += Near(Pixel(x, (y0 + y1) / 2), inside, 2) ? 0 : 1;
+            for (int y = y0; y <= y1; ++y) seams += Near(Pixel((x0 + x1) / 2, y), inside, 2) ? 0 : 1;
+            EXPECT_EQ(seams, 0) << "viewport width " << viewport.w << ", picture at " << dst.x << "," << dst.y;
+        }
+    }
+}
+
 TEST_F(SdlCanvasPictures, ClipsIntersectAndAnEmptyClipDrawsNothing)
 {
     canvas->PushClip({100, 100, 50, 50});

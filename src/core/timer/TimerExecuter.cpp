@@ -7,6 +7,7 @@
 #include "GameObject.h"
 #include "StaticState.h"
 #include "events/DayChangeEvent.h"
+#include "events/TimeAwayEvent.h"
 #include "log/ZLog.h"
 #include "storage/CurrentUser.h"
 #include "storage/LocalStorageKeys.h"
@@ -52,6 +53,27 @@ void TimerExecuter::Awake()
                                                         // The record's saves may skip the device flush; going away must not.
                                                         StorageManager::SyncPending();
                                                     }});
+    Engine::GameLoop::Instance().AddLifecycleHandler(Engine::GameLoop::Lifecycle::Resume,
+                                                     {this, [this] { CountTimeAway(); }});
+}
+
+void TimerExecuter::CountTimeAway()
+{
+    if (!_isLoaded || StorageData.LastTicks == 0) return;
+    // As at a start: from the last frame's time, which the clock never goes
+    // below, so a clock set back while away adds nothing.
+    const Engine::Ticks now = Engine::Clock::Now();
+    const Engine::Ticks away = now - StorageData.LastTicks;
+    if (away <= 0) {
+        ZLog::W(TAG, "CountTimeAway; the clock is not past the last frame's time, no offline time added");
+        return;
+    }
+    StorageData.OfflineTicks += away;
+    StorageData.LastTicks = now;
+    Engine::Clock::RaiseFloor(now);
+    SaveData();
+    ZLog::D(TAG, "CountTimeAway; " + std::to_string(away / Engine::TicksPerSecond) + " s away");
+    TimeAwayEvent::NotifyEvent(static_cast<double>(away) / static_cast<double>(Engine::TicksPerSecond));
 }
 
 void TimerExecuter::LoadData(bool countLogin)

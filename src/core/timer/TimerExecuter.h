@@ -2,8 +2,9 @@
 // current user's time record (saved at most every 5 s of play; a local
 // midnight passed in play runs the record owners' daily checks), then the
 // timeouts, then the intervals. It lives on its own object, kept across
-// scene loads, from first use to the end of the process, and writes the
-// time record when the game quits or goes to the background.
+// scene loads, from first use to the end of the process, writes the time
+// record when the game quits or goes to the background, and counts the time
+// spent in the background as offline time when the game comes back.
 #pragma once
 
 #include "Callback.h"
@@ -48,6 +49,9 @@ protected:
 
 private:
     void UpdateStorageData(float deltaTime);
+    // Adds the time since the last frame to the offline time and publishes
+    // TimeAwayEvent; nothing when the clock is not past the last frame.
+    void CountTimeAway();
     // Every loaded record owner's daily check, then the day change announced.
     void RunDailyChecks();
 

@@ -57,6 +57,7 @@ const std::map<UINameCode, UIConfigObject>& UIConfigs()
         Row(WildCatUI, 2, "UIs/Cat"),
         Row(RpAwardUI, 4, "UIs/Cat"),
         Row(IconFlyUI, 1, "UIs/Cat"),
+        Row(QuitConfirmUI, 5, "UIs/Common"),
     };
     return configs;
 }

@@ -11,6 +11,7 @@
 #include "seam/Seam.h"
 #include "startup/RoutineExecuter.h"
 #include "tablestore/AssetBundleManager.h"
+#include "ui/BackKey.h"
 #include "ui/UIConfigs.h"
 #include "ui/UIScreenClasses.h"
 #include "widgets/EventSystem.h"
@@ -50,6 +51,7 @@ Engine::GameObject* MakeRoot()
     }
     Engine::GameObject::DontDestroyOnLoad(root);
     root->AddComponent<Engine::UI::EventSystem>();
+    root->AddComponent<BackKey>();
     return root;
 }
 

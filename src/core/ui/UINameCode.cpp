@@ -8,7 +8,7 @@ namespace {
 
 using enum UINameCode;
 
-constexpr std::array<std::pair<UINameCode, std::string_view>, 40> Names{{
+constexpr std::array<std::pair<UINameCode, std::string_view>, 41> Names{{
     {None, "None"},
     {GlobalClickEffectUI, "GlobalClickEffectUI"},
     {LoadingMaskUI, "LoadingMaskUI"},
@@ -49,6 +49,7 @@ constexpr std::array<std::pair<UINameCode, std::string_view>, 40> Names{{
     {WildCatUI, "WildCatUI"},
     {RpAwardUI, "RpAwardUI"},
     {IconFlyUI, "IconFlyUI"},
+    {QuitConfirmUI, "QuitConfirmUI"},
 }};
 
 }  // namespace

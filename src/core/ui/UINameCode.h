@@ -48,6 +48,7 @@ enum class UINameCode {
     WildCatUI = 37,
     RpAwardUI = 38,
     IconFlyUI = 39,
+    QuitConfirmUI = 40,
 };
 
 // The enumeration name ("LoginUI"); "" for a value outside the enumeration.

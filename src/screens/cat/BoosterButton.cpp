@@ -3,6 +3,8 @@
 #include "FrameTime.h"
 #include "audio/AudioManager.h"
 #include "cat/PanelSupport.h"
+#include "events/EventManager.h"
+#include "events/TimeAwayEvent.h"
 #include "ui/UIManager.h"
 #include "widgets/Text.h"
 
@@ -24,6 +26,8 @@ void BoosterButton::Awake()
     _timeTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "timeBg/timeTMP");
     Refresh();
     _booster.TickerOf().OnMMSSChange(Cat::Ticker::ChangeHandler::Bind<&BoosterButton::OnMMSSChange>(this));
+    Core::EventManager::Subscribe<Core::TimeAwayEvent>(this,
+                                                       Core::EventHandler::Bind<&BoosterButton::OnTimeAway>(this));
 }
 
 void BoosterButton::OnDestroy()
@@ -32,6 +36,12 @@ void BoosterButton::OnDestroy()
 }
 
 void BoosterButton::Update() { _booster.TickerOf().Update(static_cast<float>(Engine::Time::deltaTime)); }
+
+void BoosterButton::OnTimeAway(Core::EventBase& e)
+{
+    // A boost runs on while the game is away, as the frames would run it.
+    _booster.TickerOf().Update(static_cast<float>(static_cast<Core::TimeAwayEvent&>(e).Seconds()));
+}
 
 void BoosterButton::OnMMSSChange(Cat::Ticker&) { Refresh(); }
 

@@ -1,6 +1,7 @@
 // The booster buttons of the home screen: each shows its boost's countdown
-// while the boost runs, drives its ticker every frame (nothing else counts
-// a boost down) and opens its panel. The home screen mounts one per booster
+// while the boost runs, drives its ticker every frame and over the time
+// spent in the background (nothing else counts a boost down) and opens its
+// panel. The home screen mounts one per booster
 // with Mount; the button binds to the nodes of the subtree it sits on:
 // "timeBg" (the countdown's view, shown while the boost runs) with the
 // label "timeBg/timeTMP", and a Button with arg 0.
@@ -8,6 +9,7 @@
 
 #include "Component.h"
 #include "cat/Boosters.h"
+#include "events/EventBase.h"
 #include "ui/UINameCode.h"
 #include "widgets/IButtonClickHandler.h"
 
@@ -34,6 +36,7 @@ protected:
 
 private:
     void OnMMSSChange(Cat::Ticker& ticker);
+    void OnTimeAway(Core::EventBase& e);
     void Refresh();
 
     const Booster& _booster;

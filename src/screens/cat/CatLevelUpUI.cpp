@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CatManager.h"
+#include "SdkManager.h"
 #include "audio/AudioManager.h"
 #include "cat/CatSpeicalGalleryUI.h"
 #include "cat/PanelSupport.h"
@@ -58,6 +59,9 @@ void CatLevelUpUI::OnUIOpen()
         HasRow();
     }
     Core::AudioManager::PlaySound(Core::AudioSoundCode::level_up_1);
+    // The panel opens on the merge that made a new best cat: one vibration
+    // for both.
+    Host::SdkManager::Vibrate();
 }
 
 void CatLevelUpUI::OnButtonClickEvent(int arg)

@@ -2,6 +2,7 @@
 
 #include "GameObject.h"
 #include "cat/CatScreenClasses.h"
+#include "common/QuitConfirmUI.h"
 #include "common/SettingUI.h"
 #include "common/SimpleHelpUI.h"
 #include "common/SimpleTipsUI.h"
@@ -34,6 +35,7 @@ void RegisterUIScreenClasses()
     Engine::UI::ComponentFactories::Register<SettingUI>("SettingUI");
     Engine::UI::ComponentFactories::Register<UserCenterUI>("UserCenterUI");
     Engine::UI::ComponentFactories::Register<SimpleHelpUI>("SimpleHelpUI");
+    Engine::UI::ComponentFactories::Register<QuitConfirmUI>("QuitConfirmUI");
     Engine::UI::ComponentFactories::Register<SimpleTipsUI>("SimpleTipsUI");
     Engine::UI::ComponentFactories::Register<SimpleTipsItem>("SimpleTipsItem");
     // "selected" and "other": the text colours of the selected and the other tab.

@@ -8,6 +8,8 @@
 #include "cat/CatLevelButton.h"
 #include "cat/CatSpeicalGalleryUI.h"
 #include "cat/OfflineUI.h"
+#include "events/EventManager.h"
+#include "events/TimeAwayEvent.h"
 #include "red/NewbeeRPUI.h"
 #include "ui/UIManager.h"
 
@@ -16,6 +18,7 @@ void HomeUI::OnUIAwake()
 {
     MountCatWidgets();
     OpenEntryPopups();
+    Core::EventManager::Subscribe<Core::TimeAwayEvent>(this, Core::EventHandler::Bind<&HomeUI::OnTimeAway>(this));
 }
 
 void HomeUI::MountCatWidgets()
@@ -26,10 +29,18 @@ void HomeUI::MountCatWidgets()
     if (Engine::GameObject* slot = Child("multipleOutputSlot")) Screens::MultipleOutputCatButton::Mount(slot);
 }
 
-void HomeUI::OpenEntryPopups()
+void HomeUI::OfferOfflineAward()
 {
     Cat::CatManager& cats = Cat::CatManager::Instance();
+    if (Core::UIManager::GetUI(Core::UINameCode::OfflineUI)) return;
     if (cats.IsOfflineAwardAvailable() && cats.AutoFishOutputSumNumPerSec() > 0) Screens::OfflineUI::Open();
+}
+
+void HomeUI::OnTimeAway(Core::EventBase&) { OfferOfflineAward(); }
+
+void HomeUI::OpenEntryPopups()
+{
+    OfferOfflineAward();
     // A new player is greeted with the newcomer packet on the first entry.
     NewbeeRPUI::TryOpen();
 }

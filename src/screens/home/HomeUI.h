@@ -1,12 +1,14 @@
 // The home screen over the board: the fish bar and the red-point money bar,
 // the cat widgets (buy button, cat level, boosters) mounted into their
 // slots, the column of entry buttons into the reward economy, the sky red
-// packet, and the settings, special gallery and help buttons. On entry it
-// opens the offline award when one is due.
+// packet, and the settings, special gallery and help buttons. On entry, and
+// when the game comes back from the background, it opens the offline award
+// when one is due.
 #pragma once
 
 #include <string_view>
 
+#include "events/EventBase.h"
 #include "ui/UIBase.h"
 
 namespace Velkgame::Screens {
@@ -24,6 +26,8 @@ protected:
 private:
     void MountCatWidgets();
     void OpenEntryPopups();
+    void OfferOfflineAward();
+    void OnTimeAway(Core::EventBase& e);
 };
 
 }  // namespace Velkgame::Screens

@@ -2,6 +2,7 @@
 
 #include "GameObject.h"
 #include "Input.h"
+#include "SdkManager.h"
 #include "audio/AudioManager.h"
 #include "common/SimpleTipsUI.h"
 #include "home/MoneyBar.h"
@@ -32,6 +33,8 @@ void PointGetUIBase::OnUIOpen()
     if (_hintTxt) _hintTxt->SetText(HintText());
     gameObject()->StopAllRoutines();
     gameObject()->StartRoutine(Countdown());
+    // A reward was paid (the opener raised the balance).
+    Host::SdkManager::Vibrate();
 }
 
 bool PointGetUIBase::IsAcceptShown() const { return _receiveBtn && _receiveBtn->ActiveSelf(); }

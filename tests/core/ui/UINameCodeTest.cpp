@@ -15,15 +15,15 @@ using namespace Velkgame::Core;
 TEST(UINameCodeTest, NamesAndCodesRoundTrip)
 {
     std::set<std::string_view> names;
-    for (int value = 0; value <= 39; ++value) {
+    for (int value = 0; value <= 40; ++value) {
         const auto code = static_cast<UINameCode>(value);
         const std::string_view name = UINameCodeName(code);
         ASSERT_FALSE(name.empty()) << value;
         EXPECT_TRUE(names.insert(name).second) << name;
         EXPECT_EQ(UINameCodeFromName(name), code) << name;
     }
-    EXPECT_EQ(UINameCodeName(static_cast<UINameCode>(40)), "");
-    for (const char* other : {"", "loginui", "LoginUI ", "Login", "40"}) {
+    EXPECT_EQ(UINameCodeName(static_cast<UINameCode>(41)), "");
+    for (const char* other : {"", "loginui", "LoginUI ", "Login", "41"}) {
         EXPECT_EQ(UINameCodeFromName(other), std::nullopt) << other;
     }
 }
@@ -43,6 +43,7 @@ TEST(UINameCodeTest, EveryCodeButNoneHasItsRow)
         {UINameCode::WithdrawHistoryUI, 3, "UIs/Red/WithdrawHistoryUI"},
         {UINameCode::RpAwardUI, 4, "UIs/Cat/RpAwardUI"},
         {UINameCode::IconFlyUI, 1, "UIs/Cat/IconFlyUI"},
+        {UINameCode::QuitConfirmUI, 5, "UIs/Common/QuitConfirmUI"},
     };
     for (const Case& c : cases) {
         const UIConfigObject* config = UIManager::GetUIConfig(c.code);
@@ -52,7 +53,7 @@ TEST(UINameCodeTest, EveryCodeButNoneHasItsRow)
         EXPECT_EQ(config->BundleName, "");
     }
     EXPECT_EQ(UIManager::GetUIConfig(UINameCode::None), nullptr);
-    EXPECT_EQ(UIConfigs().size(), 39u);
+    EXPECT_EQ(UIConfigs().size(), 40u);
     for (const auto& [code, config] : UIConfigs()) {
         EXPECT_EQ(config.UIName, UINameCodeName(code));
         EXPECT_GE(config.UiLayer, 1);
