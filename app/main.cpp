@@ -22,6 +22,7 @@
 #include "GameLoop.h"
 #include "GameScenes.h"
 #include "Input.h"
+#include "LoadSequence.h"
 #include "Log.h"
 #include "Options.h"
 #include "Random.h"
@@ -134,7 +135,9 @@ void RunWindowed(Engine::Sdl::SdlBackend& backend, int frames, FrameFeeds& feeds
         feeds.BeforeStep();
         loop.Step(dt);
         busy = FrameWasBusy();
-        WaitForNextFrame(backend, pacer, now, start);
+        // The login's loading steps one frame after another without waiting
+        // for the display: the home screen shows as soon as its work is done.
+        if (!Velkgame::Flow::LoadSequence::IsLoading()) WaitForNextFrame(backend, pacer, now, start);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Engine::Log::Write(Engine::LogLevel::Debug, "[catmerge] " + std::to_string(stepped) + " frames in " +
