@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace Engine::Sdl {
 namespace {
@@ -38,23 +39,13 @@ TurnedPictures::TurnedPictures(SDL_Renderer* renderer, std::size_t bytes)
 {
 }
 
-TurnedPictures::Turn TurnedPictures::Rounded(Turn turn)
+void TurnedPictures::Draw(const Turn& turn)
 {
-    // Not to 0: the renderer copies an unturned picture another way, with
-    // other pixels than a slightly turned one.
-    if (const double rounded = std::round(turn.angle * 4) / 4; rounded != 0) turn.angle = rounded;
-    turn.centre = {std::round(turn.centre.x * 4) / 4, std::round(turn.centre.y * 4) / 4};
-    return turn;
-}
-
-void TurnedPictures::Draw(const Turn& exact)
-{
-    const bool turned = exact.angle != 0 || exact.flip != SDL_FLIP_NONE;
+    const bool turned = turn.angle != 0 || turn.flip != SDL_FLIP_NONE;
     if (!_enabled || !turned) {
-        SDL_RenderCopyExF(_renderer, exact.texture, &exact.from, &exact.to, exact.angle, &exact.centre, exact.flip);
+        SDL_RenderCopyExF(_renderer, turn.texture, &turn.from, &turn.to, turn.angle, &turn.centre, turn.flip);
         return;
     }
-    const Turn turn = Rounded(exact);
     const Key key{turn.raster,      turn.from.x,   turn.from.y,   turn.from.w, turn.from.h, Pixel(turn.to.w),
                   Pixel(turn.to.h), turn.centre.x, turn.centre.y, turn.angle,  turn.flip};
     const Cached* cached = _turns.Get(key);
@@ -74,25 +65,30 @@ void TurnedPictures::Draw(const Turn& exact)
     SDL_SetTextureColorMod(cached->texture.get(), r, g, b);
     SDL_SetTextureAlphaMod(cached->texture.get(), a);
     SDL_SetTextureBlendMode(cached->texture.get(), blend);
-    const SDL_Rect at{Pixel(turn.to.x) - cached->originX, Pixel(turn.to.y) - cached->originY, cached->side,
-                      cached->side};
+    const SDL_Rect at{Pixel(turn.to.x) - cached->originX, Pixel(turn.to.y) - cached->originY, cached->w, cached->h};
     SDL_RenderCopy(_renderer, cached->texture.get(), nullptr, &at);
     ++_stats.copies;
 }
 
 const TurnedPictures::Cached* TurnedPictures::Build(const Key& key, const Turn& turn)
 {
-    // The turned picture stays within its farthest corner's distance from
-    // the centre (a pixel more for the resampling's edge): a square around
-    // the centre holds it at any angle.
-    const auto w = static_cast<float>(key.w), h = static_cast<float>(key.h);
-    const float dx = std::max(turn.centre.x, w - turn.centre.x), dy = std::max(turn.centre.y, h - turn.centre.y);
-    const int reach = static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy))) + 3;
-    const int side = 2 * reach + 2;
-    TexturePtr texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side));
+    // The turned rectangle's bounds about the centre, and two pixels more
+    // for the resampling's edge and rounding: the texture holds no more
+    // than the renderer's own rotated surface would, so copies stay cheap.
+    const double rad = turn.angle * 3.14159265358979 / 180, c = std::cos(rad), s = std::sin(rad);
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const auto& [px, py] : {std::pair{0, 0}, {key.w, 0}, {0, key.h}, {key.w, key.h}}) {
+        const double dx = static_cast<double>(px) - turn.centre.x, dy = static_cast<double>(py) - turn.centre.y;
+        const double x = turn.centre.x + dx * c - dy * s, y = turn.centre.y + dx * s + dy * c;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    constexpr int Margin = 2;
+    const int left = static_cast<int>(std::floor(x0)) - Margin, top = static_cast<int>(std::floor(y0)) - Margin;
+    const int width = static_cast<int>(std::ceil(x1)) + Margin - left,
+              height = static_cast<int>(std::ceil(y1)) + Margin - top;
+    TexturePtr texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
     if (!texture) return nullptr;
-    const int originX = reach - static_cast<int>(std::floor(turn.centre.x));
-    const int originY = reach - static_cast<int>(std::floor(turn.centre.y));
+    const int originX = -left, originY = -top;
 
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
     if (SDL_SetRenderTarget(_renderer, texture.get()) != 0) return nullptr;
@@ -120,8 +116,8 @@ const TurnedPictures::Cached* TurnedPictures::Build(const Key& key, const Turn& 
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 
     ++_stats.builds;
-    const std::size_t bytes = static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4;
-    return &_turns.Put(key, Cached{std::move(texture), side, originX, originY}, bytes);
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    return &_turns.Put(key, Cached{std::move(texture), width, height, originX, originY}, bytes);
 }
 
 }  // namespace Engine::Sdl

@@ -5,11 +5,10 @@
 // at rest, or a pose an idle loop comes back to) is rendered once into a
 // texture and copied from then on. The copy is the same pixels: the
 // software renderer blends its rotated surface at whole pixels, and the
-// cached one is that surface placed at a whole-pixel offset. So that poses
-// come back, angles are rounded to a quarter degree (those within an
-// eighth of 0 are kept) and centres to a quarter pixel, for cached and direct draws alike (an edge moves by at
-// most a fifth of a pixel). Bounded in bytes; an accelerated renderer
-// turns pictures itself, exactly, and keeps no cache.
+// cached one is that surface placed at a whole-pixel offset. Angles and
+// centres are kept exact, so a moving part (whose poses seldom come back
+// exactly) is drawn directly, as before. Bounded in bytes; an accelerated
+// renderer turns pictures itself and keeps no cache.
 #pragma once
 
 #include <SDL.h>
@@ -44,9 +43,6 @@ public:
 
     explicit TurnedPictures(SDL_Renderer* renderer, std::size_t bytes = DefaultBytes);
 
-    // The turn as the software renderer draws it: angle and centre rounded.
-    static Turn Rounded(Turn turn);
-
     // Draws like SDL_RenderCopyExF, with the texture's tint and blend mode.
     void Draw(const Turn& turn);
     // Frees the cached turns (low memory); drawing makes them again.
@@ -68,7 +64,7 @@ private:
     };
     struct Cached {
         TexturePtr texture;
-        int side;              // the square texture's side
+        int w, h;              // the texture's size
         int originX, originY;  // where the destination's top left lies in it
     };
 

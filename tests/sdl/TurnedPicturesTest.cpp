@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -61,18 +60,6 @@ std::string Difference(const std::vector<Uint32>& a, const std::vector<Uint32>& 
     return count == 0 ? "" : std::to_string(count) + " pixels differ," + first;
 }
 
-// The mean difference of the colour channels, over the whole target.
-double MeanDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b)
-{
-    double sum = 0;
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        for (int shift : {0, 8, 16}) {
-            sum += std::abs(static_cast<int>((a[i] >> shift) & 0xff) - static_cast<int>((b[i] >> shift) & 0xff));
-        }
-    }
-    return sum / (3.0 * static_cast<double>(a.size()));
-}
-
 // A picture with a gradient, see-through parts and a hard edge.
 TexturePtr MakePicture(SDL_Renderer* renderer, Uint8 red)
 {
@@ -101,7 +88,7 @@ struct Case {
 TEST(TurnedPictures, CachedCopiesAreTheDirectlyTurnedPixels)
 {
     const std::vector<Case> cases = {
-        {{100.3f, 80.7f, 40, 30}, 12.4, SDL_FLIP_NONE, {255, 255, 255, 255}, {0, 0, 40, 30}},
+        {{100.3f, 80.7f, 40, 30}, 12.5, SDL_FLIP_NONE, {255, 255, 255, 255}, {0, 0, 40, 30}},
         {{-10.6f, 5.2f, 61.4f, 47.9f}, -33.3, SDL_FLIP_NONE, {255, 255, 255, 255}, {0, 0, 40, 30}},
         {{150.5f, 120.5f, 25.2f, 18.8f}, 90, SDL_FLIP_HORIZONTAL, {255, 128, 40, 160}, {0, 0, 40, 30}},
         {{200.9f, 30.1f, 40, 30}, 0, SDL_FLIP_VERTICAL, {255, 255, 255, 255}, {0, 0, 40, 30}},
@@ -119,12 +106,9 @@ TEST(TurnedPictures, CachedCopiesAreTheDirectlyTurnedPixels)
         }
         // A clip through the picture: the copy is cut where the turned draw is.
         const SDL_Rect clip{0, 0, static_cast<int>(c.to.x + c.to.w / 2) + 1, Height};
-        const TurnedPictures::Turn drawn =
-            TurnedPictures::Rounded({1, directPicture.get(), c.from, c.to, c.angle, centre, c.flip});
         direct.Clear();
         SDL_RenderSetClipRect(direct.renderer.get(), &clip);
-        SDL_RenderCopyExF(direct.renderer.get(), directPicture.get(), &c.from, &c.to, drawn.angle, &drawn.centre,
-                          c.flip);
+        SDL_RenderCopyExF(direct.renderer.get(), directPicture.get(), &c.from, &c.to, c.angle, &centre, c.flip);
         const std::vector<Uint32> expected = direct.Pixels();
         // The first draw is direct, the second renders into the cache, the third copies from it.
         for (int frame = 0; frame < 3; ++frame) {
@@ -135,39 +119,6 @@ TEST(TurnedPictures, CachedCopiesAreTheDirectlyTurnedPixels)
         }
         EXPECT_EQ(turned.GetStats().builds, 1) << "angle " << c.angle;
         EXPECT_EQ(turned.GetStats().copies, 2) << "angle " << c.angle;
-    }
-}
-
-// Rounding the angle and centre moves the picture's edges by a fraction of
-// what a shift by one whole pixel would.
-TEST(TurnedPictures, RoundedTurnsStayWithinAFifthOfAPixel)
-{
-    struct Turned {
-        SDL_FRect to;
-        double angle;
-        SDL_FPoint centre;
-    };
-    const std::vector<Turned> cases = {
-        {{100.3f, 80.7f, 61.4f, 47.9f}, 12.37, {30.7f, 23.95f}},
-        {{50.5f, 60.2f, 40, 30}, -2.3706, {20.13f, 14.88f}},
-        {{180.1f, 100.9f, 80.6f, 60.3f}, 0.1249, {40.3f, 30.15f}},
-    };
-    for (const Turned& c : cases) {
-        Target target;
-        TexturePtr picture = MakePicture(target.renderer.get(), 250);
-        const SDL_Rect from{0, 0, 40, 30};
-        const auto draw = [&](const SDL_FRect& to, double angle, SDL_FPoint centre) {
-            target.Clear();
-            SDL_RenderCopyExF(target.renderer.get(), picture.get(), &from, &to, angle, &centre, SDL_FLIP_NONE);
-            return target.Pixels();
-        };
-        const std::vector<Uint32> exact = draw(c.to, c.angle, c.centre);
-        const TurnedPictures::Turn rounded =
-            TurnedPictures::Rounded({1, picture.get(), from, c.to, c.angle, c.centre, SDL_FLIP_NONE});
-        const double roundedOff = MeanDifference(draw(c.to, rounded.angle, rounded.centre), exact);
-        const SDL_FRect shifted{c.to.x + 1, c.to.y, c.to.w, c.to.h};
-        const double pixelOff = MeanDifference(draw(shifted, c.angle, c.centre), exact);
-        EXPECT_LT(roundedOff, 0.35 * pixelOff) << "angle " << c.angle;
     }
 }
 
