@@ -4,9 +4,8 @@
 // (the game steps one 1/60 s frame between draws, untimed, so the idle
 // loops move). Also with the offline popup open over it, and both at the
 // window's default size. The counters:
-// the pictures' texture bytes, rasterisations during the timed frames
-// (0: the cache holds the screen), and per frame the turned pictures copied
-// from the cache and rendered into it.
+// the pictures' texture bytes, and rasterisations during the timed frames
+// (0: the cache holds the screen).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -74,11 +73,6 @@ void RenderHome(benchmark::State& state, UINameCode popup, int width)
         state.ResumeTiming();
     }
     const auto after = canvas->GetStats();
-    const auto perFrame = [&](int count) {
-        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
-    };
-    state.counters["turnedCopies"] = perFrame(after.turnedCopies - before.turnedCopies);
-    state.counters["turnedBuilds"] = perFrame(after.turnedBuilds - before.turnedBuilds);
     state.counters["pictureMB"] = static_cast<double>(after.pictureBytes) / (1 << 20);
     state.counters["rasterisations"] =
         (after.svgRasterisations - before.svgRasterisations) + (after.textRasterisations - before.textRasterisations);

@@ -65,7 +65,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::Create(SDL_Renderer* renderer, std::string
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<SdlText> text)
-    : _renderer(renderer), _text(std::move(text)), _pictures(renderer), _turned(renderer)
+    : _renderer(renderer), _text(std::move(text)), _pictures(renderer)
 {
     SetViewport({0, 0, Camera::DesignWidth, Camera::DesignHeight});
     _frameArea = {0, 0, Camera::DesignWidth, Camera::DesignHeight};
@@ -80,7 +80,6 @@ void SdlCanvas::SetViewport(const Rect& outputPixels)
 void SdlCanvas::DropCaches()
 {
     _pictures.DropTextures();
-    _turned.Drop();
     _text->DropLabels();
 }
 
@@ -118,13 +117,8 @@ void SdlCanvas::ClearArea(const Rect& area, Color color)
 
 SdlCanvas::Stats SdlCanvas::GetStats() const
 {
-    return {_text->Rasterisations(),
-            _layouts.LayoutCount(),
-            _pictures.GetStats().fileLoads,
-            _pictures.GetStats().svgRasterisations,
-            _pictures.TextureBytes() + _turned.Bytes(),
-            _turned.GetStats().copies,
-            _turned.GetStats().builds};
+    return {_text->Rasterisations(), _layouts.LayoutCount(), _pictures.GetStats().fileLoads,
+            _pictures.GetStats().svgRasterisations, _pictures.TextureBytes()};
 }
 
 SDL_FRect SdlCanvas::ToPixels(const Rect& d) const
@@ -268,8 +262,8 @@ void SdlCanvas::DrawPicture(std::string_view name, const Rect& dst, const ImageS
     if (from.w <= 0 || from.h <= 0) return;
     NoteResampled(from, out, style.rotation);
     if (_measuring) return;
-    _turned.Draw({source->serial, source->texture, from, out, -style.rotation, centre,
-                  static_cast<SDL_RendererFlip>(Flips(style))});
+    SDL_RenderCopyExF(_renderer, source->texture, &from, &out, -style.rotation, &centre,
+                      static_cast<SDL_RendererFlip>(Flips(style)));
 }
 
 void SdlCanvas::DrawFlat(Color colour, const Rect& dst, const ImageStyle& style)

@@ -12,7 +12,6 @@
 
 #include "SdlPictures.h"
 #include "SdlText.h"
-#include "TurnedPictures.h"
 #include "render/Canvas.h"
 #include "render/TextLayouter.h"
 
@@ -26,8 +25,6 @@ public:
         int pictureLoads = 0;          // PNG files read, SVGs at natural size
         int svgRasterisations = 0;     // SVGs rasterised at a drawn size
         std::size_t pictureBytes = 0;  // held by picture textures
-        int turnedCopies = 0;          // turned pictures drawn from the cache
-        int turnedBuilds = 0;          // turned pictures rendered into it
     };
 
     // Null with `error` set when no usable font is installed.
@@ -91,7 +88,6 @@ private:
     SDL_Renderer* _renderer;
     std::unique_ptr<SdlText> _text;
     SdlPictures _pictures;
-    TurnedPictures _turned;
     TextLayoutCache _layouts;
     Metrics _metrics{*this};
     Rect _viewport;

@@ -203,7 +203,7 @@ const SdlPictures::Texture* SdlPictures::Load(const std::string& file, bool svg,
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     const bool opaque = !SDL_MUSTLOCK(surface.get()) && IsOpaque(surface.get());
-    return &_textures.Put(key, Texture{std::move(texture), surface->w, surface->h, _frame, opaque, ++_serials}, bytes);
+    return &_textures.Put(key, Texture{std::move(texture), surface->w, surface->h, _frame, opaque}, bytes);
 }
 
 bool SdlPictures::HoldsStill(const std::string& file, int w, int h)
@@ -251,8 +251,7 @@ std::optional<SdlPictures::Source> SdlPictures::Acquire(const Picture& picture, 
     return Source{texture->texture.get(),
                   {static_cast<float>(f.x) * sx, static_cast<float>(f.y) * sy, static_cast<float>(f.w) * sx,
                    static_cast<float>(f.h) * sy},
-                  texture->opaque,
-                  texture->serial};
+                  texture->opaque};
 }
 
 }  // namespace Engine::Sdl

@@ -47,8 +47,7 @@ public:
     struct Source {
         SDL_Texture* texture;
         SDL_FRect rect;
-        bool opaque;           // no pixel lets anything behind it show
-        std::uint64_t serial;  // this texture's alone: an address may be reused
+        bool opaque;  // no pixel lets anything behind it show
     };
     struct Stats {
         int fileLoads = 0;          // PNG files read and natural-size SVG rasters
@@ -94,7 +93,6 @@ private:
         int w = 0, h = 0;
         std::uint64_t lastFrame = 0;
         bool opaque = false;
-        std::uint64_t serial = 0;
     };
     using Frames = std::map<std::string, SDL_Rect, std::less<>>;
 
@@ -122,7 +120,6 @@ private:
     };
     std::unordered_map<std::string, std::vector<SizeRun>> _sizeRuns;
     std::uint64_t _frame = 0;
-    std::uint64_t _serials = 0;     // textures made
     std::uint64_t _sceneStart = 0;  // first frame of a new scene, until its textures are sorted
 };
 
