@@ -22,6 +22,7 @@
 #include "GameLoop.h"
 #include "GameScenes.h"
 #include "Input.h"
+#include "LoadSequence.h"
 #include "Log.h"
 #include "Options.h"
 #include "Random.h"
@@ -66,18 +67,32 @@ struct FrameFeeds {
     }
 };
 
-// For reviewing a screen: waits until the login has finished and the home
-// screen is up, then opens the screen with its default parameters.
-Engine::Routine OpenWhenHomeIsUp(Velkgame::Core::UINameCode code)
+// Whether the login has finished and the home screen is up.
+bool HomeIsUp()
 {
     using namespace Velkgame::Core;
     using namespace Velkgame::Flow;
-    co_await Engine::WaitUntil([] {
-        const bool loaded =
-            Engine::SceneManager::ActiveScene().Name() == GameScenes::Game && !UIManager::GetUI(UINameCode::LoginUI);
-        return UIManager::IsUIOpen(UINameCode::HomeUI) || loaded;
-    });
-    UIManager::OpenUI(code);
+    const bool loaded =
+        Engine::SceneManager::ActiveScene().Name() == GameScenes::Game && !UIManager::GetUI(UINameCode::LoginUI);
+    return UIManager::IsUIOpen(UINameCode::HomeUI) || loaded;
+}
+
+// For reviewing a screen: waits until the home screen is up, then opens
+// the screen with its default parameters.
+Engine::Routine OpenWhenHomeIsUp(Velkgame::Core::UINameCode code)
+{
+    co_await Engine::WaitUntil(HomeIsUp);
+    Velkgame::Core::UIManager::OpenUI(code);
+}
+
+// How long after the first frame a window shows the home screen.
+Engine::Routine LogWhenHomeIsUp(std::chrono::steady_clock::time_point start)
+{
+    co_await Engine::WaitUntil(HomeIsUp);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Engine::Log::Write(Engine::LogLevel::Debug, "[catmerge] home screen up at frame " +
+                                                    std::to_string(Engine::Time::frameCount) + ", " +
+                                                    std::to_string(seconds) + " s after the first");
 }
 
 void RunHeadless(int frames, FrameFeeds& feeds)
@@ -123,6 +138,7 @@ void RunWindowed(Engine::Sdl::SdlBackend& backend, int frames, FrameFeeds& feeds
     loop.SetBackend(&backend);
     Engine::FramePacer pacer(backend.DisplayRate());
     const auto start = std::chrono::steady_clock::now();
+    Velkgame::Core::RoutineExecuter::Start(LogWhenHomeIsUp(start));
     double last = 0;
     bool busy = true;
     int stepped = 0;
@@ -142,7 +158,9 @@ void RunWindowed(Engine::Sdl::SdlBackend& backend, int frames, FrameFeeds& feeds
         feeds.BeforeStep();
         loop.Step(dt);
         busy = FrameWasBusy();
-        WaitForNextFrame(backend, pacer, now, start);
+        // The login's loading steps one frame after another without waiting
+        // for the display: the home screen shows as soon as its work is done.
+        if (!Velkgame::Flow::LoadSequence::IsLoading()) WaitForNextFrame(backend, pacer, now, start);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Engine::Log::Write(Engine::LogLevel::Debug, "[catmerge] " + std::to_string(stepped) + " frames in " +

@@ -7,6 +7,7 @@
 #include "Log.h"
 #include "Routine.h"
 #include "Scene.h"
+#include "TreeVersion.h"
 
 namespace Engine {
 
@@ -38,6 +39,7 @@ void Component::CallEnable()
 {
     if (_enableCalled || !_enabled) return;
     _enableCalled = true;
+    TreeVersion::Bump();
     OnEnable();
 }
 
@@ -45,6 +47,7 @@ void Component::CallDisable()
 {
     if (!_enableCalled) return;
     _enableCalled = false;
+    TreeVersion::Bump();
     OnDisable();
 }
 
@@ -131,6 +134,7 @@ void GameObject::MarkDestroyed()
 {
     if (_destroyPending) return;
     _destroyPending = true;
+    TreeVersion::Bump();
     // The identity goes now, not when the object is freed: nothing that runs
     // later in this frame may reach it any more.
     ObjectIds::Renew(_id);
@@ -234,6 +238,7 @@ void GameObject::SetParent(GameObject* parent, int index)
         }
     }
     const bool wasActive = ActiveInHierarchy();
+    TreeVersion::Bump();
     auto owned = DetachFromOwner();
     if (!owned) return;
     std::vector<std::shared_ptr<GameObject>>* list;

@@ -1,7 +1,11 @@
 #include "Input.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <utility>
+
+#include "TreeVersion.h"
 
 namespace Engine {
 namespace {
@@ -14,6 +18,15 @@ struct InputState {
     Vec2 mousePosition;
     std::vector<Touch> touches;
     std::function<bool(Vec2)> overUi;
+    std::uint64_t eventsApplied = 0;
+    // The over-UI test's last answer, good while no pointer event has come
+    // and the tree is unchanged: a held, still finger asks it every frame.
+    struct OverUiAnswer {
+        Vec2 point;
+        std::uint64_t events, tree;
+        bool over;
+    };
+    std::optional<OverUiAnswer> overUiAnswer;
 };
 
 InputState& State()
@@ -45,6 +58,7 @@ void Input::BeginFrame()
 
     std::swap(s.frame, s.queue);
     s.queue.clear();
+    s.eventsApplied += s.frame.size();
     for (const PointerEvent& e : s.frame) {
         if (e.pointerId == 0) {
             s.mousePosition = e.position;
@@ -89,8 +103,23 @@ const Touch& Input::GetTouch(int index) { return State().touches.at(static_cast<
 
 const std::vector<PointerEvent>& Input::FrameEvents() { return State().frame; }
 
-bool Input::IsPointerOverUI(Vec2 point) { return State().overUi && State().overUi(point); }
+bool Input::IsPointerOverUI(Vec2 point)
+{
+    InputState& s = State();
+    if (!s.overUi) return false;
+    const std::uint64_t tree = TreeVersion::Current();
+    if (const auto& a = s.overUiAnswer; a && a->point == point && a->events == s.eventsApplied && a->tree == tree) {
+        return a->over;
+    }
+    const bool over = s.overUi(point);
+    s.overUiAnswer = InputState::OverUiAnswer{point, s.eventsApplied, tree, over};
+    return over;
+}
 
-void Input::SetPointerOverUITest(std::function<bool(Vec2)> test) { State().overUi = std::move(test); }
+void Input::SetPointerOverUITest(std::function<bool(Vec2)> test)
+{
+    State().overUi = std::move(test);
+    State().overUiAnswer.reset();
+}
 
 }  // namespace Engine

@@ -53,7 +53,10 @@ public:
     // The events applied in this frame, in order, for the screen controls.
     static const std::vector<PointerEvent>& FrameEvents();
 
-    // Whether a screen control lies under the point; the UI installs the test.
+    // Whether a screen control lies under the point; the UI installs the
+    // test. The answer is kept for the point until the next pointer event
+    // or change of the tree (TreeVersion.h): a control that only moves
+    // under a still pointer is seen at the next event.
     static bool IsPointerOverUI(Vec2 point);
     static bool IsPointerOverUI() { return IsPointerOverUI(MousePosition()); }
     static void SetPointerOverUITest(std::function<bool(Vec2)> test);

@@ -106,7 +106,24 @@ public:
     bool IsLoaded() const override { return Economy::ClientDataManager::CurrencyManager().IsLoaded(); }
 };
 
+// Loadings running; a mark lives in the loading routine's frame, so a
+// routine stopped half way (its owner destroyed) ends its mark too.
+int& Loadings()
+{
+    static int count = 0;
+    return count;
+}
+
+struct LoadingMark {
+    LoadingMark() { ++Loadings(); }
+    ~LoadingMark() { --Loadings(); }
+    LoadingMark(const LoadingMark&) = delete;
+    LoadingMark& operator=(const LoadingMark&) = delete;
+};
+
 }  // namespace
+
+bool LoadSequence::IsLoading() { return Loadings() > 0; }
 
 void LoadSequence::RegisterRecordOwners()
 {
@@ -134,6 +151,7 @@ Engine::Routine LoadSequence::LoadGameInstantly()
     Core::ZLog::D("[LoginUI]", "LoadGameInstantly;");
     // The host's balance grants wait for the loaded game.
     Host::AndroidMessageListener::SetGameReady(false);
+    const LoadingMark loading;
     LoadBeforeTables();
 
     // Broken built-in tables stop the game with their findings rather than

@@ -12,6 +12,10 @@ namespace Velkgame::Flow {
 class LoadSequence {
 public:
     static Engine::Routine LoadGameInstantly();
+    // Whether a login's loading runs, from the tables to the home screen
+    // open: nothing in it waits on the host or the player, so a window
+    // steps its frames back to back instead of at the display's rate.
+    static bool IsLoading();
 
     // The two halves around the tables, for the economy simulator, which
     // starts the models the same way with its own tables and no screens:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Input.h"
+#include "TreeVersion.h"
 
 using namespace Engine;
 
@@ -55,5 +56,32 @@ TEST_F(InputTest, OverUiTestIsWhatTheUiInstalls)
     Input::SetPointerOverUITest([](Vec2 p) { return p.y < 100; });
     EXPECT_TRUE(Input::IsPointerOverUI({1, 1}));
     EXPECT_FALSE(Input::IsPointerOverUI({1, 200}));
+    Input::SetPointerOverUITest(nullptr);
+}
+
+TEST_F(InputTest, OverUiIsAskedOncePerPointerEventAndTreeChange)
+{
+    int asked = 0;
+    Input::SetPointerOverUITest([&asked](Vec2) {
+        ++asked;
+        return true;
+    });
+    const Vec2 held{10, 20};
+    for (int frame = 0; frame < 5; ++frame) {
+        Input::BeginFrame();
+        EXPECT_TRUE(Input::IsPointerOverUI(held));
+    }
+    EXPECT_EQ(asked, 1);  // a still finger, nothing changed
+    Input::IsPointerOverUI({11, 20});
+    EXPECT_EQ(asked, 2);  // another point
+    Input::IsPointerOverUI(held);
+    EXPECT_EQ(asked, 3);  // the last answer was for the other point
+    Input::Queue({PointerPhase::Move, held, 1});
+    Input::BeginFrame();
+    Input::IsPointerOverUI(held);
+    EXPECT_EQ(asked, 4);  // a pointer event
+    TreeVersion::Bump();
+    Input::IsPointerOverUI(held);
+    EXPECT_EQ(asked, 5);  // the tree changed
     Input::SetPointerOverUITest(nullptr);
 }

@@ -52,6 +52,28 @@ void Collect(GameObject& object, Vec2 point, Graphic*& topmost)
     for (const auto& child : object.Children()) Collect(*child, point, topmost);
 }
 
+// Whether a mask on the graphic's object or above it cuts the point away.
+bool MaskedAway(const Graphic& graphic, Vec2 point)
+{
+    for (const GameObject* o = graphic.gameObject(); o; o = o->Parent()) {
+        if (const auto* mask = o->GetComponent<ClipMask>(); mask && mask->IsActiveAndEnabled()) {
+            if (!mask->MaskRect().Contains(point)) return true;
+        }
+    }
+    return false;
+}
+
+// Whether any graphic catches the point: the same answer as a raycast of
+// the tree, found without walking it (the order of hits does not matter).
+bool OverAnyGraphic(Vec2 point)
+{
+    for (const Graphic* graphic : Graphic::All()) {
+        if (!graphic->raycastTarget || !graphic->Raycast(point) || graphic->gameObject()->IsDestroyed()) continue;
+        if (!MaskedAway(*graphic, point)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::uint64_t EventSystem::ClickCount() { return Clicks().count; }
@@ -67,10 +89,7 @@ Graphic* EventSystem::RaycastAll(Vec2 point)
     return topmost;
 }
 
-void EventSystem::Awake()
-{
-    Input::SetPointerOverUITest([](Vec2 point) { return RaycastAll(point) != nullptr; });
-}
+void EventSystem::Awake() { Input::SetPointerOverUITest(OverAnyGraphic); }
 
 void EventSystem::OnDestroy()
 {

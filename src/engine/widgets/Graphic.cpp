@@ -1,9 +1,39 @@
 #include "widgets/Graphic.h"
 
+#include <algorithm>
+
 #include "GameObject.h"
+#include "TreeVersion.h"
 #include "widgets/CanvasGroup.h"
 
 namespace Engine::UI {
+namespace {
+
+std::vector<Graphic*>& Registry()
+{
+    static std::vector<Graphic*> graphics;
+    return graphics;
+}
+
+}  // namespace
+
+Graphic::Graphic()
+{
+    Registry().push_back(this);
+    TreeVersion::Bump();
+}
+
+Graphic::~Graphic()
+{
+    std::vector<Graphic*>& graphics = Registry();
+    if (const auto it = std::find(graphics.begin(), graphics.end(), this); it != graphics.end()) {
+        *it = graphics.back();
+        graphics.pop_back();
+    }
+    TreeVersion::Bump();
+}
+
+const std::vector<Graphic*>& Graphic::All() { return Registry(); }
 
 float Graphic::EffectiveAlpha() const
 {

@@ -4,6 +4,8 @@
 // over the UI).
 #pragma once
 
+#include <vector>
+
 #include "render/Drawable.h"
 #include "widgets/RectTransform.h"
 
@@ -13,6 +15,14 @@ class Graphic : public Drawable {
 public:
     Color color;
     bool raycastTarget = true;
+
+    Graphic();
+    ~Graphic() override;
+    Graphic(const Graphic&) = delete;
+    Graphic& operator=(const Graphic&) = delete;
+    // Every graphic that exists, in no order: the pointer-over-UI test
+    // looks through these instead of walking the whole tree.
+    static const std::vector<Graphic*>& All();
 
     Rect ScreenRect() const { return RectTransform::FrameOf(gameObject()).ScreenRect(); }
     // The colour's alpha times every canvas group above.

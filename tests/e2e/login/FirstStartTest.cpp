@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameObject.h"
+#include "LoadSequence.h"
 #include "Main.h"
 #include "Scene.h"
 #include "harness/GameHarness.h"
@@ -54,6 +55,25 @@ TEST(FirstStartTest, ASecondMainDoesNothing)
     const int first = game.Log().Find("ZZ[LoginUI]: Init");
     ASSERT_GE(first, 0);
     EXPECT_EQ(game.Log().Find("ZZ[LoginUI]: Init", first + 1), -1);
+}
+
+// The frames a window runs back to back: the loading, and only until the
+// home screen is open (then the display's rate paces them again).
+TEST(FirstStartTest, TheLoadingRunsFromTheLoginToTheHomeScreen)
+{
+    using Velkgame::Flow::LoadSequence;
+    Harness::GameHarness game;
+    EXPECT_FALSE(LoadSequence::IsLoading());
+    game.Boot();
+    int loadingFrames = 0;
+    ASSERT_TRUE(game.StepUntil([&] {
+        if (LoadSequence::IsLoading()) ++loadingFrames;
+        return UIManager::IsUIOpen(UINameCode::HomeUI);
+    }));
+    EXPECT_GT(loadingFrames, 0);
+    EXPECT_FALSE(LoadSequence::IsLoading());
+    game.Step(5);
+    EXPECT_FALSE(LoadSequence::IsLoading());
 }
 
 }  // namespace

@@ -123,6 +123,25 @@ TEST_F(PointerTest, PointerOverUiFollowsRaycastGraphics)
     EXPECT_FALSE(Engine::Input::IsPointerOverUI({150, 350}));
 }
 
+// The answer for a still pointer is kept, yet follows the screen: a
+// control added, shown, hidden or destroyed under it changes it at once.
+TEST_F(PointerTest, PointerOverUiFollowsControlsChangedUnderAStillPointer)
+{
+    const Engine::Vec2 held{450, 850};
+    EXPECT_FALSE(Engine::Input::IsPointerOverUI(held));
+    Engine::UI::Button* late = AddButton("late", {400, 800}, 9);
+    EXPECT_TRUE(Engine::Input::IsPointerOverUI(held));
+    late->gameObject()->SetActive(false);
+    EXPECT_FALSE(Engine::Input::IsPointerOverUI(held));
+    late->gameObject()->SetActive(true);
+    EXPECT_TRUE(Engine::Input::IsPointerOverUI(held));
+    screen->SetActive(false);
+    EXPECT_FALSE(Engine::Input::IsPointerOverUI(held));
+    screen->SetActive(true);
+    Engine::GameObject::Destroy(late->gameObject());
+    EXPECT_FALSE(Engine::Input::IsPointerOverUI(held));
+}
+
 TEST_F(PointerTest, ButtonWithoutAHandlerLogsIt)
 {
     Engine::GameObject* lone = Node("lone", nullptr, Box({500, 900}, {100, 100}), "button");
