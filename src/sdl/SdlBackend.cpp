@@ -49,7 +49,7 @@ SDL_Window* OpenWindow(std::string& error)
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) height = std::min(height, mode.h * 85 / 100);
     const int width = height * DesignWidth / DesignHeight;
     // No SDL_WINDOW_OPENGL: a GL renderer adds it; the software one must not load GL.
-    SDL_Window* window = SDL_CreateWindow("猫咪合成", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    SDL_Window* window = SDL_CreateWindow(GameName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) error = std::string("cannot create the window: ") + SDL_GetError();
     return window;

@@ -85,6 +85,10 @@ void WithdrawPrepareUI::OnUIAwake()
 {
     RedUIBase::OnUIAwake();
     _amountTxt = ChildComponent<Engine::UI::Text>("panel/amountCard/amountTxt");
+    _hintTxt = ChildComponent<Engine::UI::Text>("panel/hintTxt");
+    // The offline edition pays nowhere: its confirmation says so, where a
+    // host's says where the money goes.
+    if (_hintTxt && Host::SdkManager::IsLocalDebug) _hintTxt->SetText(std::string(OfflineHint));
 }
 
 void WithdrawPrepareUI::OnUIOpen()

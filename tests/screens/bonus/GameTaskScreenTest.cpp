@@ -257,11 +257,17 @@ TEST(GameTaskDayTest, MidnightDuringPlayResetsTheDailyTasksOnTheOpenScreen)
 
     game.Clock().Set(Engine::ToTicks({2026, 12, 23, 0, 0, 1}));
     Harness::StepSeconds(game, 0.5);
-    // Today's login task starts again from 0 (this run's login was yesterday's).
-    EXPECT_EQ(TaskManager::Instance().GetTaskState(LoginTask), TaskStateEnum::Doing);
-    EXPECT_FALSE(game.FindNode("GameTaskUI/panel/tabs/dailyTab/RedPoint")->ActiveSelf());
-    ASSERT_FALSE(ui->ItemDatas().empty());
-    EXPECT_EQ(TaskManager::Instance().GetTaskState(ui->ItemDatas().front()->Id), TaskStateEnum::Doing);
+    // The player playing on is logged in today: the new day's login task is
+    // done at once (and claimable again); the day's other tasks start at 0.
+    EXPECT_EQ(TaskManager::Instance().GetTaskState(LoginTask), TaskStateEnum::Wait);
+    EXPECT_TRUE(game.FindNode("GameTaskUI/panel/tabs/dailyTab/RedPoint")->ActiveSelf());
+    int doing = 0;
+    for (const auto& item : ui->ItemDatas()) {
+        if (item->Id == LoginTask) continue;
+        EXPECT_NE(TaskManager::Instance().GetTaskState(item->Id), TaskStateEnum::Wait) << item->Id;
+        if (TaskManager::Instance().GetTaskState(item->Id) == TaskStateEnum::Doing) ++doing;
+    }
+    EXPECT_GT(doing, 0);
 }
 
 }  // namespace
