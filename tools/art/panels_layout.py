@@ -10,7 +10,7 @@ every panel has the same frame, buttons and rows.
 import json
 import pathlib
 
-from template_nodes import image, node, rect, text
+from template_nodes import drag_area, image, node, rect, text
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "resources" / "UIs" / "Cat"
 IMG = "UIs/Images/"
@@ -293,7 +293,7 @@ def special_cell():
 def special_gallery():
     lst = node("list", rect(amin=(0, 0), amax=(1, 1), pos=(0, 60), size=(-72, -200)),
                [{"type": "ScrollList", "cellSize": [576, 220], "spacing": [0, 16], "paddingStart": 4,
-                 "cell": special_cell()}, {"type": "CatSpecialGalleryScrollView"}])
+                 "cell": special_cell()}, {"type": "CatSpecialGalleryScrollView"}, drag_area()])
     return popup("CatSpeicalGalleryUI", (648, 980), "限量猫咪", [
         label("desc", "合成两只猫神，有机会获得限量猫咪", (0, 112), (576, 40), "small", align="center"),
         lst,

@@ -8,7 +8,7 @@ ones the classes in src/screens/withdraw bind; the button args are the ones
 their OnButtonClickEvent handles.
 """
 from home_layout import button, screen, veil, write
-from template_nodes import image, node, rect, text
+from template_nodes import drag_area, image, node, rect, text
 
 IMG = "UIs/Images/"
 HOME = "UIs/Images/home/"
@@ -168,7 +168,7 @@ def history():
              [text("离线版：提现仅在本机记录，不会实际打款", "small", align="center")], active=False),
         node("list", rect(amin=(0, 0), amax=(1, 1), pivot=(0.5, 0), pos=(0, 124), size=(-80, -160)),
              [{"type": "ScrollList", "cellSize": [560, 124], "spacing": [0, 14], "paddingStart": 4, "cell": cell},
-              {"type": "WithdrawHistoryScrollView"}]),
+              {"type": "WithdrawHistoryScrollView"}, drag_area()]),
         node("emptyHint", rect(anchor=(0.5, 0.5), size=(400, 260)), children=[
             node("icon", rect(anchor=(0.5, 0), pos=(0, 80), size=(200, 160)), [image(W + "empty_history", raycast=False)]),
             node("hintTxt", rect(anchor=(0.5, 0), pos=(0, 200), size=(400, 44)),

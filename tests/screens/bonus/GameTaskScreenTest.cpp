@@ -271,3 +271,66 @@ TEST(GameTaskDayTest, MidnightDuringPlayResetsTheDailyTasksOnTheOpenScreen)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Velkgame::Core;
+using namespace Velkgame::Screens;
+
+// The lists scroll under the finger, as a player drags them: drag by drag to
+// the last row, and no further than either end.
+TEST(GameTaskListTest, BothTabsScrollByDragToTheirLastRowAndStopAtTheEnds)
+{
+    Harness::GameHarness game;
+    Harness::BootToHome(game);
+    UIManager::OpenUI(UINameCode::GameTaskUI);
+    auto* ui = Harness::WaitForScreen<GameTaskUI>(game, UINameCode::GameTaskUI);
+    ASSERT_NE(ui, nullptr);
+    for (const char* tab : {"dailyTab", "achievementTab"}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(game.ClickNode(std::string("GameTaskUI/panel/tabs/") + tab));
+        game.Step(2);
+        auto* list = game.FindNode("GameTaskUI/panel/list")->GetComponent<Engine::UI::ScrollList>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->MaxOffset(), 0) << "more rows than the view holds";
+        const int last = list->ItemCount() - 1;
+        // Every row's description on one line, as each row comes into view.
+        const auto checkRowTexts = [&] {
+            for (int i = 0; i <= last; ++i) {
+                Engine::GameObject* cell = list->CellAt(i);
+                if (!cell) continue;
+                const auto* des = cell->Find("desTxt")->GetComponent<Engine::UI::Text>();
+                EXPECT_EQ(des->Layout()->lines.size(), 1U) << des->text();
+            }
+        };
+        for (int drag = 0; drag < 8 && !list->CellAt(last); ++drag) {
+            checkRowTexts();
+            game.PointerDown({360, 1000});
+            game.Step();
+            for (int y = 950; y >= 400; y -= 50) {
+                game.PointerMove({360, static_cast<float>(y)});
+                game.Step();
+            }
+            game.PointerUp({360, 400});
+            Harness::StepSeconds(game, 1.0);
+        }
+        EXPECT_NE(list->CellAt(last), nullptr) << "the last row is reached";
+        checkRowTexts();
+        EXPECT_FLOAT_EQ(list->ScrollOffset(), list->MaxOffset()) << "and no further";
+        // Back to the top: the first row again, the offset not below 0.
+        for (int drag = 0; drag < 8 && list->ScrollOffset() > 0; ++drag) {
+            game.PointerDown({360, 400});
+            game.Step();
+            for (int y = 450; y <= 1000; y += 50) {
+                game.PointerMove({360, static_cast<float>(y)});
+                game.Step();
+            }
+            game.PointerUp({360, 1000});
+            Harness::StepSeconds(game, 1.0);
+        }
+        EXPECT_FLOAT_EQ(list->ScrollOffset(), 0);
+        EXPECT_NE(list->CellAt(0), nullptr);
+    }
+}
+
+}  // namespace
