@@ -352,11 +352,15 @@ def buy_cat_buttons():
         node("caption", rect((0.5, 0), (76, 30), (220, 40)), [text("看视频领鱼干", "button", fontSize=28, color="@orangeDeep")]),
         bar("progressBar", 58, 190),
         node("speedTMP", rect((0.5, 1), (60, -20), (240, 32)),
-             [text("", "small", fontSize=22, align="center", wrap=False, fit="{fish}/秒")]),
+             [text("", "small", fontSize=22, align="center", wrap=False, fit="需{fish} · {fish}/秒")]),
     ], active=False)
     for n in video["children"]:
         if n["name"] == "progressBar":
             n["rect"] = rect((0.5, 0), (60, 66), (220, 28))
+            # What is still missing, on the bar that fills towards the price.
+            n["children"].append(node("needTMP", rect(amin=(0, 0), amax=(1, 1)), [
+                text("", "small", fontSize=22, bold=True, align="center", wrap=False, color="@brown",
+                     fit="还差{fish}")]))
     return node("BuyCatButtons", rect((0.5, 0.5), None, (380, 120)), [{"type": "BuyCatButtons"}], [normal, video, icon])
 
 
