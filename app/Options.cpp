@@ -57,6 +57,7 @@ std::string Usage()
            "  --export-save FILE  write every record of the current user into the archive FILE and exit\n"
            "  --import-save FILE  check the archive FILE and put its records in place of the current\n"
            "                      user's (those are kept beside them) and exit\n"
+           "  --verbose           write debug lines to the log (a release build writes from info up)\n"
            "  --help              show this text\n";
 }
 
@@ -79,6 +80,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir)) break;
         } else if (arg == "--resources") {

@@ -19,6 +19,7 @@ struct Options {
     std::string resourcesDir;  // empty: the built-in default
     std::optional<std::uint64_t> seed;
     bool headless = false;
+    bool verbose = false;      // debug log lines in a release build too
     int frames = -1;           // -1: run until the window closes
     std::string screenshot;    // PNG written after the frames
     std::string inputScript;   // pointer input replayed through the real input path

@@ -48,6 +48,14 @@ namespace {
 
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 
+// Debug lines hold what players must not find in their phone's log; only
+// a developer's build writes them unasked.
+#ifdef NDEBUG
+constexpr bool DebugBuild = false;
+#else
+constexpr bool DebugBuild = true;
+#endif
+
 int Fail(const std::string& message)
 {
     std::fprintf(stderr, "catmerge: %s\n", message.c_str());
@@ -272,7 +280,7 @@ int main(int argc, char** argv)
     Engine::Resources::SetReader(std::make_shared<Engine::Sdl::SdlResourceReader>(resources.string()));
 
     if (SDL_Init(0) != 0) return Fail(std::string("cannot start SDL: ") + SDL_GetError());
-    Engine::Sdl::InstallLogSink();
+    Engine::Sdl::InstallLogSink(DebugBuild || options.verbose);
 
     if (!options.dataDir.empty()) {
         Engine::Application::persistentDataPath = options.dataDir;
@@ -332,7 +340,7 @@ int main(int argc, char** argv)
     const std::string failure = loop.Failure();
     if (!failure.empty()) {
         std::fprintf(stderr, "catmerge: the game cannot go on:\n%s\n", failure.c_str());
-        if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "猫咪合成", failure.c_str(), nullptr);
+        if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Engine::Sdl::GameName, failure.c_str(), nullptr);
     }
     loop.Reset();
     Velkgame::Host::SdkManager::SetHost(nullptr);

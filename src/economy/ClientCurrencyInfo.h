@@ -25,11 +25,13 @@ public:
     std::int64_t DepositReceiveTicks = Engine::Clock::TodayMidnight();
     float WithdrawMoneyDailyTotal = 0;
     std::int64_t LastUpdateTicks = 0;
+    // Normal-track withdrawals made today (a record without it has made none).
+    std::int32_t WithdrawNormalDailyNum = 0;
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ClientCurrencyInfo, RedPoint, DrawPoint, DrawPointDailyVideoNum,
                                                 DepositPoint, VipExp, VipLevel, DepositReceiveTicks,
-                                                WithdrawMoneyDailyTotal, LastUpdateTicks)
+                                                WithdrawMoneyDailyTotal, LastUpdateTicks, WithdrawNormalDailyNum)
 
 // Balances and counts never negative, VIP levels from 1.
 inline std::vector<Core::FieldRange> RecordRanges(const ClientCurrencyInfo&)
@@ -42,7 +44,8 @@ inline std::vector<Core::FieldRange> RecordRanges(const ClientCurrencyInfo&)
             {"VipLevel", 1, Core::Int32Max},
             Core::TickStamp("DepositReceiveTicks"),
             {"WithdrawMoneyDailyTotal", 0, Core::FloatMax},
-            Core::TickStamp("LastUpdateTicks")};
+            Core::TickStamp("LastUpdateTicks"),
+            Core::Count("WithdrawNormalDailyNum")};
 }
 
 }  // namespace Velkgame::Economy

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ClientWithdrawType.h"
 #include "DayChange.h"
 #include "EconomyScreens.h"
 #include "GlobalParamManager.h"
@@ -41,12 +42,18 @@ void ClientCurrencyManager::LocalCheckDailyChange()
     data.LastUpdateTicks = Engine::Clock::Now();
     data.DrawPointDailyVideoNum = 0;
     data.WithdrawMoneyDailyTotal = 0;
+    data.WithdrawNormalDailyNum = 0;
     CheckDepositOutOfDate();
 }
 
 float ClientCurrencyManager::DepositRMB() const
 {
     return RedCurrencyUtils::GetExchangeRMB(static_cast<float>(Data().DepositPoint));
+}
+
+bool ClientCurrencyManager::IsNormalWithdrawDailyLimitReached() const
+{
+    return Data().WithdrawNormalDailyNum >= Tables::GlobalParamManager::Instance().Withdraw_Normal_Daily_Limit();
 }
 
 int ClientCurrencyManager::SpecialWithdrawDailyLimit()
@@ -152,6 +159,7 @@ void ClientCurrencyManager::OnSyncServerDrawPoint(int currentNum, int deltaNum)
 void ClientCurrencyManager::LocalIncreaseDailayWithdrawMoney(const Records::WithdrawTableDataItem& td)
 {
     Data().WithdrawMoneyDailyTotal += td.CashOutMoneyDouble;
+    if (td.CashOutType == static_cast<int>(Records::ClientWithdrawType::Normal)) Data().WithdrawNormalDailyNum += 1;
     SaveLocally();
 }
 

@@ -30,6 +30,9 @@ public:
     int VipLevel() const { return Data().VipLevel; }
     float WithdrawMoneyDailyTotal() const { return Data().WithdrawMoneyDailyTotal; }
     float DepositRMB() const;
+    int WithdrawNormalDailyNum() const { return Data().WithdrawNormalDailyNum; }
+    // Today's normal withdrawals have reached the global daily limit.
+    bool IsNormalWithdrawDailyLimitReached() const;
     // SpecialDrawCount of the current VIP row; 0 without a row.
     int SpecialWithdrawDailyLimit();
 
@@ -54,6 +57,7 @@ public:
     void LocalDecreaseDrawPoint(int num, bool save);
     void LocalOnDrawPointVideoFinshed();
     void OnSyncServerDrawPoint(int currentNum, int deltaNum);
+    // The day's withdrawn amount, and the day's count of normal withdrawals.
     void LocalIncreaseDailayWithdrawMoney(const Records::WithdrawTableDataItem& td);
 
     void LocalAddDepositNum();

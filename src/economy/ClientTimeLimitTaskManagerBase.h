@@ -112,6 +112,14 @@ public:
     }
     // The current gear is the last one.
     bool IsAllFinished() const { return Progress() >= static_cast<int>(_withdrawList.size()); }
+    // `td` is a gear the track has passed, or its current gear already
+    // withdrawn (what stays of the last gear once the track is done).
+    bool IsGearWithdrawn(const Records::WithdrawTableDataItem& td) const
+    {
+        const auto current = WithdrawTd();
+        if (!current || td.CashOutType != current->CashOutType) return false;
+        return td.CashOutTypeNode < current->CashOutTypeNode || (td.Id == current->Id && IsAwardReceived());
+    }
 
     // Too few points: the tip; otherwise the withdraw preparation screen for
     // the track's kind, which checks the balances again.

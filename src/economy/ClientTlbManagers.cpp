@@ -232,6 +232,12 @@ void ClientTlbSpecialDrawManager::LocalCheckDailyChange()
     SaveLocally();
 }
 
+bool ClientTlbDailyDrawManager::CanWithdraw(const Records::WithdrawTableDataItem& td) const
+{
+    return ClientTlbDrawTrackBase::CanWithdraw(td) &&
+           !ClientDataManager::CurrencyManager().IsNormalWithdrawDailyLimitReached();
+}
+
 bool ClientTlbSpecialDrawManager::CanWithdraw(const Records::WithdrawTableDataItem& td) const
 {
     return ClientTlbDrawTrackBase::CanWithdraw(td) && SpecialWithdrawDailyLeftNum() > 0;

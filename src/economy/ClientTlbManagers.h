@@ -60,6 +60,8 @@ public:
     Records::ClientWithdrawType WithdrawType() const override { return Records::ClientWithdrawType::Normal; }
     std::string_view Tag() const override { return TAG; }
 
+    // The draw track's rule, and today's normal withdrawals not used up.
+    bool CanWithdraw(const Records::WithdrawTableDataItem& td) const override;
     void LocalOnRequestWithdraw(const Records::WithdrawTableDataItem& td) override;
     void ForceSyncProgressWithServer() override;
 

@@ -90,9 +90,10 @@ void TaskManager::NotifyAndSave()
     SaveData();
 }
 
-void TaskManager::DailyCheck()
+bool TaskManager::DailyCheck()
 {
     const int today = Engine::Clock::DayOfYear();
+    bool newDay = false;
     for (const auto& row : TaskRows()) {
         TaskItemStoData* entry = Entry(row->Id);
         if (!entry) continue;
@@ -101,9 +102,11 @@ void TaskManager::DailyCheck()
                 ? entry->DayOfYear != today
                 : row->TaskType == static_cast<int>(TaskMainTypeEnum::Game_Achievement) && entry->DayOfYear == 0;
         if (!due) continue;
+        newDay = newDay || row->TaskType == static_cast<int>(TaskMainTypeEnum::Game_Daily);
         ResetTaskItem(*entry, today);
         AcceptTask(*row, *entry);
     }
+    return newDay;
 }
 
 void TaskManager::ResetTaskItem(TaskItemStoData& item, int dayOfYear)

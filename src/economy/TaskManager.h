@@ -39,7 +39,9 @@ public:
     void LoadData();
     bool IsLoaded() const { return _data.has_value(); }
     void SaveData();
-    void DailyCheck();
+    // Starts the day's daily tasks anew when their day has passed; true when
+    // any was started anew.
+    bool DailyCheck();
     static void ResetTaskItem(TaskItemStoData& item, int dayOfYear);
     void AcceptTask(int taskId);
     void AcceptTask(const Records::TaskTableDataItem& td, TaskItemStoData& stoItem);

@@ -8,10 +8,12 @@ namespace Velkgame::Economy {
 bool WithdrawCheck::Passes() const
 {
     switch (static_cast<Records::ClientWithdrawType>(cashOutType)) {
-    case Records::ClientWithdrawType::Speical: return !vipAllowanceShort && !redPointShort && !drawPointShort;
-    case Records::ClientWithdrawType::Normal: return !earlierGearOpen && !redPointShort && !drawPointShort;
+    case Records::ClientWithdrawType::Speical:
+        return !gearWithdrawn && !vipAllowanceShort && !redPointShort && !drawPointShort;
+    case Records::ClientWithdrawType::Normal:
+        return !gearWithdrawn && !earlierGearOpen && !normalDailyLimitReached && !redPointShort && !drawPointShort;
     case Records::ClientWithdrawType::Sign:
-    case Records::ClientWithdrawType::CashTask: return !taskCoinsShort;
+    case Records::ClientWithdrawType::CashTask: return !gearWithdrawn && !taskCoinsShort;
     // Kinds no track owns have nothing to fall short of.
     default: return true;
     }
@@ -26,6 +28,7 @@ WithdrawCheck CheckWithdraw(const Records::WithdrawTableDataItem& td)
     if (type == Records::ClientWithdrawType::Normal) {
         const auto current = ClientDataManager::TlbDailyDrawManager().WithdrawTd();
         check.earlierGearOpen = current && current->Gear < td.Gear;
+        check.normalDailyLimitReached = currency.IsNormalWithdrawDailyLimitReached();
     }
     if (type == Records::ClientWithdrawType::Speical) {
         const auto special = ClientDataManager::TlbSpecialDrawManager().WithdrawTd();
@@ -37,6 +40,7 @@ WithdrawCheck CheckWithdraw(const Records::WithdrawTableDataItem& td)
         VisitTlbTrack(type, [&](const auto& track) { check.taskCoins = track.TaskCondValueCurrent(); });
         check.taskCoinsShort = check.taskCoins < td.CashOutCoin;
     }
+    VisitTlbTrack(type, [&](const auto& track) { check.gearWithdrawn = track.IsGearWithdrawn(td); });
     return check;
 }
 

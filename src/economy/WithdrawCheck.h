@@ -22,6 +22,11 @@ struct WithdrawCheck {
     // gear's price.
     int taskCoins = 0;
     bool taskCoinsShort = false;
+    // A normal gear while today's normal withdrawals are used up.
+    bool normalDailyLimitReached = false;
+    // A gear of a track that its track has passed or already withdrawn (the
+    // last gear of a finished track).
+    bool gearWithdrawn = false;
 
     // Nothing that the gear's kind needs is short: the request may be made.
     bool Passes() const;

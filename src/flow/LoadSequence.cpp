@@ -88,10 +88,12 @@ public:
     }
     void Reload() override { Economy::TaskManager::Instance().LoadData(); }
     void Save() override { Economy::TaskManager::Instance().SaveData(); }
+    // The player who plays across midnight is logged in on the new day too.
     void DailyCheck() override
     {
-        Economy::TaskManager::Instance().DailyCheck();
-        Economy::TaskManager::Instance().SaveData();
+        Economy::TaskManager& tasks = Economy::TaskManager::Instance();
+        if (tasks.DailyCheck()) tasks.UpdateTaskCounterAccumulative(Economy::TaskCondTypeEnum::D_Login, 1);
+        tasks.SaveData();
     }
     bool IsLoaded() const override { return Economy::TaskManager::Instance().IsLoaded(); }
 };

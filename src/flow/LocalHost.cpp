@@ -38,21 +38,29 @@ std::optional<int> IntArg(std::string_view methodName, const Host::HostArgs& arg
     return std::nullopt;
 }
 
+// A local completion: the operator's line says it was simulated, the
+// player's tip says what it granted (the offline edition pretends nothing).
+void Announce(std::string_view logLine, const std::string& tip)
+{
+    Core::ZLog::D(TAG, logLine);
+    Host::HostScreens::TipMessage(tip);
+}
+
 // The grant of the video's kind and its tip, after the completion.
 void GrantVideo(VideoType type)
 {
     switch (type) {
     case VideoType::DrawPoint:
         Economy::BridgeEconomy::LocalDrawPointVideoFinished();
-        Host::HostScreens::TipMessage("假装看完<b>提现币</b>视频");
+        Announce("假装看完<b>提现币</b>视频", "<b>提现币</b> +1");
         break;
     case VideoType::Sign:
         Economy::BridgeEconomy::SignVideoStep();
-        Host::HostScreens::TipMessage("假装看完<b>签到</b>视频");
+        Announce("假装看完<b>签到</b>视频", "<b>签到进度</b> +1");
         break;
     case VideoType::CashTask:
         Economy::BridgeEconomy::CashTaskVideoStep();
-        Host::HostScreens::TipMessage("假装看完<b>现金任务</b>视频");
+        Announce("假装看完<b>现金任务</b>视频", "<b>现金任务进度</b> +1");
         break;
     default: Host::HostScreens::TipMessage("获取激励视频奖励"); break;
     }
@@ -92,7 +100,8 @@ void Withdraw(int withdrawId)
         Host::StatisticUtils::ReportWithdraw(td->CashOutType);
         Host::LocalWithdrawHistory::Append(*td);
     }
-    Host::HostScreens::TipMessage("假装提现成功；金额" + Core::NumberFormat::General(td->CashOutMoneyDouble, 7));
+    const std::string amount = Core::NumberFormat::General(td->CashOutMoneyDouble, 7);
+    Announce("假装提现成功；金额" + amount, "离线版：已记录提现" + amount + "元，不会实际打款");
 }
 
 // A tap's length: felt, not heard.

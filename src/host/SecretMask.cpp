@@ -13,9 +13,14 @@ namespace {
 bool NamesSecret(std::string key)
 {
     static constexpr std::array<std::string_view, 5> words{"token", "password", "passwd", "secret", "credential"};
+    // Who the player is: the account's ids, name and avatar address.
+    static constexpr std::array<std::string_view, 9> personal{"userid",     "jqdeviceid", "deviceid",
+                                                              "account",    "username",   "nickname",
+                                                              "headimgurl", "avatar",     "avatarurl"};
     std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
     return std::any_of(words.begin(), words.end(),
-                       [&](std::string_view w) { return key.find(w) != std::string::npos; });
+                       [&](std::string_view w) { return key.find(w) != std::string::npos; }) ||
+           std::find(personal.begin(), personal.end(), key) != personal.end();
 }
 
 // Masks in place; true when anything was masked. The walk is iterative so a

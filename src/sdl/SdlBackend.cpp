@@ -52,7 +52,7 @@ SDL_Window* OpenWindow(int width, int height, std::string& error)
         width = height * DesignWidth / DesignHeight;
     }
     // No SDL_WINDOW_OPENGL: a GL renderer adds it; the software one must not load GL.
-    SDL_Window* window = SDL_CreateWindow("猫咪合成", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    SDL_Window* window = SDL_CreateWindow(GameName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) error = std::string("cannot create the window: ") + SDL_GetError();
     return window;

@@ -21,6 +21,10 @@ struct _SDL_Haptic;
 
 namespace Engine::Sdl {
 
+// The game's name as the window and the desktop's messages show it: the
+// name the login screen, the agreement and the privacy text use.
+inline constexpr const char* GameName = "萌猫合合";
+
 inline constexpr int DesignWidth = 720;
 inline constexpr int DesignHeight = 1280;
 // Behind the frame and in the letterbox bars.

@@ -8,10 +8,11 @@
 
 namespace Engine::Sdl {
 
-void InstallLogSink()
+void InstallLogSink(bool debugLines)
 {
-    SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, SDL_LOG_PRIORITY_DEBUG);
-    Log::SetSink([](LogLevel level, std::string_view line) {
+    SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, debugLines ? SDL_LOG_PRIORITY_DEBUG : SDL_LOG_PRIORITY_INFO);
+    Log::SetSink([debugLines](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Debug && !debugLines) return;
         const SDL_LogPriority priority = level == LogLevel::Error     ? SDL_LOG_PRIORITY_ERROR
                                          : level == LogLevel::Warning ? SDL_LOG_PRIORITY_WARN
                                                                       : SDL_LOG_PRIORITY_DEBUG;

@@ -230,7 +230,8 @@ TEST_F(CurrencyTest, RecordKeysAreTheFieldNames)
                                                "RedPoint",
                                                "VipExp",
                                                "VipLevel",
-                                               "WithdrawMoneyDailyTotal"};
+                                               "WithdrawMoneyDailyTotal",
+                                               "WithdrawNormalDailyNum"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(stored["LastUpdateTicks"], At(2026, 6, 15, 12));
     EXPECT_FLOAT_EQ(stored["WithdrawMoneyDailyTotal"].get<float>(), 0.3f);

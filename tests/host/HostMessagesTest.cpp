@@ -268,6 +268,22 @@ TEST_F(HostMessagesTest, SecretMembersAreMaskedInTheLogLine)
     EXPECT_TRUE(_log->Contains(R"("accessToken":"***")"));
 }
 
+TEST_F(HostMessagesTest, WhoThePlayerIsIsMaskedInTheLogLineAndStillRead)
+{
+    Deliver("OnGetAccountInfo",
+            R"({"code":200,"data":{"userInfo":{"userId":"u-4711","jqDeviceId":"dev-0815","account":"小明同学",)"
+            R"("headImgUrl":"https://img.example/a/4711.png","loginType":1}}})");
+    for (const char* clear : {"u-4711", "dev-0815", "小明同学", "4711.png"})
+        EXPECT_FALSE(_log->Contains(clear)) << clear;
+    for (const char* masked :
+         {R"("userId":"***")", R"("jqDeviceId":"***")", R"("account":"***")", R"("headImgUrl":"***")"}) {
+        EXPECT_TRUE(_log->Contains(masked)) << masked;
+    }
+    // Only the log line is masked: the account itself is what the host sent.
+    EXPECT_EQ(UserManager::UserID(), "u-4711");
+    EXPECT_TRUE(_log->Contains(R"("loginType":1)"));
+}
+
 TEST_F(HostMessagesTest, UnknownMessagesAreDroppedWithAWarning)
 {
     EXPECT_FALSE(AndroidMessageListener::Deliver("OnSomething", "{}"));

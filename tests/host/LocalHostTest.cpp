@@ -172,7 +172,9 @@ TEST_F(LocalHostTest, ALocalWithdrawalPaysOnceAndWritesCurrencyTrackAndHistoryIn
     EXPECT_EQ((*ReadRecord("ClientTlbDailyDraw"))["Progress"], 2);
     ASSERT_TRUE(ReadRecord("LocalWithdrawHistory"));
     EXPECT_EQ((*ReadRecord("LocalWithdrawHistory"))["list"].size(), 1u);
-    EXPECT_EQ(_shown.tips, std::vector<std::string>{"假装提现成功；金额0.3"});
+    // The player reads what happened; the operator's log keeps the bridge's line.
+    EXPECT_EQ(_shown.tips, std::vector<std::string>{"离线版：已记录提现0.3元，不会实际打款"});
+    EXPECT_TRUE(_log->Contains("假装提现成功；金额0.3"));
 
     // The same gear again: paid already, so refused and nothing changes.
     const auto currencyAfter = RecordText("ClientCurrency");
@@ -259,7 +261,8 @@ TEST_F(LocalHostTest, AScriptedHostInFrontOfTheLocalHostStillCompletesAVideo)
     SdkManager::PlayDrawPointVideoAd(StatisticUtils::VideoLocation::DPReceiveDPButton);
     EXPECT_EQ(ClientDataManager::CurrencyManager().DrawPoint(), 1) << "the draw-point video's grant";
     EXPECT_EQ(_shown.drawPointPopups, std::vector<int>{1});
-    EXPECT_EQ(_shown.tips.back(), "假装看完<b>提现币</b>视频");
+    EXPECT_EQ(_shown.tips.back(), "<b>提现币</b> +1");
+    EXPECT_TRUE(_log->Contains("假装看完<b>提现币</b>视频"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ bind; the button args are the ones their OnButtonClickEvent handles.
 import json
 import pathlib
 
-from template_nodes import image, node, rect, text
+from template_nodes import drag_area, image, node, rect, text
 
 RESOURCES = pathlib.Path(__file__).resolve().parents[2] / "resources"
 IMG = "UIs/Images/"
@@ -128,7 +128,7 @@ def rank():
     ])
     lst = node("list", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 630), size=(-72, 384)),
                [{"type": "ScrollList", "cellSize": [576, 96], "spacing": [0, 10], "paddingStart": 4, "paddingEnd": 4,
-                 "cell": rank_cell()}, {"type": "RankScrollView"}])
+                 "cell": rank_cell()}, {"type": "RankScrollView"}, drag_area()])
     me = node("self", rect((0.5, 1), (0, -86), (576, 100)), [image(IMG + "card", border=24, color="#FFE2C4",
                                                                     raycast=False), {"type": "RankItem"}], [
         label("rankTxt", "", rect((0, 0.5), (48, 0), (80, 56)), "title", fontSize=30, color="@orangeDeep"),
@@ -156,8 +156,9 @@ def task_cell():
         label("iconTxt", "", rect((0, 0.5), (68, -14), (92, 80)), "title", fontSize=56),
         label("moneyTxt", "", rect((0, 0.5), (68, 46), (120, 36)), "small", fontSize=24, bold=True, align="center",
               wrap=False, color=PACKET_RED),
-        # Two lines at most: the longest achievement texts wrap once.
-        label("desTxt", "", rect((0, 0), (136, 18), (270, 70), pivot=(0, 0)), "body", fontSize=26, align="left",
+        # One line up to the button's edge: the longest task texts (ten
+        # characters and a number) fit at this size.
+        label("desTxt", "", rect((0, 0), (136, 18), (278, 70), pivot=(0, 0)), "body", fontSize=24, align="left",
               color="@brown", lineSpacing=1.05),
         node("progress", rect((0, 0), (136, 96), (270, 26), pivot=(0, 0)), [image(IMG + "bar_track", border=13,
                                                                                 raycast=False)], [
@@ -178,7 +179,7 @@ def task_cell():
 def game_task():
     lst = node("list", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 250), size=(-72, 890)),
                [{"type": "ScrollList", "cellSize": [576, 150], "spacing": [0, 14], "paddingStart": 4, "paddingEnd": 8,
-                 "cell": task_cell()}, {"type": "GameTaskScrollView"}])
+                 "cell": task_cell()}, {"type": "GameTaskScrollView"}, drag_area()])
     write("Red", "GameTaskUI", screen("GameTaskUI", (648, 1180), [
         title("任务"),
         tabs("每日任务", "成就任务", 1, 2, ("dailyTab", "achievementTab")),

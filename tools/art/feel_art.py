@@ -4,7 +4,8 @@
 Run from anywhere: python3 tools/art/feel_art.py
 It rewrites resources/UIs/Images/switch_track_on.svg, switch_track_off.svg
 (a switch reads by colour: an orange track with a tick while on, a grey one
-with a ring while off), resources/UIs/Images/guide_finger.svg (the first-play
+with a ring while off; the marks sit at the track's free end, leaving room
+for the state word the settings screen writes beside them), resources/UIs/Images/guide_finger.svg (the first-play
 guide's pointing hand) and resources/Board/spark.svg, glow.svg (the merge
 burst and the new-kind glow).
 """
@@ -34,13 +35,13 @@ def track(fill, edge, mark):
 
 def track_on():
     # The knob sits left while on, so the tick is drawn on the right.
-    tick = ('<path d="M106 39 L117 50 L136 28" fill="none" stroke="#FFFFFF" stroke-width="7" '
+    tick = ('<path d="M134 39 L141 46 L153 31" fill="none" stroke="#FFFFFF" stroke-width="6" '
             'stroke-linecap="round" stroke-linejoin="round"/>')
     return track(ORANGE, ORANGE_DEEP, tick)
 
 
 def track_off():
-    ring = f'<circle cx="46" cy="38" r="12" fill="none" stroke="{GREY_DEEP}" stroke-width="5"/>'
+    ring = f'<circle cx="25" cy="38" r="9" fill="none" stroke="{GREY_DEEP}" stroke-width="4"/>'
     return track(GREY, GREY_DEEP, ring)
 
 

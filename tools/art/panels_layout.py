@@ -10,7 +10,7 @@ every panel has the same frame, buttons and rows.
 import json
 import pathlib
 
-from template_nodes import image, node, rect, text
+from template_nodes import drag_area, image, node, rect, text
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "resources" / "UIs" / "Cat"
 IMG = "UIs/Images/"
@@ -293,7 +293,7 @@ def special_cell():
 def special_gallery():
     lst = node("list", rect(amin=(0, 0), amax=(1, 1), pos=(0, 60), size=(-72, -200)),
                [{"type": "ScrollList", "cellSize": [576, 220], "spacing": [0, 16], "paddingStart": 4,
-                 "cell": special_cell()}, {"type": "CatSpecialGalleryScrollView"}])
+                 "cell": special_cell()}, {"type": "CatSpecialGalleryScrollView"}, drag_area()])
     return popup("CatSpeicalGalleryUI", (648, 980), "限量猫咪", [
         label("desc", "合成两只猫神，有机会获得限量猫咪", (0, 112), (576, 40), "small", align="center"),
         lst,
@@ -355,11 +355,15 @@ def buy_cat_buttons():
         node("caption", rect((0.5, 0), (76, 30), (220, 40)), [text("看视频领鱼干", "button", fontSize=28, color="@orangeDeep")]),
         bar("progressBar", 58, 190),
         node("speedTMP", rect((0.5, 1), (60, -20), (240, 32)),
-             [text("", "small", fontSize=22, align="center", wrap=False, fit="{fish}/秒")]),
+             [text("", "small", fontSize=22, align="center", wrap=False, fit="需{fish} · {fish}/秒")]),
     ], active=False)
     for n in video["children"]:
         if n["name"] == "progressBar":
             n["rect"] = rect((0.5, 0), (60, 66), (220, 28))
+            # What is still missing, on the bar that fills towards the price.
+            n["children"].append(node("needTMP", rect(amin=(0, 0), amax=(1, 1)), [
+                text("", "small", fontSize=22, bold=True, align="center", wrap=False, color="@brown",
+                     fit="还差{fish}")]))
     return node("BuyCatButtons", rect((0.5, 0.5), None, (380, 120)), [{"type": "BuyCatButtons"}], [normal, video, icon])
 
 

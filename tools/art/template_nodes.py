@@ -36,6 +36,13 @@ def image(picture, **props):
     return {"type": "Image", "picture": picture, **props}
 
 
+def drag_area():
+    """An invisible press target over a whole list: a drag that starts on a
+    cell's pictures or texts, or between cells, scrolls the list (a cell's
+    buttons lie above it and still take their clicks)."""
+    return image("")
+
+
 def text(content="", style="body", **props):
     t = {"type": "Text", "style": style}
     if content:

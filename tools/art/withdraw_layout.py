@@ -8,7 +8,7 @@ ones the classes in src/screens/withdraw bind; the button args are the ones
 their OnButtonClickEvent handles.
 """
 from home_layout import button, screen, veil, write
-from template_nodes import image, node, rect, text
+from template_nodes import drag_area, image, node, rect, text
 
 IMG = "UIs/Images/"
 HOME = "UIs/Images/home/"
@@ -156,16 +156,19 @@ def history():
              [text("", "body", bold=True, align="left")]),
         node("dateTxt", rect(anchor=(0, 0), pivot=(0, 0), pos=(28, 70), size=(360, 36)),
              [text("", "small", align="left")]),
-        node("statusTxt", rect(anchor=(1, 0.5), pivot=(1, 0.5), pos=(-28, 0), size=(180, 44)),
+        node("statusTxt", rect(anchor=(1, 0.5), pivot=(1, 0.5), pos=(-28, 0), size=(230, 44)),
              [text("", "body", color="@mint", bold=True, align="right")]),
     ])
     panel = node("panel", rect(anchor=(0.5, 0.5), size=(640, 1000)), [image(IMG + "panel", border=48)], [
         node("titleTMP", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 36), size=(-160, 64)),
              [text("提现记录", "title")]),
         node("closeBtn", rect(anchor=(1, 0), pos=(-56, 68), size=(72, 72)), [image(IMG + "close"), {"type": "Button", "arg": 0}]),
+        # Shown by the offline edition only, whose withdrawals are recorded, not paid.
+        node("offlineTxt", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 94), size=(-72, 32)),
+             [text("离线版：提现仅在本机记录，不会实际打款", "small", align="center")], active=False),
         node("list", rect(amin=(0, 0), amax=(1, 1), pivot=(0.5, 0), pos=(0, 124), size=(-80, -160)),
              [{"type": "ScrollList", "cellSize": [560, 124], "spacing": [0, 14], "paddingStart": 4, "cell": cell},
-              {"type": "WithdrawHistoryScrollView"}]),
+              {"type": "WithdrawHistoryScrollView"}, drag_area()]),
         node("emptyHint", rect(anchor=(0.5, 0.5), size=(400, 260)), children=[
             node("icon", rect(anchor=(0.5, 0), pos=(0, 80), size=(200, 160)), [image(W + "empty_history", raycast=False)]),
             node("hintTxt", rect(anchor=(0.5, 0), pos=(0, 200), size=(400, 44)),

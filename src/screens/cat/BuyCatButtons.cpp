@@ -5,6 +5,7 @@
 #include "CatManager.h"
 #include "FishManager.h"
 #include "GlobalParamManager.h"
+#include "GoldUtils.h"
 #include "PanelRewards.h"
 #include "SdkManager.h"
 #include "StatisticUtils.h"
@@ -35,6 +36,7 @@ void BuyCatButtons::Awake()
     _videoView = Panels::Node(gameObject(), "video");
     _speedTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "video/speedTMP");
     _progressBar = Panels::Widget<Engine::UI::ProgressBar>(gameObject(), "video/progressBar");
+    _needTMP = Panels::Widget<Engine::UI::Text>(gameObject(), "video/progressBar/needTMP");
     Core::EventManager::Subscribe<Core::FishDataChangeEvent>(this,
                                                              EventHandler::Bind<&BuyCatButtons::OnFishDataChangeEvent>(
                                                                  this));
@@ -65,8 +67,10 @@ void BuyCatButtons::Refresh()
         Panels::SetText(_levelTMP, std::to_string(td->Lv));
         Panels::SetText(_priceTMP, cats.WaitingCatPriceText());
     } else {
-        Panels::SetText(_speedTMP, cats.AutoFishOutputSumPerSecText());
+        // The video offer keeps the cat's price in sight, and what is missing.
+        Panels::SetText(_speedTMP, "需" + cats.WaitingCatPriceText() + " · " + cats.AutoFishOutputSumPerSecText());
         if (_progressBar) _progressBar->SetValue(static_cast<float>(fish / price));
+        Panels::SetText(_needTMP, "还差" + Cat::GoldUtils::ConvertNumAbbreviation(price - fish));
     }
     if (td->Id != _waitingCatId) {
         Panels::ShowCatBody(_icon, *td);

@@ -1,10 +1,11 @@
 // The buy button of the home screen. With enough fish it offers the waiting
-// cat for its price; without, it shows the board's fish per second and how
-// far the fish has come towards the price, and offers fish for a reward
-// video. The home screen mounts it with Mount; it binds to the nodes of the
+// cat for its price; without, it shows the board's fish per second, how
+// far the fish has come towards the price, the price and what is missing,
+// and offers fish for a reward video. The home screen mounts it with Mount; it binds to the nodes of the
 // subtree it sits on: "icon" (an Image), "normal" (the buy view, a Button
 // with arg 1, with "levelBadge/levelTMP" and "priceTMP"), "video" (the video view, a
-// Button with arg 2, with "speedTMP" and the ProgressBar "progressBar").
+// Button with arg 2, with "speedTMP" and the ProgressBar "progressBar", which
+// carries "needTMP": the price and the fish still missing).
 #pragma once
 
 #include <string_view>
@@ -55,6 +56,7 @@ private:
     Engine::GameObject* _videoView = nullptr;
     Engine::UI::Text* _speedTMP = nullptr;
     Engine::UI::ProgressBar* _progressBar = nullptr;
+    Engine::UI::Text* _needTMP = nullptr;
     int _waitingCatId = -1;
 };
 

@@ -100,8 +100,9 @@ void RpAwardUI::OnUIOpen()
         Core::ZLog::E(TAG, "awardTd == null; id=" + std::to_string(awardId));
         return;
     }
-    Panels::SetText(_numTMP, "+" + Cat::GoldUtils::ConvertNumAbbreviation(award->AwardMax));
+    // Drawn now and shown as drawn: the amount on the panel is the amount paid.
     _awardNum = CatPlay::RedPacketClaims::DrawAwardNum(awardId);
+    Panels::SetText(_numTMP, "+" + Cat::GoldUtils::ConvertNumAbbreviation(_awardNum));
 }
 
 RpAwardUI::Claim RpAwardUI::CurrentClaim()

@@ -5,6 +5,7 @@
 #include "feel/PlayFeel.h"
 #include "widgets/Image.h"
 #include "widgets/RectTransform.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Screens {
 
@@ -37,6 +38,14 @@ void SettingUI::PlaceHandle(Engine::GameObject* button, bool isOn) const
     }
     if (auto* track = button->GetComponent<Engine::UI::Image>())
         track->picture = isOn ? TrackOnPicture : TrackOffPicture;
+    // The knob sits left when on, the reverse of what phones teach: the word
+    // in the free half of the track says the state at a glance.
+    if (Engine::GameObject* state = button->Find("stateTxt")) {
+        if (auto* place = state->GetComponent<Engine::UI::RectTransform>()) {
+            place->SetAnchoredPosition({isOn ? _stateTextOffset : -_stateTextOffset, 0});
+        }
+        if (auto* label = state->GetComponent<Engine::UI::Text>()) label->SetText(isOn ? OnText : OffText);
+    }
 }
 
 void SettingUI::OnButtonClickEvent(int arg)

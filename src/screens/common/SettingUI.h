@@ -11,9 +11,16 @@ class SettingUI : public Core::UIBase {
 public:
     enum Arg { Close = 0, Music = 1, Sound = 2, Vibration = 3, ReducedMotion = 4, Privacy = 11, Protocol = 12 };
     static constexpr const char* TrackOnPicture = "UIs/Images/switch_track_on";
+    // The state word inside a switch's track; the off track is pale, so its
+    // word is in the soft brown.
+    static constexpr const char* OnText = "开";
+    static constexpr const char* OffText = "<color=#9C7B68>关";
     static constexpr const char* TrackOffPicture = "UIs/Images/switch_track_off";
 
     float _buttonHandlerOffset = 40;
+    // The state word's distance from the track's middle, between the knob
+    // and the track's mark.
+    float _stateTextOffset = 24;
 
     void OnButtonClickEvent(int arg) override;
 

@@ -1,10 +1,12 @@
 #include "red/NewbeeRPUI.h"
 
 #include "ClientDataManager.h"
+#include "SdkManager.h"
 #include "StatisticUtils.h"
 #include "audio/AudioManager.h"
 #include "log/ZLog.h"
 #include "ui/UIManager.h"
+#include "widgets/Text.h"
 
 namespace Velkgame::Screens {
 
@@ -19,7 +21,14 @@ bool NewbeeRPUI::TryOpen()
     return true;
 }
 
-void NewbeeRPUI::OnUIOpen() { Core::AudioManager::PlaySound(Core::AudioSoundCode::red_coming); }
+void NewbeeRPUI::OnUIOpen()
+{
+    Core::AudioManager::PlaySound(Core::AudioSoundCode::red_coming);
+    // The offline edition promises no payout to WeChat.
+    if (Host::SdkManager::IsLocalDebug) {
+        if (auto* desc = ChildComponent<Engine::UI::Text>("panel/descTxt")) desc->SetText(std::string(OfflineDesc));
+    }
+}
 
 void NewbeeRPUI::OnButtonClickEvent(int arg)
 {

@@ -27,6 +27,8 @@ void CashTaskUI::OnUIAwake()
     _withdrawBtn = Child("panel/step2/withdrawBtn");
     _step1Mask = Child("panel/step1/mask");
     _step2Mask = Child("panel/step2/mask");
+    // The offline edition pays nowhere: its step asks for a withdrawal, which is recorded.
+    if (Host::SdkManager::IsLocalDebug) SetText(ChildComponent<Engine::UI::Text>("panel/step2/caption"), "申请提现");
 }
 
 void CashTaskUI::OnUIEnable()

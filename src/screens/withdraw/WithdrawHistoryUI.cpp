@@ -45,7 +45,10 @@ void WithdrawHistoryScrollViewCell::Show(const Host::CashOutDetail& detail)
                             Core::NumberFormat::General(static_cast<float>(detail.cashOutMoney) / 100.f, 7) + "元");
     }
     if (_dateTxt) _dateTxt->SetText(detail.updateTime);
-    if (_statusTxt) _statusTxt->SetText(std::string(StatusText(detail.cashOutStatus)));
+    // In local mode the history is the device's own record of pretend payouts.
+    const std::string_view status =
+        Host::SdkManager::IsLocalDebug ? OfflineStatusText : StatusText(detail.cashOutStatus);
+    if (_statusTxt) _statusTxt->SetText(std::string(status));
 }
 
 void WithdrawHistoryScrollView::Awake()
@@ -78,6 +81,8 @@ void WithdrawHistoryUI::OnUIAwake()
     RedUIBase::OnUIAwake();
     _list = ChildComponent<WithdrawHistoryScrollView>("panel/list");
     _emptyHint = Child("panel/emptyHint");
+    _offlineTxt = Child("panel/offlineTxt");
+    if (_offlineTxt) _offlineTxt->SetActive(Host::SdkManager::IsLocalDebug);
     Core::EventManager::Subscribe<Host::UserManager::ServerWithdrawHistoryRespEvent>(
         this, Core::EventHandler::Bind<&WithdrawHistoryUI::OnHistoryResp>(this));
 }

@@ -28,6 +28,9 @@ public:
         "打款失败", "<color=#E05F4A>售后处理中", "售后处理成功"};
     // The text of a state; empty outside 0 to 8.
     static std::string_view StatusText(int cashOutStatus);
+    // What every request of the offline edition's own history reads as: it
+    // was recorded on the device, nothing was paid.
+    static constexpr std::string_view OfflineStatusText = "<color=#9C7B68>已记录，未打款";
 
     void Show(const Host::CashOutDetail& detail);
 
@@ -74,6 +77,7 @@ private:
 
     WithdrawHistoryScrollView* _list = nullptr;
     Engine::GameObject* _emptyHint = nullptr;
+    Engine::GameObject* _offlineTxt = nullptr;
 };
 
 }  // namespace Velkgame::Screens

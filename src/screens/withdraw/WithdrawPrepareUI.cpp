@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ClientDataManager.h"
+#include "GlobalParamManager.h"
 #include "RedCurrencyUtils.h"
 #include "SdkManager.h"
 #include "TlbTrackOf.h"
@@ -27,6 +28,18 @@ std::shared_ptr<const Records::WithdrawTableDataItem> CurrentGearOf(Records::Cli
 bool BalanceCovers(const Records::WithdrawTableDataItem& td)
 {
     const Economy::WithdrawCheck check = Economy::CheckWithdraw(td);
+    // Refused here, before the confirmation: a confirmation that could only
+    // be refused afterwards would promise a payout that never comes.
+    if (check.gearWithdrawn) {
+        SimpleTipsUI::TipMessage("该档已提现");
+        return false;
+    }
+    if (check.normalDailyLimitReached) {
+        SimpleTipsUI::TipMessage("今日普通提现次数已用完（每日" +
+                                 std::to_string(Tables::GlobalParamManager::Instance().Withdraw_Normal_Daily_Limit()) +
+                                 "次），明天再来");
+        return false;
+    }
     switch (static_cast<Records::ClientWithdrawType>(td.CashOutType)) {
     case Records::ClientWithdrawType::Speical:
     case Records::ClientWithdrawType::Normal:
@@ -72,6 +85,10 @@ void WithdrawPrepareUI::OnUIAwake()
 {
     RedUIBase::OnUIAwake();
     _amountTxt = ChildComponent<Engine::UI::Text>("panel/amountCard/amountTxt");
+    _hintTxt = ChildComponent<Engine::UI::Text>("panel/hintTxt");
+    // The offline edition pays nowhere: its confirmation says so, where a
+    // host's says where the money goes.
+    if (_hintTxt && Host::SdkManager::IsLocalDebug) _hintTxt->SetText(std::string(OfflineHint));
 }
 
 void WithdrawPrepareUI::OnUIOpen()

@@ -21,6 +21,8 @@ class WithdrawPrepareUI final : public RedUIBase {
 public:
     static constexpr std::string_view TAG = "[WithdrawPrepareUI]";
     static constexpr std::string_view WithdrawIdKey = "WithdrawId";
+    // The confirmation's note in the offline edition, which pays nothing.
+    static constexpr std::string_view OfflineHint = "离线版：提现仅在本机记录，不会实际打款";
     // Close is this layout's way back without withdrawing.
     enum Arg { Confirm = 0, Close = 1 };
 
@@ -38,6 +40,7 @@ protected:
 
 private:
     Engine::UI::Text* _amountTxt = nullptr;
+    Engine::UI::Text* _hintTxt = nullptr;
     int _withdrawTableItemId = 0;
     // The confirm was pressed; the screen is going at the end of the frame.
     bool _requested = false;

@@ -1,7 +1,7 @@
 // Through the real game: a record that cannot be read is left as it was for
 // the whole session and the player is told once; midnight passing in play
-// resets the boosters' daily counts once; a clock moved back three days and
-// forward again over a relogin resets no day.
+// resets the boosters' daily counts once and counts the new day's login; a
+// clock moved back three days and forward again over a relogin resets no day.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -87,6 +87,32 @@ TEST(DataSafetyTest, MidnightInPlayResetsTheBoostersDailyCountsOnce)
     EXPECT_EQ(cats.AutoMergeLeftNum(), perDay - 1) << "once: a use after midnight counts for the new day";
     // The stored board has the new day's count, so the next start keeps it.
     EXPECT_EQ(nlohmann::json::parse(*game.ReadRecord("Cat"))["AutoMergeNum"], 1);
+}
+
+TEST(DataSafetyTest, MidnightInPlayCountsTheNewDaysLoginOnce)
+{
+    Harness::GameHarness::Options options;
+    options.startTicks = Engine::ToTicks({2026, 12, 22, 23, 59, 0});
+    Harness::GameHarness game(options);
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil(HomeOpen));
+    TaskManager& tasks = TaskManager::Instance();
+    const auto login = tasks.GetTaskTableDataItem(tasks.TaskIdsOf(TaskCondTypeEnum::D_Login).front());
+    ASSERT_TRUE(login);
+    ASSERT_EQ(tasks.GetTaskCounterNum(*login), 1);
+    TaskManager::Instance().UpdateTaskCounterAccumulative(TaskCondTypeEnum::D_MergeCat, 2);
+
+    game.Clock().AdvanceSeconds(61);
+    game.Step(2);
+    EXPECT_EQ(tasks.GetTaskCounterNum(*login), 1) << "the player is logged in on the new day";
+    game.Step(60);
+    EXPECT_EQ(tasks.GetTaskCounterNum(*login), 1) << "once a day";
+    const auto stored = nlohmann::json::parse(*game.ReadRecord("Task"));
+    EXPECT_EQ(stored["Dict"][std::to_string(login->Id)]["Num"], 1);
+    // The other daily tasks start the new day at nothing.
+    const auto merge = tasks.GetTaskTableDataItem(tasks.TaskIdsOf(TaskCondTypeEnum::D_MergeCat).front());
+    ASSERT_TRUE(merge);
+    EXPECT_EQ(tasks.GetTaskCounterNum(*merge), 0);
 }
 
 TEST(DataSafetyTest, AClockMovedBackAndForwardOverReloginsResetsNoDailyTask)

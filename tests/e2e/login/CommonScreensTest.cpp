@@ -2,8 +2,12 @@
 // game, with the real templates: what the player sees and what is stored.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "Scene.h"
 #include "audio/SettingManager.h"
+#include "common/SettingUI.h"
 #include "common/SimpleHelpUI.h"
 #include "common/SimpleTipsUI.h"
 #include "harness/GameHarness.h"
@@ -44,6 +48,14 @@ protected:
             ->anchoredPosition()
             .x;
     }
+    // The state word of a switch and which side of the track it sits on.
+    std::pair<std::string, float> State(const char* button) const
+    {
+        Engine::GameObject* state = game.FindNode(std::string("SettingUI/panel/") + button + "/stateTxt");
+        if (!state) return {"<missing>", 0};
+        return {state->GetComponent<Engine::UI::Text>()->text(),
+                state->GetComponent<Engine::UI::RectTransform>()->anchoredPosition().x};
+    }
 
     Harness::GameHarness game;
 };
@@ -55,9 +67,15 @@ TEST_F(CommonScreensTest, SettingsShowTheSwitchesAndFlipThem)
     EXPECT_EQ(HandleX("musicBtn"), 40);  // off: right
     EXPECT_EQ(HandleX("soundBtn"), -40);
     EXPECT_FALSE(SettingManager::IsMusicOn());
+    // The word sits in the half the knob leaves free.
+    const std::pair<std::string, float> off{SettingUI::OffText, -24.f};
+    const std::pair<std::string, float> on{SettingUI::OnText, 24.f};
+    EXPECT_EQ(State("musicBtn"), off);
+    EXPECT_EQ(State("soundBtn"), on);
 
     ASSERT_TRUE(game.ClickNode("SettingUI/panel/musicBtn"));
     EXPECT_EQ(HandleX("musicBtn"), -40);
+    EXPECT_EQ(State("musicBtn"), on);
     EXPECT_TRUE(SettingManager::IsMusicOn());
     const auto record = game.ReadRecord("Setting");
     ASSERT_TRUE(record);
@@ -66,6 +84,7 @@ TEST_F(CommonScreensTest, SettingsShowTheSwitchesAndFlipThem)
     ASSERT_TRUE(game.ClickNode("SettingUI/panel/vibrationBtn"));
     EXPECT_FALSE(SettingManager::IsVibrateOn());
     EXPECT_EQ(HandleX("vibrationBtn"), 40);
+    EXPECT_EQ(State("vibrationBtn"), off);
 
     ASSERT_TRUE(game.ClickNode("SettingUI/panel/closeBtn"));
     game.Step();

@@ -107,7 +107,7 @@ TEST(TrackPathsTest, EachTrackGoesFromPointsToAWithdrawalAndOn)
         EXPECT_FLOAT_EQ(currency.RedPoint(), red - c.redSpent);
         EXPECT_EQ(currency.DrawPoint(), draw - c.drawSpent);
         EXPECT_FLOAT_EQ(currency.WithdrawMoneyDailyTotal(), 0.3f);
-        EXPECT_NE(game.FindText("假装提现成功；金额0.3"), nullptr);
+        EXPECT_NE(game.FindText("离线版：已记录提现0.3元，不会实际打款"), nullptr);
 
         const nlohmann::json history = HistoryList(game);
         ASSERT_EQ(history.size(), 1u);

@@ -241,6 +241,8 @@ TEST_F(WithdrawScreensTest, TheConfirmationOpensOnlyWhenTheBalancesCoverTheGear)
             EXPECT_NE(each.FindText(c.tip), nullptr);
         } else {
             EXPECT_EQ(Harness::LabelText(each, "WithdrawPrepareUI/panel/amountCard/amountTxt"), "0.3");
+            // The offline edition says its withdrawals are recorded, not paid.
+            EXPECT_EQ(Harness::LabelText(each, "WithdrawPrepareUI/panel/hintTxt"), WithdrawPrepareUI::OfflineHint);
         }
     }
     EXPECT_FALSE(game.Log().Contains("td==null"));
@@ -274,13 +276,22 @@ TEST_F(WithdrawScreensTest, TheHistoryIsEmptyAtFirstAndListsEachPayoutAfterwards
     EXPECT_FALSE(history->IsEmptyHintShown());
     ASSERT_EQ(history->List()->ItemCount(), 2);
     EXPECT_EQ(Harness::LabelText(game, "WithdrawHistoryUI/panel/list/cell/amountTxt"), "提现金额：0.3元");
-    EXPECT_EQ(Harness::LabelText(game, "WithdrawHistoryUI/panel/list/cell/statusTxt"), "打款成功");
+    // The offline edition's history is a record, not a payout.
+    EXPECT_EQ(Harness::LabelText(game, "WithdrawHistoryUI/panel/list/cell/statusTxt"),
+              WithdrawHistoryScrollViewCell::OfflineStatusText);
+    EXPECT_TRUE(Harness::IsShown(game, "WithdrawHistoryUI/panel/offlineTxt"));
     EXPECT_EQ(Harness::LabelText(game, "WithdrawHistoryUI/panel/list/cell/dateTxt").substr(0, 10), "2026-12-22");
 }
 
-TEST_F(WithdrawScreensTest, AHistoryArrivingLaterRefillsTheListWithItsStateTexts)
+TEST_F(WithdrawScreensTest, AHostsHistoryShowsItsStateTexts)
 {
     Harness::BootToHome(game);
+    // A host's history: the states are the server's. The bridge's mode is
+    // set before a start; switched here only for what the screen shows.
+    SdkManager::IsLocalDebug = false;
+    struct LocalAgain {
+        ~LocalAgain() { SdkManager::IsLocalDebug = true; }
+    } localAgain;
     UIManager::OpenUI(UINameCode::WithdrawHistoryUI);
     auto* history = Harness::WaitForScreen<WithdrawHistoryUI>(game, UINameCode::WithdrawHistoryUI);
     ASSERT_NE(history, nullptr);
@@ -298,6 +309,7 @@ TEST_F(WithdrawScreensTest, AHistoryArrivingLaterRefillsTheListWithItsStateTexts
     game.Step(2);
     ASSERT_EQ(history->List()->ItemCount(), 3);
     EXPECT_FALSE(history->IsEmptyHintShown());
+    EXPECT_FALSE(Harness::IsShown(game, "WithdrawHistoryUI/panel/offlineTxt"));
     const char* texts[] = {"<color=#E05F4A>审批中", "打款成功", ""};
     for (int i = 0; i < 3; ++i) {
         const auto* cell = history->List()->CellAt(i);

@@ -257,11 +257,80 @@ TEST(GameTaskDayTest, MidnightDuringPlayResetsTheDailyTasksOnTheOpenScreen)
 
     game.Clock().Set(Engine::ToTicks({2026, 12, 23, 0, 0, 1}));
     Harness::StepSeconds(game, 0.5);
-    // Today's login task starts again from 0 (this run's login was yesterday's).
-    EXPECT_EQ(TaskManager::Instance().GetTaskState(LoginTask), TaskStateEnum::Doing);
-    EXPECT_FALSE(game.FindNode("GameTaskUI/panel/tabs/dailyTab/RedPoint")->ActiveSelf());
-    ASSERT_FALSE(ui->ItemDatas().empty());
-    EXPECT_EQ(TaskManager::Instance().GetTaskState(ui->ItemDatas().front()->Id), TaskStateEnum::Doing);
+    // The player playing on is logged in today: the new day's login task is
+    // done at once (and claimable again); the day's other tasks start at 0.
+    EXPECT_EQ(TaskManager::Instance().GetTaskState(LoginTask), TaskStateEnum::Wait);
+    EXPECT_TRUE(game.FindNode("GameTaskUI/panel/tabs/dailyTab/RedPoint")->ActiveSelf());
+    int doing = 0;
+    for (const auto& item : ui->ItemDatas()) {
+        if (item->Id == LoginTask) continue;
+        EXPECT_NE(TaskManager::Instance().GetTaskState(item->Id), TaskStateEnum::Wait) << item->Id;
+        if (TaskManager::Instance().GetTaskState(item->Id) == TaskStateEnum::Doing) ++doing;
+    }
+    EXPECT_GT(doing, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Velkgame::Core;
+using namespace Velkgame::Screens;
+
+// The lists scroll under the finger, as a player drags them: drag by drag to
+// the last row, and no further than either end.
+TEST(GameTaskListTest, BothTabsScrollByDragToTheirLastRowAndStopAtTheEnds)
+{
+    Harness::GameHarness game;
+    Harness::BootToHome(game);
+    UIManager::OpenUI(UINameCode::GameTaskUI);
+    auto* ui = Harness::WaitForScreen<GameTaskUI>(game, UINameCode::GameTaskUI);
+    ASSERT_NE(ui, nullptr);
+    for (const char* tab : {"dailyTab", "achievementTab"}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(game.ClickNode(std::string("GameTaskUI/panel/tabs/") + tab));
+        game.Step(2);
+        auto* list = game.FindNode("GameTaskUI/panel/list")->GetComponent<Engine::UI::ScrollList>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->MaxOffset(), 0) << "more rows than the view holds";
+        const int last = list->ItemCount() - 1;
+        // Every row's description on one line, as each row comes into view.
+        const auto checkRowTexts = [&] {
+            for (int i = 0; i <= last; ++i) {
+                Engine::GameObject* cell = list->CellAt(i);
+                if (!cell) continue;
+                const auto* des = cell->Find("desTxt")->GetComponent<Engine::UI::Text>();
+                EXPECT_EQ(des->Layout()->lines.size(), 1U) << des->text();
+            }
+        };
+        for (int drag = 0; drag < 8 && !list->CellAt(last); ++drag) {
+            checkRowTexts();
+            game.PointerDown({360, 1000});
+            game.Step();
+            for (int y = 950; y >= 400; y -= 50) {
+                game.PointerMove({360, static_cast<float>(y)});
+                game.Step();
+            }
+            game.PointerUp({360, 400});
+            Harness::StepSeconds(game, 1.0);
+        }
+        EXPECT_NE(list->CellAt(last), nullptr) << "the last row is reached";
+        checkRowTexts();
+        EXPECT_FLOAT_EQ(list->ScrollOffset(), list->MaxOffset()) << "and no further";
+        // Back to the top: the first row again, the offset not below 0.
+        for (int drag = 0; drag < 8 && list->ScrollOffset() > 0; ++drag) {
+            game.PointerDown({360, 400});
+            game.Step();
+            for (int y = 450; y <= 1000; y += 50) {
+                game.PointerMove({360, static_cast<float>(y)});
+                game.Step();
+            }
+            game.PointerUp({360, 1000});
+            Harness::StepSeconds(game, 1.0);
+        }
+        EXPECT_FLOAT_EQ(list->ScrollOffset(), 0);
+        EXPECT_NE(list->CellAt(0), nullptr);
+    }
 }
 
 }  // namespace

@@ -177,7 +177,11 @@ TEST_F(BuyCatButtonsTest, FishEqualToThePriceShowsTheBuyViewAndLessTheVideoView)
     SetFish(price / 4);
     EXPECT_FALSE(Shown("normal"));
     EXPECT_TRUE(Shown("video"));
-    EXPECT_EQ(Harness::LabelText(game, "BuyCatButtons/video/speedTMP"), Cats().AutoFishOutputSumPerSecText());
+    // The video offer keeps the price in sight, and says what is missing.
+    EXPECT_EQ(Harness::LabelText(game, "BuyCatButtons/video/speedTMP"),
+              "需" + Cats().WaitingCatPriceText() + " · " + Cats().AutoFishOutputSumPerSecText());
+    EXPECT_EQ(Harness::LabelText(game, "BuyCatButtons/video/progressBar/needTMP"),
+              "还差" + Cat::GoldUtils::ConvertNumAbbreviation(price - price / 4));
     auto* bar = game.FindNode("BuyCatButtons/video/progressBar")->GetComponent<Engine::UI::ProgressBar>();
     EXPECT_FLOAT_EQ(bar->value(), 0.25f);
 }

@@ -2,6 +2,9 @@
 // shows and pays, the video path, and that each packet is paid once.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "AwardUtils.h"
 #include "CatManager.h"
 #include "ClientDataManager.h"
@@ -63,15 +66,15 @@ TEST_F(RpAwardUITest, EachTypeHasItsTitleButtonsAndVideoLocation)
     EXPECT_EQ(RpAwardUI::InfoOf(-1).title, "发生错误了");
 }
 
-TEST_F(RpAwardUITest, ShowsTheAwardMaximumAndPaysADrawWithinTheRow)
+TEST_F(RpAwardUITest, ShowsTheDrawnAmountAndPaysExactlyThat)
 {
     const auto& row = Tables::AwardUtils::TableItem_level_up_rp();
     RpAwardUI* panel = Open(Type::LevelUp, row.Id, 5);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(Harness::LabelText(game, "RpAwardUI/panel/numTMP"), "+500");
     const int amount = panel->AwardNum();
     EXPECT_GE(amount, static_cast<int>(row.AwardMin));
     EXPECT_LE(amount, static_cast<int>(row.AwardMax));
+    EXPECT_EQ(Harness::LabelText(game, "RpAwardUI/panel/numTMP"), "+" + std::to_string(amount));
 
     const float before = Harness::RedPoints();
     ASSERT_TRUE(game.ClickNode("RpAwardUI/panel/receiveBtn"));
@@ -80,6 +83,28 @@ TEST_F(RpAwardUITest, ShowsTheAwardMaximumAndPaysADrawWithinTheRow)
     EXPECT_TRUE(Harness::IsGoneAfterFrame(game, UINameCode::RpAwardUI));
     // The counter is stored with the claim, not with some later board change.
     EXPECT_NE(game.ReadRecord("Cat")->find("\"5\":1"), std::string::npos);
+}
+
+TEST_F(RpAwardUITest, EveryLuckyPacketPaysWhatItsPanelShows)
+{
+    auto& lucky = Economy::ClientDataManager::LuckyRpManager();
+    const int awardId = Tables::AwardUtils::TableItem_lucky_rp().Id;
+    std::set<int> amounts;
+    for (int opening = 0; opening < 200; ++opening) {
+        SCOPED_TRACE(opening);
+        lucky.IncreaseNum(1);
+        ASSERT_NE(Open(Type::Lucky, awardId, 0), nullptr);
+        const std::string shown = Harness::LabelText(game, "RpAwardUI/panel/numTMP");
+        ASSERT_EQ(shown.front(), '+');
+        const float before = Harness::RedPoints();
+        ASSERT_TRUE(game.ClickNode("RpAwardUI/panel/videoBtn"));
+        const float paid = Harness::RedPoints() - before;
+        ASSERT_EQ(std::to_string(static_cast<int>(paid)), shown.substr(1));
+        amounts.insert(static_cast<int>(paid));
+        game.Step();
+    }
+    // A draw, not one fixed figure shown for every packet.
+    EXPECT_GT(amounts.size(), 10U);
 }
 
 TEST_F(RpAwardUITest, AMissingAwardRowIsLoggedAndPaysNothing)
