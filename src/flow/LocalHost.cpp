@@ -150,14 +150,14 @@ constexpr std::array<Route, 10> Routes{{
              Host::SdkManager::Answer([id = *id] { Withdraw(id); });
          }
      }},
-    // No server keeps a local player's requests: the device's own record
-    // answers, as the host's list would (the bridge's "may have changed"
-    // flag stays, as in local mode).
     // The device vibrates where it can; the desktop logs it.
     {"vibrate",
      [](std::string_view, const Host::HostArgs&) {
          if (Engine::Backend* backend = Engine::GameLoop::Instance().GetBackend()) backend->Vibrate(VibrateMs);
      }},
+    // No server keeps a local player's requests: the device's own record
+    // answers, as the host's list would (the bridge's "may have changed"
+    // flag stays, as in local mode).
     {"cashOutRecordList",
      [](std::string_view, const Host::HostArgs&) {
          Host::SdkManager::Answer([] { Host::UserManager::InitHistoryInfo(Host::LocalWithdrawHistory::Load()); });
