@@ -34,6 +34,8 @@ public:
     virtual void FlyIconsInLine(FlyingIconType type, Engine::Vec2 from, Engine::Vec2 to, float upDistance) = 0;
     // The centre of the money bar, or none while no bar is shown.
     virtual std::optional<Engine::Vec2> MoneyBarCentre() const = 0;
+    // The money bar counts a gain in over `seconds` (nothing without a bar).
+    virtual void CountUpMoneyBar(double gain, double seconds) = 0;
 };
 
 }  // namespace Velkgame::Board

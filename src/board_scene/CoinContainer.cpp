@@ -1,5 +1,6 @@
 #include "CoinContainer.h"
 
+#include "BoardScreens.h"
 #include "FishBar.h"
 #include "FishManager.h"
 #include "GameObject.h"
@@ -8,6 +9,7 @@
 #include "UnitCattery.h"
 #include "feel/PlayFeel.h"
 #include "render/SpriteRenderer.h"
+#include "seam/Seam.h"
 #include "tween/Tweens.h"
 
 namespace Velkgame::Board {
@@ -100,6 +102,10 @@ void CoinContainer::GenMouseUnit(Engine::Vec2 spawnWorldPos, float mouse)
     const auto land = [mouse] {
         CatPlay::MouseCatch::Land(mouse);
         if (UnitCattery* arrivedAt = UnitCattery::Instance()) arrivedAt->PlayAnimDp();
+        // The money bar counts the red points in while their icon flies there.
+        if (BoardScreens* screens = Core::Seam<BoardScreens>::Use("CoinContainer::GenMouseUnit")) {
+            screens->CountUpMoneyBar(mouse, UnitCattery::IconFlightSeconds);
+        }
     };
     CoinContainer* c = Current();
     if (!c) {

@@ -144,7 +144,9 @@ void CatManager::CheckDaily()
 {
     CatStoData& data = Data();
     if (data.LastUpdateTicks < Engine::Clock::TodayMidnight()) {
+        // A new day's count: yesterday's mice are paid and no longer counted.
         data.MouseNum = 0;
+        _savedMouseNum = 0;
         data.AutoMergeNum = 0;
         data.MultipleOutputNum = 0;
     }
@@ -156,7 +158,11 @@ void CatManager::SaveDataWithMice()
     SaveData();
 }
 
-void CatManager::ResetMouseNumForNewDay() { Data().MouseNum = 0; }
+void CatManager::ResetMouseNumForNewDay()
+{
+    Data().MouseNum = 0;
+    _savedMouseNum = 0;
+}
 
 bool CatManager::ProducesOutput(const Records::CatTableDataItem& catTd) { return catTd.CatType != WildCatType; }
 

@@ -52,6 +52,10 @@ public:
         const Engine::Rect r = rect->ScreenRect();
         return Engine::Vec2{r.x + r.w / 2, r.y + r.h / 2};
     }
+    void CountUpMoneyBar(double gain, double seconds) override
+    {
+        if (Screens::MoneyBar* bar = Screens::MoneyBar::Instance()) bar->CountUp(gain, seconds);
+    }
 };
 
 }  // namespace

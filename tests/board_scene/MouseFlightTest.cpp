@@ -1,5 +1,5 @@
 // A caught mouse on the board: it pays and counts only when its flight
-// reaches the cattery, lands at once for a player who reduced motion, and a
+// reaches the cattery (the money bar counting it in), lands at once for a player who reduced motion, and a
 // flight whose board closed gives its place under the daily cap back.
 #include "ClientDataManager.h"
 #include "CoinContainer.h"
@@ -24,14 +24,24 @@ TEST_F(MouseFlightTest, AMousePaysAndCountsWhenItReachesTheCattery)
 {
     Start({{1, 1}}, 0);
     UnitAt(1)->SetEnabled(false);  // no output of its own during the test
+    // A balance no other label shows.
+    Velkgame::Economy::ClientDataManager::CurrencyManager().LocalIncreaseRedPoint(4321);
+    game.Step();
     const float before = RedPoint();
     CoinContainer::GenMouseUnit({0, 0}, MouseCatch::MouseRedPoint);
     game.Step(60);  // the 0.2 s delay, the rise and the wait: still in the air
     EXPECT_FLOAT_EQ(RedPoint(), before);
     EXPECT_EQ(MouseNum(), 0);
-    game.Step(120);
+    game.StepUntil([] { return MouseNum() == 1; }, 120);
     EXPECT_FLOAT_EQ(RedPoint(), before + MouseCatch::MouseRedPoint);
     EXPECT_EQ(MouseNum(), 1);
+    // The money bar counts the red point in while its icon flies there.
+    const std::string shownBefore = std::to_string(static_cast<int>(before));
+    const std::string shownAfter = std::to_string(static_cast<int>(before + MouseCatch::MouseRedPoint));
+    game.Step(3);
+    EXPECT_NE(game.FindText(shownBefore), nullptr);
+    game.Step(150);
+    EXPECT_NE(game.FindText(shownAfter), nullptr);
 }
 
 TEST_F(MouseFlightTest, AMouseLandsAtOnceForAPlayerWhoReducedMotion)

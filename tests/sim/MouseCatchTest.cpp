@@ -184,6 +184,10 @@ TEST_F(MouseCatchTest, NoMouseIsCaughtPastTheDailyCapUntilTheDayTurns)
     _clock->Set(Engine::ToTicks({2027, 1, 5, 0, 0, 30}));
     EXPECT_GT(PlayRounds(50)[30], 0);
     EXPECT_LT(Cats().Data().MouseNum, 100);
+    // Any save of the board from now on stores the new day's count, so a
+    // kill does not bring yesterday's full count back.
+    Cats().SaveData();
+    EXPECT_EQ(StoredMouseNum(), 0);
 }
 
 TEST_F(MouseCatchTest, TheCountAndItsRedPointsAreStoredTogetherOrNotAtAll)

@@ -32,6 +32,8 @@ public:
     void Refresh();
     // Counts the label up to the balance while red-point coins fly in.
     void CountUp(double seconds) { _balance.CountUp(0, seconds); }
+    // A gain the label may already show (a refresh on its change event).
+    void CountUp(double gain, double seconds) { _balance.CountUp(gain, seconds); }
 
 protected:
     void Awake() override;
