@@ -39,6 +39,7 @@
 #include "SimRun.h"
 #include "UserManager.h"
 #include "startup/RoutineExecuter.h"
+#include "tween/TweenManager.h"
 #include "ui/UIManager.h"
 #include "ui/UINameCode.h"
 #include "validate/TableValidator.h"
@@ -139,17 +140,18 @@ void RunWindowed(Engine::Sdl::SdlBackend& backend, int frames, FrameFeeds& feeds
     const auto start = std::chrono::steady_clock::now();
     Velkgame::Core::RoutineExecuter::Start(LogWhenHomeIsUp(start));
     double last = 0;
-    bool busy = true;
+    bool busy = true, animating = false;
     int stepped = 0;
     for (; (frames < 0 || stepped < frames) && !loop.IsQuitRequested(); ++stepped) {
         const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        pacer.BeginFrame(now, busy);
+        pacer.BeginFrame(now, busy, animating);
         // A long stall (a dragged window, a debugger) counts as one slow frame.
         const double dt = stepped == 0 ? 1 / 60.0 : std::min(now - last, 0.25);
         last = now;
         feeds.BeforeStep();
         loop.Step(dt);
         busy = FrameWasBusy();
+        animating = Engine::TweenManager::Instance().FullRateRunning();
         // The login's loading steps one frame after another without waiting
         // for the display: the home screen shows as soon as its work is done.
         if (!Velkgame::Flow::LoadSequence::IsLoading()) WaitForNextFrame(backend, pacer, now, start);
