@@ -1,6 +1,8 @@
 // One logic frame of a full board: every slot holds a cat, automatic
 // merging runs, fish flights are in the air and the home screen is open.
 // Merges refill the board between measurements so every frame sees it full.
+// Also with a finger held still on the board, which asks the pointer-over-UI
+// test every frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +14,7 @@
 #include "CoinContainer.h"
 #include "FishManager.h"
 #include "GameLoop.h"
+#include "Input.h"
 
 namespace {
 
@@ -37,6 +40,11 @@ void BM_FullBoardFrame(benchmark::State& state)
     FillBoard();
     for (int i = 0; i < 20; ++i) Velkgame::Board::CoinContainer::GenGoldUnit({0, 0}, 1);
     auto& loop = Engine::GameLoop::Instance();
+    const bool fingerHeld = state.range(0) != 0;
+    if (fingerHeld) {
+        Engine::Input::Queue({Engine::PointerPhase::Down, {360, 700}, 1});
+        loop.Step(1.0 / 60);
+    }
     // Only the frame is timed; the refill that follows it is not.
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -45,6 +53,6 @@ void BM_FullBoardFrame(benchmark::State& state)
         FillBoard();
     }
 }
-BENCHMARK(BM_FullBoardFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullBoardFrame)->ArgName("fingerHeld")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
