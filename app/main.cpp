@@ -40,6 +40,7 @@
 #include "SimRun.h"
 #include "UserManager.h"
 #include "startup/RoutineExecuter.h"
+#include "tween/TweenManager.h"
 #include "ui/UIManager.h"
 #include "ui/UINameCode.h"
 #include "validate/TableValidator.h"
@@ -148,11 +149,11 @@ void RunWindowed(Engine::Sdl::SdlBackend& backend, int frames, FrameFeeds& feeds
     const auto start = std::chrono::steady_clock::now();
     Velkgame::Core::RoutineExecuter::Start(LogWhenHomeIsUp(start));
     double last = 0;
-    bool busy = true;
+    bool busy = true, animating = false;
     int stepped = 0;
     for (; (frames < 0 || stepped < frames) && !loop.IsQuitRequested(); ++stepped) {
         const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        pacer.BeginFrame(now, busy);
+        pacer.BeginFrame(now, busy, animating);
         // A process stopped and continued (or a machine asleep) was away:
         // the time counts as a stay in the background.
         constexpr double AwaySeconds = 5;
@@ -166,6 +167,7 @@ void RunWindowed(Engine::Sdl::SdlBackend& backend, int frames, FrameFeeds& feeds
         feeds.BeforeStep();
         loop.Step(dt);
         busy = FrameWasBusy();
+        animating = Engine::TweenManager::Instance().FullRateRunning();
         // The login's loading steps one frame after another without waiting
         // for the display: the home screen shows as soon as its work is done.
         if (!Velkgame::Flow::LoadSequence::IsLoading()) WaitForNextFrame(backend, pacer, now, start);

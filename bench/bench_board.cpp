@@ -2,6 +2,8 @@
 // merging runs, fish and mouse flights are in the air and the home screen
 // is open.
 // Merges refill the board between measurements so every frame sees it full.
+// Also with a finger held still on the board, which asks the pointer-over-UI
+// test every frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,6 +16,7 @@
 #include "FishManager.h"
 #include "GameLoop.h"
 #include "MouseCatch.h"
+#include "Input.h"
 
 namespace {
 
@@ -42,6 +45,11 @@ void BM_FullBoardFrame(benchmark::State& state)
         Velkgame::Board::CoinContainer::GenMouseUnit({0, 0}, Velkgame::CatPlay::MouseCatch::MouseRedPoint);
     }
     auto& loop = Engine::GameLoop::Instance();
+    const bool fingerHeld = state.range(0) != 0;
+    if (fingerHeld) {
+        Engine::Input::Queue({Engine::PointerPhase::Down, {360, 700}, 1});
+        loop.Step(1.0 / 60);
+    }
     // Only the frame is timed; the refill that follows it is not.
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -50,6 +58,6 @@ void BM_FullBoardFrame(benchmark::State& state)
         FillBoard();
     }
 }
-BENCHMARK(BM_FullBoardFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullBoardFrame)->ArgName("fingerHeld")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,13 +3,17 @@
 // its tree by the SDL software renderer, as the window would draw it
 // (the game steps one 1/60 s frame between draws, untimed, so the idle
 // loops move). Also with the offline popup open over it, and both at the
-// window's default size. The counters:
+// window's default size, on a new player's board and on a played one of
+// twelve cats. The counters:
 // the pictures' texture bytes, and rasterisations during the timed frames
 // (0: the cache holds the screen).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -26,6 +30,24 @@ namespace {
 using Velkgame::Core::UIManager;
 using Velkgame::Core::UINameCode;
 
+void WritePlayedBoard(const std::filesystem::path& dataDir)
+{
+    nlohmann::json pool = nlohmann::json::object(), seen = nlohmann::json::object();
+    for (int level = 1; level <= 12; ++level) {
+        pool[std::to_string(level)] = level;
+        seen[std::to_string(level)] = 1;
+    }
+    const std::filesystem::path dir = dataDir / "Save" / "user1";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "Cat") << nlohmann::json{
+        {"CatPool", pool},
+        {"TopIndex", 13},
+        {"CatLevel", 12},
+        {"DisplayCatId", 12},
+        {"CatHistoryNumDict", seen}}.dump();
+    std::ofstream(dir / "Gold") << nlohmann::json{{"Num", 1e9}, {"Acc", 1e9}}.dump();
+}
+
 void Steps(int frames)
 {
     for (int i = 0; i < frames; ++i) Engine::GameLoop::Instance().Step(1.0 / 60);
@@ -33,9 +55,12 @@ void Steps(int frames)
 
 // `width`: the output's width in pixels (720: the design size; 540: the
 // window's default on a 1080p desktop), letterboxed like the window.
-void RenderHome(benchmark::State& state, UINameCode popup, int width)
+// `played`: a player's board of twelve cats, levels 1 to 12, instead of a
+// new player's one cat.
+void RenderHome(benchmark::State& state, UINameCode popup, int width, bool played)
 {
     const Bench::BenchData data("catmerge-bench-home-render");
+    if (played) WritePlayedBoard(data.Dir());
     if (Bench::BootToHome() >= 600) {
         state.SkipWithError("the home screen never opened");
         return;
@@ -79,9 +104,14 @@ void RenderHome(benchmark::State& state, UINameCode popup, int width)
     canvas.reset();
 }
 
-BENCHMARK_CAPTURE(RenderHome, home, UINameCode::None, 720)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RenderHome, offline_popup, UINameCode::OfflineUI, 720)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RenderHome, home_540, UINameCode::None, 540)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RenderHome, offline_popup_540, UINameCode::OfflineUI, 540)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, home, UINameCode::None, 720, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, offline_popup, UINameCode::OfflineUI, 720, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, home_540, UINameCode::None, 540, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, offline_popup_540, UINameCode::OfflineUI, 540, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, played, UINameCode::None, 720, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, played_offline_popup, UINameCode::OfflineUI, 720, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, played_540, UINameCode::None, 540, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, played_offline_popup_540, UINameCode::OfflineUI, 540, true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,8 +8,10 @@
 # Modes: idle (the home screen, nothing touched), popup (the offline popup
 # open over it), novsync (idle with vsync turned off), software (idle with
 # SDL_RENDER_DRIVER=software for both, and no GL behind the window's
-# surface), gl (idle, both on SDL's OpenGL renderer). Default: all five,
-# 30 s each.
+# surface), gl (idle, both on SDL's OpenGL renderer), lean (idle, software
+# renderer, beside the lean competitor bench/floor_sprites instead of the
+# floor: a background and 39 sprites drawn whole every frame). Default: the
+# first five, 30 s each.
 # Without DISPLAY it starts Xvfb (package xvfb) on a free display number.
 # Both programs are stopped with SIGINT, as closing the window would.
 set -eu
@@ -21,8 +23,10 @@ if [ $# -gt 0 ]; then seconds=$1; shift; fi
 modes=${*:-idle popup novsync software gl}
 game=$build/app/catmerge
 floor=$build/bench/catmerge_floor
-for program in "$game" "$floor"; do
-    [ -x "$program" ] || { echo "side_by_side: no $program (build the catmerge and catmerge_floor targets)" >&2; exit 2; }
+lean=$build/bench/catmerge_floor_sprites
+resources=$(cd "$(dirname "$0")/../resources" && pwd)
+for program in "$game" "$floor" "$lean"; do
+    [ -x "$program" ] || { echo "side_by_side: no $program (build catmerge, catmerge_floor, catmerge_floor_sprites)" >&2; exit 2; }
 done
 command -v /usr/bin/time >/dev/null || { echo "side_by_side: needs GNU time (/usr/bin/time)" >&2; exit 2; }
 
@@ -60,13 +64,14 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
 
 printf '%-9s %-6s %8s %8s %10s\n' mode prog cpu% fps peakMB
 for mode in $modes; do
-    extra= envs=
+    extra= envs= other=$floor
     case $mode in
         idle) ;;
         popup) extra="--open OfflineUI" ;;
         novsync) envs="SDL_RENDER_VSYNC=0 vblank_mode=0" ;;
         software) envs="SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0" ;;
         gl) envs="SDL_RENDER_DRIVER=opengl" ;;
+        lean) envs="SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0" other="$lean $resources" ;;
         *) echo "side_by_side: unknown mode $mode" >&2; exit 2 ;;
     esac
     data="$work/data-$mode"
@@ -77,7 +82,7 @@ for mode in $modes; do
     pid_game=$!
     # shellcheck disable=SC2086
     (env $envs timeout -s INT "$seconds" /usr/bin/time -f "%U %S %e %M" -o "$work/floor.time" \
-        "$floor" >"$work/floor.log" 2>&1) &
+        $other >"$work/floor.log" 2>&1) &
     pid_floor=$!
     wait "$pid_game" "$pid_floor" || true
     for prog in game floor; do

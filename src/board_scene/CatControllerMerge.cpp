@@ -57,6 +57,7 @@ void CatController::MergeCats(UnitCat* cat1, UnitCat* cat2)
         .Join(Engine::Tweens::Move(cat2->gameObject(), aside2, d))
         .Append(Engine::Tweens::Move(cat1->gameObject(), meet, d))
         .Join(Engine::Tweens::Move(cat2->gameObject(), meet, d))
+        .SetFullRate()
         .OnComplete({this, [this, cat1, cat2, id] { FinishMerge(cat1, cat2, id); }});
 }
 

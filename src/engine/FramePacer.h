@@ -17,8 +17,10 @@ public:
     // `displayRate` in Hz; unknown (0 or less) counts as 60.
     explicit FramePacer(double displayRate);
 
-    // A frame starts at `now`; `busy`: the frame before it had input.
-    void BeginFrame(double now, bool busy);
+    // A frame starts at `now`; `busy`: the frame before it had input;
+    // `animating`: a smooth animation runs (a spin, a merge), which keeps
+    // the display's rate while it lasts and not a moment longer.
+    void BeginFrame(double now, bool busy, bool animating = false);
 
     // The soonest the next frame may start, woken by an event: one display
     // interval after this one (the deadline, when that is sooner by the
@@ -36,6 +38,7 @@ private:
     double _deadline = 0;
     double _lastBusy = -1e300;
     bool _started = false;
+    bool _animating = false;
 };
 
 }  // namespace Engine

@@ -73,6 +73,24 @@ TEST(FramePacer, QuietFramesDropToTheIdleRateAndInputRestoresTheDisplayRate)
     EXPECT_NEAR(starts[151] - starts[150], 1 / 60.0, 1e-9);
 }
 
+TEST(FramePacer, ASmoothAnimationKeepsTheDisplayRateAndTheIdleRateComesRightAfter)
+{
+    FramePacer pacer(60);
+    // No input at all; an animation runs from frame 100 (past the idle
+    // second) to frame 200.
+    std::vector<double> starts;
+    double now = 0;
+    for (int i = 0; i < 260; ++i) {
+        pacer.BeginFrame(now, false, i >= 100 && i < 200);
+        starts.push_back(now);
+        now = std::max(now + 0.002, pacer.Deadline());
+    }
+    EXPECT_NEAR(starts[100] - starts[99], 1 / FramePacer::IdleRate, 1e-9);
+    EXPECT_NEAR(MeanInterval(starts, 100, 200), 1 / 60.0, 1e-6);
+    // The first frame after the animation is already at the idle rate.
+    EXPECT_NEAR(starts[201] - starts[200], 1 / FramePacer::IdleRate, 1e-9);
+}
+
 TEST(FramePacer, AnEventMayWakeAnIdleLoopButNotSoonerThanOneDisplayInterval)
 {
     FramePacer pacer(60);

@@ -17,7 +17,7 @@ void Tween::Clear()
 {
     // The version survives, so old handles stay invalid; containers keep
     // their capacity for the next use.
-    _alive = _started = _done = _isChild = _speedBased = _hasTarget = false;
+    _alive = _started = _done = _isChild = _speedBased = _fullRate = _hasTarget = false;
     _target = {};
     _ease = Ease::Linear;
     _delay = _delayElapsed = _duration = _elapsed = 0;
@@ -217,6 +217,12 @@ TweenHandle& TweenHandle::SetDelay(double seconds)
 TweenHandle& TweenHandle::SetSpeedBased(bool speedBased)
 {
     if (Tween* t = Live()) t->_speedBased = speedBased;
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetFullRate()
+{
+    if (Tween* t = Live()) t->_fullRate = true;
     return *this;
 }
 

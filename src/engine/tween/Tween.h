@@ -64,6 +64,7 @@ private:
     bool _done = false;
     bool _isChild = false;
     bool _speedBased = false;
+    bool _fullRate = false;
     ObjectId _target;
     bool _hasTarget = false;
     Ease _ease = Ease::Linear;
@@ -108,6 +109,9 @@ public:
     // and scales have their object; fades the alpha's owner).
     TweenHandle& SetTarget(GameObject* target);
     TweenHandle& OnComplete(Callback callback);
+    // A motion the eye follows (a spin, a merge, an icon flying): while it
+    // runs, a window draws at the display's rate instead of the idle rate.
+    TweenHandle& SetFullRate();
 
     // Sequences only: the tween runs after everything appended so far.
     TweenHandle& Append(TweenHandle tween);

@@ -141,6 +141,16 @@ int TweenManager::CompleteAll(const GameObject* target)
     return static_cast<int>(found.size());
 }
 
+bool TweenManager::FullRateRunning() const
+{
+    for (const auto* list : {&_active, &_pending}) {
+        for (const Tween* tween : *list) {
+            if (tween->_alive && tween->_fullRate) return true;
+        }
+    }
+    return false;
+}
+
 int TweenManager::ActiveCount() const
 {
     int count = 0;

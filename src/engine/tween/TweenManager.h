@@ -33,6 +33,8 @@ public:
     // Running tweens (sequences count once), tweens waiting in the pool, and
     // every tween object ever made.
     int ActiveCount() const;
+    // Whether a running tween asked for the display's full rate.
+    bool FullRateRunning() const;
     int PooledCount() const { return static_cast<int>(_free.size()); }
     int CreatedCount() const { return static_cast<int>(_all.size()); }
     // Makes pool room ahead of time, as the start-up does.

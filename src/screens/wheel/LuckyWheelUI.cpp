@@ -162,6 +162,7 @@ void LuckyWheelUI::StartRotateWheel()
         .AppendCallback({this, [this] { Screens::Panels::SetShown(_targetRegion, true); }})
         .AppendInterval(1)
         .SetTarget(_wheel)
+        .SetFullRate()
         .OnComplete({this, [this] { OnWheelTweenComplete(); }});
     Core::AudioManager::PlaySound(Core::AudioSoundCode::wheel_1);
 }

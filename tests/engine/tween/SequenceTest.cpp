@@ -1,6 +1,6 @@
 // Sequences: steps in order with intervals and parallel groups, the time
 // left over by one step carried into the next, callbacks in order, Complete,
-// Kill, safe mode and the recycling of finished tweens.
+// Kill, safe mode, the recycling of finished tweens and the full-rate mark.
 #include <string>
 #include <vector>
 
@@ -19,6 +19,30 @@ protected:
         return [this, what] { log.push_back(what); };
     }
 };
+
+// A marked sequence keeps the window at the display's rate while it runs,
+// however it ends; unmarked tweens and a recycled tween do not.
+TEST_F(SequenceTest, AFullRateSequenceAsksForTheFullRateUntilItEnds)
+{
+    auto& tweens = TweenManager::Instance();
+    GameObject* cat = Object();
+    Tweens::Move(cat, {10, 0}, 1);
+    EXPECT_FALSE(tweens.FullRateRunning());
+    TweenHandle spin = Tweens::Sequence().Append(Tweens::Move(cat, {0, 10}, 0.5)).SetFullRate();
+    EXPECT_TRUE(tweens.FullRateRunning());
+    Frames(4);
+    EXPECT_TRUE(tweens.FullRateRunning());
+    Frames(2);
+    EXPECT_FALSE(spin.IsActive());
+    EXPECT_FALSE(tweens.FullRateRunning());
+
+    TweenHandle killed = Tweens::Sequence().Append(Tweens::Move(cat, {0, 20}, 5)).SetFullRate();
+    killed.Kill();
+    EXPECT_FALSE(tweens.FullRateRunning());
+    // The pool hands the tween out again: unmarked now.
+    Tweens::Sequence().Append(Tweens::Move(cat, {0, 30}, 5));
+    EXPECT_FALSE(tweens.FullRateRunning());
+}
 
 TEST_F(SequenceTest, StepsRunInOrderWithIntervalsAndJoinedTweensTogether)
 {
