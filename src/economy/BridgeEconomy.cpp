@@ -4,6 +4,8 @@
 
 #include "BridgeEvents.h"
 #include "ClientDataManager.h"
+#include "HostScreens.h"
+#include "SdkManager.h"
 #include "TaskManager.h"
 #include "TlbTrackOf.h"
 #include "events/EventManager.h"
@@ -104,6 +106,15 @@ void BridgeEconomy::OnLogout(Core::EventBase&) { ClientDataManager::Exit(); }
 void BridgeEconomy::LocalDrawPointVideoFinished()
 {
     if (CurrencyLoaded("LocalOnDrawPointVideoFinshed")) Currency().LocalOnDrawPointVideoFinshed();
+}
+
+void BridgeEconomy::PlayDrawPointVideo(std::string_view location)
+{
+    if (Currency().IsLoaded() && !Currency().IsDrawPointVideoLeft()) {
+        Host::HostScreens::TipMessage(ClientCurrencyManager::DrawPointLimitTip);
+        return;
+    }
+    Host::SdkManager::PlayDrawPointVideoAd(location);
 }
 
 void BridgeEconomy::SignVideoStep() { TrackVideoStep(Records::ClientWithdrawType::Sign, "SignVideoStep"); }

@@ -11,6 +11,7 @@
 #include "UserManager.h"
 #include "events/CashTaskVideoPointUpdateEvent.h"
 #include "events/CoreEvents.h"
+#include "storage/StorageManager.h"
 
 namespace Velkgame::Economy {
 
@@ -166,6 +167,8 @@ void ClientTlbSignManager::LocalCheckDailyChange()
 
 void ClientTlbSignManager::LocalUpdateTaskCondValueCounter(int value)
 {
+    // The counted video and the red points it pays are written together.
+    Core::StorageManager::WriteBatch batch;
     ClientTimeLimitTaskManagerBase::LocalUpdateTaskCondValueCounter(value);
     Core::SignVideoPointUpdateEvent::NotifyEvent();
     RedPointGrants::FakeRequestRedPoint(static_cast<float>(GetRandomRedPointNum()));
@@ -185,6 +188,7 @@ void ClientTlbSignManager::LocalOnRequestWithdraw(const Records::WithdrawTableDa
 void ClientTlbSignManager::ForceSyncVideoPointWithServer()
 {
     const int server = Host::UserManager::SignVideoPoint();
+    Core::StorageManager::WriteBatch batch;
     // One new sign video on the server pays its red points here.
     if (server == Num() + 1) RedPointGrants::FakeRequestRedPoint(static_cast<float>(GetRandomRedPointNum()));
     Data().Num = server;

@@ -40,7 +40,8 @@ public:
     bool IsLoaded() const { return _data.has_value(); }
     void SaveData();
     void DailyCheck();
-    static void ResetTaskItem(TaskItemStoData& item, int dayOfYear);
+    // Starts an entry afresh on the given day (day of the year and whole date).
+    static void ResetTaskItem(TaskItemStoData& item, int dayOfYear, std::int32_t date);
     void AcceptTask(int taskId);
     void AcceptTask(const Records::TaskTableDataItem& td, TaskItemStoData& stoItem);
 

@@ -342,9 +342,11 @@ private:
     // closes that kind for the session.
     void WatchTrackVideos()
     {
-        if (NeedsDrawPoints(Economy::ClientDataManager::TlbDailyDrawManager())) {
+        // The game offers no draw-point video past the day's limit.
+        const bool drawPointVideoLeft = Economy::ClientDataManager::CurrencyManager().IsDrawPointVideoLeft();
+        if (drawPointVideoLeft && NeedsDrawPoints(Economy::ClientDataManager::TlbDailyDrawManager())) {
             OfferTrackVideo(0, VideosDrawPoint, Location::DPDailyTLB, &Host::SdkManager::PlayDrawPointVideoAd);
-        } else if (NeedsDrawPoints(Economy::ClientDataManager::TlbSpecialDrawManager())) {
+        } else if (drawPointVideoLeft && NeedsDrawPoints(Economy::ClientDataManager::TlbSpecialDrawManager())) {
             OfferTrackVideo(0, VideosDrawPoint, Location::DPSpecialTLB, &Host::SdkManager::PlayDrawPointVideoAd);
         }
         if (NeedsTaskCoins(Economy::ClientDataManager::TlbSignManager())) {

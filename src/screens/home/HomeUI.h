@@ -2,7 +2,8 @@
 // the cat widgets (buy button, cat level, boosters) mounted into their
 // slots, the column of entry buttons into the reward economy, the sky red
 // packet, and the settings, special gallery and help buttons. On entry it
-// opens the offline award when one is due.
+// opens the offline award when one is due, and tells the player once when
+// progress could not be saved.
 #pragma once
 
 #include <string_view>
@@ -17,6 +18,8 @@ public:
     enum Arg { Settings = 2, SpecialGallery = 3, CatHelp = 4 };
 
     void OnButtonClickEvent(int arg) override;
+    // Tells the player, once, when a save has failed.
+    void Update() override;
 
 protected:
     void OnUIAwake() override;
