@@ -10,6 +10,7 @@
 #include "TlbTrackOf.h"
 #include "events/EventManager.h"
 #include "log/ZLog.h"
+#include "storage/StorageManager.h"
 
 namespace Velkgame::Economy {
 namespace {
@@ -84,6 +85,8 @@ void BridgeEconomy::Connect()
 void BridgeEconomy::OnCommonVideoAward(Core::EventBase&)
 {
     if (!CurrencyLoaded("AddCommonVideoAward")) return;
+    // The deposit and the VIP experience of one video are one write.
+    Core::StorageManager::WriteBatch batch;
     Currency().LocalAddDepositNum();
     Currency().LocalAddVipExp();
 }

@@ -163,10 +163,7 @@ private:
         // The home screen's first entry: the newcomer packet, then the
         // offline award when it is due and the board produces.
         auto& newbee = Economy::ClientDataManager::NewbeeRPManager();
-        if (newbee.IsNewbee()) {
-            newbee.RequestAward();
-            newbee.BecomeOld();
-        }
+        if (newbee.IsNewbee()) newbee.Claim();
         if (cats.IsOfflineAwardAvailable() && cats.AutoFishOutputSumNumPerSec() > 0) {
             if (!Watch(VideosOffline, Location::NormalOffline, [] { CatPlay::PanelRewards::ReceiveOfflineAward(2); })) {
                 CatPlay::PanelRewards::ReceiveOfflineAward(1);

@@ -4,7 +4,6 @@
 #include "StatisticUtils.h"
 #include "audio/AudioManager.h"
 #include "log/ZLog.h"
-#include "storage/StorageManager.h"
 #include "ui/UIManager.h"
 
 namespace Velkgame::Screens {
@@ -26,11 +25,7 @@ void NewbeeRPUI::OnButtonClickEvent(int arg)
 {
     Core::UIBase::OnButtonClickEvent(arg);
     if (arg != Receive) return;
-    auto& newbee = Economy::ClientDataManager::NewbeeRPManager();
-    // The packet's red points and the packet marked taken are written together.
-    Core::StorageManager::WriteBatch batch;
-    newbee.RequestAward();
-    newbee.BecomeOld();
+    Economy::ClientDataManager::NewbeeRPManager().Claim();
     Host::StatisticUtils::ReportNewbeeRP();
     DestroySelf();
 }
