@@ -153,9 +153,13 @@ void ClientTlbSignManager::LocalCheckDailyChange()
     if (!DayChange::IsNewDay(data.LastUpdateTicks)) return;
     data.Num = 0;
     data.IsAwardReceived = false;
-    const int yesterday = Engine::DayOfYearOf(Engine::Clock::TodayMidnight() - Engine::TicksPerDay);
+    const Engine::Ticks yesterdayMidnight = Engine::Clock::TodayMidnight() - Engine::TicksPerDay;
+    const int yesterday = Engine::DayOfYearOf(yesterdayMidnight);
     std::vector<std::int32_t>& days = data.FinishDateList;
-    const bool continues = !days.empty() && days.back() == yesterday;
+    // The list keeps days of the year: a record last written before
+    // yesterday (a year ago, say) cannot have finished yesterday.
+    const bool touchedSinceYesterday = data.LastUpdateTicks >= yesterdayMidnight;
+    const bool continues = touchedSinceYesterday && !days.empty() && days.back() == yesterday;
     if (continues && static_cast<int>(days.size()) < StreakDays) {
         data.Progress = static_cast<int>(days.size()) + 1;
     } else {
