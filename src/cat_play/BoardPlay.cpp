@@ -54,6 +54,8 @@ BoardPlay::BuyResult BoardPlay::BuyWaitingCat()
                 "Lack of Money: cur=" + std::to_string(fish.FishNum()) + ", tar=" + std::to_string(price));
         return {BuyOutcome::LackOfMoney, {}};
     }
+    // The board, the fish and the task counters are written together.
+    Core::StorageManager::WriteBatch batch;
     CountTasks(TaskCondTypeEnum::D_BuyCat, TaskCondTypeEnum::L_BuyCat);
     const Cat::CatSlot slot = cats.AddWaitingCat();
     fish.DecreaseNum(price);
@@ -78,6 +80,7 @@ std::optional<double> BoardPlay::SellCat(int catIndex, double rate)
         ZLog::E(ControllerTag, "can not find cat; index=" + std::to_string(catIndex));
         return std::nullopt;
     }
+    Core::StorageManager::WriteBatch batch;
     std::optional<double> fish;
     if (const auto td = Cat::CatManager::GetCatTableDataItem(*catId)) {
         fish = td->SellPrice * rate;

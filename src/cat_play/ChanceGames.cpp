@@ -9,6 +9,7 @@
 #include "StatisticUtils.h"
 #include "TaskCounts.h"
 #include "log/ZLog.h"
+#include "storage/StorageManager.h"
 
 namespace Velkgame::CatPlay {
 namespace {
@@ -24,6 +25,8 @@ std::optional<double> ChanceGames::PayWheelRow(const Records::WheelTableDataItem
         Core::ZLog::W(TAG, "spin of wheel row " + std::to_string(td.Id) + " dropped: economy not loaded");
         return std::nullopt;
     }
+    // The spin used, its prize and its task counters: all written or none.
+    Core::StorageManager::WriteBatch batch;
     wheel.IncreaseNum();
     wheel.RequestAward(td);
     double fish = 0;
@@ -43,6 +46,7 @@ bool ChanceGames::PayLotteryRow(const Records::WheelTableDataItem& td)
         Core::ZLog::W(TAG, "draw of lottery row " + std::to_string(td.Id) + " dropped: economy not loaded");
         return false;
     }
+    Core::StorageManager::WriteBatch batch;
     lottery.RequestAward(td);
     CountTasks(Economy::TaskCondTypeEnum::D_CashLottery, Economy::TaskCondTypeEnum::L_CashLottery);
     Host::StatisticUtils::ReportCashLottery();

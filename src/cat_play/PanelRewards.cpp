@@ -8,6 +8,7 @@
 #include "RedPointGrants.h"
 #include "TableError.h"
 #include "TaskCounts.h"
+#include "storage/StorageManager.h"
 
 namespace Velkgame::CatPlay {
 namespace {
@@ -34,6 +35,9 @@ double Credit(double fish)
 
 double PanelRewards::ReceiveOfflineAward(int rate)
 {
+    // The fish and the cleared offline time are written together: a kill
+    // between them would pay the award again at the next start.
+    Core::StorageManager::WriteBatch batch;
     Cat::CatManager& cats = Cat::CatManager::Instance();
     const double fish = Credit(cats.GetOfflineFishAward() * rate);
     cats.ClearOfflineTime();
@@ -54,6 +58,7 @@ double PanelRewards::WildCatRewardFish()
 
 double PanelRewards::ReleaseWildCat(int catIndex)
 {
+    Core::StorageManager::WriteBatch batch;
     const double fish = Credit(WildCatRewardFish());
     Cat::CatManager::Instance().RemoveCat(catIndex);
     CountTasks(TaskCondTypeEnum::D_WildCat, TaskCondTypeEnum::L_WildCat);
@@ -62,6 +67,7 @@ double PanelRewards::ReleaseWildCat(int catIndex)
 
 PanelRewards::LuckyCatReward PanelRewards::GrantLuckyCatReward()
 {
+    Core::StorageManager::WriteBatch batch;
     Cat::CatManager& cats = Cat::CatManager::Instance();
     LuckyCatReward reward;
     reward.outcome = static_cast<LuckyCatOutcome>(Engine::Random::Range(0, cats.IsPoolFull() ? 2 : 3));
@@ -81,12 +87,15 @@ PanelRewards::LuckyCatReward PanelRewards::GrantLuckyCatReward()
 
 void PanelRewards::StartAutoMerge()
 {
+    // The booster and the task counters it moves are written together.
+    Core::StorageManager::WriteBatch batch;
     Cat::CatManager::Instance().StartAutoMerge();
     CountTasks(TaskCondTypeEnum::D_AutoMerge, TaskCondTypeEnum::L_AutoMerge);
 }
 
 void PanelRewards::StartMultipleOutput()
 {
+    Core::StorageManager::WriteBatch batch;
     Cat::CatManager::Instance().StartMultipleOutput();
     CountTasks(TaskCondTypeEnum::D_MultiplyOutput, TaskCondTypeEnum::L_MultipleOutput);
 }

@@ -4,6 +4,8 @@
 
 #include "BridgeEvents.h"
 #include "ClientDataManager.h"
+#include "HostScreens.h"
+#include "SdkManager.h"
 #include "TaskManager.h"
 #include "TlbTrackOf.h"
 #include "events/EventManager.h"
@@ -116,6 +118,8 @@ void BridgeEconomy::Connect()
 void BridgeEconomy::OnCommonVideoAward(Core::EventBase&)
 {
     if (!CurrencyLoaded("AddCommonVideoAward")) return;
+    // The deposit and the VIP experience of one video are one write.
+    Core::StorageManager::WriteBatch batch;
     Currency().LocalAddDepositNum();
     Currency().LocalAddVipExp();
 }
@@ -138,6 +142,15 @@ void BridgeEconomy::OnLogout(Core::EventBase&) { ClientDataManager::Exit(); }
 void BridgeEconomy::LocalDrawPointVideoFinished()
 {
     if (CurrencyLoaded("LocalOnDrawPointVideoFinshed")) Currency().LocalOnDrawPointVideoFinshed();
+}
+
+void BridgeEconomy::PlayDrawPointVideo(std::string_view location)
+{
+    if (Currency().IsLoaded() && !Currency().IsDrawPointVideoLeft()) {
+        Host::HostScreens::TipMessage(ClientCurrencyManager::DrawPointLimitTip);
+        return;
+    }
+    Host::SdkManager::PlayDrawPointVideoAd(location);
 }
 
 void BridgeEconomy::SignVideoStep() { TrackVideoStep(Records::ClientWithdrawType::Sign, "SignVideoStep"); }

@@ -30,6 +30,9 @@ public:
     // Local mode's steps. One draw point and one more daily draw-point
     // video, saved, with the popup.
     static void LocalDrawPointVideoFinished();
+    // Plays a draw-point video from `location` while today's limit allows
+    // one; otherwise tells the player, so no video is watched for nothing.
+    static void PlayDrawPointVideo(std::string_view location);
     // The sign-in and cash-task bonus tracks' local counter step with value 1.
     static void SignVideoStep();
     static void CashTaskVideoStep();

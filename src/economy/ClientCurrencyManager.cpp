@@ -7,11 +7,13 @@
 #include "DayChange.h"
 #include "EconomyScreens.h"
 #include "GlobalParamManager.h"
+#include "HostScreens.h"
 #include "RedCurrencyUtils.h"
 #include "RedPointGrants.h"
 #include "events/CoreEvents.h"
 #include "log/ZLog.h"
 #include "storage/LocalStorageKeys.h"
+#include "storage/StorageManager.h"
 #include "tablestore/TableManager.h"
 
 namespace Velkgame::Economy {
@@ -140,8 +142,21 @@ void ClientCurrencyManager::LocalDecreaseDrawPoint(int num, bool save)
     Core::DrawPointUpdateEvent::NotifyEvent();
 }
 
+bool ClientCurrencyManager::IsDrawPointVideoLeft() const
+{
+    return Data().DrawPointDailyVideoNum < Tables::GlobalParamManager::Instance().Drawpoint_Daily_Limit();
+}
+
 void ClientCurrencyManager::LocalOnDrawPointVideoFinshed()
 {
+    // The table's daily limit holds however many videos the host reports.
+    if (!IsDrawPointVideoLeft()) {
+        Core::ZLog::W(TAG, "LocalOnDrawPointVideoFinshed; today's limit of " +
+                               std::to_string(Tables::GlobalParamManager::Instance().Drawpoint_Daily_Limit()) +
+                               " draw-point videos is reached, nothing paid");
+        Host::HostScreens::TipMessage(DrawPointLimitTip);
+        return;
+    }
     ClientCurrencyInfo& data = Data();
     data.DrawPoint += 1;
     data.DrawPointDailyVideoNum += 1;
@@ -176,6 +191,8 @@ bool ClientCurrencyManager::IsDepositReceived() const
 
 void ClientCurrencyManager::LocalRequestExchangeDeposit()
 {
+    // The payout and the emptied piggy bank are one write of the account.
+    Core::StorageManager::WriteBatch batch;
     RedPointGrants::FakeRequestRedPoint(static_cast<float>(Data().DepositPoint));
     ClientCurrencyInfo& data = Data();
     data.DepositPoint = 0;

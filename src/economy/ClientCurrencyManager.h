@@ -25,6 +25,9 @@ public:
     float RedPoint() const { return Data().RedPoint; }
     int DrawPoint() const { return Data().DrawPoint; }
     int DrawPointDailyVideoNum() const { return Data().DrawPointDailyVideoNum; }
+    // Whether today's draw-point videos are still below the table's daily limit.
+    bool IsDrawPointVideoLeft() const;
+    static constexpr std::string_view DrawPointLimitTip = "今日提现币视频次数已用完，请明日再来~";
     int DepositPoint() const { return Data().DepositPoint; }
     int VipExp() const { return Data().VipExp; }
     int VipLevel() const { return Data().VipLevel; }

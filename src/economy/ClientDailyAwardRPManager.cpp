@@ -3,6 +3,7 @@
 #include "AwardUtils.h"
 #include "DayChange.h"
 #include "RedPointGrants.h"
+#include "storage/StorageManager.h"
 
 namespace Velkgame::Economy {
 
@@ -10,6 +11,9 @@ int ClientDailyAwardRPManager::GetAwardRandomValue() const { return Tables::Awar
 
 void ClientDailyAwardRPManager::RequestAward()
 {
+    // The red points and the packet counted against today's limit are
+    // written together, so a kill between them cannot pay one more.
+    Core::StorageManager::WriteBatch batch;
     RedPointGrants::FakeRequestRedPoint(static_cast<float>(GetAwardRandomValue()));
     Data().Num += 1;
     SaveLocally();

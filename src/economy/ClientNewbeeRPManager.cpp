@@ -2,6 +2,7 @@
 
 #include "AwardUtils.h"
 #include "RedPointGrants.h"
+#include "storage/StorageManager.h"
 
 namespace Velkgame::Economy {
 
@@ -13,6 +14,13 @@ int ClientNewbeeRPManager::GetRandomRedPointNum() const
 void ClientNewbeeRPManager::RequestAward()
 {
     RedPointGrants::FakeRequestRedPoint(static_cast<float>(GetRandomRedPointNum()));
+}
+
+void ClientNewbeeRPManager::Claim()
+{
+    Core::StorageManager::WriteBatch batch;
+    RequestAward();
+    BecomeOld();
 }
 
 void ClientNewbeeRPManager::BecomeOld()

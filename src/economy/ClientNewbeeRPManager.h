@@ -22,6 +22,9 @@ public:
     void RequestAward();
     // Marks the packet as taken, and saves.
     void BecomeOld();
+    // The packet taken: its red points paid and the packet marked taken, in
+    // one commit, so a kill between them cannot pay it again at the next start.
+    void Claim();
 
 protected:
     ClientAccumulationData CreateDefaultData() const override { return ClientAccumulationData::Create(1); }

@@ -11,6 +11,7 @@
 #include "UserManager.h"
 #include "events/CashTaskVideoPointUpdateEvent.h"
 #include "events/CoreEvents.h"
+#include "storage/StorageManager.h"
 
 namespace Velkgame::Economy {
 
@@ -152,9 +153,13 @@ void ClientTlbSignManager::LocalCheckDailyChange()
     if (!DayChange::IsNewDay(data.LastUpdateTicks)) return;
     data.Num = 0;
     data.IsAwardReceived = false;
-    const int yesterday = Engine::DayOfYearOf(Engine::Clock::TodayMidnight() - Engine::TicksPerDay);
+    const Engine::Ticks yesterdayMidnight = Engine::Clock::TodayMidnight() - Engine::TicksPerDay;
+    const int yesterday = Engine::DayOfYearOf(yesterdayMidnight);
     std::vector<std::int32_t>& days = data.FinishDateList;
-    const bool continues = !days.empty() && days.back() == yesterday;
+    // The list keeps days of the year: a record last written before
+    // yesterday (a year ago, say) cannot have finished yesterday.
+    const bool touchedSinceYesterday = data.LastUpdateTicks >= yesterdayMidnight;
+    const bool continues = touchedSinceYesterday && !days.empty() && days.back() == yesterday;
     if (continues && static_cast<int>(days.size()) < StreakDays) {
         data.Progress = static_cast<int>(days.size()) + 1;
     } else {
@@ -166,6 +171,8 @@ void ClientTlbSignManager::LocalCheckDailyChange()
 
 void ClientTlbSignManager::LocalUpdateTaskCondValueCounter(int value)
 {
+    // The counted video and the red points it pays are written together.
+    Core::StorageManager::WriteBatch batch;
     ClientTimeLimitTaskManagerBase::LocalUpdateTaskCondValueCounter(value);
     Core::SignVideoPointUpdateEvent::NotifyEvent();
     RedPointGrants::FakeRequestRedPoint(static_cast<float>(GetRandomRedPointNum()));
@@ -185,6 +192,7 @@ void ClientTlbSignManager::LocalOnRequestWithdraw(const Records::WithdrawTableDa
 void ClientTlbSignManager::ForceSyncVideoPointWithServer()
 {
     const int server = Host::UserManager::SignVideoPoint();
+    Core::StorageManager::WriteBatch batch;
     // One new sign video on the server pays its red points here.
     if (server == Num() + 1) RedPointGrants::FakeRequestRedPoint(static_cast<float>(GetRandomRedPointNum()));
     Data().Num = server;

@@ -92,26 +92,31 @@ void TaskManager::NotifyAndSave()
 
 bool TaskManager::DailyCheck()
 {
-    const int today = Engine::Clock::DayOfYear();
+    const Engine::Ticks now = Engine::Clock::Now();
+    const int today = Engine::DayOfYearOf(now);
+    const auto todayDate = static_cast<std::int32_t>(now / Engine::TicksPerDay);
     bool newDay = false;
     for (const auto& row : TaskRows()) {
         TaskItemStoData* entry = Entry(row->Id);
         if (!entry) continue;
+        // A daily entry is due on another date, also one exactly a year on.
+        const bool otherDate = entry->DayOfYear != today || (entry->Day != 0 && entry->Day != todayDate);
         const bool due =
             row->TaskType == static_cast<int>(TaskMainTypeEnum::Game_Daily)
-                ? entry->DayOfYear != today
+                ? otherDate
                 : row->TaskType == static_cast<int>(TaskMainTypeEnum::Game_Achievement) && entry->DayOfYear == 0;
         if (!due) continue;
         newDay = newDay || row->TaskType == static_cast<int>(TaskMainTypeEnum::Game_Daily);
-        ResetTaskItem(*entry, today);
+        ResetTaskItem(*entry, today, todayDate);
         AcceptTask(*row, *entry);
     }
     return newDay;
 }
 
-void TaskManager::ResetTaskItem(TaskItemStoData& item, int dayOfYear)
+void TaskManager::ResetTaskItem(TaskItemStoData& item, int dayOfYear, std::int32_t date)
 {
     item.DayOfYear = dayOfYear;
+    item.Day = date;
     item.Num = 0;
     item.State = static_cast<int>(TaskStateEnum::Todo);
 }

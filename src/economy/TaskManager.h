@@ -42,7 +42,8 @@ public:
     // Starts the day's daily tasks anew when their day has passed; true when
     // any was started anew.
     bool DailyCheck();
-    static void ResetTaskItem(TaskItemStoData& item, int dayOfYear);
+    // Starts an entry afresh on the given day (day of the year and whole date).
+    static void ResetTaskItem(TaskItemStoData& item, int dayOfYear, std::int32_t date);
     void AcceptTask(int taskId);
     void AcceptTask(const Records::TaskTableDataItem& td, TaskItemStoData& stoItem);
 

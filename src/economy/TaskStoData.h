@@ -17,9 +17,12 @@ struct TaskItemStoData {
     std::int32_t State = 0;  // a TaskStateEnum value
     // Local day of the year (1-366) the entry was last started; 0 = never.
     std::int32_t DayOfYear = 0;
+    // The same day as whole local days since 0001-01-01; 0 in records
+    // written before it was kept (their entries go by DayOfYear alone).
+    std::int32_t Day = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TaskItemStoData, Num, State, DayOfYear)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TaskItemStoData, Num, State, DayOfYear, Day)
 
 struct TaskStoData {
     std::map<std::string, TaskItemStoData> Dict;
@@ -32,7 +35,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TaskStoData, Dict, History)
 // Counts never negative, the state one of TaskStateEnum's (Todo to Done).
 inline std::vector<Core::FieldRange> RecordRanges(const TaskStoData&)
 {
-    return {Core::Count("Dict/*/Num"), {"Dict/*/State", 0, 3}, {"Dict/*/DayOfYear", 0, 366}, Core::Count("History/*")};
+    return {Core::Count("Dict/*/Num"),
+            {"Dict/*/State", 0, 3},
+            {"Dict/*/DayOfYear", 0, 366},
+            {"Dict/*/Day", 0, Core::TicksMax / 864'000'000'000.0},
+            Core::Count("History/*")};
 }
 
 }  // namespace Velkgame::Economy

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <utility>
 
+#include "Log.h"
 #include "StaticState.h"
 
 namespace Engine {
@@ -100,7 +101,28 @@ Ticks Clock::RawNow() { return Current()->NowTicks() + SkippedTicks(); }
 
 void Clock::SkipAhead(Ticks ticks) { SkippedTicks() += std::max<Ticks>(ticks, 0); }
 
-Ticks Clock::Now() { return std::max(RawNow(), FloorTicks()); }
+namespace {
+
+void LogClockError(Ticks mark, Ticks raw)
+{
+    Log::Write(LogLevel::Error, "[Clock] a time " + std::to_string((mark - raw) / TicksPerDay) +
+                                    " days ahead of the clock is taken as a clock error; the game runs on the clock");
+}
+
+}  // namespace
+
+Ticks Clock::Now()
+{
+    const Ticks raw = RawNow();
+    Ticks& floor = FloorTicks();
+    // The clock went back from a time far ahead (set wrong, then corrected):
+    // standing still until it came round again would freeze every day.
+    if (floor - raw > MaxPlausibleAhead) {
+        LogClockError(floor, raw);
+        floor = raw;
+    }
+    return std::max(raw, floor);
+}
 
 void Clock::Set(std::shared_ptr<IClock> clock)
 {
@@ -109,7 +131,15 @@ void Clock::Set(std::shared_ptr<IClock> clock)
     SkippedTicks() = 0;
 }
 
-void Clock::RaiseFloor(Ticks ticks) { FloorTicks() = std::max(FloorTicks(), ticks); }
+void Clock::RaiseFloor(Ticks ticks)
+{
+    const Ticks raw = RawNow();
+    if (ticks - raw > MaxPlausibleAhead) {
+        LogClockError(ticks, raw);
+        return;
+    }
+    FloorTicks() = std::max(FloorTicks(), ticks);
+}
 
 Ticks Clock::Floor() { return FloorTicks(); }
 

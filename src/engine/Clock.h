@@ -12,6 +12,9 @@ using Ticks = std::int64_t;
 
 inline constexpr Ticks TicksPerSecond = 10'000'000;
 inline constexpr Ticks TicksPerDay = TicksPerSecond * 86'400;
+// How far a stored time may lie ahead of the clock before it is taken for a
+// clock error (a clock once set far ahead, a damaged stamp) rather than time.
+inline constexpr Ticks MaxPlausibleAhead = 3 * TicksPerDay;
 
 // A local calendar date and time of day, for building and reading ticks.
 struct LocalDateTime {
@@ -58,7 +61,10 @@ public:
     static void Set(std::shared_ptr<IClock> clock);
     // The latest time the game has seen: Now() never answers less, so a
     // clock moved back stands still for the game until it passes the mark
-    // again (no day is entered twice, no time away is counted twice).
+    // again (no day is entered twice, no time away is counted twice). A mark
+    // more than MaxPlausibleAhead past the installed clock is a clock error:
+    // it is logged and not kept, so the game runs on (and its days change)
+    // from the later of the clock and the last plausible mark.
     static void RaiseFloor(Ticks ticks);
     static Ticks Floor();
     // The installed clock's own time (plus the skipped time), below the floor

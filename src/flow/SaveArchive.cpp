@@ -1,6 +1,5 @@
 #include "SaveArchive.h"
 
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string_view>
@@ -40,10 +39,17 @@ struct RecordKind {
     RecordCheck check;
 };
 
+// The check loading applies, refusing what loading would clamp: an import
+// must not put in place a record loading would have to repair.
 template <class T>
 RecordKind Kind(std::string_view key)
 {
     return {key, [](const json& record, std::string_view where, std::string& problem) {
+                json clamped = record;
+                if (const int changed = Core::ClampRecordNumbers(clamped, Core::RangesOf<T>(), where); changed > 0) {
+                    problem = std::to_string(changed) + " value(s) out of range";
+                    return false;
+                }
                 return Core::StorageManager::FromJson<T>(record, where, problem).has_value();
             }};
 }
@@ -100,16 +106,26 @@ std::map<std::string, std::string> CurrentRecords(const std::string& userId)
 }
 
 // The archive's records, or the reason it is refused.
-std::optional<json> CheckedRecords(const std::filesystem::path& file, std::string& why)
+std::optional<json> CheckedRecords(const std::string& userId, const std::filesystem::path& file, std::string& why)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        why = "cannot be read";
+    // Every record at its own size limit, and no more; a FIFO or a device is refused, not waited on.
+    const std::size_t maxBytes = Core::AtomicFile::MaxFileBytes * Kinds().size();
+    std::error_code error;
+    const std::optional<std::string> text = Core::AtomicFile::Read(file, error, maxBytes);
+    if (error == Core::AtomicFile::Refusal::TooLarge) {
+        why = "is larger than " + std::to_string(maxBytes) + " bytes";
         return std::nullopt;
     }
-    const json archive = json::parse(in, nullptr, false);
-    if (archive.is_discarded() || !archive.is_object() || archive.value("Format", "") != SaveArchive::Format) {
-        why = "is not a Cat Merge save archive";
+    if (error || !text) {
+        why = "cannot be read" + (error ? ": " + error.message() : std::string(": no such file"));
+        return std::nullopt;
+    }
+    // The records sit two levels down: the archive, its "Records".
+    std::string problem;
+    const std::optional<json> parsed = Core::ParseRecordText(*text, problem, Core::MaxRecordDepth + 2);
+    const json archive = parsed.value_or(json());
+    if (!archive.is_object() || archive.value("Format", "") != SaveArchive::Format) {
+        why = "is not a Cat Merge save archive" + (parsed ? std::string() : " (" + problem + ")");
         return std::nullopt;
     }
     const auto version = archive.find("Version");
@@ -130,9 +146,14 @@ std::optional<json> CheckedRecords(const std::filesystem::path& file, std::strin
         why = "is damaged (its checksum does not match its records)";
         return std::nullopt;
     }
+    // A backup of another player's records is not this player's save.
+    if (const auto owner = archive.find("UserId"); owner == archive.end() || *owner != userId) {
+        why = "belongs to another user";
+        return std::nullopt;
+    }
     for (const auto& [key, record] : records->items()) {
         const RecordKind* kind = KindOf(key);
-        std::string problem;
+        problem.clear();
         if (!kind) {
             why = "holds a record \"" + key + "\" this game does not know";
             return std::nullopt;
@@ -177,7 +198,7 @@ int SaveArchive::Import(const std::string& userId, const std::filesystem::path& 
                         std::ostream& err)
 {
     std::string why;
-    const std::optional<json> records = CheckedRecords(file, why);
+    const std::optional<json> records = CheckedRecords(userId, file, why);
     if (!records) {
         err << "--import-save: " << file.string() << " " << why << "; nothing was changed\n";
         return 1;

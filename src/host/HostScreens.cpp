@@ -69,4 +69,9 @@ void HostScreens::TipUnreadSave()
     if (Core::StorageManager::TakeUnreadNotice()) TipMessage(UnreadSaveTip);
 }
 
+void HostScreens::TipUnsavedSave()
+{
+    if (Core::StorageManager::TakeUnsavedNotice()) TipMessage(UnsavedTip);
+}
+
 }  // namespace Velkgame::Host

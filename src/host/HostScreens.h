@@ -16,6 +16,7 @@ public:
     // A tip is one or two lines; the host's texts are cut to this many bytes.
     static constexpr std::size_t MaxTipBytes = 240;
     static constexpr std::string_view UnreadSaveTip = "存档读取失败，本次游戏进度不会保存";
+    static constexpr std::string_view UnsavedTip = "存档保存失败，请检查存储空间";
 
     HostScreens() = delete;
 
@@ -35,6 +36,8 @@ public:
     static void ReturnToLoginIfPlaying();
     // The tip that a saved record could not be read, once, if one was not.
     static void TipUnreadSave();
+    // The tip that a save failed, once per session, if one did.
+    static void TipUnsavedSave();
 };
 
 }  // namespace Velkgame::Host

@@ -164,10 +164,7 @@ private:
         // The home screen's first entry: the newcomer packet, then the
         // offline award when it is due and the board produces.
         auto& newbee = Economy::ClientDataManager::NewbeeRPManager();
-        if (newbee.IsNewbee()) {
-            newbee.RequestAward();
-            newbee.BecomeOld();
-        }
+        if (newbee.IsNewbee()) newbee.Claim();
         if (cats.IsOfflineAwardAvailable() && cats.AutoFishOutputSumNumPerSec() > 0) {
             if (!Watch(VideosOffline, Location::NormalOffline, [] { CatPlay::PanelRewards::ReceiveOfflineAward(2); })) {
                 CatPlay::PanelRewards::ReceiveOfflineAward(1);
@@ -358,9 +355,11 @@ private:
     // closes that kind for the session.
     void WatchTrackVideos()
     {
-        if (NeedsDrawPoints(Economy::ClientDataManager::TlbDailyDrawManager())) {
+        // The game offers no draw-point video past the day's limit.
+        const bool drawPointVideoLeft = Economy::ClientDataManager::CurrencyManager().IsDrawPointVideoLeft();
+        if (drawPointVideoLeft && NeedsDrawPoints(Economy::ClientDataManager::TlbDailyDrawManager())) {
             OfferTrackVideo(0, VideosDrawPoint, Location::DPDailyTLB, &Host::SdkManager::PlayDrawPointVideoAd);
-        } else if (NeedsDrawPoints(Economy::ClientDataManager::TlbSpecialDrawManager())) {
+        } else if (drawPointVideoLeft && NeedsDrawPoints(Economy::ClientDataManager::TlbSpecialDrawManager())) {
             OfferTrackVideo(0, VideosDrawPoint, Location::DPSpecialTLB, &Host::SdkManager::PlayDrawPointVideoAd);
         }
         if (NeedsTaskCoins(Economy::ClientDataManager::TlbSignManager())) {

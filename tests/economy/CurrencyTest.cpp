@@ -194,6 +194,24 @@ TEST_F(CurrencyTest, SaveAfterMidnightPreventsThatDaysReset)
     EXPECT_EQ(Currency().DrawPoint(), 2);
 }
 
+TEST_F(CurrencyTest, DrawPointVideosPayOnlyUpToTheDailyLimit)
+{
+    SetGlobals({{"drawpoint_daily_limit", "3"}});
+    ClientDataManager::InitData();
+    for (int video = 0; video < 5; ++video) Currency().LocalOnDrawPointVideoFinshed();
+    EXPECT_EQ(Currency().DrawPoint(), 3);
+    EXPECT_EQ(Currency().DrawPointDailyVideoNum(), 3);
+    EXPECT_FALSE(Currency().IsDrawPointVideoLeft());
+    ClientDataManager::InitData();
+    EXPECT_EQ(Currency().DrawPoint(), 3) << "the refused videos were not saved either";
+
+    SetNow(2026, 6, 16, 0, 0);
+    ClientDataManager::InitData();
+    EXPECT_TRUE(Currency().IsDrawPointVideoLeft());
+    Currency().LocalOnDrawPointVideoFinshed();
+    EXPECT_EQ(Currency().DrawPoint(), 4) << "a new day, new videos";
+}
+
 TEST_F(CurrencyTest, DecreasesStopAtZeroAndAlwaysPublish)
 {
     ClientDataManager::InitData();

@@ -178,7 +178,7 @@ TEST_F(TaskManagerTest, ReferenceTaskAlreadyMetAtFirstLoadWaits)
     EXPECT_EQ(Tasks().GetTaskState(21), State::Wait);
 }
 
-TEST_F(TaskManagerTest, DailyTasksResetOnANewDayOfTheYearOnly)
+TEST_F(TaskManagerTest, DailyTasksResetOnEveryNewDateAlsoAcrossAYearAndExactlyAYearLater)
 {
     SetNow(2026, 4, 10, 9);  // day 100
     Tasks().LoadData();
@@ -190,17 +190,34 @@ TEST_F(TaskManagerTest, DailyTasksResetOnANewDayOfTheYearOnly)
     Tasks().LoadData();
     EXPECT_EQ(Tasks().GetTaskState(1), State::Wait);
 
-    SetNow(2027, 4, 10, 9);  // day 100 of the next year: the same day for the check
+    SetNow(2027, 4, 10, 9);  // day 100 of the next year: another date all the same
     Tasks().LoadData();
-    EXPECT_EQ(Tasks().GetTaskState(1), State::Wait);
-    EXPECT_EQ(Num(1), 3);
+    EXPECT_EQ(Tasks().GetTaskState(1), State::Doing);
+    EXPECT_EQ(Num(1), 0);
+    EXPECT_EQ((*ReadRecord("Task"))["Dict"]["1"]["DayOfYear"], 100) << "the stored day keeps its meaning";
 
-    SetNow(2027, 4, 11, 0, 0);
+    // Across the year's end.
+    SetNow(2027, 12, 31, 23, 0);
+    Tasks().LoadData();
+    Count(Cond::D_MergeCat, 3);
+    ASSERT_EQ(Tasks().GetTaskState(1), State::Wait);
+    SetNow(2028, 1, 1, 0, 0);
     Tasks().LoadData();
     EXPECT_EQ(Tasks().GetTaskState(1), State::Doing);
     EXPECT_EQ(Num(1), 0);
     EXPECT_EQ(Num(10), 2);  // achievements are never reset
-    EXPECT_EQ((*ReadRecord("Task"))["Dict"]["1"]["DayOfYear"], 101);
+    EXPECT_EQ((*ReadRecord("Task"))["Dict"]["1"]["DayOfYear"], 1);
+}
+
+TEST_F(TaskManagerTest, ARecordWithoutTheWholeDateGoesByTheDayOfTheYear)
+{
+    WriteRecord("Task", {{"Dict", {{"1", {{"Num", 3}, {"State", 2}, {"DayOfYear", 166}}}}}});
+    SetNow(2026, 6, 15, 9);  // day 166
+    Tasks().LoadData();
+    EXPECT_EQ(Tasks().GetTaskState(1), State::Wait);
+    SetNow(2026, 6, 16, 9);
+    Tasks().LoadData();
+    EXPECT_EQ(Tasks().GetTaskState(1), State::Doing);
 }
 
 TEST_F(TaskManagerTest, ReloadAfterLogoutCountsEachEventOnce)
@@ -276,7 +293,7 @@ TEST_F(TaskManagerTest, StoredRecordKeepsItsShapeAndLoadsBack)
     EXPECT_EQ(Num(1), 2);
     Count(Cond::D_MergeCat);
     const nlohmann::json stored = *ReadRecord("Task");
-    EXPECT_EQ(stored["Dict"]["1"], (nlohmann::json{{"Num", 3}, {"State", 2}, {"DayOfYear", 166}}));
+    EXPECT_EQ(stored["Dict"]["1"], (nlohmann::json{{"Num", 3}, {"State", 2}, {"DayOfYear", 166}, {"Day", 0}}));
     EXPECT_TRUE(stored["History"].is_object());
     EXPECT_EQ(stored["Dict"].size(), 8u);
 }

@@ -20,19 +20,23 @@ TEST_F(TlbDailyCheckTest, SignStreakContinuesAfterYesterdayAndRestartsOtherwise)
         std::vector<int> finished;
         int progress;
         std::vector<int> remaining;
+        // When the record was last written.
+        Engine::Ticks touched = At(2026, 6, 14, 20);
     };
     const Case cases[] = {
         {"signed day 1 and 2, loaded day 3", {164, 165}, 3, {164, 165}},
         {"signed day 1, missed day 2", {164}, 1, {}},
         {"never signed", {}, 1, {}},
         {"a full week", {159, 160, 161, 162, 163, 164, 165}, 1, {}},
+        // The same days of the year, but a year ago: the streak is long broken.
+        {"signed day 1 and 2 a year ago", {164, 165}, 1, {}, At(2025, 6, 14, 20)},
     };
     for (const Case& c : cases) {
         WriteRecord("ClientTlbSign", {{"Num", 4},
                                       {"Progress", 5},
                                       {"IsAwardReceived", true},
                                       {"FinishDateList", c.finished},
-                                      {"LastUpdateTicks", At(2026, 6, 14, 20)}});
+                                      {"LastUpdateTicks", c.touched}});
         ClientDataManager::InitData();
         auto& sign = ClientDataManager::TlbSignManager();
         EXPECT_EQ(sign.Progress(), c.progress) << c.name;

@@ -4,9 +4,16 @@
 // it.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include "Application.h"
 #include "BoardPlay.h"
 #include "CatManager.h"
+#include "CatStoData.h"
 #include "ClientDataManager.h"
 #include "FishManager.h"
 #include "GameWiring.h"
@@ -254,6 +261,66 @@ TEST_F(BoardPlayTest, NoScreenOpensWhileOpeningIsOff)
     Engine::GameLoop::Instance().Step(1.0 / 60);
     Engine::GameLoop::Instance().Step(1.0 / 60);
     EXPECT_EQ(Core::UIManager::GetUI(Core::UINameCode::SettingUI), nullptr);
+}
+
+// The same start on record files, for kills in the middle of an action.
+class BoardPlayKillTest : public BoardPlayTest {
+protected:
+    void SetUp() override
+    {
+        BoardPlayTest::SetUp();
+        Core::StorageManager::UseMemoryStore(false);
+        Start();
+    }
+    static int BoughtInRecord()
+    {
+        const auto record =
+            Core::StorageManager::LoadLocalDefault<Velkgame::Cat::CatStoData>(Core::CurrentUser::Id(),
+                                                                              Core::LocalStorageKeys::CatStoKey);
+        int bought = 0;
+        if (record) {
+            for (const auto& [id, count] : record->CatBuyNumDict.Items()) bought += count;
+        }
+        return bought;
+    }
+};
+
+TEST_F(BoardPlayKillTest, AKillWhileBuyingAndSellingLeavesTheBoardAndTheTaskCountsInStep)
+{
+    Fish().IncreaseNum(1e15);
+    Fish().SaveData();
+    ASSERT_GE(Counter(Economy::TaskCondTypeEnum::L_BuyCat), 0) << "the shipped tasks count buys";
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // What this start read from the files.
+        const std::size_t board = Cats().CatPool().Items().size();
+        const int boughtBefore = BoughtInRecord();
+        const int buysBefore = Counter(Economy::TaskCondTypeEnum::L_BuyCat);
+        const int sellsBefore = Counter(Economy::TaskCondTypeEnum::L_SellCat);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                const BoardPlay::BuyResult bought = BoardPlay::BuyWaitingCat();
+                if (bought.outcome == BoardPlay::BuyOutcome::Bought) BoardPlay::SellCat(bought.slot.CatIndex, 1);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(30 + round * 11));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        Start();
+        const auto onBoard = static_cast<int>(Cats().CatPool().Items().size()) - static_cast<int>(board);
+        const int buys = Counter(Economy::TaskCondTypeEnum::L_BuyCat) - buysBefore;
+        const int sells = Counter(Economy::TaskCondTypeEnum::L_SellCat) - sellsBefore;
+        // Killed between a purchase and its sale, or between two rounds of both.
+        EXPECT_TRUE(onBoard == 0 || onBoard == 1) << onBoard;
+        EXPECT_EQ(buys - sells, onBoard) << "every cat on the board was counted as bought, every sale as sold";
+        EXPECT_EQ(BoughtInRecord() - boughtBefore, buys) << "the board's buy counts and the tasks agree";
+        EXPECT_GT(buys, 0) << "the child got to play";
+    }
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ protected:
         std::vector<Velkgame::Host::CashOutRecordListApiBean> histories;
     };
 
-    // The short day with ten track videos of each kind a session: enough
-    // draw points for the special draw's first gear and the daily draw's.
+    // The short day with ten track videos of each kind a session: more than
+    // the day's limit of draw-point videos allows.
     static nlohmann::json Config()
     {
         nlohmann::json json = ShortConfig();
@@ -76,14 +76,16 @@ TEST_F(SimWithdrawTest, AnActivePlayerWithdrawsOnDayOneAndTheHistoryHoldsIt)
     for (const auto& detail : *history.list) sum += detail.cashOutMoney;
     EXPECT_EQ(sum, history.cashOutMoneySucc);
     // Each gear at most once, and the first gears of the first day's tracks:
-    // both draw tracks' first gears and the sign's first day.
+    // the special withdrawal's first gear (5 draw points) and the sign's
+    // first day. The normal withdrawal's first gear (10 more) waits: the
+    // table allows 10 draw-point videos a day.
     std::set<std::int64_t> gears;
     for (const auto& detail : *history.list) EXPECT_TRUE(gears.insert(detail.cashOutSettingId).second);
     EXPECT_TRUE(gears.contains(101));
-    EXPECT_TRUE(gears.contains(201));
+    EXPECT_FALSE(gears.contains(201));
     EXPECT_TRUE(gears.contains(501));
     // The track videos that paid for them were watched and counted.
-    EXPECT_GE(end[VideosDrawPoint], 5 + 10);
+    EXPECT_EQ(end[VideosDrawPoint], 10) << "the day's limit, and no video past it";
     EXPECT_GE(end[VideosSign], 1);
     EXPECT_GE(end[VideosCashTask], 3);
     EXPECT_GE(end[VideosTotal], end[VideosDrawPoint] + end[VideosSign] + end[VideosCashTask]);

@@ -131,7 +131,7 @@ std::error_code SyncDirectory(const std::filesystem::path& dir) { return SyncPat
 
 std::uint64_t SyncCount() { return g_syncs.load(); }
 
-std::optional<std::string> Read(const std::filesystem::path& file, std::error_code& error)
+std::optional<std::string> Read(const std::filesystem::path& file, std::error_code& error, std::size_t maxBytes)
 {
     error.clear();
     // Non-blocking, so a FIFO in the record's place cannot stall the open.
@@ -149,7 +149,7 @@ std::optional<std::string> Read(const std::filesystem::path& file, std::error_co
         error = Refusal::NotRegularFile;
         return std::nullopt;
     }
-    if (static_cast<std::uintmax_t>(info.st_size) > MaxFileBytes) {
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         error = Refusal::TooLarge;
         return std::nullopt;
     }
@@ -165,7 +165,7 @@ std::optional<std::string> Read(const std::filesystem::path& file, std::error_co
         }
         if (got == 0) return content;
         // A file that grows while it is read is held to the same cap.
-        if (content.size() + static_cast<std::size_t>(got) > MaxFileBytes) {
+        if (content.size() + static_cast<std::size_t>(got) > maxBytes) {
             error = Refusal::TooLarge;
             return std::nullopt;
         }

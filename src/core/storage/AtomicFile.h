@@ -47,8 +47,9 @@ std::uint64_t SyncCount();
 
 // The whole content; empty with `error` clear when the file does not exist,
 // empty with `error` set when it exists but cannot be read (also when it is
-// no regular file, is a link, or is larger than MaxFileBytes).
-std::optional<std::string> Read(const std::filesystem::path& file, std::error_code& error);
+// no regular file, is a link, or is larger than `maxBytes`).
+std::optional<std::string> Read(const std::filesystem::path& file, std::error_code& error,
+                                std::size_t maxBytes = MaxFileBytes);
 
 }  // namespace Velkgame::Core::AtomicFile
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Clock.h"
 #include "log/ZLog.h"
 
 namespace Velkgame::Core {
@@ -59,11 +60,19 @@ struct Walk {
             for (const FieldRange& candidate : ranges) {
                 if (Matches(candidate.path, segments)) range = &candidate;
             }
-            Clamp(value, range ? range->min : Int32Min, range ? range->max : Int32Max);
+            if (range && range->max == TicksMax) {
+                // A stamp far past the clock is damage or a clock error, not
+                // time: it becomes now, so no day stays frozen until then.
+                const auto now = static_cast<double>(Engine::Clock::RawNow());
+                Clamp(value, range->min, now + static_cast<double>(Engine::MaxPlausibleAhead), now);
+            } else {
+                Clamp(value, range ? range->min : Int32Min, range ? range->max : Int32Max);
+            }
         }
     }
 
-    void Clamp(nlohmann::json& value, double min, double max)
+    // A value above `max` becomes `above` (max unless told otherwise).
+    void Clamp(nlohmann::json& value, double min, double max, std::optional<double> above = std::nullopt)
     {
         // Compared as doubles: the limits are far from where rounding could
         // move a value across them.
@@ -76,7 +85,7 @@ struct Walk {
             number = value.get<double>();
         }
         if (number >= min && number <= max) return;
-        const double limit = number < min ? min : max;
+        const double limit = number < min ? min : above.value_or(max);
         const std::string was = value.dump();
         if (value.is_number_float()) {
             value = limit;
@@ -96,6 +105,28 @@ struct Walk {
 };
 
 }  // namespace
+
+std::optional<nlohmann::json> ParseRecordText(std::string_view text, std::string& problem, int maxDepth)
+{
+    using Event = nlohmann::json::parse_event_t;
+    bool tooDeep = false;
+    // The parser itself is not recursive; a container opened at the limit is
+    // discarded unbuilt and the whole text refused.
+    const nlohmann::json::parser_callback_t limit = [&tooDeep, maxDepth](int depth, Event event, nlohmann::json&) {
+        if ((event == Event::object_start || event == Event::array_start) && depth >= maxDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    nlohmann::json json = nlohmann::json::parse(text.begin(), text.end(), limit, false);
+    if (tooDeep) {
+        problem = "nested deeper than " + std::to_string(maxDepth) + " levels";
+        return std::nullopt;
+    }
+    if (json.is_discarded()) {
+        problem = "not JSON text";
+        return std::nullopt;
+    }
+    return json;
+}
 
 int ClampRecordNumbers(nlohmann::json& json, const std::vector<FieldRange>& ranges, std::string_view where)
 {

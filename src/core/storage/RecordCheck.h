@@ -16,6 +16,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,11 +35,23 @@ struct FieldRange {
 // Common ranges.
 inline constexpr double Int32Max = std::numeric_limits<std::int32_t>::max();
 inline constexpr double FloatMax = std::numeric_limits<float>::max();
-// Local ticks of 9999-12-31 23:59:59.9999999, the clock's last instant.
+// Local ticks of 9999-12-31 23:59:59.9999999, the clock's last instant. A
+// stamp's range ends here; a stamp more than Engine::MaxPlausibleAhead past
+// the clock is clamped to the clock's now.
 inline constexpr double TicksMax = 3155378975999999999.0;
 
 inline FieldRange Count(std::string path) { return {std::move(path), 0, Int32Max}; }
 inline FieldRange TickStamp(std::string path) { return {std::move(path), 0, TicksMax}; }
+
+// Records nest a few levels; deeper text is damage, and is refused before
+// anything walks it recursively (a stack overflow at start would brick the game).
+inline constexpr int MaxRecordDepth = 64;
+
+// The JSON of a record's text, or absent with `problem` when the text is not
+// JSON or nests deeper than `maxDepth` levels. The depth is checked while the
+// text is parsed, so no deeper value is ever built.
+std::optional<nlohmann::json> ParseRecordText(std::string_view text, std::string& problem,
+                                              int maxDepth = MaxRecordDepth);
 
 // Clamps the numbers of `json` as `ranges` say (and every other number to
 // the 32-bit range), logging each change with `where` (the record's path).

@@ -1,12 +1,14 @@
 // Commits several records of one user directory all or none. Every new
-// record is written beside its old one (<key>.tmp), a journal naming them
-// with the SHA-256 of each new text is written, all of them are synced (the
-// journal last), then each is renamed into place, the directory synced and
-// the journal removed. A kill or power cut before the journal is whole on
-// the device leaves every old record; after it, the next start rolls the
-// journal forward (RollForward), so every new record is in place. A journal
-// whose new texts did not all reach the device (their hashes do not match)
-// is dropped whole, which keeps every old record.
+// record is written beside its old one (<key>.<batch id>.tmp), a journal
+// naming the batch id and each key with the SHA-256 of its new text is
+// written, all of them are synced (the journal last), then each is renamed
+// into place, the directory synced and the journal removed. A kill or power
+// cut before the journal is whole on the device leaves every old record;
+// after it, the next start rolls the journal forward (RollForward), so every
+// new record is in place. A journal whose new texts did not all reach the
+// device (their hashes do not match), or that is not of this game's commit
+// form (no batch id, or temp files not carrying it), is dropped whole, which
+// keeps every old record.
 #pragma once
 
 #include <filesystem>
@@ -25,5 +27,8 @@ std::error_code Commit(const std::filesystem::path& dir, const std::map<std::str
 // Finishes a commit a kill interrupted; no journal is nothing to do. Answers
 // the error of a rename that failed (the journal then stays for the next try).
 std::error_code RollForward(const std::filesystem::path& dir);
+
+// Where a batch writes the new text of `record` before the rename.
+std::filesystem::path BatchTempPathOf(const std::filesystem::path& record, const std::string& batchId);
 
 }  // namespace Velkgame::Core::RecordJournal

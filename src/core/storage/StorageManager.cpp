@@ -12,6 +12,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/LocalStorageKeys.h"
 #include "storage/RecordJournal.h"
+#include "storage/RecordOwners.h"
 #include "storage/UserDirName.h"
 
 namespace Velkgame::Core {
@@ -38,6 +39,10 @@ struct StorageState {
     std::map<Path, double> lastSync;
     bool unreadNotice = false;
     bool told = false;
+    bool unsavedNotice = false;
+    bool unsavedTold = false;
+    // A rollback reloads the owners, whose loads may save: no rollback inside one.
+    bool rollingBack = false;
 };
 
 StorageState& State()
@@ -82,6 +87,43 @@ bool IsBlocked(const Path& path)
     return unreadable.contains(path) || unreadable.contains(path.parent_path());
 }
 
+// A journal path that is no regular file (a folder, a FIFO) would make
+// every batch of the session fail; it is moved aside.
+void MoveAsideOddJournal(const Path& dir)
+{
+    const Path journal = dir / RecordJournal::FileName;
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(journal, error);
+    if (error || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return;
+    Path aside = journal;
+    aside += ".aside-" + std::to_string(Engine::Clock::Now());
+    std::filesystem::rename(journal, aside, error);
+    if (error) {
+        ZLog::E(StorageManager::TAG, "LoadFromLocalFile; " + Shown(journal) +
+                                         " is not a regular file and cannot be moved aside: " + error.message() +
+                                         "; batches in this folder will fail");
+        return;
+    }
+    ZLog::E(StorageManager::TAG,
+            "LoadFromLocalFile; " + Shown(journal) + " is not a regular file; moved to " + Shown(aside));
+}
+
+// Temp files a kill left behind (a single record's or a dropped batch's):
+// nothing reads them once no journal names them.
+void RemoveLeftTemps(const Path& dir)
+{
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(dir / RecordJournal::FileName, error))) return;
+    for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+        const Path& path = it->path();
+        if (path.extension() != ".tmp" || it->is_directory(error)) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(path, removeError)) {
+            ZLog::W(StorageManager::TAG, "LoadFromLocalFile; removed " + Shown(path) + " left by an interrupted save");
+        }
+    }
+}
+
 // Checks a user folder once per session: a link or a file in its place is
 // not followed (it could lead out of the data folder) and never written
 // through; a batch a kill interrupted is finished before anything is read.
@@ -103,10 +145,12 @@ bool PrepareDirectory(const Path& dir)
             return false;
         }
     }
+    MoveAsideOddJournal(dir);
     if (const std::error_code error = RecordJournal::RollForward(dir)) {
         ZLog::E(StorageManager::TAG,
                 "LoadFromLocalFile; cannot finish the interrupted batch in " + Shown(dir) + ": " + error.message());
     }
+    RemoveLeftTemps(dir);
     return true;
 }
 
@@ -144,32 +188,40 @@ std::error_code WriteOne(const Path& path, std::string_view text)
 
 void LogUnwritablePath(const Path& path, const std::string& reason)
 {
+    State().unsavedNotice = true;
     ZLog::E(StorageManager::TAG,
             "SaveInLocalFile; cannot write " + Shown(path) + ": " + reason + "; the record stays in memory only");
 }
 
-void CommitBatch(std::map<Path, std::string>&& pending)
+// False when any record of the batch was not written.
+bool CommitBatch(std::map<Path, std::string>&& pending)
 {
     if (Memory().on) {
         for (auto& [path, text] : pending) Memory().records[path] = std::move(text);
-        return;
+        return true;
     }
     std::map<Path, std::map<std::string, std::string>> byDir;
     for (auto& [path, text] : pending) {
         if (MayWrite(path)) byDir[path.parent_path()][path.filename().string()] = std::move(text);
     }
+    bool whole = true;
     for (auto& [dir, records] : byDir) {
         if (records.size() == 1) {
             const Path path = dir / records.begin()->first;
             if (const std::error_code error = WriteOne(path, records.begin()->second)) {
                 LogUnwritablePath(path, error.message());
+                whole = false;
             }
             continue;
         }
         if (const std::error_code error = RecordJournal::Commit(dir, records)) {
             std::string keys;
             for (const auto& [key, text] : records) keys += (keys.empty() ? "" : ", ") + key;
-            LogUnwritablePath(dir, "records " + keys + " not committed: " + error.message());
+            ZLog::E(StorageManager::TAG, "SaveInLocalFile; cannot write " + Shown(dir) + ": records " + keys +
+                                             " not committed: " + error.message() +
+                                             "; nothing of the batch was written, its changes are undone");
+            State().unsavedNotice = true;
+            whole = false;
             continue;
         }
         for (const auto& [key, text] : records) {
@@ -177,6 +229,19 @@ void CommitBatch(std::map<Path, std::string>&& pending)
             State().lastSync[dir / key] = Engine::Time::realtimeSinceStartup;
         }
     }
+    return whole;
+}
+
+// Memory back to what the disk holds after a failed commit: what the batch
+// changed must not reach the disk with some later save of the same owner.
+void RollBack()
+{
+    StorageState& state = State();
+    if (state.rollingBack) return;
+    state.rollingBack = true;
+    ZLog::E(StorageManager::TAG, "WriteBatch; the commit failed; the records in memory are read again from disk");
+    RecordOwners::ReloadAll();
+    state.rollingBack = false;
 }
 
 }  // namespace
@@ -189,11 +254,16 @@ void StorageManager::UseMemoryStore(bool on)
 
 StorageManager::WriteBatch::WriteBatch() { ++State().depth; }
 
-StorageManager::WriteBatch::~WriteBatch()
+StorageManager::WriteBatch::~WriteBatch() { Commit(); }
+
+bool StorageManager::WriteBatch::Commit()
 {
+    if (!std::exchange(_open, false)) return true;
     StorageState& state = State();
-    if (--state.depth > 0) return;
-    CommitBatch(std::exchange(state.pending, {}));
+    if (--state.depth > 0) return true;
+    if (CommitBatch(std::exchange(state.pending, {}))) return true;
+    RollBack();
+    return false;
 }
 
 std::filesystem::path StorageManager::UserDirectory(std::string_view userId)
@@ -264,12 +334,13 @@ std::optional<nlohmann::json> StorageManager::LoadJson(std::string_view userId, 
 {
     std::optional<std::string> text = LoadFromLocalFile(userId, key);
     if (!text || text->empty()) return std::nullopt;
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded()) {
-        SetAside(userId, key, "not JSON text");
+    std::string problem;
+    std::optional<nlohmann::json> json = ParseRecordText(*text, problem);
+    if (!json) {
+        SetAside(userId, key, problem);
         return std::nullopt;
     }
-    if (json.is_null()) return std::nullopt;
+    if (json->is_null()) return std::nullopt;
     return json;
 }
 
@@ -343,6 +414,14 @@ bool StorageManager::TakeUnreadNotice()
     StorageState& state = State();
     if (!state.unreadNotice || state.told) return false;
     state.told = true;
+    return true;
+}
+
+bool StorageManager::TakeUnsavedNotice()
+{
+    StorageState& state = State();
+    if (!state.unsavedNotice || state.unsavedTold) return false;
+    state.unsavedTold = true;
     return true;
 }
 

@@ -37,13 +37,23 @@ public:
     // of them or none (RecordJournal.h), so one merge, withdrawal or claim
     // never leaves its records out of step after a kill or power cut. Loads
     // inside the batch see the collected texts. A save inside a batch
-    // answers true; a write that then fails is logged like any other.
+    // answers true. A commit that fails writes nothing, is logged, and rolls
+    // memory back to the disk: every loaded record owner reads its records
+    // again (RecordOwners), so no later save persists part of the failed
+    // action; the player is told once (TakeUnsavedNotice).
     class WriteBatch {
     public:
         WriteBatch();
         ~WriteBatch();
         WriteBatch(const WriteBatch&) = delete;
         WriteBatch& operator=(const WriteBatch&) = delete;
+        // Ends the batch now. False when this, the outermost batch, failed
+        // to commit (and was rolled back); a nested batch answers true, its
+        // outermost one decides.
+        bool Commit();
+
+    private:
+        bool _open = true;
     };
 
     // Records kept in memory only, by path, instead of in files: the
@@ -120,6 +130,9 @@ public:
     // True once, after a record of this session could not be read: the
     // caller tells the player that the save was not read.
     static bool TakeUnreadNotice();
+    // True once, after a save of this session failed: the caller tells the
+    // player that progress is not being saved (the game keeps trying).
+    static bool TakeUnsavedNotice();
 
     // Flushes to the device the records whose saves skipped it (the fish
     // and timer records, whose loss costs seconds of play, are synced at

@@ -160,11 +160,14 @@ void TimerExecuter::UpdateStorageData(float deltaTime)
     const Engine::Ticks frameTicks = SecondsToTicks(deltaTime);
     const Engine::Ticks now = Engine::Clock::Now();
     Engine::Clock::RaiseFloor(now);
+    const Engine::Ticks previous = StorageData.LastTicks;
     StorageData.TotalTicks += frameTicks;
     StorageData.LastTicks = now;
-    // Only the day of the year is compared, as the record has always done.
+    // Whole dates are compared: the day of the year alone (what LastDay
+    // keeps) misses a return exactly a year later.
     const int today = Engine::DayOfYearOf(now);
-    if (today != StorageData.LastDay) {
+    const bool otherDate = previous != 0 && Engine::MidnightOf(previous) != Engine::MidnightOf(now);
+    if (today != StorageData.LastDay || otherDate) {
         const bool playedAcross = StorageData.LastDay != 0;
         StorageData.TotalDays += 1;
         StorageData.LastDay = today;

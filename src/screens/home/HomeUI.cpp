@@ -1,6 +1,7 @@
 #include "home/HomeUI.h"
 
 #include "CatManager.h"
+#include "HostScreens.h"
 #include "SdkManager.h"
 #include "cat/BoosterButton.h"
 #include "cat/BuyCatButtons.h"
@@ -44,6 +45,8 @@ void HomeUI::OpenEntryPopups()
     // A new player is greeted with the newcomer packet on the first entry.
     NewbeeRPUI::TryOpen();
 }
+
+void HomeUI::Update() { Host::HostScreens::TipUnsavedSave(); }
 
 void HomeUI::OnButtonClickEvent(int arg)
 {

@@ -3,7 +3,8 @@
 // slots, the column of entry buttons into the reward economy, the sky red
 // packet, and the settings, special gallery and help buttons. On entry, and
 // when the game comes back from the background, it opens the offline award
-// when one is due.
+// when one is due; on entry it also tells the player once when progress
+// could not be saved.
 #pragma once
 
 #include <string_view>
@@ -19,6 +20,8 @@ public:
     enum Arg { Settings = 2, SpecialGallery = 3, CatHelp = 4 };
 
     void OnButtonClickEvent(int arg) override;
+    // Tells the player, once, when a save has failed.
+    void Update() override;
 
 protected:
     void OnUIAwake() override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AwardUtils.h"
+#include "BridgeEconomy.h"
 #include "ClientDataManager.h"
 #include "GameObject.h"
 #include "RedPointGrants.h"
@@ -40,7 +41,7 @@ void RedLuckyRPButton::OnClick()
 
 void RedReceiveDrawPointButton::OnClick()
 {
-    Host::SdkManager::PlayDrawPointVideoAd(Host::StatisticUtils::VideoLocation::DPReceiveDPButton);
+    Economy::BridgeEconomy::PlayDrawPointVideo(Host::StatisticUtils::VideoLocation::DPReceiveDPButton);
 }
 
 void RedGoldEggButton::OnClick()

@@ -34,9 +34,7 @@ void NewbeeRPUI::OnButtonClickEvent(int arg)
 {
     Core::UIBase::OnButtonClickEvent(arg);
     if (arg != Receive) return;
-    auto& newbee = Economy::ClientDataManager::NewbeeRPManager();
-    newbee.RequestAward();
-    newbee.BecomeOld();
+    Economy::ClientDataManager::NewbeeRPManager().Claim();
     Host::StatisticUtils::ReportNewbeeRP();
     DestroySelf();
 }

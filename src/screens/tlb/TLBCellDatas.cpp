@@ -1,5 +1,6 @@
 #include "tlb/TLBCellDatas.h"
 
+#include "BridgeEconomy.h"
 #include "ClientDataManager.h"
 #include "SdkManager.h"
 #include "StatisticUtils.h"
@@ -24,7 +25,7 @@ Economy::ClientTlbDailyDrawManager& DailyDrawTLBCellData::Track() const
 {
     return Economy::ClientDataManager::TlbDailyDrawManager();
 }
-void DailyDrawTLBCellData::JumpDoing() { Host::SdkManager::PlayDrawPointVideoAd(Location::DPDailyTLB); }
+void DailyDrawTLBCellData::JumpDoing() { Economy::BridgeEconomy::PlayDrawPointVideo(Location::DPDailyTLB); }
 
 Economy::ClientTlbSignManager& SignTLBCellData::Track() const { return Economy::ClientDataManager::TlbSignManager(); }
 void SignTLBCellData::JumpDoing() { Host::SdkManager::PlaySignVideoAd(Location::SignTLB); }
@@ -33,7 +34,7 @@ Economy::ClientTlbSpecialDrawManager& SpecialDrawTLBCellData::Track() const
 {
     return Economy::ClientDataManager::TlbSpecialDrawManager();
 }
-void SpecialDrawTLBCellData::JumpDoing() { Host::SdkManager::PlayDrawPointVideoAd(Location::DPSpecialTLB); }
+void SpecialDrawTLBCellData::JumpDoing() { Economy::BridgeEconomy::PlayDrawPointVideo(Location::DPSpecialTLB); }
 
 Economy::TaskStateEnum SpecialDrawTLBCellData::GetCurrentTaskState() const
 {

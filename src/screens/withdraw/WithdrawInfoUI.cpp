@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "BridgeEconomy.h"
 #include "ClientDataManager.h"
 #include "GameObject.h"
 #include "RedCurrencyUtils.h"
@@ -195,7 +196,7 @@ void WithdrawInfoUI::OnButtonClickEvent(int arg)
         Host::SdkManager::PlayNormalVideoAd(Host::StatisticUtils::VideoLocation::NormalUserVipBar);
         break;
     case DrawPointVideo:
-        Host::SdkManager::PlayDrawPointVideoAd(Host::StatisticUtils::VideoLocation::DPWithdrawInfo);
+        Economy::BridgeEconomy::PlayDrawPointVideo(Host::StatisticUtils::VideoLocation::DPWithdrawInfo);
         break;
     default: break;
     }

@@ -36,14 +36,20 @@ protected:
             StorageManager::SaveInLocalFile("user1", key, std::string_view(std::string("new ") + key));
         }
     }
-    // The journal of a batch of `keys`, each with the new text "new <key>".
+    static constexpr const char* BatchId = "0123456789abcdef";
+    // The journal of batch BatchId of `keys`, each with the new text "new <key>".
     static std::string Journal(const std::vector<std::string>& keys)
     {
-        nlohmann::json journal = nlohmann::json::array();
+        nlohmann::json records = nlohmann::json::array();
         for (const std::string& key : keys) {
-            journal.push_back({{"key", key}, {"sha256", Velkgame::Core::Sha256Hex("new " + key)}});
+            records.push_back({{"key", key}, {"sha256", Velkgame::Core::Sha256Hex("new " + key)}});
         }
-        return journal.dump();
+        return nlohmann::json{{"batch", BatchId}, {"records", records}}.dump();
+    }
+    // Where batch BatchId writes the new text of `key`.
+    std::filesystem::path Temp(const std::string& key) const
+    {
+        return RecordJournal::BatchTempPathOf(Dir() / key, BatchId);
     }
     void ExpectAll(const std::string& prefix)
     {
@@ -65,8 +71,8 @@ TEST_F(BatchJournalTest, AKillAfterTheJournalIsRolledForwardAtTheNextStart)
 {
     // The state a kill between the journal and the renames leaves: two new
     // records beside their old ones, one already renamed.
-    WriteFile(Dir() / "Cat.tmp", "new Cat");
-    WriteFile(Dir() / "Task.tmp", "new Task");
+    WriteFile(Temp("Cat"), "new Cat");
+    WriteFile(Temp("Task"), "new Task");
     WriteFile(Dir() / "Gold", "new Gold");
     WriteFile(Dir() / RecordJournal::FileName, Journal({"Cat", "Gold", "Task"}));
 
@@ -78,8 +84,8 @@ TEST_F(BatchJournalTest, AKillAfterTheJournalIsRolledForwardAtTheNextStart)
 TEST_F(BatchJournalTest, AJournalWhoseNewTextsDidNotAllReachTheDiskIsDroppedWhole)
 {
     // A power cut: the journal is whole but Task's new text is not.
-    WriteFile(Dir() / "Cat.tmp", "new Cat");
-    WriteFile(Dir() / "Task.tmp", "new Ta");
+    WriteFile(Temp("Cat"), "new Cat");
+    WriteFile(Temp("Task"), "new Ta");
     WriteFile(Dir() / RecordJournal::FileName, Journal({"Cat", "Task"}));
     EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Cat"), "old Cat");
     ExpectAll("old ");
@@ -88,17 +94,49 @@ TEST_F(BatchJournalTest, AJournalWhoseNewTextsDidNotAllReachTheDiskIsDroppedWhol
     // A journal cut short by the cut.
     Engine::StaticState::ResetAll();
     Engine::Application::persistentDataPath = DataDir();
-    WriteFile(Dir() / "Cat.tmp", "new Cat");
+    WriteFile(Temp("Cat"), "new Cat");
     WriteFile(Dir() / RecordJournal::FileName, Journal({"Cat"}).substr(0, 20));
     EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Cat"), "old Cat");
 }
 
 TEST_F(BatchJournalTest, AKillBeforeTheJournalKeepsEveryOldRecord)
 {
-    WriteFile(Dir() / "Cat.tmp", "new Cat");
-    WriteFile(Dir() / "Task.tmp", "new Task");
+    WriteFile(Temp("Cat"), "new Cat");
+    WriteFile(Temp("Task"), "new Task");
     EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Cat"), "old Cat");
     ExpectAll("old ");
+    EXPECT_EQ(Entries(Dir()), (std::vector<std::string>{"Cat", "Gold", "Task"})) << "left temp files are removed";
+}
+
+TEST_F(BatchJournalTest, OnlyAJournalOfThisGamesCommitIsRolledForward)
+{
+    const std::string catSha = Velkgame::Core::Sha256Hex("new Cat");
+    const std::vector<std::pair<std::string, std::string>> forged{
+        // The old bare list, with a matching plain temp file.
+        {"bare list", R"([{"key":"Cat","sha256":")" + catSha + R"("}])"},
+        // This game's form, but the temp file does not carry the batch id.
+        {"temp without the id", Journal({"Cat"})},
+        // A batch id that is no id (it could name a path).
+        {"bad id", R"({"batch":"../x","records":[{"key":"Cat","sha256":")" + catSha + R"("}]})"},
+    };
+    for (const auto& [what, journal] : forged) {
+        SCOPED_TRACE(what);
+        Engine::StaticState::ResetAll();
+        Engine::Application::persistentDataPath = DataDir();
+        WriteFile(Dir() / "Cat.tmp", "new Cat");
+        WriteFile(Dir() / RecordJournal::FileName, journal);
+        EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Cat"), "old Cat");
+        EXPECT_EQ(Entries(Dir()), (std::vector<std::string>{"Cat", "Gold", "Task"}));
+    }
+}
+
+TEST_F(BatchJournalTest, AJournalPathThatIsNoFileIsMovedAsideAndBatchesWork)
+{
+    std::filesystem::create_directories(Dir() / RecordJournal::FileName / "x");
+    SaveAllInOneBatch();
+    ExpectAll("new ");
+    EXPECT_TRUE(log.Contains("is not a regular file; moved to"));
+    EXPECT_FALSE(std::filesystem::exists(Dir() / RecordJournal::FileName));
 }
 
 TEST_F(BatchJournalTest, AJournalNamingPathsOutsideTheFolderMovesNothingThere)
@@ -113,13 +151,13 @@ TEST_F(BatchJournalTest, AJournalNamingPathsOutsideTheFolderMovesNothingThere)
 
 TEST_F(BatchJournalTest, AFailureInTheMiddleReplacesNoRecord)
 {
-    // A folder where Task's new text would go: that write fails.
-    std::filesystem::create_directories(Dir() / "Task.tmp" / "x");
+    // A folder appears where the journal goes once the folder was checked: that write fails.
+    EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Cat"), "old Cat");
+    std::filesystem::create_directories(Dir() / RecordJournal::FileName / "x");
     SaveAllInOneBatch();
     ExpectAll("old ");
     EXPECT_TRUE(log.Contains("not committed"));
-    EXPECT_FALSE(std::filesystem::exists(Dir() / "Cat.tmp"));
-    EXPECT_FALSE(std::filesystem::exists(Dir() / RecordJournal::FileName));
+    EXPECT_EQ(Entries(Dir()), (std::vector<std::string>{"Batch.journal", "Cat", "Gold", "Task"}));
 }
 
 TEST_F(BatchJournalTest, AProcessKilledDuringBatchesLeavesItsRecordsInStep)

@@ -35,9 +35,10 @@ private:
 
 TEST_F(CorruptRecordTest, AnUnreadableRecordIsMovedAsideLoggedAndLoadsAsAbsent)
 {
+    const std::string deep(20'000, '[');
     const struct {
         const char* what;
-        const char* text;
+        std::string text;
     } cases[] = {
         {"cut off by a crash of an older version", "{\"TotalTicks\":6387123"},
         {"not JSON at all", "\x01\x02garbage"},
@@ -46,6 +47,9 @@ TEST_F(CorruptRecordTest, AnUnreadableRecordIsMovedAsideLoggedAndLoadsAsAbsent)
         {"an id map key that is no id", "{\"Counters\":{\"abc\":1}}"},
         {"an id map that is no object", "{\"Counters\":[1]}"},
         {"null for a number", "{\"Count\":null}"},
+        // Refused while parsing: no recursive walk ever meets it.
+        {"nested 20,000 levels deep", deep + std::string(20'000, ']')},
+        {"nested past the limit inside a field", "{\"Days\":" + std::string(70, '[') + std::string(70, ']') + "}"},
     };
     const std::filesystem::path record = SaveDir() / "user1" / "Sample";
     const std::string aside = "Sample.corrupt-" + std::to_string(kNow);

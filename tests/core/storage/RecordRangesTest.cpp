@@ -3,6 +3,10 @@
 // converted with undefined behaviour (the sanitizer build runs this table).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "Clock.h"
+
 #include <functional>
 
 #include "CatStoData.h"
@@ -51,8 +55,10 @@ TEST_F(RecordRangesTest, OutOfRangeNumbersOfEveryRecordTypeAreClampedAndLogged)
                  R"({"LastTicks":-1,"TotalTicks":1e308,"OfflineTicks":18446744073709551615,"LastDay":999,"LoginCount":2147483648})",
                  [](const Core::TimerStorageData& r) {
                      EXPECT_EQ(r.LastTicks, 0);
-                     EXPECT_GT(r.TotalTicks, 3'000'000'000'000'000'000);
-                     EXPECT_GT(r.OfflineTicks, 3'000'000'000'000'000'000);
+                     // Clamped to now, not to the year 10000: no day stays frozen until then.
+                     const Engine::Ticks now = Engine::Clock::RawNow();
+                     EXPECT_LE(std::abs(r.TotalTicks - now), 60 * Engine::TicksPerSecond);
+                     EXPECT_LE(std::abs(r.OfflineTicks - now), 60 * Engine::TicksPerSecond);
                      EXPECT_EQ(r.LastDay, 366);
                      EXPECT_EQ(r.LoginCount, 2147483647);
                  });

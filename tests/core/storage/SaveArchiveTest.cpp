@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <functional>
 #include <sstream>
 
@@ -104,8 +105,32 @@ TEST_F(SaveArchiveTest, ADamagedForeignOrFutureArchiveIsRefusedAndChangesNothing
         {"a record of the wrong shape", [&] { Rewrite([](json& a) { a["Records"]["Cat"]["CatPool"] = "many"; }); },
          "damaged record \"Cat\""},
         {"no archive", [&] { std::filesystem::remove(ArchiveFile()); }, "cannot be read"},
+        // Forged, checksum recomputed: refused where loading would clamp.
+        {"a negative balance", [&] { Rewrite([](json& a) { a["Records"]["Gold"]["Num"] = -5000; }); }, "out of range"},
+        {"a balance beyond the range", [&] { Rewrite([](json& a) { a["Records"]["Gold"]["Num"] = 1e308; }); },
+         "out of range"},
+        {"a timer in the year 9999",
+         [&] { Rewrite([](json& a) { a["Records"]["TimerStorageData"]["LastTicks"] = 3155378975000000000LL; }); },
+         "out of range"},
+        {"another user's id", [&] { Rewrite([](json& a) { a["UserId"] = "user2"; }); }, "another user"},
+        {"no user id", [&] { Rewrite([](json& a) { a.erase("UserId"); }); }, "another user"},
+        {"nested 20,000 levels deep",
+         [&] {
+             WriteFile(ArchiveFile(), R"({"Format":"catmerge-save","Records":{"Cat":)" + std::string(20'000, '[') +
+                                          std::string(20'000, ']') + "}}");
+         },
+         "nested deeper than"},
+        {"larger than every record at its limit",
+         [&] { std::filesystem::resize_file(ArchiveFile(), std::uintmax_t{300} * 1024 * 1024); }, "is larger than"},
+        {"a FIFO",
+         [&] {
+             std::filesystem::remove(ArchiveFile());
+             ASSERT_EQ(::mkfifo(ArchiveFile().c_str(), 0600), 0);
+         },
+         "not a regular file"},
     };
     for (const Case& c : cases) {
+        std::filesystem::remove(ArchiveFile());
         WriteFile(ArchiveFile(), archive);
         c.make();
         const auto before = Entries(UserDir());

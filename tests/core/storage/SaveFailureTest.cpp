@@ -108,13 +108,16 @@ TEST_F(SaveFailureTest, AProcessKilledWhileSavingLeavesACompleteRecord)
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
 
+        // The next start: the folder is checked afresh, a temp file the kill left is removed.
+        Engine::StaticState::ResetAll();
+        Engine::Application::persistentDataPath = DataDir();
+        log.Clear();
         auto loaded = StorageManager::LoadLocalDefault<SampleStoData>("user1", "Cat");
         ASSERT_TRUE(loaded) << "the record must be complete: " << ReadFile(record).size() << " bytes";
         EXPECT_EQ(*loaded, RecordOfSize(loaded->Count));
-        for (const std::string& name : Entries(record.parent_path())) {
-            EXPECT_TRUE(name == "Cat" || name == AtomicFile::TempPathOf(record).filename()) << name;
-        }
-        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+        EXPECT_EQ(Entries(record.parent_path()), std::vector<std::string>{"Cat"});
+        for (const auto& line : log.Lines())
+            EXPECT_TRUE(line.text.find("left by an interrupted save") != std::string::npos) << line.text;
     }
 }
 

@@ -157,6 +157,69 @@ TEST_F(TimeRecordTest, MidnightInPlayRunsTheDailyChecksOnceAndAClockMovedBackAnd
     EXPECT_EQ(record.LastDay, Engine::DayOfYearOf(Engine::ToTicks({2026, 6, 16, 0, 0, 0})));
 }
 
+// A record owner counting the daily checks the time record runs.
+struct DailyCheckCounter final : RecordOwner {
+    void Load() override {}
+    void Save() override {}
+    void DailyCheck() override { ++checks; }
+    bool IsLoaded() const override { return true; }
+    int checks = 0;
+};
+
+TEST_F(TimeRecordTest, AReturnOnTheSameDayOfTheYearOneOrMoreYearsLaterIsANewDay)
+{
+    DailyCheckCounter owner;
+    RecordOwners::Register(RecordOwners::Stage::AfterTables, owner);
+    for (const int years : {1, 4}) {
+        SCOPED_TRACE(std::to_string(years) + " years on");
+        owner.checks = 0;
+        clock->Set(Engine::ToTicks({2027, 1, 2, 12, 0, 0}));
+        TimerStorageData stored;
+        stored.LastTicks = clock->NowTicks();
+        stored.LastDay = Engine::DayOfYearOf(stored.LastTicks);
+        stored.TotalDays = 5;
+        Store(stored);
+        clock->Set(Engine::ToTicks({2027 + years, 1, 2, 12, 0, 0}));
+        ASSERT_EQ(Engine::Clock::DayOfYear(), stored.LastDay) << "the same day of the year";
+        TimerManager::Init();
+        Frames(2, 0.25);
+        EXPECT_EQ(TimerExecuter::Existing()->StorageData.TotalDays, 6);
+        EXPECT_EQ(owner.checks, 1) << "the daily resets run";
+    }
+}
+
+TEST_F(TimeRecordTest, AClockOnceSetYearsAheadIsAClockErrorAndTheDaysChangeAgain)
+{
+    DailyCheckCounter owner;
+    RecordOwners::Register(RecordOwners::Stage::AfterTables, owner);
+    const Engine::Ticks real = Engine::ToTicks({2027, 1, 2, 23, 59, 0});
+    clock->Set(real + 10 * 365 * Engine::TicksPerDay);
+    TimerManager::Init();
+    Frames(2, 0.25);
+    TimerExecuter::Existing()->SaveData();
+
+    // Put right while playing: the game runs on the clock, not ten years ahead.
+    clock->Set(real);
+    Frames(2, 0.25);
+    EXPECT_LT(Engine::Clock::Now() - real, Engine::TicksPerSecond);
+    EXPECT_TRUE(log.Contains("taken as a clock error"));
+    const int before = owner.checks;
+    clock->AdvanceSeconds(120);
+    Frames(2, 0.25);
+    EXPECT_EQ(owner.checks, before + 1) << "midnight changes the day";
+
+    // The next start with the record of the years ahead: its stamp is damage, clamped to now.
+    clock->Set(real + Engine::TicksPerDay);
+    TimerStorageData ahead;
+    ahead.LastTicks = real + 10 * 365 * Engine::TicksPerDay;
+    ahead.LastDay = Engine::DayOfYearOf(ahead.LastTicks);
+    Store(ahead);
+    TimerManager::Init();
+    EXPECT_EQ(TimerManager::OfflineSeconds(), 0);
+    Frames(1, 0.25);
+    EXPECT_LT(Engine::Clock::Now() - (real + Engine::TicksPerDay), Engine::TicksPerSecond);
+}
+
 TEST_F(TimeRecordTest, TimeAwayRunsFromTheLatestTimeSeenNotFromASaveMadeWithTheClockBack)
 {
     const Engine::Ticks latest = clock->NowTicks();
