@@ -1,6 +1,5 @@
-// catmerge: the desktop runner. Parses the command line, chooses the
-// backend (a window, or none for --headless), boots the first scene and
-// drives the frame loop.
+#include "Runner.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -8,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +25,7 @@
 #include "Log.h"
 #include "Options.h"
 #include "Random.h"
+#include "ResourceReader.h"
 #include "Resources.h"
 #include "SaveArchive.h"
 #include "Scene.h"
@@ -45,6 +46,7 @@
 namespace {
 
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
+constexpr const char* AssetList = "assets.txt";
 
 int Fail(const std::string& message)
 {
@@ -56,10 +58,12 @@ int Fail(const std::string& message)
 struct FrameFeeds {
     std::optional<Engine::InputScriptPlayer> input;
     std::unique_ptr<Velkgame::Host::ScriptedHost> host;
+    std::function<void()> platform;
 
     void BeforeStep()
     {
         const std::int64_t next = Engine::Time::frameCount + 1;
+        if (platform) platform();
         if (input) input->QueueDue(next);
         if (host) host->DeliverDue(next);
     }
@@ -177,11 +181,29 @@ auto LoadScript(const std::string& file, Parse parse, std::string& error)
     return result;
 }
 
+// An assets root as an APK holds it: "assets.txt" lists every file, and
+// each must be there. The first one missing is named; nothing is written.
+bool CheckListedAssets(std::string& error)
+{
+    const std::optional<std::string> list = Engine::Resources::Read(AssetList);
+    if (!list) {
+        error = std::string("the game's assets have no ") + AssetList + "; the package is damaged";
+        return false;
+    }
+    std::istringstream lines(*list);
+    for (std::string name; std::getline(lines, name);) {
+        if (name.empty() || Engine::Resources::Reader().Exists(name)) continue;
+        error = "the game's assets lack " + name + ", which the game needs; the package is damaged";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-int main(int argc, char** argv)
+int App::Run(const std::vector<std::string>& args, const Platform& platform)
 {
-    const App::ParseResult parsed = App::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const App::ParseResult parsed = App::ParseOptions(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "catmerge: %s\n%s", parsed.error.c_str(), App::Usage().c_str());
         return 2;
@@ -191,14 +213,20 @@ int main(int argc, char** argv)
         std::fputs(App::Usage().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::fputs("catmerge " CATMERGE_VERSION "\n", stdout);
+        return 0;
+    }
+    const std::string resources = options.resourcesDir.empty() ? platform.resources : options.resourcesDir;
 
     if (!options.checkTables.empty()) return Velkgame::Tables::RunTableCheck(options.checkTables, std::cout);
     if (!options.simulate.empty()) {
-        Engine::Resources::SetRoot(options.resourcesDir.empty() ? CATMERGE_RESOURCES_DIR : options.resourcesDir);
+        Engine::Resources::SetRoot(resources);
         return Velkgame::Sim::RunSimulation(options.simulate, options.outDir, std::cout, std::cerr);
     }
 
     FrameFeeds feeds;
+    feeds.platform = platform.beforeFrame;
     if (!options.inputScript.empty()) {
         std::string error;
         auto script = LoadScript(options.inputScript, Engine::ParseInputScript, error);
@@ -229,14 +257,15 @@ int main(int argc, char** argv)
         }
     }
 
-    const std::filesystem::path resources =
-        options.resourcesDir.empty() ? CATMERGE_RESOURCES_DIR : options.resourcesDir;
     std::error_code ec;
-    if (!std::filesystem::is_directory(resources, ec)) {
-        return Fail("no resources folder at " + resources.string());
+    if (!resources.empty() && !std::filesystem::is_directory(resources, ec)) {
+        return Fail("no resources folder at " + resources);
     }
     // Through SDL's file abstraction, as the phone reads its APK's assets.
-    Engine::Resources::SetReader(std::make_shared<Engine::Sdl::SdlResourceReader>(resources.string()));
+    Engine::Resources::SetReader(std::make_shared<Engine::Sdl::SdlResourceReader>(resources));
+    if (std::string error; platform.listedAssets && options.resourcesDir.empty() && !CheckListedAssets(error)) {
+        return Fail(error);
+    }
 
     if (SDL_Init(0) != 0) return Fail(std::string("cannot start SDL: ") + SDL_GetError());
     Engine::Sdl::InstallLogSink();
@@ -274,6 +303,7 @@ int main(int argc, char** argv)
     if (window) Engine::Sdl::InstallAudio();
 
     Velkgame::Flow::GameScenes::Register();
+    if (platform.attachHost) platform.attachHost();
     if (feeds.host) {
         // In front of the host the wiring attached (local mode: the local
         // host), which still answers every call the script's host logs.

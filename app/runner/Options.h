@@ -24,6 +24,7 @@ struct Options {
     std::string exportSave;    // write the current user's records to this archive and exit
     std::string importSave;    // replace the current user's records with this archive's and exit
     bool help = false;
+    bool version = false;
 };
 
 struct ParseResult {

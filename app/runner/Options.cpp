@@ -35,6 +35,7 @@ std::string Usage()
            "  --export-save FILE  write every record of the current user into the archive FILE and exit\n"
            "  --import-save FILE  check the archive FILE and put its records in place of the current\n"
            "                      user's (those are kept beside them) and exit\n"
+           "  --version           show the game's version\n"
            "  --help              show this text\n";
 }
 
@@ -55,6 +56,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
         std::string text;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--data-dir") {
