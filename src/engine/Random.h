@@ -21,7 +21,7 @@ public:
     static void Seed(std::uint64_t seed);
     static std::mt19937_64& Generator();
 
-    // The reductions, over any 64-bit source, so a test can hold them to
+    // The reductions, over a given generator, so a test can hold them to
     // their golden values. An integer in [0, span) by rejection (no modulo
     // bias); a float in [0, 1) from the top 24 bits of one draw.
     static std::uint64_t Below(std::mt19937_64& source, std::uint64_t span);
