@@ -12,9 +12,12 @@ PACKAGES=(
   nlohmann-json3-dev libfontconfig-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-# The tests also load the game into a JVM, as an Android host would;
-# rsvg-convert turns the simulator's SVG plots into PNGs for a look.
-TEST_PACKAGES=(openjdk-17-jdk-headless librsvg2-bin)
+# The tests also load the game into a JVM, as an Android host would, check
+# the seeded draws against libc++ (the NDK's library), the shipped font's
+# characters, and the desktop entry and AppStream metadata; rsvg-convert
+# turns the simulator's SVG plots into PNGs for a look.
+TEST_PACKAGES=(openjdk-17-jdk-headless clang libc++-dev libc++abi-dev python3-fonttools
+  desktop-file-utils appstream librsvg2-bin)
 
 install_missing() {
   local missing=()

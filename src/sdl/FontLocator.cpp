@@ -1,14 +1,21 @@
 #include "FontLocator.h"
 
-#include <fontconfig/fontconfig.h>
-
-#include <array>
 #include <memory>
 
 #include "Log.h"
 #include "Resources.h"
 
+// The desktop build may fall back to an installed font; a phone has only
+// the shipped one, and no fontconfig.
+#if CATMERGE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+
+#include <array>
+#endif
+
 namespace Engine::Sdl {
+
+#if CATMERGE_FONTCONFIG
 namespace {
 
 struct ConfigDeleter {
@@ -70,10 +77,17 @@ std::optional<FontFile> FindCjkFont(std::string& error)
         "install fonts-wqy-microhei";
     return std::nullopt;
 }
+#else
+std::optional<FontFile> FindCjkFont(std::string& error)
+{
+    error = "the shipped font Fonts/wqy-microhei.ttf is missing, and this build has no installed fonts to fall back to";
+    return std::nullopt;
+}
+#endif
 
 std::optional<FontFile> FindGameFont(std::string& error)
 {
-    if (const auto file = Resources::Locate("Fonts/wqy-microhei", {".ttc", ".ttf"})) {
+    if (const auto file = Resources::Locate("Fonts/wqy-microhei", {".ttf", ".ttc"})) {
         if (auto bytes = Resources::Read(*file)) {
             Log::Write(LogLevel::Debug, "[SdlCanvas] text uses the shipped font " + *file);
             return FontFile{*file, 0, "WenQuanYi Micro Hei", std::make_shared<const std::string>(std::move(*bytes))};

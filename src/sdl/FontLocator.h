@@ -23,7 +23,8 @@ std::optional<FontFile> FindGameFont(std::string& error);
 
 // WenQuanYi Micro Hei first, Droid Sans Fallback next, through fontconfig.
 // When neither is installed, returns nothing and sets `error` to a message
-// that says what to install.
+// that says what to install. A build without fontconfig (Android) finds
+// none and says the shipped font is missing.
 std::optional<FontFile> FindCjkFont(std::string& error);
 
 }  // namespace Engine::Sdl

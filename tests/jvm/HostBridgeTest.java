@@ -174,7 +174,8 @@ public final class HostBridgeTest {
         Files.createDirectories(dataDir);
         TestHost host = new TestHost();
         HostBridge.setHost(host);
-        check(GameRunner.boot(resources, dataDir.toString(), 12345), "the game boots");
+        // Seed 1: its newcomer red packet covers the first withdrawal gear.
+        check(GameRunner.boot(resources, dataDir.toString(), 1), "the game boots");
         check(stepUntil(() -> GameRunner.isScreenOpen("HomeUI"), 1200), "the home screen opens after the host's login answer");
         List<String> calls = host.calls();
         check(calls.size() >= 2 && calls.get(0).equals("init []"), "the first host call is init: " + calls);

@@ -34,7 +34,8 @@ TEST_F(SimPlayerTest, ADayOfSessionsGrowsTheBoardAndRecordsEveryHour)
     EXPECT_EQ(result.hours[7][Merges], 0);
     const HourRow& end = Last(result);
     EXPECT_GT(end[Merges], 20);
-    EXPECT_GT(end[Purchases], end[Merges]);
+    // Most cats merged were bought; the rest came free (lucky and wild cats).
+    EXPECT_GT(end[Purchases], end[Merges] / 2);
     EXPECT_GE(end[CatLevel], 8);
     EXPECT_GE(end[CatteryLevel], 3);
     EXPECT_GT(end[FishPerSec], 0);

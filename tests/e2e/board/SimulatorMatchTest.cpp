@@ -5,6 +5,7 @@
 // the board's figures agree within a few percent.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -42,11 +43,11 @@ BoardFigures Figures()
 
 // The simulator's player: a merge when two equal cats are there, else a
 // purchase; no videos, no sales.
-BoardFigures Simulated(const std::filesystem::path& dir)
+BoardFigures Simulated(const std::filesystem::path& dir, int seed)
 {
     const nlohmann::json json{{"tables", (std::filesystem::path(CATMERGE_RESOURCES_DIR) / "TableDatas").string()},
                               {"days", 1},
-                              {"seed", 3},
+                              {"seed", seed},
                               {"profiles",
                                {{{"name", "scripted"},
                                  {"sessionsPerDay", 1},
@@ -107,7 +108,25 @@ TEST(SimulatorMatchTest, TheSimulatedBoardFollowsTheHeadlessGame)
     const auto dir = std::filesystem::temp_directory_path() / ("catmerge-simmatch-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const BoardFigures played = Played();
-    const BoardFigures simulated = Simulated(dir);
+    // The simulator's expectation, the mean over several seeds: one seed's
+    // random draws alone can end with one better cat on the board, a few
+    // percent more fish than the model's average player.
+    constexpr int kSeeds = 8;
+    BoardFigures simulated;
+    double level = 0;
+    double merges = 0;
+    double mice = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        const BoardFigures one = Simulated(dir, seed);
+        simulated.fishEarned += one.fishEarned / kSeeds;
+        simulated.fishPerSec += one.fishPerSec / kSeeds;
+        level += one.catLevel / double(kSeeds);
+        merges += one.merges / double(kSeeds);
+        mice += one.mice / double(kSeeds);
+    }
+    simulated.catLevel = static_cast<int>(std::lround(level));
+    simulated.merges = static_cast<int>(std::lround(merges));
+    simulated.mice = static_cast<int>(std::lround(mice));
     std::filesystem::remove_all(dir);
 
     std::printf(

@@ -29,6 +29,11 @@ public final class HostBridge {
         host = newHost;
     }
 
+    /** Whether a host is attached: the activity then starts the game in host mode. */
+    public static boolean hasHost() {
+        return host != null;
+    }
+
     /** Sends one message to the game. Thread-safe; never blocks on the game. */
     public static void deliver(String method, String json) {
         nativeDeliver(method, json == null ? "" : json);

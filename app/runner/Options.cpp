@@ -58,6 +58,7 @@ std::string Usage()
            "  --import-save FILE  check the archive FILE and put its records in place of the current\n"
            "                      user's (those are kept beside them) and exit\n"
            "  --verbose           write debug lines to the log (a release build writes from info up)\n"
+           "  --version           show the game's version\n"
            "  --help              show this text\n";
 }
 
@@ -78,6 +79,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
         std::string text;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--verbose") {

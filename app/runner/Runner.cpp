@@ -1,6 +1,5 @@
-// catmerge: the desktop runner. Parses the command line, chooses the
-// backend (a window, or none for --headless), boots the first scene and
-// drives the frame loop.
+#include "Runner.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -8,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +26,7 @@
 #include "Log.h"
 #include "Options.h"
 #include "Random.h"
+#include "ResourceReader.h"
 #include "Resources.h"
 #include "SaveArchive.h"
 #include "Scene.h"
@@ -48,6 +49,7 @@
 namespace {
 
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
+constexpr const char* AssetList = "assets.txt";
 
 // Debug lines hold what players must not find in their phone's log; only
 // a developer's build writes them unasked.
@@ -67,10 +69,12 @@ int Fail(const std::string& message)
 struct FrameFeeds {
     std::optional<Engine::InputScriptPlayer> input;
     std::unique_ptr<Velkgame::Host::ScriptedHost> host;
+    std::function<void()> platform;
 
     void BeforeStep()
     {
         const std::int64_t next = Engine::Time::frameCount + 1;
+        if (platform) platform();
         if (input) input->QueueDue(next);
         if (host) host->DeliverDue(next);
     }
@@ -213,11 +217,29 @@ auto LoadScript(const std::string& file, Parse parse, std::string& error)
     return result;
 }
 
+// An assets root as an APK holds it: "assets.txt" lists every file, and
+// each must be there. The first one missing is named; nothing is written.
+bool CheckListedAssets(std::string& error)
+{
+    const std::optional<std::string> list = Engine::Resources::Read(AssetList);
+    if (!list) {
+        error = std::string("the game's assets have no ") + AssetList + "; the package is damaged";
+        return false;
+    }
+    std::istringstream lines(*list);
+    for (std::string name; std::getline(lines, name);) {
+        if (name.empty() || Engine::Resources::Reader().Exists(name)) continue;
+        error = "the game's assets lack " + name + ", which the game needs; the package is damaged";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-int main(int argc, char** argv)
+int App::Run(const std::vector<std::string>& args, const Platform& platform)
 {
-    const App::ParseResult parsed = App::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const App::ParseResult parsed = App::ParseOptions(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "catmerge: %s\n%s", parsed.error.c_str(), App::Usage().c_str());
         return 2;
@@ -227,10 +249,15 @@ int main(int argc, char** argv)
         std::fputs(App::Usage().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::fputs("catmerge " CATMERGE_VERSION "\n", stdout);
+        return 0;
+    }
+    const std::string resources = options.resourcesDir.empty() ? platform.resources : options.resourcesDir;
 
     if (!options.checkTables.empty()) return Velkgame::Tables::RunTableCheck(options.checkTables, std::cout);
     if (!options.simulate.empty()) {
-        Engine::Resources::SetRoot(options.resourcesDir.empty() ? CATMERGE_RESOURCES_DIR : options.resourcesDir);
+        Engine::Resources::SetRoot(resources);
         return Velkgame::Sim::RunSimulation(options.simulate, options.outDir, options.shard, std::cout, std::cerr);
     }
     if (!options.merge.empty()) {
@@ -242,6 +269,7 @@ int main(int argc, char** argv)
     }
 
     FrameFeeds feeds;
+    feeds.platform = platform.beforeFrame;
     if (!options.inputScript.empty()) {
         std::string error;
         auto script = LoadScript(options.inputScript, Engine::ParseInputScript, error);
@@ -272,14 +300,15 @@ int main(int argc, char** argv)
         }
     }
 
-    const std::filesystem::path resources =
-        options.resourcesDir.empty() ? CATMERGE_RESOURCES_DIR : options.resourcesDir;
     std::error_code ec;
-    if (!std::filesystem::is_directory(resources, ec)) {
-        return Fail("no resources folder at " + resources.string());
+    if (!resources.empty() && !std::filesystem::is_directory(resources, ec)) {
+        return Fail("no resources folder at " + resources);
     }
     // Through SDL's file abstraction, as the phone reads its APK's assets.
-    Engine::Resources::SetReader(std::make_shared<Engine::Sdl::SdlResourceReader>(resources.string()));
+    Engine::Resources::SetReader(std::make_shared<Engine::Sdl::SdlResourceReader>(resources));
+    if (std::string error; platform.listedAssets && options.resourcesDir.empty() && !CheckListedAssets(error)) {
+        return Fail(error);
+    }
 
     if (SDL_Init(0) != 0) return Fail(std::string("cannot start SDL: ") + SDL_GetError());
     Engine::Sdl::InstallLogSink(DebugBuild || options.verbose);
@@ -318,6 +347,7 @@ int main(int argc, char** argv)
     if (window) Engine::Sdl::InstallAudio();
 
     Velkgame::Flow::GameScenes::Register();
+    if (platform.attachHost) platform.attachHost();
     if (feeds.host) {
         // In front of the host the wiring attached (local mode: the local
         // host), which still answers every call the script's host logs.

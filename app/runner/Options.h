@@ -39,6 +39,7 @@ struct Options {
     std::vector<std::string> merge;
     // The two output folders --compare puts side by side (before, after).
     std::vector<std::string> compare;
+    bool version = false;
 };
 
 struct ParseResult {
