@@ -4,6 +4,7 @@
 
 #include "LocalHost.h"
 #include "SdkManager.h"
+#include "UserManager.h"
 #include "log/ZLog.h"
 #include "render/Utf8.h"
 
@@ -40,6 +41,8 @@ void JniHost::Attach()
 {
     SdkManager::IsLocalDebug = false;
     SdkManager::SetHost(this);
+    // Nobody until the host's login names the user.
+    UserManager::ClearUserData();
 }
 
 void JniHost::Detach()
@@ -47,6 +50,7 @@ void JniHost::Detach()
     // Local mode again: the device answers.
     SdkManager::IsLocalDebug = true;
     Flow::LocalHost::Attach();
+    UserManager::ClearUserData();
 }
 
 JNIEnv* JniHost::CurrentEnv() const

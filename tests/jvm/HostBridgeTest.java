@@ -244,6 +244,16 @@ public final class HostBridgeTest {
         check(stepUntil(() -> GameRunner.isScreenOpen("LoginUI"), 120), "the login screen opens after the host's log-out");
         check(withoutSaveTime(record(dataDir, "Cat")).equals(board),
               "the board survives the log-out unchanged: " + board + " / " + record(dataDir, "Cat"));
+        // Behind the login screen nobody is logged in, and nothing is stored for nobody.
+        GameRunner.step(600);
+        try (var users = Files.list(dataDir.resolve("Save"))) {
+            List<String> names = users.map(p -> p.getFileName().toString()).toList();
+            check(names.equals(List.of(USER_ID)), "only the logged-out user has records: " + names);
+        }
+        HostBridge.deliver("OnBindWeChat", "{\"code\":200,\"msg\":\"\",\"data\":{\"userInfo\":{\"userId\":\"\"}}}");
+        GameRunner.step(2);
+        check(GameRunner.userId().isEmpty() && GameRunner.isScreenOpen("LoginUI"),
+              "an answer without a user id logs nobody in: '" + GameRunner.userId() + "'");
         GameRunner.shutdown();
         host.answers.shutdown();
     }
