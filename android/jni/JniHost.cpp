@@ -50,7 +50,6 @@ void JniHost::Detach()
     // Local mode again: the device answers.
     SdkManager::IsLocalDebug = true;
     Flow::LocalHost::Attach();
-    UserManager::ClearUserData();
 }
 
 JNIEnv* JniHost::CurrentEnv() const
