@@ -4,6 +4,7 @@
 
 #include "LocalHost.h"
 #include "SdkManager.h"
+#include "UserManager.h"
 #include "log/ZLog.h"
 #include "render/Utf8.h"
 
@@ -36,10 +37,28 @@ bool JniHost::Bind(JavaVM* vm, JNIEnv* env)
     return true;
 }
 
+void JniHost::TakeEarlyMessages(JNIEnv* env, JNINativeMethod deliver)
+{
+    // Registered by hand: while JNI_OnLoad runs, the JVM may not yet look
+    // the library up for the bridge's native method.
+    if (env->RegisterNatives(_bridge, &deliver, 1) == JNI_OK) {
+        if (jmethodID loaded = env->GetStaticMethodID(_bridge, "onNativeLoaded", "()V")) {
+            env->CallStaticVoidMethod(_bridge, loaded);
+        }
+    }
+    if (env->ExceptionCheck()) {
+        env->ExceptionDescribe();
+        env->ExceptionClear();
+        Core::ZLog::E(TAG, std::string(BridgeClass) + ".onNativeLoaded failed; early host messages are lost");
+    }
+}
+
 void JniHost::Attach()
 {
     SdkManager::IsLocalDebug = false;
     SdkManager::SetHost(this);
+    // Nobody until the host's login names the user.
+    UserManager::ClearUserData();
 }
 
 void JniHost::Detach()

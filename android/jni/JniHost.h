@@ -25,6 +25,9 @@ public:
     // with an error line, when the class or its call method is missing:
     // the game then runs with its host calls dropped.
     bool Bind(JavaVM* vm, JNIEnv* env);
+    // Hands the bridge the messages it kept while the library was not
+    // loaded (HostBridge.onNativeLoaded), once Bind succeeded.
+    void TakeEarlyMessages(JNIEnv* env, JNINativeMethod deliver);
 
     // Attaches this host to the bridge and turns local mode off, so each
     // operation completes only when the host answers.

@@ -16,6 +16,10 @@
 namespace Velkgame::Economy {
 namespace {
 
+// The withdrawal's lines keep the bridge's tag: operators read them as the
+// bridge's own, in local mode and with a host alike.
+constexpr std::string_view WithdrawTag = Host::SdkManager::TAG;
+
 // The bonus track that owns the gears of one withdraw kind.
 enum class Track { None, NotLoaded, Loaded };
 
@@ -161,15 +165,16 @@ bool BridgeEconomy::SpendWithdrawal(const Records::WithdrawTableDataItem& td)
 {
     if (!CanTrackWithdraw(td)) {
         Core::ZLog::W(
-            TAG, "[RequestWithdraw] not withdrawable now (withdrawn, not the current gear, or balance short); id=" +
-                     std::to_string(td.Id));
+            WithdrawTag,
+            "[RequestWithdraw] not withdrawable now (withdrawn, not the current gear, or balance short); id=" +
+                std::to_string(td.Id));
         return false;
     }
     // Currency and track of one withdrawal reach the disk together, so a
     // kill leaves all of them or none.
     Core::StorageManager::WriteBatch batch;
     if (!TrackWithdrawStep(td)) {
-        Core::ZLog::E(TAG, "[RequestWithdraw] 不可提现的类型; withdrawType=" + std::to_string(td.CashOutType));
+        Core::ZLog::E(WithdrawTag, "[RequestWithdraw] 不可提现的类型; withdrawType=" + std::to_string(td.CashOutType));
     }
     Currency().LocalIncreaseDailayWithdrawMoney(td);
     return true;
@@ -180,7 +185,8 @@ void BridgeEconomy::OnWithdrawAccepted(Core::EventBase& e)
     const int withdrawId = static_cast<const Host::WithdrawAcceptedEvent&>(e).WithdrawId();
     const auto td = Core::TableManager::GetTableItem<Records::WithdrawTableDataItem>(withdrawId);
     if (!td) {
-        Core::ZLog::E(TAG, "OnApplyCashOut; no withdraw gear " + std::to_string(withdrawId) + ", nothing spent");
+        Core::ZLog::E(WithdrawTag,
+                      "OnApplyCashOut; no withdraw gear " + std::to_string(withdrawId) + ", nothing spent");
         return;
     }
     SpendWithdrawal(*td);

@@ -34,14 +34,19 @@ AccountState& A()
 
 const UserInfoDTO* UserInfo() { return A().s_info && A().s_info->userInfo ? &*A().s_info->userInfo : nullptr; }
 
+// The user id without account data: local mode's one player, or nobody
+// while a host application has no user logged in.
+std::string NoAccountId() { return SdkManager::IsLocalDebug ? std::string(UserManager::DefaultUserId) : std::string(); }
+
 // Replaces the account data and with it the records' user id; a change of
 // user id saves the loaded records under the old id and reloads them under
 // the new one, so no write carries one user's data into another's folder.
-// Before any record has loaded there is nothing to carry.
+// Before any record has loaded there is nothing to carry, and nothing is
+// stored for nobody: no user's records are saved or loaded for an empty id.
 void ReplaceAccount(std::optional<GetUserInfoApiBean> info)
 {
     const std::string before = UserManager::UserID();
-    const std::string after = info && info->userInfo ? info->userInfo->userId : std::string(UserManager::DefaultUserId);
+    const std::string after = info && info->userInfo ? info->userInfo->userId : NoAccountId();
     if (before != after) {
         // The kept history is the old user's: the next visit asks for the new one's.
         A().s_historyInfo.reset();
@@ -53,9 +58,13 @@ void ReplaceAccount(std::optional<GetUserInfoApiBean> info)
         return;
     }
     Core::ZLog::D(UserManager::TAG, "user id changes; records saved for the old id, loaded for the new one");
-    Core::RecordOwners::SaveAll();
+    if (!before.empty()) Core::RecordOwners::SaveAll();
     A().s_info = std::move(info);
     Core::CurrentUser::SetId(after);
+    if (after.empty()) {
+        Core::ZLog::D(UserManager::TAG, "no user logged in; no records are stored until the next login");
+        return;
+    }
     Core::RecordOwners::ReloadAll();
 }
 

@@ -1,9 +1,10 @@
 // What the host's account server reports about the player: the user record,
 // the withdraw gears (installed as the withdraw table), the server-side
 // video coin counters and the withdrawal history, each update announced on
-// the bus. Until account data arrives, and always in local mode, the player
-// is the default user "user1"; every per-user record is keyed on UserID(),
-// which is core's CurrentUser, set here.
+// the bus. Always in local mode, the player is the default user "user1";
+// with a host application, nobody (an empty id, under which nothing is
+// stored) until the host's account data names the user. Every per-user
+// record is keyed on UserID(), which is core's CurrentUser, set here.
 #pragma once
 
 #include <memory>
@@ -54,7 +55,8 @@ public:
     static void InitUserInfo(const GetUserInfoApiBean* info);
     static void InitHistoryInfo(std::optional<CashOutRecordListApiBean> info);
     static void UpdateSeverVideoCoin(std::string_view coinType, int amountNow);
-    // Drops the account data, the coin counters and the history.
+    // Drops the account data, the coin counters and the history: the
+    // player is "user1" in local mode, nobody with a host application.
     static void ClearUserData();
 
     // As if account data carrying only this user id had arrived; absent

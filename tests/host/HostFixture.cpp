@@ -18,6 +18,7 @@
 #include "StaticState.h"
 #include "TaskManager.h"
 #include "TaskTableDataItem.h"
+#include "UserManager.h"
 #include "VipGradeTableDataItem.h"
 #include "WithdrawTableDataItem.h"
 #include "tablestore/TableManager.h"
@@ -94,6 +95,8 @@ void HostFixture::UseHostApplication()
 {
     Velkgame::Host::SdkManager::IsLocalDebug = false;
     _host.next = nullptr;
+    // As the JNI host's attachment: nobody until the host's login.
+    Velkgame::Host::UserManager::ClearUserData();
 }
 
 void HostFixture::Frames(int count, double seconds)

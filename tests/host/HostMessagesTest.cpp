@@ -188,6 +188,7 @@ TEST_F(HostMessagesTest, MalformedMessagesChangeNothing)
         {"OnCashOutRecordList", R"({"code":200,"data":{"list":[{"id":18446744073709551615}]}})"},
         {"OnCashOutRecordList", R"({"code":200,"data":{"list":[{"id":"1"}]}})"},
         {"OnInit", std::string(60000, '[')},
+        {"OnCashOutRecordList", std::string(2000000, '[') + std::string(2000000, ']')},
         {"OnInit", "{\"code\":200,\"msg\":\"\xff\xfe\"}"},
     };
     const Snapshot before = Take();

@@ -1,8 +1,9 @@
 // Through the real start-up: what the bridge shows reaches the screens
 // through the seams the composition root installs, from the login screen
 // on. A host tip over the byte limit shows cut at a character boundary with
-// a warning; the reward popups open from a host message and from the
-// economy after a draw-point video.
+// a warning; the reward popups open from a host message (one sent before
+// the game is loaded too, once it is) and from the economy after a
+// draw-point video.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,18 @@ TEST_F(HostScreensTest, RewardPopupsOpenFromTheBridgeAndFromTheEconomy)
     ASSERT_NE(Harness::WaitForScreen<PointGetUIBase>(game, UINameCode::DrawPointGetUI), nullptr);
     EXPECT_EQ(game.FindNode("DrawPointGetUI/panel/numTxt")->GetComponent<Engine::UI::Text>()->text(), "+1");
     EXPECT_FALSE(game.Log().Contains("nothing installed"));
+}
+
+// A grant the host sends at once, before the listener exists and then while
+// the game loads, waits and opens its popup in the loaded game.
+TEST_F(HostScreensTest, AGrantSentBeforeTheGameIsLoadedOpensItsPopupOnceItIs)
+{
+    game.Boot();
+    EXPECT_TRUE(AndroidMessageListener::Deliver("GetRedPoint", R"({"deltaNum":5})"));
+    ASSERT_TRUE(game.StepUntil(InGame));
+    ASSERT_NE(Harness::WaitForScreen<PointGetUIBase>(game, UINameCode::RedPointGetUI), nullptr);
+    EXPECT_EQ(game.FindNode("RedPointGetUI/panel/numTxt")->GetComponent<Engine::UI::Text>()->text(), "+5");
+    EXPECT_FALSE(game.Log().Contains("record used before Init()"));
 }
 
 }  // namespace

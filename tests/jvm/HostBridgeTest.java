@@ -140,32 +140,44 @@ public final class HostBridgeTest {
     };
 
     /**
-     * Answers every popup that opens within a second, as a player would: a
-     * popup's button answers once its entrance has played, so it is clicked
-     * again every half second until the popup goes.
+     * Answers every popup that opens within a second, as a player would: the
+     * topmost popup's button answers once its entrance has played, so every
+     * open popup's button is clicked again every half second (only the
+     * topmost one lands) until none is left.
      */
     static void answerPopups() {
         for (int quiet = 0; quiet < 60; ++quiet) {
-            for (String[] popup : POPUPS) {
-                if (!GameRunner.isScreenOpen(popup[0])) {
-                    continue;
-                }
-                quiet = 0;
-                check(stepUntil(() -> {
-                    if (!GameRunner.isScreenOpen(popup[0])) {
-                        return true;
-                    }
-                    GameRunner.clickNode(popup[1]);
-                    GameRunner.step(30);
-                    return false;
-                }, 20), popup[0] + " closes when " + popup[1] + " is clicked");
+            if (openPopups().isEmpty()) {
+                GameRunner.step(1);
+                continue;
             }
-            GameRunner.step(1);
+            quiet = 0;
+            check(stepUntil(() -> {
+                List<String[]> open = openPopups();
+                for (String[] popup : open) {
+                    GameRunner.clickNode(popup[1]);
+                }
+                GameRunner.step(30);
+                return open.isEmpty();
+            }, 40), "the popups close when their buttons are clicked: " + openPopups().stream().map(p -> p[0]).toList());
         }
     }
 
-    /** Boots the game and plays the login through the host's answers up to the home screen. */
-    static TestHost bootToHome(String resources, Path dataDir) throws IOException {
+    static List<String[]> openPopups() {
+        List<String[]> open = new ArrayList<>();
+        for (String[] popup : POPUPS) {
+            if (GameRunner.isScreenOpen(popup[0])) {
+                open.add(popup);
+            }
+        }
+        return open;
+    }
+
+    /**
+     * Boots the game and plays the login through the host's answers up to the home screen;
+     * with earlyGrant, the host grants draw points before the game's library is even loaded.
+     */
+    static TestHost bootToHome(String resources, Path dataDir, boolean earlyGrant) throws IOException {
         if (Files.exists(dataDir)) {
             try (var paths = Files.walk(dataDir)) {
                 paths.sorted(Comparator.reverseOrder()).forEach(p -> p.toFile().delete());
@@ -174,9 +186,16 @@ public final class HostBridgeTest {
         Files.createDirectories(dataDir);
         TestHost host = new TestHost();
         HostBridge.setHost(host);
+        // Sent before the native library is loaded: it waits for the loaded game.
+        if (earlyGrant) {
+            HostBridge.deliver("GetDrawPoint", "{\"deltaNum\":9,\"currentNum\":9}");
+        }
         // Seed 1: its newcomer red packet covers the first withdrawal gear.
         check(GameRunner.boot(resources, dataDir.toString(), 1), "the game boots");
         check(stepUntil(() -> GameRunner.isScreenOpen("HomeUI"), 1200), "the home screen opens after the host's login answer");
+        GameRunner.step(2);
+        check(!earlyGrant || intField(record(dataDir, "ClientCurrency"), "DrawPoint") == 9,
+              "a grant sent before the boot is stored once the game is loaded: " + record(dataDir, "ClientCurrency"));
         List<String> calls = host.calls();
         check(calls.size() >= 2 && calls.get(0).equals("init []"), "the first host call is init: " + calls);
         check(calls.contains("login []"), "the game asked the host to log in: " + calls);
@@ -186,7 +205,7 @@ public final class HostBridgeTest {
     }
 
     static void session(String resources, Path dataDir) throws Exception {
-        TestHost host = bootToHome(resources, dataDir);
+        TestHost host = bootToHome(resources, dataDir, false);
         check(!record(dataDir, "Cat").isEmpty(), "the board is stored in the host user's folder");
 
         // A reward video: the game asks, the host plays it and answers later.
@@ -245,12 +264,22 @@ public final class HostBridgeTest {
         check(stepUntil(() -> GameRunner.isScreenOpen("LoginUI"), 120), "the login screen opens after the host's log-out");
         check(withoutSaveTime(record(dataDir, "Cat")).equals(board),
               "the board survives the log-out unchanged: " + board + " / " + record(dataDir, "Cat"));
+        // Behind the login screen nobody is logged in, and nothing is stored for nobody.
+        GameRunner.step(600);
+        try (var users = Files.list(dataDir.resolve("Save"))) {
+            List<String> names = users.map(p -> p.getFileName().toString()).toList();
+            check(names.equals(List.of(USER_ID)), "only the logged-out user has records: " + names);
+        }
+        HostBridge.deliver("OnBindWeChat", "{\"code\":200,\"msg\":\"\",\"data\":{\"userInfo\":{\"userId\":\"\"}}}");
+        GameRunner.step(2);
+        check(GameRunner.userId().isEmpty() && GameRunner.isScreenOpen("LoginUI"),
+              "an answer without a user id logs nobody in: '" + GameRunner.userId() + "'");
         GameRunner.shutdown();
         host.answers.shutdown();
     }
 
     static void threads(String resources, Path dataDir) throws Exception {
-        TestHost host = bootToHome(resources, dataDir);
+        TestHost host = bootToHome(resources, dataDir, true);
         // A banner answer arriving while no banner is wanted makes the game
         // hide it again: one "hideAdBanner" call per delivered message.
         final int threads = 4;
