@@ -30,6 +30,8 @@ struct Options {
     std::vector<std::string> merge;
     // The two output folders --compare puts side by side (before, after).
     std::vector<std::string> compare;
+    // With --check-tables: also a month of a built-in player on the tables.
+    bool deep = false;
 };
 
 struct ParseResult {

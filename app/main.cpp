@@ -36,6 +36,7 @@
 #include "SdlLog.h"
 #include "SdlResourceReader.h"
 #include "SimCompare.h"
+#include "SimDeepCheck.h"
 #include "SimRun.h"
 #include "UserManager.h"
 #include "startup/RoutineExecuter.h"
@@ -193,6 +194,10 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    if (!options.checkTables.empty() && options.deep) {
+        Engine::Resources::SetRoot(options.resourcesDir.empty() ? CATMERGE_RESOURCES_DIR : options.resourcesDir);
+        return Velkgame::Sim::RunDeepTableCheck(options.checkTables, std::cout);
+    }
     if (!options.checkTables.empty()) return Velkgame::Tables::RunTableCheck(options.checkTables, std::cout);
     if (!options.simulate.empty()) {
         Engine::Resources::SetRoot(options.resourcesDir.empty() ? CATMERGE_RESOURCES_DIR : options.resourcesDir);
