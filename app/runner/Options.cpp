@@ -46,6 +46,8 @@ std::string Usage()
            "  --host-messages FILE  deliver host messages: one a line, FRAME MethodName JSON-text\n"
            "  --open NAME         open the screen NAME (HomeUI, SettingUI, ...) once the home screen is up\n"
            "  --check-tables DIR  check the balancing tables in DIR and exit (0: clean, 1: findings)\n"
+           "  --deep              with --check-tables: warn for cat levels and bonus tracks a built-in\n"
+           "                      active player does not reach in 30 days (a quick simulation)\n"
            "  --simulate FILE     run the economy simulation FILE describes (JSON) and exit;\n"
            "                      needs --out\n"
            "  --out DIR           the folder the simulation writes its CSV, summary and plots to\n"
@@ -81,6 +83,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
             o.help = true;
         } else if (arg == "--version") {
             o.version = true;
+        } else if (arg == "--deep") {
+            o.deep = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--verbose") {
@@ -147,6 +151,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
     }
     if (result.error.empty() && !o.simulate.empty() && o.outDir.empty()) result.error = "--simulate needs --out DIR";
     if (result.error.empty() && !o.merge.empty() && o.outDir.empty()) result.error = "--merge needs --out DIR";
+    if (result.error.empty() && o.deep && o.checkTables.empty()) result.error = "--deep needs --check-tables DIR";
     if (result.error.empty() && !o.compare.empty() && o.outDir.empty()) result.error = "--compare needs --out DIR";
     if (result.error.empty() && !o.shard.empty() && o.simulate.empty()) result.error = "--shard needs --simulate FILE";
     if (result.error.empty() && !o.merge.empty() && !o.simulate.empty()) {

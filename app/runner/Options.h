@@ -40,6 +40,8 @@ struct Options {
     // The two output folders --compare puts side by side (before, after).
     std::vector<std::string> compare;
     bool version = false;
+    // With --check-tables: also a month of a built-in player on the tables.
+    bool deep = false;
 };
 
 struct ParseResult {

@@ -38,6 +38,7 @@
 #include "SdlLog.h"
 #include "SdlResourceReader.h"
 #include "SimCompare.h"
+#include "SimDeepCheck.h"
 #include "SimRun.h"
 #include "UserManager.h"
 #include "startup/RoutineExecuter.h"
@@ -255,6 +256,10 @@ int App::Run(const std::vector<std::string>& args, const Platform& platform)
     }
     const std::string resources = options.resourcesDir.empty() ? platform.resources : options.resourcesDir;
 
+    if (!options.checkTables.empty() && options.deep) {
+        Engine::Resources::SetRoot(resources);
+        return Velkgame::Sim::RunDeepTableCheck(options.checkTables, std::cout);
+    }
     if (!options.checkTables.empty()) return Velkgame::Tables::RunTableCheck(options.checkTables, std::cout);
     if (!options.simulate.empty()) {
         Engine::Resources::SetRoot(resources);

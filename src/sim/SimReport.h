@@ -1,9 +1,11 @@
 // What a simulation writes for the designer: per profile a CSV with one
 // row per simulated hour (the median player, and the 10th and 90th
 // percentiles when there are several players), the SVG plots of the main
-// curves, and one summary.md over all profiles: time to each cat and
-// cattery level, the day each bonus track was finished, videos, yuan earned
-// and yuan withdrawn per day for days 1, 7 and 30.
+// curves, and one summary.md over all profiles: hours from the first start
+// to each cattery and cat level, the day each bonus track was finished,
+// videos, yuan earned and yuan withdrawn for days 1, 7 and 30, and how much
+// of the play time is waiting. Figures are rounded to what they mean; one
+// player gets one column.
 #pragma once
 
 #include <filesystem>

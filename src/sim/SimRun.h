@@ -1,8 +1,8 @@
-// A whole simulation: every player of the configuration played (spread
-// over worker processes, one per core, when there are several players:
-// the game's managers are process-wide, so players cannot share one), the
-// results gathered by profile, and the output written: a CSV per profile,
-// the summary and the plots.
+// A whole simulation, or one shard of it: the players played (spread over
+// worker processes, one per core the process may run on, when there are
+// several: the game's managers are process-wide, so players cannot share
+// one), the results gathered by profile, and the output written: a CSV per
+// profile, the summary and the plots, or the shard's files for --merge.
 #pragma once
 
 #include <filesystem>

@@ -111,7 +111,7 @@ void WriteShard(const std::filesystem::path& dir, const SimConfig& config, const
 
 std::pair<SimConfig, IndexedResults> ReadShards(const std::vector<std::filesystem::path>& dirs)
 {
-    if (dirs.empty()) throw SimInputError("--merge needs the folders of the shards");
+    if (dirs.empty()) throw SimInputError("no shard folders given");
     std::vector<ReadShard> shards;
     for (const auto& dir : dirs) shards.push_back(ReadOne(dir));
     const ReadShard& first = shards.front();
@@ -144,7 +144,7 @@ std::pair<SimConfig, IndexedResults> ReadShards(const std::vector<std::filesyste
         if (seen.count(k) == 0) missing += (missing.empty() ? "" : ", ") + std::to_string(k);
     }
     if (!missing.empty()) {
-        throw SimInputError("--merge: shard(s) " + missing + " of " + std::to_string(first.shard.count) + " missing");
+        throw SimInputError("shard(s) " + missing + " of " + std::to_string(first.shard.count) + " missing");
     }
 
     const std::string settings = first.run["identity"]["settings"].get<std::string>();
@@ -161,7 +161,7 @@ std::pair<SimConfig, IndexedResults> ReadShards(const std::vector<std::filesyste
     }
     std::sort(players.begin(), players.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     if (static_cast<int>(players.size()) != config.players) {
-        throw SimInputError("--merge: the shards hold " + std::to_string(players.size()) + " players of " +
+        throw SimInputError("the shards hold " + std::to_string(players.size()) + " players of " +
                             std::to_string(config.players));
     }
     return {std::move(config), std::move(players)};

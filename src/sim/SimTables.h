@@ -18,6 +18,8 @@ public:
     // Replaces every table of the table store with these.
     void Install() const;
 
+    const Tables::TableCheck::TableSet& Set() const { return _set; }
+
 private:
     Tables::TableCheck::TableSet _set;
 };

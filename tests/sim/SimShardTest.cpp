@@ -87,15 +87,21 @@ TEST_F(SimShardTest, ShardsOfDifferentRunsOrAnIncompleteSetAreRefusedAndNothingI
     ASSERT_EQ(Simulate(file, "d2", "2/3"), 0);
     std::ofstream(tables / "TableHelp.json", std::ios::app) << "\n";
     ASSERT_EQ(Simulate(file, "c2", "2/2"), 0);
+    // A shard of another build of the game.
+    std::filesystem::copy(_dir / "c2", _dir / "v2");
+    nlohmann::json run = nlohmann::json::parse(std::ifstream(_dir / "v2" / "run.json"));
+    run["identity"]["version"] = "0.0.1";
+    std::ofstream(_dir / "v2" / "run.json") << run.dump();
     std::filesystem::create_directories(_dir / "empty");
     struct Case {
         std::vector<std::string> shards;
         const char* message;
     };
     const std::vector<Case> cases{
-        {{"a1"}, "shard(s) 2 of 2 missing"},       {{"a1", "a1"}, "are both shard 1/2"},
-        {{"a1", "b2"}, "another simulation file"}, {{"a1", "c2"}, "other tables"},
-        {{"a1", "d2"}, "is a shard of 3"},         {{"a1", "empty"}, "holds no shard"},
+        {{"a1"}, "shard(s) 2 of 2 missing"},           {{"a1", "a1"}, "are both shard 1/2"},
+        {{"a1", "b2"}, "another simulation file"},     {{"a1", "c2"}, "other tables"},
+        {{"v2", "c2"}, "another version of the game"}, {{"a1", "d2"}, "is a shard of 3"},
+        {{"a1", "empty"}, "holds no shard"},
     };
     for (const Case& c : cases) {
         _err.str("");

@@ -1,5 +1,6 @@
 #include "storage/StorageManager.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <system_error>
@@ -61,6 +62,9 @@ StorageState& State()
 struct MemoryState {
     bool on = false;
     std::map<Path, std::string> records;
+    // Records saved but not yet made text: a simulated month saves far more
+    // often than it loads, so a record becomes text only when it is read.
+    std::map<Path, std::function<std::string()>> unwritten;
 };
 
 MemoryState& Memory()
@@ -193,11 +197,27 @@ void LogUnwritablePath(const Path& path, const std::string& reason)
             "SaveInLocalFile; cannot write " + Shown(path) + ": " + reason + "; the record stays in memory only");
 }
 
+// The memory store's record at `path` as text, when it is still unwritten.
+void Settle(MemoryState& memory, const Path& path)
+{
+    const auto it = memory.unwritten.find(path);
+    if (it == memory.unwritten.end()) return;
+    try {
+        memory.records[path] = it->second();
+    } catch (const nlohmann::json::exception& e) {
+        LogUnwritablePath(path, e.what());
+    }
+    memory.unwritten.erase(it);
+}
+
 // False when any record of the batch was not written.
 bool CommitBatch(std::map<Path, std::string>&& pending)
 {
     if (Memory().on) {
-        for (auto& [path, text] : pending) Memory().records[path] = std::move(text);
+        for (auto& [path, text] : pending) {
+            Memory().unwritten.erase(path);
+            Memory().records[path] = std::move(text);
+        }
         return true;
     }
     std::map<Path, std::map<std::string, std::string>> byDir;
@@ -250,6 +270,7 @@ void StorageManager::UseMemoryStore(bool on)
 {
     Memory().on = on;
     Memory().records.clear();
+    Memory().unwritten.clear();
 }
 
 StorageManager::WriteBatch::WriteBatch() { ++State().depth; }
@@ -294,6 +315,7 @@ bool StorageManager::SaveInLocalFile(std::string_view userId, std::string_view k
         return true;
     }
     if (Memory().on) {
+        Memory().unwritten.erase(path);
         Memory().records[path] = std::string(val);
         return true;
     }
@@ -301,6 +323,18 @@ bool StorageManager::SaveInLocalFile(std::string_view userId, std::string_view k
         LogUnwritable(userId, key, error.message());
         return false;
     }
+    return true;
+}
+
+bool StorageManager::KeepsRecordsInMemory() { return Memory().on; }
+
+bool StorageManager::SaveInMemory(std::string_view userId, std::string_view key, std::function<std::string()> text)
+{
+    // Batched saves commit together; they keep the path that makes text.
+    if (userId.empty() || !Memory().on || State().depth > 0) return false;
+    const Path path = RecordPath(userId, key);
+    Memory().records.erase(path);
+    Memory().unwritten[path] = std::move(text);
     return true;
 }
 
@@ -316,6 +350,7 @@ std::optional<std::string> StorageManager::LoadFromLocalFile(std::string_view us
         if (auto it = pending.find(path); it != pending.end()) return it->second;
     }
     if (Memory().on) {
+        Settle(Memory(), path);
         const auto it = Memory().records.find(path);
         if (it == Memory().records.end()) return std::nullopt;
         return it->second;
@@ -353,6 +388,7 @@ void StorageManager::SetAside(std::string_view userId, std::string_view key, std
     // The reason quotes the text it failed on; a long one would flood the log.
     const std::string why(reason.substr(0, 200));
     if (MemoryState& memory = Memory(); memory.on) {
+        Settle(memory, path);
         memory.records[aside] = std::move(memory.records[path]);
         memory.records.erase(path);
         ZLog::E(TAG, "LoadFromLocalFile; unreadable record " + Shown(path) + " (" + why +
@@ -383,6 +419,7 @@ void StorageManager::ClearUserLocalStorage(std::string_view userId, std::string_
     State().pending.erase(path);
     if (Memory().on) {
         Memory().records.erase(path);
+        Memory().unwritten.erase(path);
         return;
     }
     if (!MayWrite(path)) return;
@@ -398,6 +435,7 @@ void StorageManager::ClearAllUserLocalStorage(std::string_view userId)
     std::erase_if(State().pending, inDir);
     if (Memory().on) {
         std::erase_if(Memory().records, inDir);
+        std::erase_if(Memory().unwritten, inDir);
         return;
     }
     if (!PrepareDirectory(dir)) {

@@ -18,9 +18,11 @@
 #include <concepts>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -80,6 +82,11 @@ public:
         requires(!std::convertible_to<const T&, std::string_view>)
     static bool SaveInLocalFile(std::string_view userId, std::string_view key, const T& data)
     {
+        if constexpr (std::is_copy_constructible_v<T>) {
+            if (KeepsRecordsInMemory() && SaveInMemory(userId, key, [data] { return nlohmann::json(data).dump(); })) {
+                return true;
+            }
+        }
         std::string text;
         try {
             text = nlohmann::json(data).dump();
@@ -89,6 +96,10 @@ public:
         }
         return SaveInLocalFile(userId, key, std::string_view(text));
     }
+    // The memory store keeps a copy of a record and makes its text when it
+    // is read; false when the save must take the usual path.
+    static bool KeepsRecordsInMemory();
+    static bool SaveInMemory(std::string_view userId, std::string_view key, std::function<std::string()> text);
     // Replaces the record's whole text; false (and logged) when it failed.
     static bool SaveInLocalFile(std::string_view userId, std::string_view key, std::string_view val);
 

@@ -49,9 +49,13 @@ std::vector<Records::TableIssue> TableValidator::Validate(const std::filesystem:
     return Check(dir).findings;
 }
 
-int RunTableCheck(const std::filesystem::path& dir, std::ostream& out)
+int RunTableCheck(const std::filesystem::path& dir, std::ostream& out,
+                  const std::vector<Records::TableIssue>& moreWarnings)
 {
-    const TableCheckResult result = TableValidator::Check(dir);
+    TableCheckResult result = TableValidator::Check(dir);
+    std::vector<Records::TableIssue> more = moreWarnings;
+    TableCheck::AddLines(dir, more);
+    result.warnings.insert(result.warnings.end(), more.begin(), more.end());
     for (const Records::TableIssue& issue : result.findings) out << issue.ToString() << '\n';
     for (const Records::TableIssue& issue : result.warnings) out << "warning: " << issue.ToString() << '\n';
     if (!result.findings.empty()) return 1;

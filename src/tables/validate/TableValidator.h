@@ -32,6 +32,8 @@ public:
 // then each warning ("warning: ..."), then "tables OK: N files, M rows" when
 // nothing is broken; answers the exit code, 0 when the tables are clean
 // (warnings or not) and 1 otherwise.
-int RunTableCheck(const std::filesystem::path& dir, std::ostream& out);
+// `moreWarnings` come from checks above this layer (the simulator's deep check).
+int RunTableCheck(const std::filesystem::path& dir, std::ostream& out,
+                  const std::vector<Records::TableIssue>& moreWarnings = {});
 
 }  // namespace Velkgame::Tables

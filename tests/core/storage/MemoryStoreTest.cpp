@@ -1,0 +1,65 @@
+// The memory store the simulator plays on: a record saved is read back as it
+// was when saved (the store keeps a copy and makes its text on reading), a
+// text save or a clear replaces it, and nothing touches the disk.
+#include <gtest/gtest.h>
+
+#include "harness/StorageFixture.h"
+#include "storage/StorageManager.h"
+
+using namespace Velkgame::Core;
+using StorageTest::SampleStoData;
+
+namespace {
+
+class MemoryStoreTest : public StorageTest::StorageFixture {
+protected:
+    void SetUp() override
+    {
+        StorageTest::StorageFixture::SetUp();
+        StorageManager::UseMemoryStore(true);
+    }
+    void TearDown() override
+    {
+        StorageManager::UseMemoryStore(false);
+        StorageTest::StorageFixture::TearDown();
+    }
+};
+
+TEST_F(MemoryStoreTest, ARecordReadsAsItWasSavedUntilReplacedOrCleared)
+{
+    SampleStoData data;
+    data.Count = 3;
+    data.Counters[7] = 2;
+    ASSERT_TRUE(StorageManager::SaveInLocalFile("user1", "Sample", data));
+    data.Count = 99;  // after the save: not the record's
+    EXPECT_EQ(StorageManager::LoadFromLocalFile<SampleStoData>("user1", "Sample")->Count, 3);
+    const std::optional<std::string> text = StorageManager::LoadFromLocalFile("user1", "Sample");
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("\"Count\":3"), std::string::npos) << *text;
+
+    // A later typed save wins over the text made from the earlier one.
+    ASSERT_TRUE(StorageManager::SaveInLocalFile("user1", "Sample", data));
+    EXPECT_EQ(StorageManager::LoadFromLocalFile<SampleStoData>("user1", "Sample")->Count, 99);
+    // A text save replaces a typed one not yet read.
+    ASSERT_TRUE(StorageManager::SaveInLocalFile("user1", "Sample", data));
+    ASSERT_TRUE(StorageManager::SaveInLocalFile("user1", "Sample", std::string_view("{\"Count\":5}")));
+    EXPECT_EQ(StorageManager::LoadFromLocalFile<SampleStoData>("user1", "Sample")->Count, 5);
+    // A batched save commits its text over a typed one.
+    ASSERT_TRUE(StorageManager::SaveInLocalFile("user1", "Sample", data));
+    {
+        StorageManager::WriteBatch batch;
+        data.Count = 11;
+        ASSERT_TRUE(StorageManager::SaveInLocalFile("user1", "Sample", data));
+    }
+    EXPECT_EQ(StorageManager::LoadFromLocalFile<SampleStoData>("user1", "Sample")->Count, 11);
+
+    ASSERT_TRUE(StorageManager::SaveInLocalFile("user1", "Sample", data));
+    StorageManager::ClearUserLocalStorage("user1", "Sample");
+    EXPECT_FALSE(StorageManager::LoadFromLocalFile("user1", "Sample"));
+    ASSERT_TRUE(StorageManager::SaveInLocalFile("user1", "Other", data));
+    StorageManager::ClearAllUserLocalStorage("user1");
+    EXPECT_FALSE(StorageManager::LoadFromLocalFile("user1", "Other"));
+    EXPECT_FALSE(std::filesystem::exists(SaveDir()));
+}
+
+}  // namespace
