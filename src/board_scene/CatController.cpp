@@ -1,5 +1,7 @@
 #include "CatController.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -58,7 +60,31 @@ CatContainer* CatController::Container() const { return gameObject()->GetCompone
 Engine::Vec2 CatController::GenRandomSafePosition()
 {
     CatContainer* container = Container();
-    return container ? container->GenRandomPosition() : gameObject()->Position();
+    if (!container) return gameObject()->Position();
+    // Cats bought in a row would land on each other: the first of a few
+    // random places of the play area that touches no cat is taken, else the
+    // one farthest from its nearest cat. Places stay spread over the whole
+    // area (the farthest place alone would pile new cats along its edges).
+    Engine::Vec2 best = container->GenRandomPosition();
+    float bestRoom = RoomAt(best);
+    for (int i = 1; i < PlaceCandidates && bestRoom < ClearRoom; ++i) {
+        const Engine::Vec2 place = container->GenRandomPosition();
+        const float room = RoomAt(place);
+        if (room > bestRoom) {
+            best = place;
+            bestRoom = room;
+        }
+    }
+    return best;
+}
+
+float CatController::RoomAt(Engine::Vec2 place) const
+{
+    float room = std::numeric_limits<float>::max();
+    for (const auto& [index, unit] : _catDict) {
+        if (unit) room = std::min(room, Engine::Vec2::Distance(place, unit->gameObject()->Position()));
+    }
+    return room;
 }
 
 void CatController::Awake()
