@@ -14,6 +14,8 @@
 #include "GameObject.h"
 #include "SceneInstance.h"
 #include "UnitCat.h"
+#include "UnitLuckyCat.h"
+#include "feel/PlayFeel.h"
 #include "log/ZLog.h"
 #include "seam/Seam.h"
 #include "tween/Tweens.h"
@@ -31,6 +33,29 @@ void CatController::BuyWaitingCat()
 void CatController::ShowNewCat(Cat::CatSlot slot)
 {
     if (CatController* c = Instance()) c->AddCatInstantly(slot.CatIndex, slot.CatId, c->GenRandomSafePosition());
+}
+
+void CatController::ShowGiftedCat(Cat::CatSlot slot)
+{
+    CatController* c = Instance();
+    if (!c) return;
+    const Engine::Vec2 to = c->GenRandomSafePosition();
+    UnitLuckyCat* lucky = UnitLuckyCat::Instance();
+    if (!lucky || Core::PlayFeel::IsReducedMotion()) {
+        c->AddCatInstantly(slot.CatIndex, slot.CatId, to);
+        return;
+    }
+    c->AddCatInstantly(slot.CatIndex, slot.CatId, lucky->gameObject()->Position());
+    UnitCat* unit = c->UnitAt(slot.CatIndex);
+    if (!unit) return;
+    // Neither walking nor dragged while it flies; the flight ends with the
+    // unit (its owner), so a released unit is never moved.
+    unit->CanMove = false;
+    unit->CanDrag = false;
+    Engine::Tweens::Move(unit->gameObject(), to, GiftFlightSeconds).SetEase(Engine::Ease::OutQuad).OnComplete([unit] {
+        unit->CanMove = true;
+        unit->CanDrag = true;
+    });
 }
 
 void CatController::ForgetCat(int catIndex)

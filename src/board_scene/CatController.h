@@ -44,6 +44,10 @@ public:
     static void BuyWaitingCat();
     // A cat the board model already holds, shown at a random place.
     static void ShowNewCat(Cat::CatSlot slot);
+    // The lucky cat's gift: the cat appears at the lucky cat and flies to
+    // its place on the board (lands there at once with reduced motion).
+    static void ShowGiftedCat(Cat::CatSlot slot);
+    static constexpr float GiftFlightSeconds = 0.6f;
     static void SellCatByIndex(int catIndex, double rate);
     // The unit of a slot the board model has already let go.
     static void ForgetCat(int catIndex);

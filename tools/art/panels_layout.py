@@ -132,7 +132,8 @@ def wild_cat():
 def lucky_cat():
     return popup("LuckyCatUI", (600, 720), "招财猫", [
         pic("glow", CAT + "rays", (0, 250), (340, 340), preserveAspect=True),
-        pic("picture", CAT + "lucky_cat", (0, 260), (240, 260), preserveAspect=True),
+        # The very picture of the lucky cat that walks on the board.
+        pic("picture", "Board/lucky_cat", (0, 260), (240, 260), preserveAspect=True),
         label("desc", "看视频随机获得\n小鱼干、红包或一只免费的猫咪", (0, 460), (528, 96), "body"),
         btn("videoBtn", "看视频领取", 1, (0, -84), video=True),
     ])
