@@ -5,6 +5,7 @@
 
 #include "GameObject.h"
 #include "Random.h"
+#include "feel/PlayFeel.h"
 #include "log/ZLog.h"
 #include "tween/Tweens.h"
 #include "ui/UIManager.h"
@@ -89,6 +90,11 @@ int BezierRainUI::FlyingCoinCount() const { return _pool ? _pool->CountActive() 
 
 Engine::Routine BezierRainUI::RainRoutine(Rain rain)
 {
+    // Reduced motion: nothing flies, the rain has landed at once.
+    if (Core::PlayFeel::IsReducedMotion()) {
+        rain.onComplete();
+        co_return;
+    }
     for (int i = 0; i < rain.num; ++i) Launch(rain);
     co_await Engine::WaitSeconds(CallbackDelay);
     rain.onComplete();
