@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ClientDataManager.h"
+#include "FishBar.h"
 #include "Screenshot.h"
 #include "cat/SellCatUI.h"
 #include "common/SimpleTipsUI.h"
@@ -18,6 +19,8 @@
 #include "harness/HomeHelpers.h"
 #include "red/RedPointGetUI.h"
 #include "ui/UIConfigs.h"
+#include "widgets/RectTransform.h"
+#include "widgets/Text.h"
 
 namespace {
 
@@ -123,6 +126,28 @@ TEST_F(FirstMinuteShotsTest, AFullBoardAfterTenMinutesAndACatDraggedToEachColumn
             if (code != UINameCode::HomeUI && config.UiLayer >= 2 && config.UiLayer <= 8) UIManager::DestroyUI(code);
         }
         game.Step(2);
+    }
+    ExpectNoErrors();
+}
+
+TEST_F(FirstMinuteShotsTest, AFishGainRisesInTheLaneBesideTheTopButtons)
+{
+    Boot();
+    Velkgame::Board::FishBar* bar = Velkgame::Board::FishBar::Instance();
+    ASSERT_NE(bar, nullptr);
+    bar->PlayFloatLabel(28800);
+    Harness::StepSeconds(game, 1.0);
+    Shoot("fish_gain");
+    // The lane: clear of every button of the home screen's top rows.
+    const Engine::Rect label = bar->FloatLabel()->gameObject()->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+    for (const char* button :
+         {"HomeUI/settingsBtn", "HomeUI/specialGalleryBtn", "HomeUI/helpBtn", "HomeUI/levelSlot", "HomeUI/moneyBar"}) {
+        Engine::GameObject* node = game.FindNode(button);
+        ASSERT_NE(node, nullptr) << button;
+        const Engine::Rect r = node->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+        const bool apart =
+            label.x + label.w <= r.x || r.x + r.w <= label.x || label.y + label.h <= r.y || r.y + r.h <= label.y;
+        EXPECT_TRUE(apart) << button;
     }
     ExpectNoErrors();
 }
