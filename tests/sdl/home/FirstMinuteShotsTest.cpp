@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ClientDataManager.h"
 #include "FishBar.h"
@@ -19,6 +20,7 @@
 #include "harness/HomeHelpers.h"
 #include "red/RedPointGetUI.h"
 #include "ui/UIConfigs.h"
+#include "widgets/Button.h"
 #include "widgets/RectTransform.h"
 #include "widgets/Text.h"
 
@@ -149,6 +151,37 @@ TEST_F(FirstMinuteShotsTest, AFishGainRisesInTheLaneBesideTheTopButtons)
             label.x + label.w <= r.x || r.x + r.w <= label.x || label.y + label.h <= r.y || r.y + r.h <= label.y;
         EXPECT_TRUE(apart) << button;
     }
+    ExpectNoErrors();
+}
+
+TEST_F(FirstMinuteShotsTest, ATipOverARewardPopupLeavesItsButtonsUncovered)
+{
+    Boot();
+    RedPointGetUI::Open(88);
+    game.Step(3);
+    SimpleTipsUI::TipMessage("获取激励视频奖励");
+    game.Step(15);
+    Shoot("tip_over_countdown");
+    const Engine::UI::Text* tip = game.FindText("获取激励视频奖励");
+    ASSERT_NE(tip, nullptr);
+    const Engine::Rect pill = tip->gameObject()->Parent()->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+    std::vector<Engine::GameObject*> pending{game.FindNode("RedPointGetUI")};
+    int buttons = 0;
+    while (!pending.empty()) {
+        Engine::GameObject* node = pending.back();
+        pending.pop_back();
+        if (!node->ActiveSelf()) continue;
+        if (node->GetComponent<Engine::UI::Button>() || node->Name().ends_with("Btn")) {
+            const Engine::Rect r = node->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+            if (r.h >= 300) continue;  // the backdrop
+            ++buttons;
+            const bool apart =
+                pill.y + pill.h <= r.y || r.y + r.h <= pill.y || pill.x + pill.w <= r.x || r.x + r.w <= pill.x;
+            EXPECT_TRUE(apart) << node->Name();
+        }
+        for (const auto& child : node->Children()) pending.push_back(child.get());
+    }
+    EXPECT_GT(buttons, 0);
     ExpectNoErrors();
 }
 
