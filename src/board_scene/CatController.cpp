@@ -1,5 +1,7 @@
 #include "CatController.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -12,6 +14,8 @@
 #include "GameObject.h"
 #include "SceneInstance.h"
 #include "UnitCat.h"
+#include "UnitLuckyCat.h"
+#include "feel/PlayFeel.h"
 #include "log/ZLog.h"
 #include "seam/Seam.h"
 #include "tween/Tweens.h"
@@ -29,6 +33,29 @@ void CatController::BuyWaitingCat()
 void CatController::ShowNewCat(Cat::CatSlot slot)
 {
     if (CatController* c = Instance()) c->AddCatInstantly(slot.CatIndex, slot.CatId, c->GenRandomSafePosition());
+}
+
+void CatController::ShowGiftedCat(Cat::CatSlot slot)
+{
+    CatController* c = Instance();
+    if (!c) return;
+    const Engine::Vec2 to = c->GenRandomSafePosition();
+    UnitLuckyCat* lucky = UnitLuckyCat::Instance();
+    if (!lucky || Core::PlayFeel::IsReducedMotion()) {
+        c->AddCatInstantly(slot.CatIndex, slot.CatId, to);
+        return;
+    }
+    c->AddCatInstantly(slot.CatIndex, slot.CatId, lucky->gameObject()->Position());
+    UnitCat* unit = c->UnitAt(slot.CatIndex);
+    if (!unit) return;
+    // Neither walking nor dragged while it flies; the flight ends with the
+    // unit (its owner), so a released unit is never moved.
+    unit->CanMove = false;
+    unit->CanDrag = false;
+    Engine::Tweens::Move(unit->gameObject(), to, GiftFlightSeconds).SetEase(Engine::Ease::OutQuad).OnComplete([unit] {
+        unit->CanMove = true;
+        unit->CanDrag = true;
+    });
 }
 
 void CatController::ForgetCat(int catIndex)
@@ -58,7 +85,31 @@ CatContainer* CatController::Container() const { return gameObject()->GetCompone
 Engine::Vec2 CatController::GenRandomSafePosition()
 {
     CatContainer* container = Container();
-    return container ? container->GenRandomPosition() : gameObject()->Position();
+    if (!container) return gameObject()->Position();
+    // Cats bought in a row would land on each other: the first of a few
+    // random places of the play area that touches no cat is taken, else the
+    // one farthest from its nearest cat. Places stay spread over the whole
+    // area (the farthest place alone would pile new cats along its edges).
+    Engine::Vec2 best = container->GenRandomPosition();
+    float bestRoom = RoomAt(best);
+    for (int i = 1; i < PlaceCandidates && bestRoom < ClearRoom; ++i) {
+        const Engine::Vec2 place = container->GenRandomPosition();
+        const float room = RoomAt(place);
+        if (room > bestRoom) {
+            best = place;
+            bestRoom = room;
+        }
+    }
+    return best;
+}
+
+float CatController::RoomAt(Engine::Vec2 place) const
+{
+    float room = std::numeric_limits<float>::max();
+    for (const auto& [index, unit] : _catDict) {
+        if (unit) room = std::min(room, Engine::Vec2::Distance(place, unit->gameObject()->Position()));
+    }
+    return room;
 }
 
 void CatController::Awake()

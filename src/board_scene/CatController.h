@@ -44,6 +44,10 @@ public:
     static void BuyWaitingCat();
     // A cat the board model already holds, shown at a random place.
     static void ShowNewCat(Cat::CatSlot slot);
+    // The lucky cat's gift: the cat appears at the lucky cat and flies to
+    // its place on the board (lands there at once with reduced motion).
+    static void ShowGiftedCat(Cat::CatSlot slot);
+    static constexpr float GiftFlightSeconds = 0.6f;
     static void SellCatByIndex(int catIndex, double rate);
     // The unit of a slot the board model has already let go.
     static void ForgetCat(int catIndex);
@@ -65,7 +69,13 @@ public:
     void RemoveCat(int catIndex);
     void SellCat(UnitCat* unit, double rate);
     void SellCat(int catIndex, double rate);
+    // A place for a new cat: the first of up to PlaceCandidates random
+    // places of the play area with ClearRoom to its nearest cat, else the
+    // one whose nearest cat is farthest.
     Engine::Vec2 GenRandomSafePosition();
+    static constexpr int PlaceCandidates = 12;
+    // Two cats this far apart (world units) do not overlap: a cat is 0.9 by 1.1.
+    static constexpr float ClearRoom = 1.2f;
     void CheckWildCat();
 
 protected:
@@ -83,6 +93,8 @@ private:
     void TryMergeCatsAutomatically();
     void FinishMerge(UnitCat* cat1, UnitCat* cat2, int mergedId);
 
+    // The distance from `place` to the nearest cat on the board.
+    float RoomAt(Engine::Vec2 place) const;
     std::map<int, UnitCat*> _catDict;
     std::unique_ptr<Core::ObjectPool<UnitCat*>> _pool;
     float _timerAuto = 0;

@@ -99,10 +99,11 @@ def podium_place(name, place, x, block_height):
         label("nameTxt", "", at(top - 48, (196, 36)), "small", fontSize=24, align="center", wrap=False,
               color="@brown", bold=True),
         pic("block", BONUS + f"podium_{place}", at(top, (196, block_height))),
-        pic("medal", BONUS + f"medal_{place}", at(top + 10, (72, 72))),
-        label("rankTxt", "", at(top + 28, (60, 40)), "title", fontSize=30, color="@white", outline="@brown",
+        pic("medal", BONUS + f"medal_{place}", at(top + 6, (66, 66))),
+        label("rankTxt", "", at(top + 20, (60, 40)), "title", fontSize=30, color="@white", outline="@brown",
               outlineWidth=2),
-        label("valueTxt", "", at(top + 92, (180, 40)), "title", fontSize=30, wrap=False, color="@brown"),
+        # Clear of the lowest block's lip: the same height on every block.
+        label("valueTxt", "", at(top + 74, (180, 40)), "title", fontSize=30, wrap=False, color="@brown"),
     ])
 
 

@@ -169,9 +169,12 @@ def fish_bar():
              [text("", "title", fontSize=34, align="left", wrap=False, fit="{fish}")]),
         node("speedTMP", rect(anchor=(0, 0), pivot=(0, 0), pos=(92, 56), size=(196, 36)),
              [text("", "small", fontSize=22, wrap=False, fit="{fish}/秒")]),
-        node("floatAnchor", rect(anchor=(0.5, 1), pos=(0, 96), size=(280, 10)), children=[
-            node("floatTMP", rect(anchor=(0.5, 0.5), pos=(0, -20), size=(280, 44)),
-                 [text("", "title", fontSize=32, color="@orangeDeep", wrap=False, fit="+{fish}")])]),
+        # The gain rises in the free lane between the help button and the
+        # cat level, clear of every button of the top rows.
+        node("floatAnchor", rect(anchor=(0.5, 1), pos=(205, 96), size=(150, 10)), children=[
+            node("floatTMP", rect(anchor=(0.5, 0.5), pos=(0, -20), size=(150, 44)),
+                 [text("", "title", fontSize=32, color="@orangeDeep", outline="@white", outlineWidth=3, wrap=False,
+                       fit="+{fish}")])]),
     ])
 
 

@@ -54,24 +54,6 @@ def double_output():
     return round_button(MINT, MINT_DEEP, sign)
 
 
-def lucky_cat():
-    """A gold beckoning cat with a raised paw and a red bib."""
-    return svg(260, 280, f'''<ellipse cx="130" cy="262" rx="90" ry="12" fill="{BROWN}" opacity="0.15"/>
-<path d="M52 250 Q40 150 130 140 Q220 150 208 250 Z" fill="{GOLD}" stroke="{GOLD_DEEP}" stroke-width="5"/>
-<path d="M190 150 Q214 96 196 70" fill="none" stroke="{GOLD_DEEP}" stroke-width="30" stroke-linecap="round"/>
-<path d="M190 150 Q214 96 196 70" fill="none" stroke="{GOLD}" stroke-width="22" stroke-linecap="round"/>
-<circle cx="196" cy="64" r="17" fill="{GOLD}" stroke="{GOLD_DEEP}" stroke-width="5"/>
-<path d="M62 88 L70 30 L106 62 Z" fill="{GOLD}" stroke="{GOLD_DEEP}" stroke-width="5" stroke-linejoin="round"/>
-<path d="M198 88 L190 30 L154 62 Z" fill="{GOLD}" stroke="{GOLD_DEEP}" stroke-width="5" stroke-linejoin="round"/>
-<ellipse cx="130" cy="100" rx="74" ry="62" fill="{GOLD}" stroke="{GOLD_DEEP}" stroke-width="5"/>
-<path d="M94 96 q12 -14 24 0 M142 96 q12 -14 24 0" fill="none" stroke="{BROWN}" stroke-width="6" stroke-linecap="round"/>
-<ellipse cx="86" cy="116" rx="11" ry="7" fill="{BLUSH}"/><ellipse cx="174" cy="116" rx="11" ry="7" fill="{BLUSH}"/>
-<path d="M122 116 h16 l-8 8 Z" fill="{PACKET_DEEP}"/>
-<path d="M84 160 Q130 186 176 160 L170 176 Q130 198 90 176 Z" fill="{PACKET}"/>
-<circle cx="130" cy="196" r="16" fill="{GOLD}" stroke="{GOLD_DEEP}" stroke-width="4"/>
-<ellipse cx="130" cy="226" rx="40" ry="26" fill="{CREAM}"/>''')
-
-
 def red_packet_panel():
     """The red-packet panel: a tall packet with a rounded flap and a gold seal."""
     return svg(160, 200, f'''<rect x="0" y="6" width="160" height="194" rx="36" fill="{PACKET_DEEP}"/>
@@ -146,7 +128,6 @@ def main():
     pictures = {
         "automerge_button": automerge(),
         "double_button": double_output(),
-        "lucky_cat": lucky_cat(),
         "rp_panel": red_packet_panel(),
         "rp_seal": seal(),
         "button_gold": gold_button(),

@@ -132,7 +132,8 @@ def wild_cat():
 def lucky_cat():
     return popup("LuckyCatUI", (600, 720), "招财猫", [
         pic("glow", CAT + "rays", (0, 250), (340, 340), preserveAspect=True),
-        pic("picture", CAT + "lucky_cat", (0, 260), (240, 260), preserveAspect=True),
+        # The very picture of the lucky cat that walks on the board.
+        pic("picture", "Board/lucky_cat", (0, 260), (240, 260), preserveAspect=True),
         label("desc", "看视频随机获得\n小鱼干、红包或一只免费的猫咪", (0, 460), (528, 96), "body"),
         btn("videoBtn", "看视频领取", 1, (0, -84), video=True),
     ])
@@ -279,8 +280,9 @@ def special_cell():
         node("conditionTMP", rect((0, 0), (220, 100), (330, 64), pivot=(0, 0.5)),
              [text("", "small", fontSize=22, align="left", lineSpacing=1.2)]),
         pic("packetIcon", PACKET_ICON, (240, 170), (44, 44), anchor=(0, 0)),
+        # "最高" and the amount, clear of the cell's button.
         node("awardTMP", rect((0, 0), (268, 170), (140, 44), pivot=(0, 0.5)),
-             [text("", "body", bold=True, align="left", color="#E8473B")]),
+             [text("", "body", fontSize=26, bold=True, align="left", wrap=False, color="#E8473B", fit="最高{digits:4}")]),
         node("doneMask", None, [image(IMG + "white", color="#FFFDF899", raycast=False)],
              [pic("stamp", CAT + "stamp_done", (-90, 0), (110, 110), anchor=(1, 0.5))], active=False),
         btn("doingBtn", "未解锁", 0, (-100, -52), (160, 76), "button_cream", "@brownSoft", anchor=(1, 1), caption_size=28),

@@ -21,6 +21,8 @@ void BoardBridge::ForgetCat(int catIndex) { Board::CatController::ForgetCat(catI
 
 void BoardBridge::ShowCat(Cat::CatSlot slot) { Board::CatController::ShowNewCat(slot); }
 
+void BoardBridge::ShowGiftedCat(Cat::CatSlot slot) { Board::CatController::ShowGiftedCat(slot); }
+
 void BoardBridge::SendLuckyCatHome()
 {
     if (Board::UnitLuckyCat* luckyCat = Board::UnitLuckyCat::Instance()) luckyCat->Disappear();

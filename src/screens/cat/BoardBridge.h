@@ -25,6 +25,8 @@ public:
     static void ForgetCat(int catIndex);
     // A cat the board model already holds, shown on the board.
     static void ShowCat(Cat::CatSlot slot);
+    // The lucky cat's gift, flying from the lucky cat to its place.
+    static void ShowGiftedCat(Cat::CatSlot slot);
     // The lucky cat back at its start, waiting to walk in again.
     static void SendLuckyCatHome();
     // Ten fish icons from a screen point to the fish bar, then the gain.

@@ -83,7 +83,7 @@ void CatGalleryUI::OnSelectedCatChange(int catId)
                                        Cat::GoldUtils::ConvertNumAbbreviation(td->SellPrice));
     Panels::SetText(_mouseRateTMP, std::to_string(td->MousePercentage) + "%");
     if (const auto award = Tables::AwardUtils::GetAwardTableDataItem(td->UpgradeRewardId)) {
-        Panels::SetText(_unlockAwardTMP, Screens::SpriteTag(Board::FlyingIconType::rp) +
+        Panels::SetText(_unlockAwardTMP, Screens::SpriteTag(Board::FlyingIconType::rp) + Panels::UpToPrefix +
                                              Core::NumberFormat::Custom(award->AwardMax, "0"));
     }
     if (_grid) _grid->UpdateItems(cats.GalleryCatList());
@@ -101,7 +101,7 @@ void CatGalleryUI::RefreshProgressAward()
         if (cats.IsCatUnlock(row->Id)) ++got;
     }
     const auto& award = Tables::AwardUtils::TableItem_gallery_normal_rp();
-    Panels::SetText(_progressAwardTMP, "+" + Panels::PlainNumber(award.AwardMax));
+    Panels::SetText(_progressAwardTMP, Panels::UpToPrefix + Panels::PlainNumber(award.AwardMax));
     Panels::SetText(_progressTMP, std::to_string(got) + "/" + std::to_string(total));
     if (_progressBar) _progressBar->SetValue(total > 0 ? static_cast<float>(got) / static_cast<float>(total) : 0);
     const bool complete = got == total;

@@ -48,7 +48,7 @@ void CatSpecialGalleryScrollViewCell::Show(std::shared_ptr<const Records::CatTab
         Core::ZLog::E(TAG, "awardTd==null; id=" + std::to_string(r.UpgradeRewardId));
         return;
     }
-    Panels::SetText(_awardTMP, Cat::GoldUtils::ConvertNumAbbreviation(award->AwardMax));
+    Panels::SetText(_awardTMP, Panels::UpToPrefix + Cat::GoldUtils::ConvertNumAbbreviation(award->AwardMax));
     Panels::ShowCatBody(_icon, r);
     const bool received = cats.IsSpecialUnlockAwardReceived(r.Id);
     const bool unlocked = cats.IsCatUnlock(r.Id);

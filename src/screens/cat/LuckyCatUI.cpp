@@ -13,11 +13,17 @@
 #include "audio/AudioManager.h"
 #include "cat/BoardBridge.h"
 #include "cat/PanelSupport.h"
+#include "common/SimpleTipsUI.h"
 #include "ui/UIManager.h"
 
 namespace Velkgame::Screens {
 
 void LuckyCatUI::Open() { Core::UIManager::OpenUI(Core::UINameCode::LuckyCatUI); }
+
+std::string LuckyCatUI::GiftTip(const Records::CatTableDataItem& cat)
+{
+    return "招财猫送你一只<b>" + cat.Name + "</b>（Lv" + std::to_string(cat.Lv) + "）";
+}
 
 void LuckyCatUI::OnUIOpen() { Core::AudioManager::PlaySound(Core::AudioSoundCode::lucky_cat_1); }
 
@@ -25,7 +31,13 @@ LuckyCatUI::Outcome LuckyCatUI::GrantReward(Engine::Vec2 from)
 {
     const CatPlay::PanelRewards::LuckyCatReward reward = CatPlay::PanelRewards::GrantLuckyCatReward();
     if (reward.outcome == Outcome::Fish) BoardBridge::FishRain(from, reward.fish);
-    if (reward.freeCat) BoardBridge::ShowCat(*reward.freeCat);
+    if (reward.freeCat) {
+        // The gift is named, not left to the video's generic tip.
+        BoardBridge::ShowGiftedCat(*reward.freeCat);
+        if (const auto td = Cat::CatManager::GetCatTableDataItem(reward.freeCat->CatId)) {
+            SimpleTipsUI::TipMessage(GiftTip(*td));
+        }
+    }
     BoardBridge::SendLuckyCatHome();
     return reward.outcome;
 }

@@ -4,6 +4,9 @@
 // to its start.
 #pragma once
 
+#include <string>
+
+#include "CatTableDataItem.h"
 #include "PanelRewards.h"
 #include "Vector.h"
 #include "ui/UIBase.h"
@@ -18,7 +21,10 @@ public:
     static void Open();
     // Draws and grants one reward, counts the lucky-cat tasks and sends the
     // lucky cat home; a fish reward rains from `from`. Answers the reward.
+    // A free cat flies from the lucky cat to its place and a tip names it.
     static Outcome GrantReward(Engine::Vec2 from);
+    // The tip that names a free cat.
+    static std::string GiftTip(const Records::CatTableDataItem& cat);
 
     void OnButtonClickEvent(int arg) override;
 

@@ -51,6 +51,10 @@ void ShowCatHead(Engine::UI::Image* icon, const Records::CatTableDataItem& row);
 // starts from a panel or a button begins.
 Engine::Vec2 ScreenCentre(const Engine::GameObject* node);
 
+// Before the largest amount of a packet whose amount is drawn when it is
+// opened: the label promises no more than a draw can pay.
+inline constexpr const char* UpToPrefix = "最高";
+
 // A number as C#'s "{0}" writes it for the values these panels show: the
 // shortest text that reads back as the same value.
 std::string PlainNumber(double value);

@@ -46,6 +46,10 @@ public:
     static constexpr float FadeInSeconds = 0.16666667f;
     static constexpr float HoldSeconds = 0.6666667f;
     static constexpr float FadeOutSeconds = 0.6666667f;
+    // The UI root's layers that hold popups, and the gap kept above a button.
+    static constexpr int FirstPopupLayer = 3;
+    static constexpr int LastPopupLayer = 8;
+    static constexpr float ButtonGap = 12;
 
     Core::ObjectPool<SimpleTipsItem*>* Pool = nullptr;
 
@@ -56,6 +60,9 @@ protected:
     void Awake() override;
 
 private:
+    // Moved up above every popup button it would cover (the popups' layers
+    // lie below the tips), so a tip never hides a popup's buttons.
+    void KeepClearOfPopupButtons();
     Engine::Routine Fade();
     Engine::Routine FadeAlpha(float from, float to, float seconds);
 

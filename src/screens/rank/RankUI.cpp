@@ -51,7 +51,7 @@ void RankUI::RegenerateRankItemDatas()
         for (const auto& entry : data.FakeLevelList) add(entry.Rank, entry.Name, std::to_string(entry.Level));
     } else {
         for (const auto& entry : data.FakeMoneyList)
-            add(entry.Rank, entry.Name, Core::NumberFormat::Fixed(entry.Money, 2));
+            add(entry.Rank, entry.Name, Core::NumberFormat::Fixed(entry.Money, 2) + MoneyUnit);
     }
 }
 

@@ -1,12 +1,15 @@
 #include "red/BezierRainUI.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "GameObject.h"
 #include "Random.h"
+#include "feel/PlayFeel.h"
 #include "log/ZLog.h"
 #include "tween/Tweens.h"
+#include "ui/UIConfigs.h"
 #include "ui/UIManager.h"
 #include "widgets/RectTransform.h"
 #include "widgets/Template.h"
@@ -61,11 +64,38 @@ void BezierRainUI::OnUIOpen()
     rain.halfHeight = p.GetExtra<float>("fromHalfHeight");
     rain.to = {p.GetExtra<float>("toPointX"), p.GetExtra<float>("toPointY")};
     rain.onComplete = p.GetExtra<Callback>("callback");
+    // A rain that starts on a full screen flies over it.
+    _fullScreens = OpenFullScreens();
     // An earlier rain still running keeps its own routine and callback.
     gameObject()->StartRoutine(RainRoutine(std::move(rain)));
 }
 
 void BezierRainUI::OnUIDestroy() { _pool.reset(); }
+
+std::set<Core::UINameCode> BezierRainUI::OpenFullScreens() const
+{
+    std::set<Core::UINameCode> open;
+    for (const auto& [code, config] : Core::UIConfigs()) {
+        if (config.UiLayer == FullScreenLayer && Core::UIManager::IsUIOpen(code)) open.insert(code);
+    }
+    return open;
+}
+
+void BezierRainUI::Update()
+{
+    std::set<Core::UINameCode> open = OpenFullScreens();
+    const bool opened =
+        std::any_of(open.begin(), open.end(), [this](Core::UINameCode c) { return !_fullScreens.count(c); });
+    _fullScreens = std::move(open);
+    if (!opened) return;
+    // Landed at once: no coin keeps flying over the screen the player went to.
+    for (int i = 0; i < gameObject()->ChildCount(); ++i) {
+        auto* coin = gameObject()->GetChild(i)->GetComponent<BezierRainCoin>();
+        if (!coin || !coin->gameObject()->ActiveSelf()) continue;
+        coin->grounded = true;
+        coin->gameObject()->localScale = {0, 0};
+    }
+}
 
 FlyingIcon::Pool& BezierRainUI::Pool()
 {
@@ -89,6 +119,11 @@ int BezierRainUI::FlyingCoinCount() const { return _pool ? _pool->CountActive() 
 
 Engine::Routine BezierRainUI::RainRoutine(Rain rain)
 {
+    // Reduced motion: nothing flies, the rain has landed at once.
+    if (Core::PlayFeel::IsReducedMotion()) {
+        rain.onComplete();
+        co_return;
+    }
     for (int i = 0; i < rain.num; ++i) Launch(rain);
     co_await Engine::WaitSeconds(CallbackDelay);
     rain.onComplete();
@@ -110,7 +145,8 @@ void BezierRainUI::Launch(const Rain& rain)
             CubicBezier(start, control, rain.to, rain.to, static_cast<float>(s) / (PathSamples - 1));
     }
 
-    FlyingIcon* coin = Pool().Get();
+    auto* coin = static_cast<BezierRainCoin*>(Pool().Get());
+    coin->grounded = false;
     Engine::GameObject* go = coin->gameObject();
     coin->SetScreenPos(start);
     go->localScale = {0, 0};
@@ -124,14 +160,14 @@ void BezierRainUI::Launch(const Rain& rain)
     Engine::TweenHandle move = Engine::Tweens::To([progress] { return *progress; },
                                                   [progress, path, coin](float p) {
                                                       *progress = p;
-                                                      coin->SetScreenPos(path->PointAt(p));
+                                                      if (!coin->grounded) coin->SetScreenPos(path->PointAt(p));
                                                   },
                                                   1.0f, duration, go)
                                    .SetEase(Engine::Ease::InCubic);
     Engine::Tweens::Sequence()
         .AppendInterval(delay)
-        .AppendCallback([go] {
-            go->localScale = {1, 1};
+        .AppendCallback([coin] {
+            if (!coin->grounded) coin->gameObject()->localScale = {1, 1};
         })
         .Append(move)
         .OnComplete([coin] { coin->Release(); });

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string_view>
 
 #include "Callback.h"
@@ -12,6 +13,7 @@
 #include "Vector.h"
 #include "red/FlyingIcon.h"
 #include "ui/UIBase.h"
+#include "ui/UINameCode.h"
 
 namespace Engine::UI {
 class RectTransform;
@@ -19,8 +21,13 @@ class RectTransform;
 
 namespace Velkgame::Screens {
 
-// A coin of the rain.
-class BezierRainCoin final : public FlyingIcon {};
+// A coin of the rain. A grounded coin has landed early (a full screen
+// opened over it): hidden and still, it goes back to the pool when its
+// flight's time is over.
+class BezierRainCoin final : public FlyingIcon {
+public:
+    bool grounded = false;
+};
 
 class BezierRainUI final : public Core::UIBase {
 public:
@@ -44,11 +51,18 @@ public:
     // Coins in flight now.
     int FlyingCoinCount() const;
 
+    // The UI root's layer of full screens: a rain does not fly over them.
+    static constexpr int FullScreenLayer = 2;
+
 protected:
     void OnUIOpen() override;
     void OnUIDestroy() override;
+    // A full screen that opened since the last frame grounds the coins in flight.
+    void Update() override;
 
 private:
+    // The full screens open now.
+    std::set<Core::UINameCode> OpenFullScreens() const;
     struct Rain {
         CoinType coinType = CoinType::rp;
         int num = 0;
@@ -61,6 +75,7 @@ private:
     FlyingIcon::Pool& Pool();
 
     std::unique_ptr<FlyingIcon::Pool> _pool;
+    std::set<Core::UINameCode> _fullScreens;
 };
 
 }  // namespace Velkgame::Screens

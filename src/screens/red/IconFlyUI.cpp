@@ -6,6 +6,7 @@
 #include "GameObject.h"
 #include "Random.h"
 #include "StaticState.h"
+#include "feel/PlayFeel.h"
 #include "log/ZLog.h"
 #include "tween/Tweens.h"
 #include "ui/UIManager.h"
@@ -69,6 +70,7 @@ FlyingIcon& IconFlyUI::TakeCell(IconType iconType, Engine::Vec2 at)
 
 void IconFlyUI::PlaySpinUp(IconType iconType, Engine::Vec2 fromUIPos, float upDistance)
 {
+    if (Core::PlayFeel::IsReducedMotion()) return;
     FlyingIcon& cell = TakeCell(iconType, fromUIPos);
     Engine::GameObject* go = cell.gameObject();
     // One turn about the vertical axis, drawn flat: the width follows the cosine.
@@ -91,6 +93,8 @@ void IconFlyUI::PlaySpinUp(IconType iconType, Engine::Vec2 fromUIPos, float upDi
 
 int IconFlyUI::PlayLineFly(IconType iconType, Engine::Vec2 fromUIPos, Engine::Vec2 toUIPos, float upDistance)
 {
+    // Reduced motion: the icons have arrived, none is drawn on the way.
+    if (Core::PlayFeel::IsReducedMotion()) return 0;
     const int n = Engine::Random::Range(1, LineFlyMaxIcons + 1);
     for (int i = 0; i < n; ++i) {
         FlyingIcon& cell = TakeCell(iconType, fromUIPos - Engine::Vec2{0, upDistance});

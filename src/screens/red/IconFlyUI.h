@@ -29,8 +29,10 @@ public:
     static IconFlyUI* Instance();
     static void Open();
 
+    // With reduced motion nothing flies: the spin-up shows nothing and the
+    // line fly launches no icon.
     void PlaySpinUp(IconType iconType, Engine::Vec2 fromUIPos, float upDistance);
-    // Answers how many icons were launched (1 to 3).
+    // Answers how many icons were launched (1 to 3; 0 with reduced motion).
     int PlayLineFly(IconType iconType, Engine::Vec2 fromUIPos, Engine::Vec2 toUIPos, float upDistance);
 
     int FlyingIconCount() const;

@@ -9,6 +9,7 @@
 #include "audio/AudioManager.h"
 #include "cat/PanelSupport.h"
 #include "common/SimpleTipsUI.h"
+#include "feel/PlayFeel.h"
 #include "log/ZLog.h"
 #include "wheel/CashLotteryUIUpCell.h"
 #include "wheel/LotteryCursorPath.h"
@@ -19,6 +20,7 @@ namespace Velkgame::Screens {
 namespace {
 
 constexpr double BlinkSeconds = 0.2;
+constexpr double ReducedMotionHoldSeconds = 0.4;
 constexpr int Blinks = 4;
 
 Engine::UI::RectTransform* RectOf(Engine::GameObject* object)
@@ -128,8 +130,16 @@ Engine::Routine CashLotteryUI::StartLottery()
     }
     _prize.Arm(this, [r] { PayRow(*r); });
 
-    int c = Engine::Random::Range(0, CellCount + 1);
     Screens::Panels::SetShown(_cursor, true);
+    if (Core::PlayFeel::IsReducedMotion()) {
+        // Straight onto the result, held a moment so the player sees it.
+        SetCursorIndex(targetCell);
+        co_await Engine::WaitSeconds(ReducedMotionHoldSeconds);
+        _prize.Settle();
+        EndDraw();
+        co_return;
+    }
+    int c = Engine::Random::Range(0, CellCount + 1);
     SetCursorIndex(c);
     co_await Engine::WaitSeconds(BlinkSeconds);
     for (int blink = 1; blink <= Blinks; ++blink) {

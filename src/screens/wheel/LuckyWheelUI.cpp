@@ -14,6 +14,7 @@
 #include "cat/BoardBridge.h"
 #include "cat/PanelSupport.h"
 #include "common/SimpleTipsUI.h"
+#include "feel/PlayFeel.h"
 #include "log/ZLog.h"
 #include "tween/Tweens.h"
 #include "wheel/LucyWheelCell.h"
@@ -157,6 +158,16 @@ void LuckyWheelUI::StartRotateWheel()
         return;
     }
     auto sequence = Engine::Tweens::Sequence();
+    if (Core::PlayFeel::IsReducedMotion()) {
+        // A quarter turn short of the result, then onto it.
+        const float target = SpinTarget(td->Id, jitter);
+        _wheel->localRotation = target + ReducedMotionTurnDegrees;
+        sequence.Append(Engine::Tweens::Rotate(_wheel, target, ReducedMotionSpinSeconds).SetEase(Engine::Ease::OutQuad))
+            .SetTarget(_wheel)
+            .OnComplete({this, [this] { OnWheelTweenComplete(); }});
+        Core::AudioManager::PlaySound(Core::AudioSoundCode::wheel_1);
+        return;
+    }
     sequence.Append(Engine::Tweens::Rotate(_wheel, -360, 0.5).SetEase(Engine::Ease::InQuad))
         .Append(Engine::Tweens::Rotate(_wheel, SpinTarget(td->Id, jitter), 2).SetEase(Engine::Ease::OutQuad))
         .AppendCallback({this, [this] { Screens::Panels::SetShown(_targetRegion, true); }})

@@ -26,6 +26,9 @@ public:
     static constexpr std::string_view TAG = "[LuckyWheelUI]";
     static constexpr int CellCount = 8;
     static constexpr float SegmentDegrees = 45;
+    // With reduced motion the wheel comes to its result in one short turn.
+    static constexpr double ReducedMotionSpinSeconds = 0.4;
+    static constexpr float ReducedMotionTurnDegrees = 90;
     enum Arg { Close = 0, FreeSpin = 1, VideoSpin = 2, NoSpinLeft = 3 };
 
     // Where the second rotation leaves the wheel for a row, with jitter a

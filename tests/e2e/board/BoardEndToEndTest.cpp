@@ -1,10 +1,12 @@
 // The board as a player meets it, through the real start-up: buying until
-// the board is full, dragging two equal cats into a merged one (whose level
+// the board is full, cats bought in a row landing clear of each other,
+// dragging two equal cats into a merged one (whose level
 // the game tasks copy), dropping a cat on the shop, production raising the
 // fish label, and a restart that finds the same board.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -41,6 +43,29 @@ TEST(BoardEndToEndTest, BuyingUntilTheBoardIsFullShowsTheLimitTip)
     EXPECT_EQ(game.FindText("猫咪数量达到上限"), nullptr);
     ASSERT_TRUE(TapBuy(game));
     EXPECT_TRUE(game.StepUntil([&] { return game.FindText("猫咪数量达到上限") != nullptr; }, 30));
+}
+
+TEST(BoardEndToEndTest, CatsBoughtInARowLandClearOfTheCatsOnTheBoard)
+{
+    Harness::GameHarness game;
+    WriteBoard(game, {{1, 1}}, 1e12);
+    ASSERT_TRUE(BootToBoard(game));
+    for (int buy = 0; buy < 3; ++buy) {
+        SCOPED_TRACE(buy);
+        std::set<UnitCat*> before;
+        for (UnitCat* unit : Units()) before.insert(unit);
+        ASSERT_TRUE(TapBuy(game));
+        UnitCat* bought = nullptr;
+        for (UnitCat* unit : Units()) {
+            if (!before.count(unit)) bought = unit;
+        }
+        ASSERT_NE(bought, nullptr);
+        for (UnitCat* other : before) {
+            EXPECT_GE(Engine::Vec2::Distance(bought->gameObject()->Position(), other->gameObject()->Position()),
+                      CatController::ClearRoom * 0.9f)
+                << "a new cat does not land on another";
+        }
+    }
 }
 
 TEST(BoardEndToEndTest, DraggingOneCatOntoAnEqualCatLeavesTheMergedCatStored)

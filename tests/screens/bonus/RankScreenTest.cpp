@@ -71,15 +71,20 @@ TEST_F(RankScreenTest, LevelBoardThenMoneyBoardInPodiumAndList)
     EXPECT_EQ(ui->RankType(), RankUI::RankDisplayType::Withdraw);
     const auto& money = data.FakeMoneyList;
     EXPECT_EQ(Label("RankUI/panel/podium/first/nameTxt"), money[0].Name);
-    const std::string first = Label("RankUI/panel/podium/first/valueTxt");
-    ASSERT_GE(first.size(), 3u);
-    EXPECT_EQ(first[first.size() - 3], '.') << first << ": two decimals";
+    // Yuan with two decimals, and the unit said.
+    const std::string unit = RankUI::MoneyUnit;
+    const auto yuan = [&unit](const std::string& shown) {
+        EXPECT_TRUE(shown.ends_with(unit)) << shown;
+        const std::string number = shown.substr(0, shown.size() - unit.size());
+        EXPECT_EQ(number[number.size() - 3], '.') << shown << ": two decimals";
+    };
+    yuan(Label("RankUI/panel/podium/first/valueTxt"));
     auto* list = _game.FindNode("RankUI/panel/list")->GetComponent<RankScrollView>();
     ASSERT_NE(list, nullptr);
     RankScrollViewCell* cell = list->CellAt(0);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->Data().Name, money[3].Name);
-    EXPECT_EQ(cell->Data().Value[cell->Data().Value.size() - 3], '.');
+    yuan(cell->Data().Value);
     // Fake rows have no portrait: the image hides and nothing is fetched.
     EXPECT_FALSE(cell->gameObject()->Find("portrait")->ActiveSelf());
     // In local mode the player has no portrait: the kit keeps the layout's picture.

@@ -70,9 +70,10 @@ TEST_F(GalleryTest, ANewPlayerSeesCatOneSelectedAndUnlockedAndTheOthersLocked)
     // red packet for the unlock award, which is paid in red points.
     EXPECT_EQ(Detail("sellPriceTMP"), "<sprite=0>" + Cat::GoldUtils::ConvertNumAbbreviation(cat1->SellPrice));
     EXPECT_EQ(Detail("mouseRateTMP"), std::to_string(cat1->MousePercentage) + "%");
-    EXPECT_EQ(Detail("unlockAwardTMP"), "<sprite=1>500");  // level_up_rp's maximum
+    // level_up_rp's maximum: the packet pays a draw up to it.
+    EXPECT_EQ(Detail("unlockAwardTMP"), "<sprite=1>最高500");
     EXPECT_EQ(Harness::LabelText(game, "CatGalleryUI/panel/progress/progressTMP"), "1/30");
-    EXPECT_EQ(Harness::LabelText(game, "CatGalleryUI/panel/progress/awardTMP"), "+5000");
+    EXPECT_EQ(Harness::LabelText(game, "CatGalleryUI/panel/progress/awardTMP"), "最高5000");
     EXPECT_TRUE(ProgressButton("doingBtn"));
     EXPECT_FALSE(ProgressButton("waitBtn"));
     EXPECT_FALSE(ProgressButton("doneBtn"));
@@ -185,7 +186,7 @@ TEST_F(SpecialGalleryTest, CellsFollowUnlockAndReceiveState)
         EXPECT_EQ(Shown(cell, "doingBg"), c.doingBg);
         EXPECT_EQ(cell->gameObject()->Find("conditionTMP")->GetComponent<Engine::UI::Text>()->text(),
                   cats.GetTransTableDataItemByCatId(31)->Des);
-        EXPECT_EQ(cell->gameObject()->Find("awardTMP")->GetComponent<Engine::UI::Text>()->text(), "3000");
+        EXPECT_EQ(cell->gameObject()->Find("awardTMP")->GetComponent<Engine::UI::Text>()->text(), "最高3000");
         Core::UIManager::DestroyUI(UINameCode::CatSpeicalGalleryUI);
         game.Step();
     }

@@ -4,8 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <string>
+#include <tuple>
+#include <utility>
 
+#include "CatController.h"
 #include "CatManager.h"
 #include "Clock.h"
 #include "FishManager.h"
@@ -13,8 +18,11 @@
 #include "GoldUtils.h"
 #include "Random.h"
 #include "SdkManager.h"
+#include "UnitCat.h"
+#include "UnitLuckyCat.h"
 #include "cat/LuckyCatUI.h"
 #include "cat/OfflineUI.h"
+#include "harness/HomeHelpers.h"
 #include "harness/PanelHelpers.h"
 #include "timer/TimerManager.h"
 
@@ -129,6 +137,39 @@ TEST_F(LuckyCatUITest, TheVideoGrantsEachOfTheThreeRewardsAndCountsTheTasks)
         }
     }
     EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(LuckyCatUITest, AFreeCatFliesFromTheLuckyCatToItsPlaceAndATipNamesIt)
+{
+    Board::UnitLuckyCat* lucky = Board::UnitLuckyCat::Instance();
+    ASSERT_NE(lucky, nullptr);
+    const Engine::Vec2 luckyAt = lucky->gameObject()->Position();
+    for (int i = 0; i < 60; ++i) {
+        const std::map<int, int> before = Cat::CatManager::Instance().CatPool().Items();
+        if (Screens::LuckyCatUI::GrantReward({0, 0}) != Screens::LuckyCatUI::Outcome::FreeCat) continue;
+        int index = -1;
+        int catId = 0;
+        for (const auto& [slot, id] : Cat::CatManager::Instance().CatPool().Items()) {
+            if (!before.count(slot)) std::tie(index, catId) = std::pair{slot, id};
+        }
+        ASSERT_GE(index, 0);
+        Board::UnitCat* unit = Board::CatController::Instance()->UnitAt(index);
+        ASSERT_NE(unit, nullptr);
+        // It starts at the lucky cat, neither walking nor draggable in flight ...
+        EXPECT_LT(Engine::Vec2::Distance(unit->gameObject()->Position(), luckyAt), 0.5f);
+        EXPECT_FALSE(unit->CanDrag);
+        const auto td = Cat::CatManager::GetCatTableDataItem(catId);
+        ASSERT_TRUE(td);
+        const std::string tip = Screens::LuckyCatUI::GiftTip(*td);
+        EXPECT_NE(tip.find(td->Name), std::string::npos);
+        EXPECT_TRUE(game.StepUntil([&] { return game.FindText(tip) != nullptr; }, 10)) << tip;
+        // ... and is the player's once it has landed.
+        Harness::StepSeconds(game, Board::CatController::GiftFlightSeconds + 0.2);
+        EXPECT_TRUE(unit->CanDrag);
+        EXPECT_TRUE(unit->CanMove);
+        return;
+    }
+    FAIL() << "no free cat in 60 draws";
 }
 
 TEST_F(LuckyCatUITest, WithAFullBoardNoFreeCatIsDrawn)

@@ -10,6 +10,7 @@
 
 #include "GameObject.h"
 #include "Random.h"
+#include "feel/PlayFeel.h"
 #include "harness/HomeHelpers.h"
 #include "home/RedBlinkKit.h"
 #include "red/BezierRainUI.h"
@@ -77,6 +78,48 @@ TEST_F(EffectsTest, RainCoinsShowTheirTypesIconAndLandOnTheTarget)
         200);
     EXPECT_NEAR(last.x, 600, 1);
     EXPECT_NEAR(last.y, 60, 1);
+}
+
+TEST_F(EffectsTest, AFullScreenOpeningOverARainLandsItsCoinsAtOnce)
+{
+    int called = 0;
+    BezierRainUI::Play(BezierRainUI::CoinType::rp, 15, {360, 900}, 100, 40, {600, 60}, [&called] { ++called; });
+    auto* rain = Harness::WaitForScreen<BezierRainUI>(game, UINameCode::BezierRainUI);
+    ASSERT_NE(rain, nullptr);
+    Harness::StepSeconds(game, 0.6);
+    const auto flying = ShownIcons<BezierRainCoin>(rain->gameObject(), FlyingIconType::rp);
+    ASSERT_EQ(flying.size(), 15u);
+    UIManager::OpenUI(UINameCode::WithdrawInfoUI);
+    ASSERT_TRUE(game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::WithdrawInfoUI); }, 30));
+    game.Step(2);
+    for (BezierRainCoin* coin : flying) {
+        EXPECT_TRUE(coin->grounded);
+        EXPECT_EQ(coin->gameObject()->localScale.x, 0) << "no coin drawn over the new screen";
+    }
+    // The rain's own end still comes, and its coins go back to the pool.
+    Harness::StepSeconds(game, 1.6);
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(ShownIcons<BezierRainCoin>(rain->gameObject(), FlyingIconType::rp).empty());
+}
+
+TEST_F(EffectsTest, WithReducedMotionFlightsLandAtOnce)
+{
+    PlayFeel::SetIsReducedMotion(true);
+    int called = 0;
+    BezierRainUI::Play(BezierRainUI::CoinType::rp, 15, {360, 900}, 100, 40, {600, 60}, [&called] { ++called; });
+    auto* rain = Harness::WaitForScreen<BezierRainUI>(game, UINameCode::BezierRainUI);
+    ASSERT_NE(rain, nullptr);
+    game.Step();
+    EXPECT_EQ(called, 1) << "landed on its first frame";
+    EXPECT_TRUE(ShownIcons<BezierRainCoin>(rain->gameObject(), FlyingIconType::rp).empty());
+
+    IconFlyUI::Open();
+    auto* layer = Harness::WaitForScreen<IconFlyUI>(game, UINameCode::IconFlyUI);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->PlayLineFly(IconFlyUI::IconType::ball, {200, 700}, {100, 60}, 50), 0);
+    layer->PlaySpinUp(IconFlyUI::IconType::fish, {200, 700}, 50);
+    EXPECT_EQ(layer->FlyingIconCount(), 0);
+    PlayFeel::SetIsReducedMotion(false);
 }
 
 TEST_F(EffectsTest, LineFlyLaunchesOneToThreeIconsThatReturnToThePool)

@@ -15,6 +15,7 @@
 #include "GlobalParamManager.h"
 #include "TaskManager.h"
 #include "WheelTableDataItem.h"
+#include "feel/PlayFeel.h"
 #include "harness/BoardFixture.h"
 #include "harness/HomeHelpers.h"
 #include "tablestore/TableManager.h"
@@ -303,6 +304,39 @@ void MergeOnce(Harness::GameHarness& game)
         game.Step();
     }
     FAIL() << "no pair to merge";
+}
+
+TEST(WheelEndToEndTest, WithReducedMotionASpinAndADrawReachTheirResultInUnderHalfASecond)
+{
+    Harness::GameHarness game(Options());
+    Harness::BootToHome(game);
+    Velkgame::Core::PlayFeel::SetIsReducedMotion(true);
+    KeepOnlyWheelRow(2, 10);  // 小鱼干, AwardType 4
+    LuckyWheelUI* ui = OpenWheelFromHome(game);
+    ASSERT_NE(ui, nullptr);
+    auto& fish = Velkgame::Cat::FishManager::Instance();
+    const double before = fish.FishNum();
+    ASSERT_TRUE(game.ClickNode("LuckyWheelUI/panel/freeBtn"));
+    ASSERT_TRUE(ui->IsSpinning());
+    Harness::StepSeconds(game, 0.5);
+    EXPECT_FALSE(ui->IsSpinning());
+    ExpectLandedUnderTarget(game, *ui);
+    EXPECT_GT(fish.FishNum() - before, 0) << "paid at its end";
+    UIManager::DestroyUI(UINameCode::LuckyWheelUI);
+    game.Step(2);
+
+    for (int i = 0; i < 10; ++i) CatManager::Instance().IncreaseMergeNum();
+    ClientDataManager::DailyCashLotteryManager().UpdateSpecialCount();
+    UIManager::OpenUI(UINameCode::CashLotteryUI);
+    auto* lottery = Harness::WaitForScreen<CashLotteryUI>(game, UINameCode::CashLotteryUI);
+    ASSERT_NE(lottery, nullptr);
+    const float red = RedPoint();
+    ASSERT_TRUE(game.ClickNode("CashLotteryUI/panel/board/drawBtn"));
+    EXPECT_TRUE(lottery->IsInAnimation());
+    Harness::StepSeconds(game, 0.5);
+    EXPECT_FALSE(lottery->IsInAnimation());
+    EXPECT_GT(RedPoint(), red) << "the drawn cell paid";
+    Velkgame::Core::PlayFeel::SetIsReducedMotion(false);
 }
 
 TEST(WheelEndToEndTest, MergesEarnDrawsAndADrawPaysItsCellOnce)

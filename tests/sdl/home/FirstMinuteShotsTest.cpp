@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ClientDataManager.h"
+#include "FishBar.h"
 #include "Screenshot.h"
 #include "cat/SellCatUI.h"
 #include "common/SimpleTipsUI.h"
@@ -18,6 +20,9 @@
 #include "harness/HomeHelpers.h"
 #include "red/RedPointGetUI.h"
 #include "ui/UIConfigs.h"
+#include "widgets/Button.h"
+#include "widgets/RectTransform.h"
+#include "widgets/Text.h"
 
 namespace {
 
@@ -124,6 +129,59 @@ TEST_F(FirstMinuteShotsTest, AFullBoardAfterTenMinutesAndACatDraggedToEachColumn
         }
         game.Step(2);
     }
+    ExpectNoErrors();
+}
+
+TEST_F(FirstMinuteShotsTest, AFishGainRisesInTheLaneBesideTheTopButtons)
+{
+    Boot();
+    Velkgame::Board::FishBar* bar = Velkgame::Board::FishBar::Instance();
+    ASSERT_NE(bar, nullptr);
+    bar->PlayFloatLabel(28800);
+    Harness::StepSeconds(game, 1.0);
+    Shoot("fish_gain");
+    // The lane: clear of every button of the home screen's top rows.
+    const Engine::Rect label = bar->FloatLabel()->gameObject()->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+    for (const char* button :
+         {"HomeUI/settingsBtn", "HomeUI/specialGalleryBtn", "HomeUI/helpBtn", "HomeUI/levelSlot", "HomeUI/moneyBar"}) {
+        Engine::GameObject* node = game.FindNode(button);
+        ASSERT_NE(node, nullptr) << button;
+        const Engine::Rect r = node->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+        const bool apart =
+            label.x + label.w <= r.x || r.x + r.w <= label.x || label.y + label.h <= r.y || r.y + r.h <= label.y;
+        EXPECT_TRUE(apart) << button;
+    }
+    ExpectNoErrors();
+}
+
+TEST_F(FirstMinuteShotsTest, ATipOverARewardPopupLeavesItsButtonsUncovered)
+{
+    Boot();
+    RedPointGetUI::Open(88);
+    game.Step(3);
+    SimpleTipsUI::TipMessage("获取激励视频奖励");
+    game.Step(15);
+    Shoot("tip_over_countdown");
+    const Engine::UI::Text* tip = game.FindText("获取激励视频奖励");
+    ASSERT_NE(tip, nullptr);
+    const Engine::Rect pill = tip->gameObject()->Parent()->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+    std::vector<Engine::GameObject*> pending{game.FindNode("RedPointGetUI")};
+    int buttons = 0;
+    while (!pending.empty()) {
+        Engine::GameObject* node = pending.back();
+        pending.pop_back();
+        if (!node->ActiveSelf()) continue;
+        if (node->GetComponent<Engine::UI::Button>() || node->Name().ends_with("Btn")) {
+            const Engine::Rect r = node->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+            if (r.h >= 300) continue;  // the backdrop
+            ++buttons;
+            const bool apart =
+                pill.y + pill.h <= r.y || r.y + r.h <= pill.y || pill.x + pill.w <= r.x || r.x + r.w <= pill.x;
+            EXPECT_TRUE(apart) << node->Name();
+        }
+        for (const auto& child : node->Children()) pending.push_back(child.get());
+    }
+    EXPECT_GT(buttons, 0);
     ExpectNoErrors();
 }
 
