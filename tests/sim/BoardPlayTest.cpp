@@ -10,24 +10,19 @@
 #include <csignal>
 #include <thread>
 
-#include "Application.h"
 #include "BoardPlay.h"
 #include "CatManager.h"
 #include "CatStoData.h"
 #include "ClientDataManager.h"
 #include "FishManager.h"
-#include "GameWiring.h"
 #include "GlobalParamManager.h"
-#include "LoadSequence.h"
 #include "PanelRewards.h"
-#include "Random.h"
 #include "RedPacketClaims.h"
-#include "SimTables.h"
 #include "TaskManager.h"
 #include "TaskStoData.h"
 #include "events/CoreEvents.h"
 #include "harness/EventCounter.h"
-#include "sim/SimFixture.h"
+#include "sim/ModelsFixture.h"
 #include "storage/CurrentUser.h"
 #include "storage/LocalStorageKeys.h"
 #include "storage/StorageManager.h"
@@ -44,38 +39,11 @@ using Velkgame::CatPlay::RedPacketClaims;
 namespace Core = Velkgame::Core;
 namespace Tables = Velkgame::Tables;
 namespace Economy = Velkgame::Economy;
-namespace Flow = Velkgame::Flow;
 
-class BoardPlayTest : public SimFixture {
+class BoardPlayTest : public ModelsFixture {
 protected:
-    void SetUp() override
-    {
-        SimFixture::SetUp();
-        Core::StorageManager::UseMemoryStore(true);
-        Start();
-    }
-    void TearDown() override
-    {
-        Core::StorageManager::UseMemoryStore(false);
-        SimFixture::TearDown();
-    }
+    BoardPlayTest() : ModelsFixture(99) {}
 
-    // A start of the game on the records kept so far.
-    void Start()
-    {
-        Engine::GameLoop::Instance().Reset();
-        Engine::StaticState::ResetAll();
-        Engine::Clock::Set(_clock);
-        Engine::Random::Seed(99);
-        Engine::Application::persistentDataPath = _dir;
-        Core::UIManager::SetOpeningEnabled(false);
-        Flow::GameWiring::Install();
-        _tables.Install();
-        Flow::LoadSequence::LoadBeforeTables();
-        Flow::LoadSequence::LoadModelsAfterTables();
-    }
-
-    static CatManager& Cats() { return CatManager::Instance(); }
     static FishManager& Fish() { return FishManager::Instance(); }
     static int Counter(Economy::TaskCondTypeEnum type)
     {
@@ -98,10 +66,6 @@ protected:
         const auto entry = record->Dict.find(std::to_string(ids.front()));
         return entry == record->Dict.end() ? -1 : entry->second.Num;
     }
-
-    std::shared_ptr<Engine::FakeClock> _clock =
-        std::make_shared<Engine::FakeClock>(Engine::ToTicks({2027, 1, 4, 10, 0, 0}));
-    Velkgame::Sim::SimTables _tables{ShippedTables()};
 };
 
 TEST_F(BoardPlayTest, BuyingPaysCountsAndStopsAtAFullBoardOrAnEmptyPurse)

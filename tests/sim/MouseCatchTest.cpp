@@ -7,19 +7,14 @@
 
 #include <map>
 
-#include "Application.h"
 #include "BridgeEvents.h"
 #include "CatManager.h"
 #include "ClientCurrencyInfo.h"
 #include "ClientDataManager.h"
 #include "GameLoop.h"
-#include "GameWiring.h"
 #include "GlobalParamManager.h"
-#include "LoadSequence.h"
 #include "MouseCatch.h"
-#include "Random.h"
-#include "SimTables.h"
-#include "sim/SimFixture.h"
+#include "sim/ModelsFixture.h"
 #include "storage/CurrentUser.h"
 #include "storage/LocalStorageKeys.h"
 #include "storage/StorageManager.h"
@@ -32,40 +27,12 @@ using Velkgame::Cat::CatManager;
 using Velkgame::CatPlay::MouseCatch;
 namespace Core = Velkgame::Core;
 namespace Economy = Velkgame::Economy;
-namespace Flow = Velkgame::Flow;
 namespace Tables = Velkgame::Tables;
 
-class MouseCatchTest : public SimFixture {
+class MouseCatchTest : public ModelsFixture {
 protected:
-    void SetUp() override
-    {
-        SimFixture::SetUp();
-        Core::StorageManager::UseMemoryStore(true);
-        Start();
-    }
-    void TearDown() override
-    {
-        Core::StorageManager::UseMemoryStore(false);
-        SimFixture::TearDown();
-    }
+    MouseCatchTest() : ModelsFixture(5) {}
 
-    // A start of the game on the records stored so far: after a kill,
-    // whatever was not written is gone.
-    void Start()
-    {
-        Engine::GameLoop::Instance().Reset();
-        Engine::StaticState::ResetAll();
-        Engine::Clock::Set(_clock);
-        Engine::Random::Seed(5);
-        Engine::Application::persistentDataPath = _dir;
-        Core::UIManager::SetOpeningEnabled(false);
-        Flow::GameWiring::Install();
-        _tables.Install();
-        Flow::LoadSequence::LoadBeforeTables();
-        Flow::LoadSequence::LoadModelsAfterTables();
-    }
-
-    static CatManager& Cats() { return CatManager::Instance(); }
     static float RedPoint() { return Economy::ClientDataManager::CurrencyManager().RedPoint(); }
 
     static void FillBoard(const std::vector<int>& catIds)
@@ -104,10 +71,6 @@ protected:
             Core::CurrentUser::Id(), Core::LocalStorageKeys::ClientCurrencyStoKey);
         return record ? record->RedPoint : -1;
     }
-
-    std::shared_ptr<Engine::FakeClock> _clock =
-        std::make_shared<Engine::FakeClock>(Engine::ToTicks({2027, 1, 4, 10, 0, 0}));
-    Velkgame::Sim::SimTables _tables{ShippedTables()};
 };
 
 TEST_F(MouseCatchTest, TheBoardEarnsWhatThePanelShowsWithTheBonusAndTheBooster)
