@@ -4,10 +4,8 @@
 // it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
-#include <csignal>
 #include <thread>
 
 #include "BoardPlay.h"
@@ -22,6 +20,7 @@
 #include "TaskStoData.h"
 #include "events/CoreEvents.h"
 #include "harness/EventCounter.h"
+#include "harness/KillChild.h"
 #include "sim/ModelsFixture.h"
 #include "storage/CurrentUser.h"
 #include "storage/LocalStorageKeys.h"
@@ -270,10 +269,7 @@ TEST_F(BoardPlayKillTest, AKillWhileBuyingAndSellingLeavesTheBoardAndTheTaskCoun
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(30 + round * 11));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(KillChild(child));
 
         Start();
         const auto onBoard = static_cast<int>(Cats().CatPool().Items().size()) - static_cast<int>(board);

@@ -3,11 +3,10 @@
 // next start, and a failure in the middle replaces nothing.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <chrono>
-#include <csignal>
 #include <thread>
 
+#include "harness/KillChild.h"
 #include "harness/StorageFixture.h"
 #include "storage/AtomicFile.h"
 #include "storage/RecordJournal.h"
@@ -176,10 +175,7 @@ TEST_F(BatchJournalTest, AProcessKilledDuringBatchesLeavesItsRecordsInStep)
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + round * 3));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(KillChild(child));
 
         // The next start: the folder is checked afresh.
         Engine::StaticState::ResetAll();

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <thread>
 
+#include "harness/KillChild.h"
 #include "harness/StorageFixture.h"
 #include "storage/AtomicFile.h"
 #include "storage/StorageManager.h"
@@ -103,10 +104,7 @@ TEST_F(SaveFailureTest, AProcessKilledWhileSavingLeavesACompleteRecord)
         // Wait until the child has saved at least once, then let it run.
         while (!std::filesystem::exists(record)) std::this_thread::sleep_for(std::chrono::microseconds(200));
         std::this_thread::sleep_for(std::chrono::milliseconds(3 + round * 2));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(KillChild(child));
 
         // The next start: the folder is checked afresh, a temp file the kill left is removed.
         Engine::StaticState::ResetAll();
