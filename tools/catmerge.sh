@@ -15,9 +15,10 @@ PACKAGES=(
 # The tests also load the game into a JVM, as an Android host would, check
 # the seeded draws against libc++ (the NDK's library), the shipped font's
 # characters, and the desktop entry and AppStream metadata; rsvg-convert
-# turns the simulator's SVG plots into PNGs for a look.
+# turns the simulator's SVG plots into PNGs for a look; the crowd examples
+# run with GNU parallel and read their Kubernetes Jobs with python3-yaml.
 TEST_PACKAGES=(openjdk-17-jdk-headless clang libc++-dev libc++abi-dev python3-fonttools
-  desktop-file-utils appstream librsvg2-bin)
+  desktop-file-utils appstream librsvg2-bin parallel python3-yaml)
 
 install_missing() {
   local missing=()

@@ -1,7 +1,9 @@
 #!/bin/bash
 # One shard of resources/Simulation/crowd.json per array task. Submit the
-# shards, then the merge once every shard has succeeded:
+# shards, then the merge once every shard has succeeded (Slurm does not make
+# the folder of the tasks' logs):
 #
+#   mkdir -p sim-crowd-shards
 #   jobid=$(sbatch --parsable docs/crowds/crowd-array.slurm)
 #   sbatch --dependency=afterok:$jobid docs/crowds/crowd-merge.slurm
 #

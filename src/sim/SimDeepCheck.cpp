@@ -1,5 +1,7 @@
 #include "SimDeepCheck.h"
 
+#include <optional>
+#include <set>
 #include <string>
 
 #include "Log.h"
@@ -29,6 +31,15 @@ SimConfig ActivePlayer(const std::filesystem::path& dir, int days)
     return config;
 }
 
+// The bonus track a withdrawal row belongs to; none for other kinds.
+std::optional<std::string_view> TrackName(int cashOutType)
+{
+    for (std::size_t t = 0; t < TrackCount; ++t) {
+        if (static_cast<int>(TrackTypes[t]) == cashOutType) return TrackNames[t];
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<Records::TableIssue> UnreachedInARun(const std::filesystem::path& dir, int days)
@@ -50,10 +61,13 @@ std::vector<Records::TableIssue> UnreachedInARun(const std::filesystem::path& di
         Tables::TableCheck::Report(warnings, tables.Set().cats.file, cat.Id, "Lv",
                                    "cat level " + std::to_string(cat.Lv) + " is not reached" + who);
     }
-    for (std::size_t t = 0; t < TrackCount; ++t) {
-        if (t < result.trackDoneDay.size() && result.trackDoneDay[t] >= 0) continue;
-        Tables::TableCheck::Report(warnings, tables.Set().withdraw.file, std::nullopt, "",
-                                   "the " + std::string(TrackNames[t]) + " track's last gear is not withdrawn" + who);
+    const std::set<double> withdrawn(result.gearsWithdrawn.begin(), result.gearsWithdrawn.end());
+    for (const Records::WithdrawTableDataItem& gear : tables.Set().withdraw.rows) {
+        const std::optional<std::string_view> track = TrackName(gear.CashOutType);
+        if (!track || withdrawn.contains(gear.Id)) continue;
+        Tables::TableCheck::Report(warnings, tables.Set().withdraw.file, gear.Id, "Gear",
+                                   "gear " + std::to_string(gear.Gear) + " of the " + std::string(*track) +
+                                       " track is not withdrawn" + who);
     }
     return warnings;
 }

@@ -1,7 +1,8 @@
 // The table check's deep part (`--check-tables DIR --deep`): a quick
 // built-in run of one active player (six 20-minute sessions a day, 80 % of
 // the videos watched) on the tables for a month, and a warning for every
-// normal cat level and every bonus track's last gear it does not reach.
+// normal cat level it does not reach and every gear of the bonus tracks it
+// does not withdraw.
 // Not faults: what a designer would want to know before shipping.
 #pragma once
 

@@ -9,7 +9,8 @@ std::vector<double> Flatten(const PlayerResult& result)
     std::vector<double> out;
     out.push_back(static_cast<double>(result.hours.size()));
     for (const HourRow& row : result.hours) out.insert(out.end(), row.begin(), row.end());
-    for (const auto* list : {&result.catLevelHour, &result.catteryLevelHour, &result.trackDoneDay}) {
+    for (const auto* list :
+         {&result.catLevelHour, &result.catteryLevelHour, &result.trackDoneDay, &result.gearsWithdrawn}) {
         out.push_back(static_cast<double>(list->size()));
         out.insert(out.end(), list->begin(), list->end());
     }
@@ -27,7 +28,7 @@ bool Unflatten(const std::vector<double>& numbers, PlayerResult& result)
     for (HourRow& row : result.hours) {
         for (double& value : row) value = numbers[at++];
     }
-    for (auto* list : {&result.catLevelHour, &result.catteryLevelHour, &result.trackDoneDay}) {
+    for (auto* list : {&result.catLevelHour, &result.catteryLevelHour, &result.trackDoneDay, &result.gearsWithdrawn}) {
         if (!take(1)) return false;
         const auto n = static_cast<std::size_t>(numbers[at++]);
         if (!take(n)) return false;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ClientWithdrawType.h"
+
 namespace Velkgame::Sim {
 
 enum Column : std::size_t {
@@ -109,11 +111,17 @@ struct PlayerResult {
     // Index Track: the day (1 for the first) on which the track's last gear
     // was first withdrawn; a negative value for a track never finished.
     std::vector<double> trackDoneDay;
+    // The Ids of the withdrawal gears withdrawn, in the order of withdrawal.
+    std::vector<double> gearsWithdrawn;
 };
 
 // The bonus tracks, in the order of trackDoneDay.
 enum Track : std::size_t { CashTask, DailyDraw, Sign, SpecialDraw, TrackCount };
 inline constexpr std::array<std::string_view, TrackCount> TrackNames{"cash task", "daily draw", "sign", "special draw"};
+inline constexpr std::array<Records::ClientWithdrawType, TrackCount> TrackTypes{Records::ClientWithdrawType::CashTask,
+                                                                                Records::ClientWithdrawType::Normal,
+                                                                                Records::ClientWithdrawType::Sign,
+                                                                                Records::ClientWithdrawType::Speical};
 
 // The result as numbers and back; Unflatten answers false for numbers that
 // do not hold a result.

@@ -33,6 +33,7 @@
 #include "TaskManager.h"
 #include "TlbTrackOf.h"
 #include "WithdrawCheck.h"
+#include "events/CoreEvents.h"
 #include "events/EventManager.h"
 #include "events/FishEvents.h"
 #include "storage/StorageManager.h"
@@ -46,12 +47,6 @@ using Cat::FishManager;
 using Location = Host::StatisticUtils::VideoLocation;
 using VideoKind = void (*)(std::string_view, Host::SdkManager::Action, Host::SdkManager::Action);
 using Gear = std::shared_ptr<const Records::WithdrawTableDataItem>;
-
-// The tracks in the order of PlayerResult::trackDoneDay.
-constexpr std::array<Records::ClientWithdrawType, TrackCount> kTrackTypes{Records::ClientWithdrawType::CashTask,
-                                                                          Records::ClientWithdrawType::Normal,
-                                                                          Records::ClientWithdrawType::Sign,
-                                                                          Records::ClientWithdrawType::Speical};
 
 // The simulation's time step. The game's timers compare with ">" once per
 // 1/60 s frame, so a timer of n seconds fires every n + 1/60 seconds.
@@ -141,6 +136,9 @@ private:
         // The cattery unit's check on every fish change, for this session.
         _fishChange =
             Core::EventManager::Connect<Core::FishDataChangeEvent>(Core::EventHandler::Bind<&Life::OnFishChange>(this));
+        _taskChange =
+            Core::EventManager::Connect<Core::GameTaskUpdateEvent>(Core::EventHandler::Bind<&Life::OnTaskChange>(this));
+        _tasksMayWait = true;
         _started = true;
         _lucky.Start();
         _outputTimers.clear();
@@ -156,6 +154,7 @@ private:
     }
 
     void OnFishChange(Core::EventBase&) { CatPlay::BoardPlay::CheckCatteryLevelUp(); }
+    void OnTaskChange(Core::EventBase&) { _tasksMayWait = true; }
 
     void PlaySession(int session)
     {
@@ -175,6 +174,7 @@ private:
         // Quitting writes what must not be lost.
         Engine::GameLoop::Instance().NotifySuspend();
         _fishChange.Release();
+        _taskChange.Release();
     }
 
     void Step()
@@ -386,12 +386,13 @@ private:
     void WithdrawOpenGears()
     {
         auto& currency = Economy::ClientDataManager::CurrencyManager();
-        for (const Records::ClientWithdrawType type : kTrackTypes) {
+        for (const Records::ClientWithdrawType type : TrackTypes) {
             Economy::VisitTlbTrack(type, [this, &currency](const auto& track) {
                 const Gear gear = OpenGear(track);
                 if (!gear || !Economy::CheckWithdraw(*gear).Passes()) return;
                 const float redBefore = currency.RedPoint();
                 Host::SdkManager::RequestWithdraw(gear->Id);
+                if (OpenGear(track) != gear) _result.gearsWithdrawn.push_back(gear->Id);
                 ++_rewards;
                 _redPointsSpent += redBefore - currency.RedPoint();
                 // The history keeps hundredths of a yuan.
@@ -409,7 +410,7 @@ private:
         for (std::size_t t = 0; t < TrackCount; ++t) {
             double& done = _result.trackDoneDay[t];
             if (done >= 0) continue;
-            Economy::VisitTlbTrack(kTrackTypes[t], [&done, day](const auto& track) {
+            Economy::VisitTlbTrack(TrackTypes[t], [&done, day](const auto& track) {
                 if (track.IsAllFinished() && track.IsAwardReceived()) done = day;
             });
         }
@@ -473,8 +474,13 @@ private:
     {
         Economy::TaskManager& tasks = Economy::TaskManager::Instance();
         // The task lists look up every task's row and sort: most hand
-        // actions have no finished task to submit.
-        if (!tasks.HasTaskWaitForSubmit()) return;
+        // actions have no finished task to submit, or only refused ones,
+        // and the tasks change only with a task update.
+        if (!_tasksMayWait) return;
+        if (!tasks.HasTaskWaitForSubmit() || !HasUnrefusedWaitingTask()) {
+            _tasksMayWait = false;
+            return;
+        }
         for (const auto type : {Economy::TaskMainTypeEnum::Game_Daily, Economy::TaskMainTypeEnum::Game_Achievement}) {
             for (const int id : tasks.GetTaskIdList(type)) {
                 if (tasks.GetTaskState(id) != Economy::TaskStateEnum::Wait || _declinedTasks.contains(id)) continue;
@@ -488,6 +494,19 @@ private:
                 }
             }
         }
+    }
+
+    // A finished task of the daily or achievement list that the player has
+    // not refused this session.
+    bool HasUnrefusedWaitingTask() const
+    {
+        const Economy::TaskManager& tasks = Economy::TaskManager::Instance();
+        return std::ranges::any_of(_tables.Set().tasks.rows, [this, &tasks](const Records::TaskTableDataItem& row) {
+            const bool listed = row.TaskType == static_cast<int>(Economy::TaskMainTypeEnum::Game_Daily) ||
+                                row.TaskType == static_cast<int>(Economy::TaskMainTypeEnum::Game_Achievement);
+            return listed && !_declinedTasks.contains(row.Id) &&
+                   tasks.GetTaskState(row.Id) == Economy::TaskStateEnum::Wait;
+        });
     }
 
     // A reward video offered: watched with the profile's chance; the
@@ -592,6 +611,10 @@ private:
     Engine::Ticks _nextHour = 0;
     bool _started = false;
     Engine::Connection _fishChange;
+    Engine::Connection _taskChange;
+    // False once the tasks were looked at and nothing was left to claim,
+    // until the next task update.
+    bool _tasksMayWait = true;
 
     Cat::LuckyCatSchedule _lucky;
     std::map<int, double> _outputTimers;

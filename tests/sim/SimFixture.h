@@ -87,7 +87,12 @@ protected:
         }
         nlohmann::json rows = nlohmann::json::parse(std::ifstream(dir / file));
         for (nlohmann::json& row : rows) change(row);
-        std::ofstream(dir / file) << rows.dump();
+        // One record a line, as the shipped tables are, so findings name lines.
+        std::ofstream out(dir / file);
+        out << "[\n";
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            out << "  " << rows[i].dump() << (i + 1 < rows.size() ? ",\n" : "\n");
+        out << "]\n";
         return dir;
     }
 

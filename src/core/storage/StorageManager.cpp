@@ -1,9 +1,9 @@
 #include "storage/StorageManager.h"
 
-#include <functional>
 #include <map>
 #include <set>
 #include <system_error>
+#include <unordered_map>
 
 #include "Application.h"
 #include "Clock.h"
@@ -57,14 +57,22 @@ StorageState& State()
     return state;
 }
 
+// Paths ordered by their text, which is far cheaper than by component.
+struct ByText {
+    bool operator()(const Path& a, const Path& b) const { return a.native() < b.native(); }
+};
+
 // The memory store stands for the disk: like the files, it outlives a
 // reset of the process state (a restart of the game).
 struct MemoryState {
     bool on = false;
-    std::map<Path, std::string> records;
+    std::map<Path, std::string, ByText> records;
     // Records saved but not yet made text: a simulated month saves far more
     // often than it loads, so a record becomes text only when it is read.
-    std::map<Path, std::function<std::string()>> unwritten;
+    std::map<Path, std::unique_ptr<StorageManager::KeptRecord>, ByText> unwritten;
+    // Record paths by data folder, user and key: making a path is most of
+    // the cost of a save in memory.
+    std::unordered_map<std::string, Path> paths;
 };
 
 MemoryState& Memory()
@@ -203,7 +211,7 @@ void Settle(MemoryState& memory, const Path& path)
     const auto it = memory.unwritten.find(path);
     if (it == memory.unwritten.end()) return;
     try {
-        memory.records[path] = it->second();
+        if (it->second) memory.records[path] = it->second->Text();
     } catch (const nlohmann::json::exception& e) {
         LogUnwritablePath(path, e.what());
     }
@@ -271,6 +279,7 @@ void StorageManager::UseMemoryStore(bool on)
     Memory().on = on;
     Memory().records.clear();
     Memory().unwritten.clear();
+    Memory().paths.clear();
 }
 
 StorageManager::WriteBatch::WriteBatch() { ++State().depth; }
@@ -326,16 +335,20 @@ bool StorageManager::SaveInLocalFile(std::string_view userId, std::string_view k
     return true;
 }
 
-bool StorageManager::KeepsRecordsInMemory() { return Memory().on; }
-
-bool StorageManager::SaveInMemory(std::string_view userId, std::string_view key, std::function<std::string()> text)
+std::unique_ptr<StorageManager::KeptRecord>* StorageManager::KeptInMemory(std::string_view userId, std::string_view key)
 {
-    // Batched saves commit together; they keep the path that makes text.
-    if (userId.empty() || !Memory().on || State().depth > 0) return false;
-    const Path path = RecordPath(userId, key);
-    Memory().records.erase(path);
-    Memory().unwritten[path] = std::move(text);
-    return true;
+    MemoryState& memory = Memory();
+    if (userId.empty() || !memory.on) return nullptr;
+    std::string name = Engine::Application::persistentDataPath.native();
+    name.append(1, '\0').append(userId).append(1, '\0').append(key);
+    auto cached = memory.paths.find(name);
+    if (cached == memory.paths.end()) cached = memory.paths.emplace(std::move(name), RecordPath(userId, key)).first;
+    const Path& path = cached->second;
+    // A batch in memory always commits whole, so its saves can go to the
+    // store at once; an older text of the record in the batch is dropped.
+    if (StorageState& state = State(); !state.pending.empty()) state.pending.erase(path);
+    memory.records.erase(path);
+    return &memory.unwritten[path];
 }
 
 std::optional<std::string> StorageManager::LoadFromLocalFile(std::string_view userId, std::string_view key)

@@ -18,7 +18,7 @@
 #include <concepts>
 #include <exception>
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,8 +82,14 @@ public:
         requires(!std::convertible_to<const T&, std::string_view>)
     static bool SaveInLocalFile(std::string_view userId, std::string_view key, const T& data)
     {
-        if constexpr (std::is_copy_constructible_v<T>) {
-            if (KeepsRecordsInMemory() && SaveInMemory(userId, key, [data] { return nlohmann::json(data).dump(); })) {
+        if constexpr (std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T>) {
+            if (std::unique_ptr<KeptRecord>* kept = KeptInMemory(userId, key)) {
+                // A record saved again overwrites its copy, which reuses the copy's storage.
+                if (auto* same = dynamic_cast<KeptCopy<T>*>(kept->get())) {
+                    same->data = data;
+                } else {
+                    *kept = std::make_unique<KeptCopy<T>>(data);
+                }
                 return true;
             }
         }
@@ -97,9 +103,20 @@ public:
         return SaveInLocalFile(userId, key, std::string_view(text));
     }
     // The memory store keeps a copy of a record and makes its text when it
-    // is read; false when the save must take the usual path.
-    static bool KeepsRecordsInMemory();
-    static bool SaveInMemory(std::string_view userId, std::string_view key, std::function<std::string()> text);
+    // is read.
+    struct KeptRecord {
+        virtual ~KeptRecord() = default;
+        virtual std::string Text() const = 0;
+    };
+    template <class T>
+    struct KeptCopy final : KeptRecord {
+        explicit KeptCopy(const T& record) : data(record) {}
+        std::string Text() const override { return nlohmann::json(data).dump(); }
+        T data;
+    };
+    // The memory store's place for the record's copy, which the caller
+    // fills; null when the save must take the usual path.
+    static std::unique_ptr<KeptRecord>* KeptInMemory(std::string_view userId, std::string_view key);
     // Replaces the record's whole text; false (and logged) when it failed.
     static bool SaveInLocalFile(std::string_view userId, std::string_view key, std::string_view val);
 
