@@ -11,6 +11,7 @@
 #include "HelpTableDataItem.h"
 #include "Log.h"
 #include "ResourceReader.h"
+#include "StaticState.h"
 #include "TableFixture.h"
 #include "TaskTableDataItem.h"
 #include "WithdrawTableDataItem.h"
@@ -125,6 +126,20 @@ TEST_F(TableManagerTest, CacheTableReplacesTheWholeTableAndKeptRecordsStayValid)
     EXPECT_EQ(TableManager::GetTableDict<WithdrawTableDataItem>().Count(), 1u);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->CashOutType, 2);  // still readable after the replacement
+}
+
+// Lookups remember where a class's table is: a reset of the process state
+// (a restart of the game) leaves none of the old tables to be found.
+TEST_F(TableManagerTest, AResetOfTheProcessStateLeavesNoTableBehind)
+{
+    TableManager::CacheTable<HelpTableDataItem>({{{7}, "a", ""}});
+    ASSERT_NE(TableManager::GetTableItem<HelpTableDataItem>(7), nullptr);
+    Engine::StaticState::ResetAll();
+    EXPECT_EQ(TableManager::GetTableItem<HelpTableDataItem>(7), nullptr);
+    EXPECT_FALSE(TableManager::HasTable<HelpTableDataItem>());
+    TableManager::CacheTable<HelpTableDataItem>({{{8}, "b", ""}});
+    EXPECT_EQ(TableManager::GetTableItem<HelpTableDataItem>(7), nullptr);
+    EXPECT_NE(TableManager::GetTableItem<HelpTableDataItem>(8), nullptr);
 }
 
 TEST_F(TableManagerTest, CacheTableWithRepeatedIdsKeepsTheOldTable)

@@ -1,8 +1,6 @@
 #include "tablestore/TableManager.h"
 
-#include <algorithm>
-#include <utility>
-#include <vector>
+#include <cstdint>
 
 #include "AwardTableDataItem.h"
 #include "CatTableDataItem.h"
@@ -42,26 +40,20 @@ std::unordered_map<std::type_index, TableConfigObject> DefaultConfigs()
 
 struct Store {
     std::unordered_map<std::type_index, TableConfigObject> configs = DefaultConfigs();
-    // s_dataDict. A short list: looking a record up is a hot path (every
-    // cat's output, every task count), and hashing a type hashes its name.
-    std::vector<std::pair<std::type_index, std::shared_ptr<TableDictBase>>> dataDict;
+    std::unordered_map<std::type_index, std::shared_ptr<TableDictBase>> dataDict;  // s_dataDict
 };
 
-// Within one binary a type's name is one string, so its address finds the
-// entry; the full comparison covers names that are not merged.
-auto FindIn(auto& tables, std::type_index type)
-{
-    const auto same = std::find_if(tables.begin(), tables.end(),
-                                   [type](const auto& entry) { return entry.first.name() == type.name(); });
-    if (same != tables.end()) return same;
-    return std::find_if(tables.begin(), tables.end(), [type](const auto& entry) { return entry.first == type; });
-}
+// Starts above 0, which no lookup has seen.
+std::uint64_t g_tablesChanged = 1;
 
 Store& State()
 {
     static Store s_store;
     static const bool registered = [] {
-        Engine::StaticState::Register([] { s_store = Store{}; });
+        Engine::StaticState::Register([] {
+            s_store = Store{};
+            ++g_tablesChanged;
+        });
         return true;
     }();
     (void)registered;
@@ -109,21 +101,18 @@ const TableConfigObject* TableManager::FindConfig(std::type_index type)
     return found == State().configs.end() ? nullptr : &found->second;
 }
 
+std::uint64_t TableManager::TablesChanged() { return g_tablesChanged; }
+
 TableDictBase* TableManager::FindTable(std::type_index type)
 {
-    auto& tables = State().dataDict;
-    const auto found = FindIn(tables, type);
-    return found == tables.end() ? nullptr : found->second.get();
+    auto found = State().dataDict.find(type);
+    return found == State().dataDict.end() ? nullptr : found->second.get();
 }
 
 void TableManager::StoreTable(std::type_index type, std::shared_ptr<TableDictBase> table)
 {
-    auto& tables = State().dataDict;
-    if (const auto found = FindIn(tables, type); found != tables.end()) {
-        found->second = std::move(table);
-    } else {
-        tables.emplace_back(type, std::move(table));
-    }
+    ++g_tablesChanged;
+    State().dataDict[type] = std::move(table);
 }
 
 std::string TableManager::TablePath(const TableConfigObject& config)

@@ -10,6 +10,7 @@
 // throws std::logic_error.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,21 @@ public:
 private:
     static const TableConfigObject* FindConfig(std::type_index type);
     static TableDictBase* FindTable(std::type_index type);
+    // Counts every change of the stored tables (a table stored, the store
+    // emptied): a record class remembers where its table is until the next
+    // change, as records are looked up on hot paths (every cat's output).
+    static std::uint64_t TablesChanged();
+    template <typename T>
+    static const TableDict<T>* TableOf()
+    {
+        static std::uint64_t seen = 0;
+        static const TableDict<T>* table = nullptr;
+        if (const std::uint64_t changes = TablesChanged(); seen != changes) {
+            table = static_cast<const TableDict<T>*>(FindTable(typeid(T)));
+            seen = changes;
+        }
+        return table;
+    }
     static void StoreTable(std::type_index type, std::shared_ptr<TableDictBase> table);
     static std::string TablePath(const TableConfigObject& config);
     // Turns a table text into the cached table of one record class.
@@ -117,14 +133,14 @@ void TableManager::CacheTable(std::vector<T> list)
 template <typename T>
 std::shared_ptr<const T> TableManager::GetTableItem(int id)
 {
-    auto* table = static_cast<const TableDict<T>*>(FindTable(typeid(T)));
+    const TableDict<T>* table = TableOf<T>();
     return table ? table->Find(id) : nullptr;
 }
 
 template <typename T>
 const TableDict<T>& TableManager::GetTableDict()
 {
-    auto* table = static_cast<const TableDict<T>*>(FindTable(typeid(T)));
+    const TableDict<T>* table = TableOf<T>();
     if (!table) throw std::logic_error("table not loaded: " + std::string(T::ClassName));
     return *table;
 }
@@ -132,7 +148,7 @@ const TableDict<T>& TableManager::GetTableDict()
 template <typename T>
 bool TableManager::HasTable()
 {
-    return FindTable(typeid(T)) != nullptr;
+    return TableOf<T>() != nullptr;
 }
 
 template <typename T>
