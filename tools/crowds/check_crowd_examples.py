@@ -35,12 +35,11 @@ class Failure(Exception):
     pass
 
 
-def run(command, cwd, env, what):
-    done = subprocess.run(command, cwd=cwd, env=env, shell=isinstance(command, str), executable="/bin/bash"
-                          if isinstance(command, str) else None, capture_output=True, text=True)
+def run(script, cwd, env, what):
+    """Runs a bash script; its output is shown only when it fails."""
+    done = subprocess.run(["bash", "-c", script], cwd=cwd, env=env, capture_output=True, text=True)
     if done.returncode != 0:
         raise Failure(f"{what}: exit {done.returncode}\n{done.stdout}{done.stderr}")
-    return done.stdout
 
 
 def header_commands(file, start):
@@ -59,8 +58,8 @@ def header_commands(file, start):
 
 
 def readme_block(readme, first):
-    """The indented code block of the README that contains `first`, its
-    continued lines joined."""
+    """The README's indented code block from its line that contains `first`,
+    as a script."""
     lines = readme.read_text().splitlines()
     for i, line in enumerate(lines):
         if line.startswith("    ") and first in line:
@@ -78,7 +77,7 @@ def same_tree(a, b, what):
     names_b = sorted(p.name for p in b.iterdir())
     if names_a != names_b:
         raise Failure(f"{what}: the merged files {names_b} are not the whole run's {names_a}")
-    match, mismatch, errors = filecmp.cmpfiles(a, b, names_a, shallow=False)
+    _, mismatch, errors = filecmp.cmpfiles(a, b, names_a, shallow=False)
     if mismatch or errors:
         raise Failure(f"{what}: the merged files differ from the whole run's: {mismatch + errors}")
 
@@ -129,8 +128,8 @@ def fake_kubectl(args):
     if args[:2] != ["apply", "-f"]:
         sys.exit(f"kubectl: {args} is not an example's command")
     job = yaml.safe_load(Path(args[2]).read_text())
-    spec = job["spec"]
-    container = spec["template"]["spec"]["containers"][0]
+    body = job["spec"]
+    container = body["template"]["spec"]["containers"][0]
     places = {"/app": os.environ["CROWD_APP"]}
     for mount in container.get("volumeMounts", []):
         places[mount["mountPath"]] = os.environ["CROWD_VOLUME"]
@@ -139,7 +138,7 @@ def fake_kubectl(args):
             text = re.sub(re.escape(place) + r"(?=/|\s|$)", folder, text)
         return text
     command = [here(part) for part in container.get("command", []) + container.get("args", [])]
-    indexes = range(spec["completions"]) if spec.get("completionMode") == "Indexed" else [None]
+    indexes = range(body["completions"]) if body.get("completionMode") == "Indexed" else [None]
     for index in indexes:
         env = dict(os.environ, **{e["name"]: str(e["value"]) for e in container.get("env", [])})
         if index is not None:
