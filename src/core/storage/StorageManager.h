@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -87,9 +88,9 @@ public:
                 // A record saved again overwrites its copy, which reuses the copy's storage.
                 if (auto* same = dynamic_cast<KeptCopy<T>*>(kept->get())) {
                     same->data = data;
-                } else {
-                    *kept = std::make_unique<KeptCopy<T>>(data);
+                    return true;
                 }
+                *kept = std::make_unique<KeptCopy<T>>(data);
                 return true;
             }
         }
@@ -110,7 +111,7 @@ public:
     };
     template <class T>
     struct KeptCopy final : KeptRecord {
-        explicit KeptCopy(const T& record) : data(record) {}
+        explicit KeptCopy(T record) : data(std::move(record)) {}
         std::string Text() const override { return nlohmann::json(data).dump(); }
         T data;
     };
