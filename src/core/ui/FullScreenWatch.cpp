@@ -7,25 +7,41 @@
 
 namespace Velkgame::Core {
 
-std::set<UINameCode> FullScreenWatch::OpenNow()
+const std::vector<UINameCode>& FullScreenWatch::FullScreens()
 {
-    std::set<UINameCode> open;
-    for (const auto& [code, config] : UIConfigs()) {
-        if (config.UiLayer == FullScreenLayer && UIManager::IsUIOpen(code)) open.insert(code);
-    }
-    return open;
+    static const std::vector<UINameCode> codes = [] {
+        std::vector<UINameCode> found;
+        for (const auto& [code, config] : UIConfigs()) {
+            if (config.UiLayer == FullScreenLayer) found.push_back(code);
+        }
+        return found;
+    }();
+    return codes;
 }
 
-void FullScreenWatch::Reset() { _open = OpenNow(); }
+void FullScreenWatch::Reset()
+{
+    const std::vector<UINameCode>& codes = FullScreens();
+    _open.resize(codes.size());
+    for (std::size_t i = 0; i < codes.size(); ++i) _open[i] = UIManager::IsUIOpen(codes[i]);
+}
 
 bool FullScreenWatch::Opened()
 {
-    std::set<UINameCode> open = OpenNow();
-    const bool opened = std::any_of(open.begin(), open.end(), [this](UINameCode c) { return !_open.count(c); });
-    _open = std::move(open);
+    const std::vector<UINameCode>& codes = FullScreens();
+    bool opened = false;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const bool open = UIManager::IsUIOpen(codes[i]);
+        opened = opened || (open && !_open[i]);
+        _open[i] = open;
+    }
     return opened;
 }
 
-bool FullScreenWatch::AnyOpen() { return !OpenNow().empty(); }
+bool FullScreenWatch::AnyOpen()
+{
+    const std::vector<UINameCode>& codes = FullScreens();
+    return std::any_of(codes.begin(), codes.end(), [](UINameCode code) { return UIManager::IsUIOpen(code); });
+}
 
 }  // namespace Velkgame::Core

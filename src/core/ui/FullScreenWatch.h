@@ -1,9 +1,11 @@
 // Notices full screens (the screens of the UI root's full-screen layer)
 // opening: the short flights and rains over the home screen land at once
-// when one opens, so none keeps flying, or paying later, behind it.
+// when one opens, so none keeps flying, or paying later, behind it. Asked
+// every frame by each of them, so it looks only at the full screens and
+// allocates nothing.
 #pragma once
 
-#include <set>
+#include <vector>
 
 #include "ui/UINameCode.h"
 
@@ -25,9 +27,11 @@ public:
     static bool AnyOpen();
 
 private:
-    static std::set<UINameCode> OpenNow();
+    // The screens of the full-screen layer, in one fixed order.
+    static const std::vector<UINameCode>& FullScreens();
 
-    std::set<UINameCode> _open;
+    // Open or not, by position in FullScreens().
+    std::vector<bool> _open;
 };
 
 }  // namespace Velkgame::Core
