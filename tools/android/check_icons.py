@@ -5,7 +5,7 @@ exist, or differs from what tools/android/launcher_icons.py writes today.
 
   tools/android/check_icons.py REPO_ROOT
 """
-import importlib.util
+import importlib
 import pathlib
 import re
 import struct
@@ -17,10 +17,8 @@ ANDROID = "{http://schemas.android.com/apk/res/android}"
 
 
 def load_writer(root):
-    spec = importlib.util.spec_from_file_location("launcher_icons", root / "tools" / "android" / "launcher_icons.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    sys.path.insert(0, str(root / "tools" / "android"))
+    return importlib.import_module("launcher_icons")
 
 
 def png_size(path):
