@@ -17,6 +17,8 @@ ANDROID = "{http://schemas.android.com/apk/res/android}"
 
 
 def load_writer(root):
+    # A check leaves nothing behind in the source tree.
+    sys.dont_write_bytecode = True
     sys.path.insert(0, str(root / "tools" / "android"))
     return importlib.import_module("launcher_icons")
 
