@@ -52,10 +52,14 @@ void CatController::ShowGiftedCat(Cat::CatSlot slot)
     // unit (its owner), so a released unit is never moved.
     unit->CanMove = false;
     unit->CanDrag = false;
-    Engine::Tweens::Move(unit->gameObject(), to, GiftFlightSeconds).SetEase(Engine::Ease::OutQuad).OnComplete([unit] {
-        unit->CanMove = true;
-        unit->CanDrag = true;
-    });
+    c->_giftFlights.insert(unit);
+    Engine::Tweens::Move(unit->gameObject(), to, GiftFlightSeconds)
+        .SetEase(Engine::Ease::OutQuad)
+        .OnComplete([c, unit] {
+            c->_giftFlights.erase(unit);
+            unit->CanMove = true;
+            unit->CanDrag = true;
+        });
 }
 
 void CatController::ForgetCat(int catIndex)
@@ -193,6 +197,7 @@ void CatController::ReleaseUnit(UnitCat* unit)
     const int slot = unit->CatIndex();
     if (CatContainer* container = Container()) container->Forget(unit);
     if (UnitAt(slot) == unit) _catDict.erase(slot);
+    _giftFlights.erase(unit);
     _pool->Release(unit);
 }
 
@@ -228,6 +233,11 @@ void CatController::CheckWildCat()
 
 void CatController::Update()
 {
+    if (_fullScreens.Opened()) {
+        // Landed at once; each landing leaves the set.
+        const std::set<UnitCat*> flying = _giftFlights;
+        for (UnitCat* unit : flying) Engine::Tweens::Complete(unit->gameObject());
+    }
     _timerAuto += static_cast<float>(Engine::Time::deltaTime);
     if (_timerAuto > _autoMergeInterval) {
         _timerAuto = 0;

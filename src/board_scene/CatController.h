@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@
 #include "Component.h"
 #include "Vector.h"
 #include "pool/ObjectPool.h"
+#include "ui/FullScreenWatch.h"
 
 namespace Engine {
 class Scene;
@@ -45,7 +47,8 @@ public:
     // A cat the board model already holds, shown at a random place.
     static void ShowNewCat(Cat::CatSlot slot);
     // The lucky cat's gift: the cat appears at the lucky cat and flies to
-    // its place on the board (lands there at once with reduced motion).
+    // its place on the board (lands there at once with reduced motion, or
+    // when a full screen opens during the flight).
     static void ShowGiftedCat(Cat::CatSlot slot);
     static constexpr float GiftFlightSeconds = 0.6f;
     static void SellCatByIndex(int catIndex, double rate);
@@ -97,6 +100,9 @@ private:
     float RoomAt(Engine::Vec2 place) const;
     std::map<int, UnitCat*> _catDict;
     std::unique_ptr<Core::ObjectPool<UnitCat*>> _pool;
+    // The gifted cats on their way to their places.
+    std::set<UnitCat*> _giftFlights;
+    Core::FullScreenWatch _fullScreens;
     float _timerAuto = 0;
     bool _closing = false;
 };

@@ -1,5 +1,7 @@
 #include "CoinContainer.h"
 
+#include <vector>
+
 #include "BoardScreens.h"
 #include "FishBar.h"
 #include "FishManager.h"
@@ -50,6 +52,20 @@ void CoinContainer::Awake()
     Engine::SceneInstance<CoinContainer>::Set(this);
     _ballPool = MakePool<UnitBall>("Board/fish", {0.5f, 0.35f});
     _mousePool = MakePool<UnitMouse>("Board/mouse", {0.5f, 0.4f});
+}
+
+void CoinContainer::Update()
+{
+    if (!_fullScreens.Opened()) return;
+    // Collected first: each landing sends its unit back to the pool.
+    std::vector<Engine::GameObject*> flying;
+    for (int i = 0; i < gameObject()->ChildCount(); ++i) {
+        Engine::GameObject* child = gameObject()->GetChild(i);
+        if (child->ActiveSelf()) flying.push_back(child);
+    }
+    // Completing a flight runs its landing, which pays it; the flight is then
+    // over, so nothing pays it again.
+    for (Engine::GameObject* unit : flying) Engine::Tweens::Complete(unit);
 }
 
 void CoinContainer::OnDestroy()

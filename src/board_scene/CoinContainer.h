@@ -1,9 +1,10 @@
 // The flights that carry a cat's output to the cattery: a fish unit (or a
 // mouse unit) rises beside the cat, waits, and flies to the cattery's
 // landing point; only on arrival is the fish credited (or the mice asked for
-// as red points). Units are pooled; a flight whose unit is destroyed with
-// the board never credits anything. One container exists while the board
-// scene is open.
+// as red points). A full screen opening over the board lands every flight
+// at once, each paid then and only then. Units are pooled; a flight whose
+// unit is destroyed with the board never credits anything. One container
+// exists while the board scene is open.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "Component.h"
 #include "Vector.h"
 #include "pool/ObjectPool.h"
+#include "ui/FullScreenWatch.h"
 
 namespace Velkgame::Board {
 
@@ -45,6 +47,8 @@ public:
 
 protected:
     void Awake() override;
+    // A full screen that opened since the last frame lands the flights.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -57,6 +61,7 @@ private:
 
     std::unique_ptr<Core::ObjectPool<UnitBall*>> _ballPool;
     std::unique_ptr<Core::ObjectPool<UnitMouse*>> _mousePool;
+    Core::FullScreenWatch _fullScreens;
     bool _closing = false;
     // Caught mice on their way; the daily cap counts them until they land.
     int _miceInFlight = 0;

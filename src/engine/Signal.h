@@ -109,7 +109,8 @@ private:
 
     void Disconnect(std::uint64_t id)
     {
-        auto slot = std::ranges::find(_slots, id, &Slot::id);
+        // Not std::ranges::find: the libc++ of older NDKs lacks the range algorithms.
+        auto slot = std::find_if(_slots.begin(), _slots.end(), [id](const Slot& s) { return s.id == id; });
         if (slot == _slots.end()) return;
         if (_depth > 0) {
             slot->removed = true;

@@ -52,32 +52,33 @@ bool IsPicture(const std::vector<unsigned char>& bytes)
     return startsWith(png) || startsWith(jpeg);
 }
 
-// The picture's bytes, or absent after logging why not.
+// The picture's bytes, or absent after logging why not. The address is the
+// player's (it may name their account), so the log says only what failed.
 std::optional<std::vector<unsigned char>> Fetch(const std::string& url)
 {
     const std::optional<std::filesystem::path> path = LocalPath(url);
     if (!path) {
-        Core::ZLog::W(UserPortraitManager::TAG, "Download; no network in this build, cannot fetch url=" + url);
+        Core::ZLog::W(UserPortraitManager::TAG, "Download; no network in this build, cannot fetch url=***");
         return std::nullopt;
     }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(*path, ec)) {
-        Core::ZLog::W(UserPortraitManager::TAG, "Download; not a regular file: " + path->string());
+        Core::ZLog::W(UserPortraitManager::TAG, "Download; not a regular file: ***");
         return std::nullopt;
     }
     const std::uintmax_t size = std::filesystem::file_size(*path, ec);
     if (ec || size > UserPortraitManager::MaxPortraitBytes) {
-        Core::ZLog::W(UserPortraitManager::TAG, "Download; unreadable or too large: " + path->string());
+        Core::ZLog::W(UserPortraitManager::TAG, "Download; unreadable or too large: ***");
         return std::nullopt;
     }
     std::ifstream in(*path, std::ios::binary);
     std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
     if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        Core::ZLog::W(UserPortraitManager::TAG, "Download; cannot read " + path->string());
+        Core::ZLog::W(UserPortraitManager::TAG, "Download; cannot read ***");
         return std::nullopt;
     }
     if (!IsPicture(bytes)) {
-        Core::ZLog::W(UserPortraitManager::TAG, "Download; not a PNG or JPEG picture: " + path->string());
+        Core::ZLog::W(UserPortraitManager::TAG, "Download; not a PNG or JPEG picture: ***");
         return std::nullopt;
     }
     return bytes;

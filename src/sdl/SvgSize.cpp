@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "FloatChars.h"
+
 namespace Engine::Sdl {
 namespace {
 
@@ -33,7 +35,7 @@ std::optional<float> Pixels(std::string_view value)
     while (!value.empty() && IsSpace(value.front())) value.remove_prefix(1);
     while (!value.empty() && IsSpace(value.back())) value.remove_suffix(1);
     float number = 0;
-    const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    const auto [rest, error] = FloatFromChars(value.data(), value.data() + value.size(), number);
     if (error != std::errc() || number <= 0) return std::nullopt;
     const std::string_view unit(rest, static_cast<std::size_t>(value.data() + value.size() - rest));
     if (!unit.empty() && unit != "px") return std::nullopt;
@@ -48,7 +50,7 @@ std::optional<Vec2> ViewBoxSize(std::string_view value)
     const char* end = value.data() + value.size();
     for (float& n : numbers) {
         while (p < end && (IsSpace(*p) || *p == ',')) ++p;
-        const auto [next, error] = std::from_chars(p, end, n);
+        const auto [next, error] = FloatFromChars(p, end, n);
         if (error != std::errc()) return std::nullopt;
         p = next;
     }

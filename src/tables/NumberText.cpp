@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
+
+#include "FloatChars.h"
 
 namespace Velkgame::Tables {
 namespace {
@@ -23,13 +26,19 @@ std::string_view DropPlus(std::string_view text)
 }
 
 template <typename Number>
-std::optional<Number> ParseWhole(std::string_view text, auto... format)
+std::optional<Number> ParseWhole(std::string_view text)
 {
     text = DropPlus(Trim(text));
     if (text.empty()) return std::nullopt;
     Number value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, format...);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    const char* last = text.data() + text.size();
+    std::from_chars_result read{};
+    if constexpr (std::is_floating_point_v<Number>) {
+        read = Engine::FloatFromChars(text.data(), last, value);
+    } else {
+        read = std::from_chars(text.data(), last, value);
+    }
+    if (read.ec != std::errc{} || read.ptr != last) return std::nullopt;
     return value;
 }
 
@@ -40,7 +49,7 @@ std::optional<int> ParseIntegerText(std::string_view text) { return ParseWhole<i
 std::optional<float> ParseDecimalText(std::string_view text)
 {
     // "inf" and "nan" are accepted by from_chars but are no configuration value.
-    std::optional<float> value = ParseWhole<float>(text, std::chars_format::general);
+    std::optional<float> value = ParseWhole<float>(text);
     if (value && !std::isfinite(*value)) return std::nullopt;
     return value;
 }

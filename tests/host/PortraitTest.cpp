@@ -1,5 +1,6 @@
 // Portraits by address: local files are fetched on a later frame, cached
-// and announced once; other addresses, non-files and non-pictures fail.
+// and announced once; other addresses, non-files and non-pictures fail,
+// logged without the address.
 #include <fstream>
 
 #include "HostFixture.h"
@@ -61,7 +62,10 @@ TEST_F(PortraitTest, AddressesThatNameNoLocalPictureFailEveryTime)
             EXPECT_EQ(UserPortraitManager::GetPortrait(c.url), nullptr) << c.url;
         }
         EXPECT_TRUE(_log->Contains(c.log)) << c.url;
+        // The address is the player's: the log says what failed, not where.
+        EXPECT_FALSE(_log->Contains(c.url)) << c.url;
     }
+    EXPECT_TRUE(_log->Contains("url=***"));
     EXPECT_EQ(arrivals.Count(), 0);
 }
 

@@ -24,11 +24,13 @@ import java.util.regex.Pattern;
  * answers the game's calls from its own thread, as a real one does, and
  * checks what the game called and what it stored.
  *
- * <p>Usage: HostBridgeTest SCENARIO RESOURCES_DIR DATA_DIR, with SCENARIO
- * "session" (login, a reward video, a draw-point grant, a withdrawal and
- * its history, a logout) or
- * "threads" (messages from four threads at once). Exits 0 when every check
- * holds, 1 with the failed check otherwise.
+ * <p>Usage: HostBridgeTest SCENARIO RESOURCES_DIR DATA_DIR [SEED], with
+ * SCENARIO "session" (login, a reward video, a draw-point grant, a
+ * withdrawal and its history, a logout) or "threads" (messages from four
+ * threads at once), and the game's random seed (1 unless given): the
+ * session follows what the game shows and stores, and its player starts
+ * with the red points of the withdrawal it makes, so any seed plays it.
+ * Exits 0 when every check holds, 1 with the failed check otherwise.
  */
 public final class HostBridgeTest {
     static final String USER_ID = "jvm_host_7";
@@ -176,22 +178,28 @@ public final class HostBridgeTest {
     /**
      * Boots the game and plays the login through the host's answers up to the home screen;
      * with earlyGrant, the host grants draw points before the game's library is even loaded.
+     * A player with storedRedPoints above 0 comes back with that balance stored.
      */
-    static TestHost bootToHome(String resources, Path dataDir, boolean earlyGrant) throws IOException {
+    static TestHost bootToHome(String resources, Path dataDir, long seed, boolean earlyGrant, int storedRedPoints)
+        throws IOException {
         if (Files.exists(dataDir)) {
             try (var paths = Files.walk(dataDir)) {
                 paths.sorted(Comparator.reverseOrder()).forEach(p -> p.toFile().delete());
             }
         }
         Files.createDirectories(dataDir);
+        if (storedRedPoints > 0) {
+            Path user = Files.createDirectories(dataDir.resolve("Save").resolve(USER_ID));
+            Files.write(user.resolve("ClientCurrency"),
+                        ("{\"RedPoint\":" + storedRedPoints + "}").getBytes(StandardCharsets.UTF_8));
+        }
         TestHost host = new TestHost();
         HostBridge.setHost(host);
         // Sent before the native library is loaded: it waits for the loaded game.
         if (earlyGrant) {
             HostBridge.deliver("GetDrawPoint", "{\"deltaNum\":9,\"currentNum\":9}");
         }
-        // Seed 1: its newcomer red packet covers the first withdrawal gear.
-        check(GameRunner.boot(resources, dataDir.toString(), 1), "the game boots");
+        check(GameRunner.boot(resources, dataDir.toString(), seed), "the game boots with seed " + seed);
         check(stepUntil(() -> GameRunner.isScreenOpen("HomeUI"), 1200), "the home screen opens after the host's login answer");
         GameRunner.step(2);
         check(!earlyGrant || intField(record(dataDir, "ClientCurrency"), "DrawPoint") == 9,
@@ -204,8 +212,9 @@ public final class HostBridgeTest {
         return host;
     }
 
-    static void session(String resources, Path dataDir) throws Exception {
-        TestHost host = bootToHome(resources, dataDir, false);
+    static void session(String resources, Path dataDir, long seed) throws Exception {
+        // Gear 201, the withdrawal below, costs 0.3 yuan, 3000 red points.
+        TestHost host = bootToHome(resources, dataDir, seed, false, 3000);
         check(!record(dataDir, "Cat").isEmpty(), "the board is stored in the host user's folder");
 
         // A reward video: the game asks, the host plays it and answers later.
@@ -241,7 +250,7 @@ public final class HostBridgeTest {
         check(stepUntil(() -> host.calls().contains("applyCashOut [201]"), 60),
               "the withdrawal went to the host: " + host.calls());
         check(stepUntil(() -> host.count("getAccountInfo") >= 1, 120), "the accepted withdrawal refreshes the account");
-        // Gear 201 costs 0.3 yuan, 3000 red points; no server answer refreshes them.
+        // No server answer refreshes the red points.
         int redAfter = intField(record(dataDir, "ClientCurrency"), "RedPoint");
         check(redAfter == redBefore - 3000,
               "the accepted withdrawal spent its red points once: " + redBefore + " -> " + redAfter);
@@ -278,8 +287,8 @@ public final class HostBridgeTest {
         host.answers.shutdown();
     }
 
-    static void threads(String resources, Path dataDir) throws Exception {
-        TestHost host = bootToHome(resources, dataDir, true);
+    static void threads(String resources, Path dataDir, long seed) throws Exception {
+        TestHost host = bootToHome(resources, dataDir, seed, true, 0);
         // A banner answer arriving while no banner is wanted makes the game
         // hide it again: one "hideAdBanner" call per delivered message.
         final int threads = 4;
@@ -318,18 +327,19 @@ public final class HostBridgeTest {
     }
 
     public static void main(String[] args) throws Exception {
-        if (args.length != 3) {
-            System.err.println("usage: HostBridgeTest session|threads RESOURCES_DIR DATA_DIR");
+        if (args.length != 3 && args.length != 4) {
+            System.err.println("usage: HostBridgeTest session|threads RESOURCES_DIR DATA_DIR [SEED]");
             System.exit(2);
         }
         Path dataDir = Paths.get(args[2]);
+        long seed = args.length == 4 ? Long.parseLong(args[3]) : 1;
         try {
             switch (args[0]) {
                 case "session":
-                    session(args[1], dataDir);
+                    session(args[1], dataDir, seed);
                     break;
                 case "threads":
-                    threads(args[1], dataDir);
+                    threads(args[1], dataDir, seed);
                     break;
                 default:
                     System.err.println("unknown scenario " + args[0]);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <ranges>
 #include <utility>
 
 #include "Random.h"
@@ -13,8 +12,16 @@
 namespace Velkgame::Core {
 
 // A list that can be indexed and knows its size: vectors, arrays, spans.
+// Spelt without std::ranges, which the libc++ of older NDKs leaves out.
 template <class TList>
-concept IndexableList = std::ranges::random_access_range<TList> && std::ranges::sized_range<TList>;
+concept IndexableList = std::random_access_iterator<decltype(std::begin(std::declval<TList&>()))> &&
+    requires(const TList& list)
+{
+    std::size(list);
+};
+
+template <class TList>
+using ListValue = std::iter_value_t<decltype(std::begin(std::declval<const TList&>()))>;
 
 class Extensions {
 public:
@@ -22,7 +29,7 @@ public:
     template <IndexableList TList>
     static void Shuffle(TList&& list)
     {
-        auto first = std::ranges::begin(list);
+        auto first = std::begin(list);
         for (int i = Size(list) - 1; i >= 0; --i) {
             const int j = Engine::Random::Range(0, i + 1);
             std::iter_swap(first + j, first + i);
@@ -31,21 +38,21 @@ public:
 
     // A uniformly chosen element; the default value for an empty list.
     template <IndexableList TList>
-    static std::ranges::range_value_t<TList> RandomItem(const TList& list)
+    static ListValue<TList> RandomItem(const TList& list)
     {
-        if (std::ranges::empty(list)) return {};
-        return std::ranges::begin(list)[Engine::Random::Range(0, Size(list))];
+        if (std::empty(list)) return {};
+        return std::begin(list)[Engine::Random::Range(0, Size(list))];
     }
 
     // A uniformly chosen element among the `count` positions from `index`,
     // cut to the positions the list has; the default value when none is left.
     template <IndexableList TList>
-    static std::ranges::range_value_t<TList> RandomItem(const TList& list, int index, int count)
+    static ListValue<TList> RandomItem(const TList& list, int index, int count)
     {
         const std::int64_t begin = std::max<std::int64_t>(index, 0);
         const std::int64_t end = std::min<std::int64_t>(std::int64_t{index} + count, Size(list));
         if (begin >= end) return {};
-        return std::ranges::begin(list)[Engine::Random::Range(static_cast<int>(begin), static_cast<int>(end))];
+        return std::begin(list)[Engine::Random::Range(static_cast<int>(begin), static_cast<int>(end))];
     }
 
     // An element chosen with probability weight / total weight; weight-0
@@ -53,7 +60,7 @@ public:
     // every weight is 0. `weightFunc` is called twice per element and must
     // answer the same both times.
     template <IndexableList TList, class TWeightFunc>
-    static std::ranges::range_value_t<TList> RandomItemByWeight(const TList& list, TWeightFunc&& weightFunc)
+    static ListValue<TList> RandomItemByWeight(const TList& list, TWeightFunc&& weightFunc)
     {
         int total = 0;
         for (const auto& item : list) total += weightFunc(item);
@@ -70,7 +77,7 @@ private:
     template <class TList>
     static int Size(const TList& list)
     {
-        return static_cast<int>(std::ranges::size(list));
+        return static_cast<int>(std::size(list));
     }
 };
 

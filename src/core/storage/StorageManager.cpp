@@ -12,6 +12,7 @@
 #include "log/ZLog.h"
 #include "storage/AtomicFile.h"
 #include "storage/LocalStorageKeys.h"
+#include "storage/LoggedPath.h"
 #include "storage/RecordJournal.h"
 #include "storage/RecordOwners.h"
 #include "storage/UserDirName.h"
@@ -21,7 +22,7 @@ namespace {
 
 using Path = std::filesystem::path;
 
-std::string Shown(const Path& path) { return path.string(); }
+std::string Shown(const Path& path) { return LoggedPath(path); }
 
 // Seconds of play the fish and timer records may go without a flush to the device.
 constexpr double RelaxedSyncSeconds = 5;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "FloatChars.h"
+
 namespace Engine {
 namespace {
 
@@ -28,7 +30,7 @@ std::string_view Unquote(std::string_view v)
 std::optional<float> ParseFloat(std::string_view s)
 {
     float value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    const auto [end, ec] = Engine::FloatFromChars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
     return value;
 }

@@ -1,6 +1,5 @@
 #include "red/BezierRainUI.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -9,7 +8,6 @@
 #include "feel/PlayFeel.h"
 #include "log/ZLog.h"
 #include "tween/Tweens.h"
-#include "ui/UIConfigs.h"
 #include "ui/UIManager.h"
 #include "widgets/RectTransform.h"
 #include "widgets/Template.h"
@@ -65,29 +63,16 @@ void BezierRainUI::OnUIOpen()
     rain.to = {p.GetExtra<float>("toPointX"), p.GetExtra<float>("toPointY")};
     rain.onComplete = p.GetExtra<Callback>("callback");
     // A rain that starts on a full screen flies over it.
-    _fullScreens = OpenFullScreens();
+    _fullScreens.Reset();
     // An earlier rain still running keeps its own routine and callback.
     gameObject()->StartRoutine(RainRoutine(std::move(rain)));
 }
 
 void BezierRainUI::OnUIDestroy() { _pool.reset(); }
 
-std::set<Core::UINameCode> BezierRainUI::OpenFullScreens() const
-{
-    std::set<Core::UINameCode> open;
-    for (const auto& [code, config] : Core::UIConfigs()) {
-        if (config.UiLayer == FullScreenLayer && Core::UIManager::IsUIOpen(code)) open.insert(code);
-    }
-    return open;
-}
-
 void BezierRainUI::Update()
 {
-    std::set<Core::UINameCode> open = OpenFullScreens();
-    const bool opened =
-        std::any_of(open.begin(), open.end(), [this](Core::UINameCode c) { return !_fullScreens.count(c); });
-    _fullScreens = std::move(open);
-    if (!opened) return;
+    if (!_fullScreens.Opened()) return;
     // Landed at once: no coin keeps flying over the screen the player went to.
     for (int i = 0; i < gameObject()->ChildCount(); ++i) {
         auto* coin = gameObject()->GetChild(i)->GetComponent<BezierRainCoin>();

@@ -5,15 +5,14 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <string_view>
 
 #include "Callback.h"
 #include "Routine.h"
 #include "Vector.h"
 #include "red/FlyingIcon.h"
+#include "ui/FullScreenWatch.h"
 #include "ui/UIBase.h"
-#include "ui/UINameCode.h"
 
 namespace Engine::UI {
 class RectTransform;
@@ -51,9 +50,6 @@ public:
     // Coins in flight now.
     int FlyingCoinCount() const;
 
-    // The UI root's layer of full screens: a rain does not fly over them.
-    static constexpr int FullScreenLayer = 2;
-
 protected:
     void OnUIOpen() override;
     void OnUIDestroy() override;
@@ -61,8 +57,6 @@ protected:
     void Update() override;
 
 private:
-    // The full screens open now.
-    std::set<Core::UINameCode> OpenFullScreens() const;
     struct Rain {
         CoinType coinType = CoinType::rp;
         int num = 0;
@@ -75,7 +69,7 @@ private:
     FlyingIcon::Pool& Pool();
 
     std::unique_ptr<FlyingIcon::Pool> _pool;
-    std::set<Core::UINameCode> _fullScreens;
+    Core::FullScreenWatch _fullScreens;
 };
 
 }  // namespace Velkgame::Screens

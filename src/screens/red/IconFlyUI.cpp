@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "GameObject.h"
 #include "Random.h"
@@ -50,6 +51,20 @@ void IconFlyUI::OnUIDestroy()
     _pool.reset();
 }
 
+void IconFlyUI::Update()
+{
+    if (!_fullScreens.Opened()) return;
+    std::vector<Engine::GameObject*> flying;
+    for (int i = 0; i < gameObject()->ChildCount(); ++i) {
+        Engine::GameObject* child = gameObject()->GetChild(i);
+        if (child->ActiveSelf() && child->GetComponent<IconFlyCell>()) flying.push_back(child);
+    }
+    // Each flight's end sends its cell back to the pool.
+    for (Engine::GameObject* cell : flying) Engine::Tweens::Complete(cell);
+}
+
+bool IconFlyUI::NothingFlies() { return Core::PlayFeel::IsReducedMotion() || Core::FullScreenWatch::AnyOpen(); }
+
 int IconFlyUI::FlyingIconCount() const { return _pool ? _pool->CountActive() : 0; }
 
 FlyingIcon& IconFlyUI::TakeCell(IconType iconType, Engine::Vec2 at)
@@ -70,7 +85,7 @@ FlyingIcon& IconFlyUI::TakeCell(IconType iconType, Engine::Vec2 at)
 
 void IconFlyUI::PlaySpinUp(IconType iconType, Engine::Vec2 fromUIPos, float upDistance)
 {
-    if (Core::PlayFeel::IsReducedMotion()) return;
+    if (NothingFlies()) return;
     FlyingIcon& cell = TakeCell(iconType, fromUIPos);
     Engine::GameObject* go = cell.gameObject();
     // One turn about the vertical axis, drawn flat: the width follows the cosine.
@@ -93,8 +108,8 @@ void IconFlyUI::PlaySpinUp(IconType iconType, Engine::Vec2 fromUIPos, float upDi
 
 int IconFlyUI::PlayLineFly(IconType iconType, Engine::Vec2 fromUIPos, Engine::Vec2 toUIPos, float upDistance)
 {
-    // Reduced motion: the icons have arrived, none is drawn on the way.
-    if (Core::PlayFeel::IsReducedMotion()) return 0;
+    // The icons have arrived: none is drawn on the way.
+    if (NothingFlies()) return 0;
     const int n = Engine::Random::Range(1, LineFlyMaxIcons + 1);
     for (int i = 0; i < n; ++i) {
         FlyingIcon& cell = TakeCell(iconType, fromUIPos - Engine::Vec2{0, upDistance});

@@ -2,6 +2,8 @@
 // rise (a fish leaving a cattery), or one to three icons that fly in a line
 // to a point. Positions are design pixels of the screen (y down), so
 // "up" is towards smaller y. The layer stays open and reuses its cells.
+// Its flights show only over the home screen: a full screen opening ends
+// those in the air, and none starts while one is open.
 #pragma once
 
 #include <memory>
@@ -9,6 +11,7 @@
 
 #include "Vector.h"
 #include "red/FlyingIcon.h"
+#include "ui/FullScreenWatch.h"
 #include "ui/UIBase.h"
 
 namespace Velkgame::Screens {
@@ -29,10 +32,10 @@ public:
     static IconFlyUI* Instance();
     static void Open();
 
-    // With reduced motion nothing flies: the spin-up shows nothing and the
-    // line fly launches no icon.
+    // With reduced motion, or under a full screen, nothing flies: the
+    // spin-up shows nothing and the line fly launches no icon.
     void PlaySpinUp(IconType iconType, Engine::Vec2 fromUIPos, float upDistance);
-    // Answers how many icons were launched (1 to 3; 0 with reduced motion).
+    // Answers how many icons were launched (1 to 3; 0 when nothing flies).
     int PlayLineFly(IconType iconType, Engine::Vec2 fromUIPos, Engine::Vec2 toUIPos, float upDistance);
 
     int FlyingIconCount() const;
@@ -40,11 +43,15 @@ public:
 protected:
     void OnUIAwake() override;
     void OnUIDestroy() override;
+    // A full screen that opened since the last frame ends the flights.
+    void Update() override;
 
 private:
+    static bool NothingFlies();
     FlyingIcon& TakeCell(IconType iconType, Engine::Vec2 at);
 
     std::unique_ptr<FlyingIcon::Pool> _pool;
+    Core::FullScreenWatch _fullScreens;
 };
 
 }  // namespace Velkgame::Screens

@@ -64,7 +64,7 @@ TEST_F(CorruptRecordTest, AnUnreadableRecordIsMovedAsideLoggedAndLoadsAsAbsent)
         EXPECT_EQ(ReadFile(SaveDir() / "user1" / aside), c.text) << "kept byte for byte";
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Lines()[0].level, Engine::LogLevel::Error);
-        EXPECT_NE(log.Lines()[0].text.find(record.string()), std::string::npos) << log.Lines()[0].text;
+        EXPECT_NE(log.Lines()[0].text.find("Save/***/Sample"), std::string::npos) << log.Lines()[0].text;
         EXPECT_NE(log.Lines()[0].text.find(aside), std::string::npos) << log.Lines()[0].text;
 
         // The owner's default replaces it and reads back.
@@ -80,8 +80,7 @@ TEST_F(CorruptRecordTest, ARecordThatIsADirectoryIsReportedAndLoadsAsAbsent)
     EXPECT_FALSE(StorageManager::LoadLocalDefault<SampleStoData>("user1", "Sample"));
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, Engine::LogLevel::Error);
-    EXPECT_NE(log.Lines()[0].text.find("cannot read " + (SaveDir() / "user1" / "Sample").string()), std::string::npos)
-        << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find("cannot read Save/***/Sample"), std::string::npos) << log.Lines()[0].text;
 }
 
 }  // namespace

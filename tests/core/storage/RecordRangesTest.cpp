@@ -198,7 +198,7 @@ TEST_F(RecordRangesTest, NumbersWhereARecordHasNoneAreHeldToTheIntRangeAndWrongT
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->RedPoint, 0);
     EXPECT_EQ(loaded->DrawPoint, 5);
-    EXPECT_TRUE(log.Contains((SaveDir() / "user1" / "ClientCurrency").string() + ": RedPoint = -1"));
+    EXPECT_TRUE(log.Contains("Save/***/ClientCurrency: RedPoint = -1"));
 }
 
 }  // namespace

@@ -64,9 +64,7 @@ TEST_F(SaveFailureTest, AnUnwritableDataDirectoryIsLoggedWithThePathAndReportedT
 
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, Engine::LogLevel::Error);
-    EXPECT_NE(log.Lines()[0].text.find("cannot write " + (blocked / "Save" / "user1" / "Cat").string()),
-              std::string::npos)
-        << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find("cannot write Save/***/Cat"), std::string::npos) << log.Lines()[0].text;
     EXPECT_EQ(ReadFile(blocked), "not a directory");
 }
 
@@ -80,7 +78,7 @@ TEST_F(SaveFailureTest, ADiskFullInTheMiddleOfASaveKeepsTheLastCompleteRecord)
     }
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, Engine::LogLevel::Error);
-    EXPECT_NE(log.Lines()[0].text.find((SaveDir() / "user1" / "Cat").string()), std::string::npos);
+    EXPECT_NE(log.Lines()[0].text.find("Save/***/Cat"), std::string::npos);
 
     EXPECT_EQ(StorageManager::LoadLocalDefault<SampleStoData>("user1", "Cat"), old);
     EXPECT_EQ(Entries(SaveDir() / "user1"), std::vector<std::string>{"Cat"}) << "the partial file is removed";

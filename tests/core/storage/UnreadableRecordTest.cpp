@@ -55,8 +55,7 @@ TEST_F(UnreadableRecordTest, ARecordThatCannotBeReadIsNeverWrittenOverAndThePlay
 
         EXPECT_FALSE(StorageManager::LoadLocalDefault<SampleStoData>("user1", "Sample"));
         ASSERT_FALSE(log.Lines().empty());
-        EXPECT_NE(log.Lines()[0].text.find("cannot read " + Record().string()), std::string::npos)
-            << log.Lines()[0].text;
+        EXPECT_NE(log.Lines()[0].text.find("cannot read Save/***/Sample"), std::string::npos) << log.Lines()[0].text;
         EXPECT_NE(log.Lines()[0].text.find(c.reason), std::string::npos) << log.Lines()[0].text;
 
         // The owner builds its default and saves it: refused, the file kept.

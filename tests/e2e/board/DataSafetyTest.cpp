@@ -60,7 +60,7 @@ TEST(DataSafetyTest, AnUnreadableRecordStaysAsItWasAllSessionAndThePlayerIsToldO
     Engine::GameLoop::Instance().NotifySuspend();
 
     EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(gold)));
-    EXPECT_TRUE(game.Log().Contains("cannot read " + gold.string()));
+    EXPECT_TRUE(game.Log().Contains("cannot read Save/***/Gold"));
     EXPECT_EQ(nlohmann::json::parse(*game.ReadRecord("Cat"))["CatLevel"], 13) << "the readable board plays on";
     std::filesystem::remove_all(dir);
 }

@@ -34,12 +34,12 @@ void SpoilRecords(const Harness::GameHarness& game, const std::string& user)
 }
 
 // The keys in the order their unreadable records were reported from line `from` on.
-std::vector<std::string> ReportedOrder(const Harness::GameHarness& game, const std::string& user, int from)
+std::vector<std::string> ReportedOrder(const Harness::GameHarness& game, int from)
 {
     std::vector<std::pair<int, std::string>> found;
     for (const std::string& key : kLoadOrder) {
-        const std::string path = (game.DataDir() / "Save" / user / key).string();
-        const int line = game.Log().Find("unreadable record " + path + " (", from);
+        // The log masks the user's folder.
+        const int line = game.Log().Find("unreadable record Save/***/" + key + " (", from);
         if (line >= 0) found.emplace_back(line, key);
     }
     std::sort(found.begin(), found.end());
@@ -55,13 +55,13 @@ TEST(RecordOrderTest, ALoginAndAChangeOfUserReadTheRecordsInTheLoadOrder)
     game.Boot();
     ASSERT_TRUE(game.StepUntil([] { return Engine::SceneManager::ActiveScene().Name() == "game"; }));
     game.Step(2);
-    EXPECT_EQ(ReportedOrder(game, "user1", 0), kLoadOrder);
+    EXPECT_EQ(ReportedOrder(game, 0), kLoadOrder);
 
     SpoilRecords(game, "u2");
     const int from = static_cast<int>(game.Log().Lines().size());
     AndroidMessageListener::Deliver("OnLogin", R"({"code":200,"data":{"userInfo":{"userId":"u2"}}})");
     ASSERT_EQ(UserManager::UserID(), "u2");
-    EXPECT_EQ(ReportedOrder(game, "u2", from), kLoadOrder);
+    EXPECT_EQ(ReportedOrder(game, from), kLoadOrder);
 }
 
 }  // namespace
