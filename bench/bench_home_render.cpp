@@ -73,7 +73,7 @@ void RenderHome(benchmark::State& state, UINameCode popup, int width, bool playe
         state.SkipWithError("the popup did not open");
         return;
     }
-    const int height = width * Engine::Sdl::DesignHeight / Engine::Sdl::DesignWidth;
+    const int height = width * 16 / 9;
     Engine::Sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     Engine::Sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     std::string error;

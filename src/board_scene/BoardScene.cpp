@@ -1,9 +1,11 @@
 // The board objects of the scene "game", placed for the 7.2 x 12.8 world
-// units the camera shows (y up, the screen centre at 0, 0): the room, the
-// rug with the play area, the cattery under the top bar, the shop and the
-// lucky cat's path above the bottom buttons.
+// units the camera shows on a 720x1280 screen (y up, the screen centre at
+// 0, 0) and fitted to the screen's design space as the board opens
+// (BoardFit.h): the room, the rug with the play area, the cattery under the
+// top bar, the shop and the lucky cat's path above the bottom buttons.
 #include <string>
 
+#include "BoardFit.h"
 #include "CameraSizeFitter.h"
 #include "CatContainer.h"
 #include "CatController.h"
@@ -31,6 +33,12 @@ constexpr int kFixtureOrder = -28000;
 constexpr Engine::Vec2 kBoardCentre{0, -0.05f};
 constexpr Engine::Vec2 kPlayArea{3.34f, 5.5f};  // where cat centres may go
 constexpr Engine::Vec2 kRug{4.6f, 6.8f};
+constexpr float kRugBorder = 120;  // the rug picture's nine-slice border, in its pixels
+// The room's wall stands on the screen's top edge; the floor's tiles go
+// down from its foot to the bottom edge.
+constexpr Engine::Vec2 kWall{10.8f, 4.2f};
+constexpr Engine::Vec2 kFloorTile{10.8f, 4.64f};
+constexpr float kFloorOverlap = 0.04f;
 constexpr Engine::Vec2 kCatteryAt{0, 4.25f};
 constexpr Engine::Vec2 kCatterySize{1.8f, 1.6f};
 // The shop sits in the strip's lower right corner, overlapping the reach of
@@ -46,6 +54,20 @@ Engine::GameObject* Place(const char* name, Engine::Vec2 at, Engine::GameObject*
     auto* object = Engine::GameObject::Create(name, parent);
     object->SetPosition(at);
     return object;
+}
+
+// A rectangle of the 720x1280 board, centred at `centre`, grown with the
+// screen between the edges it keeps its distances from.
+struct Stretched {
+    Engine::Vec2 centre;
+    Engine::Vec2 size;
+};
+
+Stretched Grown(Engine::Vec2 centre, Engine::Vec2 size)
+{
+    const float top = BoardFit::FromTop(centre.y + size.y / 2);
+    const float bottom = BoardFit::FromBottom(centre.y - size.y / 2);
+    return {{centre.x, (top + bottom) / 2}, {size.x + BoardFit::Growth().x, top - bottom}};
 }
 
 Engine::SpriteRenderer* Picture(Engine::GameObject* object, const char* picture, Engine::Vec2 size, int order)
@@ -69,20 +91,31 @@ void Collider(Engine::GameObject* object, std::string_view tag, Engine::Vec2 siz
 void CatController::CreateBoard(Engine::Scene&)
 {
     Place("Main Camera", {0, 0})->AddComponent<CameraSizeFitter>();
-    Picture(Place("Room", {0, 0}), "Board/background", {7.2f, 12.8f}, kRoomOrder);
-    Picture(Place("Rug", kBoardCentre), "Board/play_area", kRug, kRugOrder);
+    Engine::GameObject* room = Place("Room", {0, 0});
+    const float wallTop = BoardFit::ScreenTop();
+    Picture(Place("wall", {0, wallTop - kWall.y / 2}, room), "Board/room_wall", kWall, kRoomOrder);
+    // Each tile reaches a little over the next one's top, so where their
+    // edges round to different pixels no gap shows between them.
+    const Engine::Vec2 tile{kFloorTile.x, kFloorTile.y + kFloorOverlap};
+    for (float top = wallTop - kWall.y; top > -wallTop; top -= kFloorTile.y) {
+        Picture(Place("floor", {0, top - tile.y / 2}, room), "Board/room_floor", tile, kRoomOrder);
+    }
+    const Stretched rug = Grown(kBoardCentre, kRug);
+    Picture(Place("Rug", rug.centre), "Board/play_area", rug.size, kRugOrder)->border = kRugBorder;
 
-    Engine::GameObject* cattery = Place("Cattery", kCatteryAt);
+    const Engine::Vec2 catteryAt{kCatteryAt.x, BoardFit::FromTop(kCatteryAt.y)};
+    Engine::GameObject* cattery = Place("Cattery", catteryAt);
     Picture(cattery, "Board/cattery", kCatterySize, kFixtureOrder);
     Collider(cattery, CatContainer::CatteryTag, kCatterySize);
     auto* unitCattery = cattery->AddComponent<UnitCattery>();
-    unitCattery->_spawnFish = Place("spawnFish", kCatteryAt + Engine::Vec2{-0.3f, -0.2f}, cattery);
-    unitCattery->_spawnRp = Place("spawnRp", kCatteryAt + Engine::Vec2{0.3f, -0.2f}, cattery);
+    unitCattery->_spawnFish = Place("spawnFish", catteryAt + Engine::Vec2{-0.3f, -0.2f}, cattery);
+    unitCattery->_spawnRp = Place("spawnRp", catteryAt + Engine::Vec2{0.3f, -0.2f}, cattery);
 
-    Engine::GameObject* shop = Place("CatShop", kShopAt);
+    const Engine::Vec2 shopAt{BoardFit::FromSide(kShopAt.x), BoardFit::FromBottom(kShopAt.y)};
+    Engine::GameObject* shop = Place("CatShop", shopAt);
     Picture(shop, "Board/shop", kShopSize, kFixtureOrder);
     Collider(shop, CatContainer::CatShopTag, kShopSize);
-    auto* shopLabel = Place("label", kShopAt + kShopLabelAt, shop)->AddComponent<WorldLabel>();
+    auto* shopLabel = Place("label", shopAt + kShopLabelAt, shop)->AddComponent<WorldLabel>();
     shopLabel->text = ShopLabelText;
     shopLabel->style.fontSize = kWorldLabelSize;
     shopLabel->style.bold = true;
@@ -94,9 +127,9 @@ void CatController::CreateBoard(Engine::Scene&)
 
     // The lucky cat's place is where its feet are: the picture stands on it,
     // so on its path above the buy button it is drawn clear of the button.
-    Engine::GameObject* lucky = Place("LuckyCat", {UnitLuckyCat::_leftX, UnitLuckyCat::_y});
-    Engine::GameObject* luckyBody =
-        Place("body", {UnitLuckyCat::_leftX, UnitLuckyCat::_y + kLuckyCatSize.y / 2}, lucky);
+    const Engine::Vec2 luckyAt = UnitLuckyCat::Away();
+    Engine::GameObject* lucky = Place("LuckyCat", luckyAt);
+    Engine::GameObject* luckyBody = Place("body", luckyAt + Engine::Vec2{0, kLuckyCatSize.y / 2}, lucky);
     Picture(luckyBody, "Board/lucky_cat", kLuckyCatSize, kFixtureOrder + 1);
     Collider(luckyBody, CatContainer::LuckyCatTag, kLuckyCatSize);
     lucky->AddComponent<UnitLuckyCat>();
@@ -105,8 +138,9 @@ void CatController::CreateBoard(Engine::Scene&)
 
     // The play area is this object's (invisible) sprite; the container reads
     // it when it starts, before the controller shows the cats.
-    Engine::GameObject* board = Place("CatBoard", kBoardCentre);
-    Picture(board, "", kPlayArea, kRugOrder);
+    const Stretched playArea = Grown(kBoardCentre, kPlayArea);
+    Engine::GameObject* board = Place("CatBoard", playArea.centre);
+    Picture(board, "", playArea.size, kRugOrder);
     board->AddComponent<CatContainer>();
     board->AddComponent<CatController>();
 }

@@ -144,15 +144,20 @@ def entry(name, component, icon, caption, pos, children=()):
 COLUMN_INSET = 66
 
 
+# The height the columns are placed for; a taller screen spreads them.
+DESIGN_HEIGHT = 1280
+
+
 def column(side, entries, top=300, step=144):
     """Entries stacked from `top` at the left (0) or right (1) edge; the ones
     that hide themselves (disabled in this program) come last, so the shown
-    ones stay together."""
+    ones stay together. Each is anchored at its fraction of the screen's
+    height, so on a taller screen the column spreads over it."""
     placed = []
     x = COLUMN_INSET if side == 0 else -COLUMN_INSET
     for i, (name, component, icon, caption, *extra) in enumerate(entries):
-        e = entry(name, component, icon, caption, (x, top + i * step), *extra)
-        e["rect"]["anchor"] = [side, 0]
+        e = entry(name, component, icon, caption, (x, 0), *extra)
+        e["rect"]["anchor"] = [side, round((top + i * step) / DESIGN_HEIGHT, 6)]
         placed.append(e)
     return placed
 
