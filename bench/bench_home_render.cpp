@@ -109,8 +109,12 @@ void RenderHome(benchmark::State& state, UINameCode popup, int width, bool playe
 }
 
 // A phone of 20:9 at 1080x2400: the design is 720x1600, the pixels 2.81
-// times those of 720x1280 (the goal: within 2.25 times its time).
+// times those of 720x1280 (the goal: within 2.25 times its time). Its
+// pictures hold about 18 MB: more than a bound fixed at 720x1280's 16 MB
+// would keep, so each frame would rasterise them again.
 BENCHMARK_CAPTURE(RenderHomeAt, home_1080x2400, UINameCode::None, 1080, 2400, false)->Unit(benchmark::kMillisecond);
+// 1440x3200: 5 times the pixels of 720x1280.
+BENCHMARK_CAPTURE(RenderHomeAt, home_1440x3200, UINameCode::None, 1440, 3200, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderHome, home, UINameCode::None, 720, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderHome, offline_popup, UINameCode::OfflineUI, 720, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderHome, home_540, UINameCode::None, 540, false)->Unit(benchmark::kMillisecond);

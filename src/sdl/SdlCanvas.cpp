@@ -77,6 +77,7 @@ void SdlCanvas::SetViewport(const Rect& outputPixels)
 {
     _viewport = outputPixels;
     _scale = outputPixels.w / DesignSpace::Size().x;
+    _pictures.FitOutput(static_cast<int>(std::lround(outputPixels.w)), static_cast<int>(std::lround(outputPixels.h)));
 }
 
 void SdlCanvas::DropCaches()
