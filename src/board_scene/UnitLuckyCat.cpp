@@ -29,6 +29,12 @@ void UnitLuckyCat::Disappear()
     gameObject()->SetPosition(Away());
 }
 
+void UnitLuckyCat::Refit()
+{
+    Engine::Tweens::Kill(gameObject());
+    gameObject()->SetPosition(_schedule.IsOnBoard() ? Middle() : Away());
+}
+
 void UnitLuckyCat::Update()
 {
     switch (_schedule.Update(static_cast<float>(Engine::Time::deltaTime))) {

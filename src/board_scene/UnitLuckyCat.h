@@ -29,6 +29,9 @@ public:
 
     // Back to the start, away for _t0 seconds again.
     void Disappear();
+    // The screen changed: to where its stage rests on the new one (a walk
+    // under way ends at once).
+    void Refit();
 
     int State() const { return _schedule.State(); }
     float Timer() const { return _schedule.Timer(); }
