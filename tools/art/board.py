@@ -41,14 +41,20 @@ PLANK = 58
 FLOOR_TILE_PLANKS = 8  # even: the planks' colours and seams repeat with the tile
 
 
+def wallpaper():
+    """Staggered dots over the whole wall, drawn one by one: the game's SVG
+    rasteriser does not fill with patterns, and without them the wall above
+    the top bars would be one flat colour."""
+    return "".join(f'<circle cx="{x + (y // 30) % 2 * 30}" cy="{y}" r="5" fill="#F8D9BA"/>'
+                   for y in range(15, WALL_HEIGHT - 20, 30) for x in range(15, ROOM_WIDTH, 60))
+
+
 def wall():
     """The wall with a window and shelves, and the skirting at its foot."""
     m = ROOM_MARGIN
     return svg(ROOM_WIDTH, WALL_HEIGHT, f'''
 <rect width="{ROOM_WIDTH}" height="{WALL_HEIGHT}" fill="#FCE6CF"/>
-<path d="M0 0 H{ROOM_WIDTH} V{WALL_HEIGHT} H0Z" fill="url(#wall)"/>
-<defs><pattern id="wall" width="60" height="60" patternUnits="userSpaceOnUse">
-<circle cx="15" cy="15" r="5" fill="#F8D9BA"/><circle cx="45" cy="45" r="5" fill="#F8D9BA"/></pattern></defs>
+{wallpaper()}
 <rect x="{m + 250}" y="40" width="220" height="160" rx="14" fill="#BFE6FF" stroke="{LINE}" stroke-width="8"/>
 <path d="M{m + 360} 40 V200 M{m + 250} 120 H{m + 470}" stroke="{LINE}" stroke-width="6"/>
 <circle cx="{m + 420}" cy="80" r="18" fill="#FFF8D0"/>
