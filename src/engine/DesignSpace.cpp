@@ -57,6 +57,8 @@ void FitScreen(int width, int height)
     Current().screenHeight = height;
 }
 
+int ScreenHeight() { return Current().screenHeight; }
+
 void SetSafeAreaPixels(int top, int bottom)
 {
     Current().insetTop = std::max(top, 0);

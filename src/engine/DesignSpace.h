@@ -29,6 +29,8 @@ Rect Viewport(int width, int height);
 Vec2 Size();
 // Takes the design size from the screen the game draws on.
 void FitScreen(int width, int height);
+// That screen's height in pixels.
+int ScreenHeight();
 
 struct Insets {
     float top = 0;

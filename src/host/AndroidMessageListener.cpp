@@ -394,6 +394,13 @@ void AndroidMessageListener::OnSafeAreaChanged(std::string_view msg)
                                " pixels; dropped");
         return;
     }
+    // Insets that cover the whole screen would leave the controls no room.
+    if (req->top + req->bottom >= Engine::DesignSpace::ScreenHeight()) {
+        Core::ZLog::E(TAG, "OnSafeAreaChanged; the insets cover the whole " +
+                               std::to_string(Engine::DesignSpace::ScreenHeight()) +
+                               " px height of the screen; dropped");
+        return;
+    }
     // The screens and the board lay out again on their next frame.
     Engine::DesignSpace::SetSafeAreaPixels(req->top, req->bottom);
 }

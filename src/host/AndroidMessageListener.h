@@ -30,7 +30,8 @@ public:
     // A received message is logged up to this many bytes.
     static constexpr std::size_t MaxLoggedBytes = 512;
     // An unsafe inset taller than this (in screen pixels) is not a notch or
-    // a gesture bar but a wrong message: it would squeeze the controls off.
+    // a gesture bar but a wrong message: it would squeeze the controls off
+    // (so are two that cover the screen's height together).
     static constexpr int MaxSafeInset = 1024;
 
     // Creates the persistent listener object once; later calls do nothing.

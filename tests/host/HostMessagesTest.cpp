@@ -210,6 +210,7 @@ TEST_F(HostMessagesTest, MalformedMessagesChangeNothing)
         {"OnInit", "{\"code\":200,\"msg\":\"\xff\xfe\"}"},
         {"OnSafeAreaChanged", R"({"top":-1,"bottom":0})"},
         {"OnSafeAreaChanged", R"({"top":0,"bottom":1025})"},
+        {"OnSafeAreaChanged", R"({"top":700,"bottom":580})"},  // the whole 1280 px
         {"OnSafeAreaChanged", R"({"top":"96"})"},
         {"OnSafeAreaChanged", "[96,48]"},
     };
