@@ -9,6 +9,7 @@
 
 #include "Application.h"
 #include "Backend.h"
+#include "DesignSpace.h"
 #include "GameLoop.h"
 #include "GameScenes.h"
 #include "Log.h"
@@ -23,9 +24,10 @@ namespace {
 
 constexpr int MaxFrames = 600;
 
-int Boot(std::optional<std::uint64_t> seed)
+int Boot(std::optional<std::uint64_t> seed, int screenWidth = 720, int screenHeight = 1280)
 {
     Engine::StaticState::ResetAll();
+    Engine::DesignSpace::FitScreen(screenWidth, screenHeight);
     if (seed) Engine::Random::Seed(*seed);
     static Engine::NullBackend backend;
     Engine::GameLoop::Instance().SetBackend(&backend);
@@ -41,7 +43,7 @@ int Boot(std::optional<std::uint64_t> seed)
 
 }  // namespace
 
-int BootToHome() { return Boot(std::nullopt); }
+int BootToHome(int screenWidth, int screenHeight) { return Boot(std::nullopt, screenWidth, screenHeight); }
 
 bool BootToBoard(std::uint64_t seed)
 {

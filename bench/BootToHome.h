@@ -9,7 +9,8 @@ namespace Bench {
 
 // Steps 1/60 s frames until the home screen is open; the frame count (600
 // or more: it never opened). The data folder and resources must be set.
-int BootToHome();
+// The design space is fitted to a screen of that many pixels first.
+int BootToHome(int screenWidth = 720, int screenHeight = 1280);
 // The same boot with the generator seeded after the reset, then on until
 // the board's controller is up too; false when either never came.
 bool BootToBoard(std::uint64_t seed);

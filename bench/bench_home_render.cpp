@@ -57,11 +57,11 @@ void Steps(int frames)
 // window's default on a 1080p desktop), letterboxed like the window.
 // `played`: a player's board of twelve cats, levels 1 to 12, instead of a
 // new player's one cat.
-void RenderHome(benchmark::State& state, UINameCode popup, int width, bool played)
+void RenderHomeAt(benchmark::State& state, UINameCode popup, int width, int height, bool played)
 {
     const Bench::BenchData data("catmerge-bench-home-render");
     if (played) WritePlayedBoard(data.Dir());
-    if (Bench::BootToHome() >= 600) {
+    if (Bench::BootToHome(width, height) >= 600) {
         state.SkipWithError("the home screen never opened");
         return;
     }
@@ -73,7 +73,6 @@ void RenderHome(benchmark::State& state, UINameCode popup, int width, bool playe
         state.SkipWithError("the popup did not open");
         return;
     }
-    const int height = width * Engine::Sdl::DesignHeight / Engine::Sdl::DesignWidth;
     Engine::Sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     Engine::Sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     std::string error;
@@ -104,6 +103,18 @@ void RenderHome(benchmark::State& state, UINameCode popup, int width, bool playe
     canvas.reset();
 }
 
+void RenderHome(benchmark::State& state, UINameCode popup, int width, bool played)
+{
+    RenderHomeAt(state, popup, width, width * 16 / 9, played);
+}
+
+// A phone of 20:9 at 1080x2400: the design is 720x1600, the pixels 2.81
+// times those of 720x1280 (the goal: within 2.25 times its time). Its
+// pictures hold about 18 MB: more than a bound fixed at 720x1280's 16 MB
+// would keep, so each frame would rasterise them again.
+BENCHMARK_CAPTURE(RenderHomeAt, home_1080x2400, UINameCode::None, 1080, 2400, false)->Unit(benchmark::kMillisecond);
+// 1440x3200: 5 times the pixels of 720x1280.
+BENCHMARK_CAPTURE(RenderHomeAt, home_1440x3200, UINameCode::None, 1440, 3200, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderHome, home, UINameCode::None, 720, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderHome, offline_popup, UINameCode::OfflineUI, 720, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderHome, home_540, UINameCode::None, 540, false)->Unit(benchmark::kMillisecond);

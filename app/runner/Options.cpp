@@ -27,6 +27,19 @@ std::optional<ScreenSize> ParseSize(const std::string& text)
     return size;
 }
 
+// "TOP,BOTTOM": two whole numbers of pixels, 0 or more.
+std::optional<std::pair<int, int>> ParseInsets(const std::string& text)
+{
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    std::pair<int, int> insets;
+    if (!ParseNumber(text.substr(0, comma), insets.first) || !ParseNumber(text.substr(comma + 1), insets.second)) {
+        return std::nullopt;
+    }
+    if (insets.first < 0 || insets.second < 0) return std::nullopt;
+    return insets;
+}
+
 }  // namespace
 
 std::string Usage()
@@ -40,8 +53,11 @@ std::string Usage()
            "  --screenshot FILE   after the frames, render the screen offscreen to the PNG FILE\n"
            "  --size WxH          the window's size in pixels, and the screenshot's (default 720x1280);\n"
            "                      360x640 to 4096x4096\n"
+           "  --safe-area T,B     the screen's unsafe insets at the top and the bottom, in pixels of\n"
+           "                      --size (default 720x1280): controls stay out of them\n"
            "  --input FILE        replay input: one event a line, FRAME down|move|up X Y in design\n"
-           "                      pixels (720x1280), FRAME key back, or FRAME background SECONDS\n"
+           "                      pixels (720 wide, as tall as the size's proportions), FRAME key back, or FRAME "
+           "background SECONDS\n"
            "                      (away that long, then back); '#' starts a comment\n"
            "  --host-messages FILE  deliver host messages: one a line, FRAME MethodName JSON-text\n"
            "  --open NAME         open the screen NAME (HomeUI, SettingUI, ...) once the home screen is up\n"
@@ -138,6 +154,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
                 result.error = "--size needs WIDTHxHEIGHT in pixels, from 360x640 to 4096x4096, not '" + text + "'";
                 break;
             }
+        } else if (arg == "--safe-area") {
+            if (!value(text)) break;
+            o.safeArea = ParseInsets(text);
+            if (!o.safeArea) {
+                result.error = "--safe-area needs TOP,BOTTOM in pixels (whole numbers, 0 or more), not '" + text + "'";
+                break;
+            }
         } else if (arg == "--frames") {
             if (!value(text)) break;
             if (!ParseNumber(text, o.frames) || o.frames < 0) {
@@ -156,6 +179,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
     if (result.error.empty() && !o.shard.empty() && o.simulate.empty()) result.error = "--shard needs --simulate FILE";
     if (result.error.empty() && !o.merge.empty() && !o.simulate.empty()) {
         result.error = "--merge and --simulate cannot be used together";
+    }
+    if (result.error.empty() && o.safeArea) {
+        const int height = o.size ? o.size->height : DefaultSize.height;
+        if (o.safeArea->first + o.safeArea->second >= height) {
+            result.error = "--safe-area " + std::to_string(o.safeArea->first) + "," +
+                           std::to_string(o.safeArea->second) + " covers the whole " + std::to_string(height) +
+                           " px height of the screen";
+        }
     }
     if (result.error.empty() && !o.exportSave.empty() && !o.importSave.empty()) {
         result.error = "--export-save and --import-save cannot be used together";

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace App {
@@ -13,6 +14,8 @@ struct ScreenSize {
     int width = 0;
     int height = 0;
 };
+// The headless screen's size when no --size is given.
+inline constexpr ScreenSize DefaultSize{720, 1280};
 
 struct Options {
     std::string dataDir;       // empty: the platform's per-user folder
@@ -32,6 +35,8 @@ struct Options {
     std::string importSave;    // replace the current user's records with this archive's and exit
     // The window's and the screenshot's size; none: the defaults.
     std::optional<ScreenSize> size;
+    // The screen's unsafe insets in pixels, top and bottom, for testing.
+    std::optional<std::pair<int, int>> safeArea;
     bool help = false;
     // The simulator's crowd over many machines: "K/N" plays only shard K of
     // N; merge lists the shard folders combined into one report.

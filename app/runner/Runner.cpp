@@ -16,6 +16,7 @@
 
 #include "Application.h"
 #include "Audio.h"
+#include "DesignSpace.h"
 #include "FramePacer.h"
 #include "FrameScript.h"
 #include "FrameTime.h"
@@ -347,6 +348,16 @@ int App::Run(const std::vector<std::string>& args, const Platform& platform)
         }
     }
 
+    // The design space is the screen's before the first scene is laid out:
+    // the window's, or the size a headless run draws its screenshot at.
+    if (options.safeArea) Engine::DesignSpace::SetSafeAreaPixels(options.safeArea->first, options.safeArea->second);
+    if (window) {
+        window->FitDesignSpace();
+    } else {
+        const App::ScreenSize size = options.size.value_or(App::DefaultSize);
+        Engine::DesignSpace::FitScreen(size.width, size.height);
+    }
+
     // Headless runs are for tests, reviews and the simulator: silent. A window
     // without a sound device runs silently too, after one warning.
     if (window) Engine::Sdl::InstallAudio();
@@ -368,7 +379,7 @@ int App::Run(const std::vector<std::string>& args, const Platform& platform)
     auto& loop = Engine::GameLoop::Instance();
     std::string screenshotError;
     if (!options.screenshot.empty()) {
-        const App::ScreenSize size = options.size.value_or(App::ScreenSize{720, 1280});
+        const App::ScreenSize size = options.size.value_or(App::DefaultSize);
         screenshotError = Engine::Sdl::RenderScreenshot(options.screenshot, size.width, size.height);
     }
 

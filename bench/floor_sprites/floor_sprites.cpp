@@ -54,7 +54,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string resources = argv[1];
-    SDL_Texture* background = Load(renderer, resources + "/Board/background.svg");
+    SDL_Texture* background = Load(renderer, resources + "/Board/room_floor.svg");
     std::vector<SDL_Texture*> cats;
     for (int level = 1; level <= 12; ++level) {
         char name[64];

@@ -1,9 +1,10 @@
-// The board objects of the scene "game", placed for the 7.2 x 12.8 world
-// units the camera shows (y up, the screen centre at 0, 0): the room, the
-// rug with the play area, the cattery under the top bar, the shop and the
-// lucky cat's path above the bottom buttons.
+// The board objects of the scene "game" in the world the camera shows (y
+// up, the screen centre at 0, 0): the room, the rug with the play area, the
+// cattery, the shop, the lucky cat and the coins. Where each goes on the
+// screen, now and after a resize, is the board layout's (BoardLayout.h).
 #include <string>
 
+#include "BoardLayout.h"
 #include "CameraSizeFitter.h"
 #include "CatContainer.h"
 #include "CatController.h"
@@ -19,23 +20,8 @@
 namespace Velkgame::Board {
 namespace {
 
-// Back to front; cats sort by their height on the board between these.
-constexpr int kRoomOrder = -30000;
-constexpr int kRugOrder = -29000;
-constexpr int kFixtureOrder = -28000;
-
-// The home screen's controls leave the board a strip between the two
-// columns of entry buttons (design x 128 to 592) and from below the top bars
-// to above the buy button; a cat drawn anywhere in the play area stays
-// inside it, as cat centres keep 0.65 x 0.8 units from the picture's edge.
-constexpr Engine::Vec2 kBoardCentre{0, -0.05f};
-constexpr Engine::Vec2 kPlayArea{3.34f, 5.5f};  // where cat centres may go
-constexpr Engine::Vec2 kRug{4.6f, 6.8f};
-constexpr Engine::Vec2 kCatteryAt{0, 4.25f};
+constexpr float kRugBorder = 120;  // the rug picture's nine-slice border, in its pixels
 constexpr Engine::Vec2 kCatterySize{1.8f, 1.6f};
-// The shop sits in the strip's lower right corner, overlapping the reach of
-// a cat dragged to the play area's edge there.
-constexpr Engine::Vec2 kShopAt{1.55f, -3.65f};
 constexpr Engine::Vec2 kShopSize{1.5f, 1.3f};
 constexpr Engine::Vec2 kShopLabelAt{0, -0.36f};
 constexpr Engine::Vec2 kLuckyCatSize{1.2f, 1.4f};
@@ -68,21 +54,27 @@ void Collider(Engine::GameObject* object, std::string_view tag, Engine::Vec2 siz
 
 void CatController::CreateBoard(Engine::Scene&)
 {
+    // Everything is made at the origin; the layout places it for the screen.
     Place("Main Camera", {0, 0})->AddComponent<CameraSizeFitter>();
-    Picture(Place("Room", {0, 0}), "Board/background", {7.2f, 12.8f}, kRoomOrder);
-    Picture(Place("Rug", kBoardCentre), "Board/play_area", kRug, kRugOrder);
+    Engine::GameObject* room = Place("Room", {0, 0});
+    auto* layout = room->AddComponent<BoardLayout>();
+    layout->room = room;
+    layout->wall = Place("wall", {0, 0}, room);
+    Picture(layout->wall, "Board/room_wall", {}, BoardLayout::RoomOrder);
+    layout->rug = Place("Rug", {0, 0});
+    Picture(layout->rug, "Board/play_area", {}, BoardLayout::RugOrder)->border = kRugBorder;
 
-    Engine::GameObject* cattery = Place("Cattery", kCatteryAt);
-    Picture(cattery, "Board/cattery", kCatterySize, kFixtureOrder);
+    Engine::GameObject* cattery = layout->cattery = Place("Cattery", {0, 0});
+    Picture(cattery, "Board/cattery", kCatterySize, BoardLayout::FixtureOrder);
     Collider(cattery, CatContainer::CatteryTag, kCatterySize);
     auto* unitCattery = cattery->AddComponent<UnitCattery>();
-    unitCattery->_spawnFish = Place("spawnFish", kCatteryAt + Engine::Vec2{-0.3f, -0.2f}, cattery);
-    unitCattery->_spawnRp = Place("spawnRp", kCatteryAt + Engine::Vec2{0.3f, -0.2f}, cattery);
+    unitCattery->_spawnFish = Place("spawnFish", {-0.3f, -0.2f}, cattery);
+    unitCattery->_spawnRp = Place("spawnRp", {0.3f, -0.2f}, cattery);
 
-    Engine::GameObject* shop = Place("CatShop", kShopAt);
-    Picture(shop, "Board/shop", kShopSize, kFixtureOrder);
+    Engine::GameObject* shop = layout->shop = Place("CatShop", {0, 0});
+    Picture(shop, "Board/shop", kShopSize, BoardLayout::FixtureOrder);
     Collider(shop, CatContainer::CatShopTag, kShopSize);
-    auto* shopLabel = Place("label", kShopAt + kShopLabelAt, shop)->AddComponent<WorldLabel>();
+    auto* shopLabel = Place("label", kShopLabelAt, shop)->AddComponent<WorldLabel>();
     shopLabel->text = ShopLabelText;
     shopLabel->style.fontSize = kWorldLabelSize;
     shopLabel->style.bold = true;
@@ -90,25 +82,25 @@ void CatController::CreateBoard(Engine::Scene&)
     shopLabel->style.outlineColor = {0.42f, 0.29f, 0.23f, 1};
     shopLabel->style.outlineWidth = 0.03f;
     shopLabel->style.align = Engine::TextStyle::Align::Center;
-    shopLabel->sortingOrder = kFixtureOrder + 1;
+    shopLabel->sortingOrder = BoardLayout::FixtureOrder + 1;
 
     // The lucky cat's place is where its feet are: the picture stands on it,
     // so on its path above the buy button it is drawn clear of the button.
-    Engine::GameObject* lucky = Place("LuckyCat", {UnitLuckyCat::_leftX, UnitLuckyCat::_y});
-    Engine::GameObject* luckyBody =
-        Place("body", {UnitLuckyCat::_leftX, UnitLuckyCat::_y + kLuckyCatSize.y / 2}, lucky);
-    Picture(luckyBody, "Board/lucky_cat", kLuckyCatSize, kFixtureOrder + 1);
+    Engine::GameObject* lucky = Place("LuckyCat", {0, 0});
+    Engine::GameObject* luckyBody = Place("body", {0, kLuckyCatSize.y / 2}, lucky);
+    Picture(luckyBody, "Board/lucky_cat", kLuckyCatSize, BoardLayout::FixtureOrder + 1);
     Collider(luckyBody, CatContainer::LuckyCatTag, kLuckyCatSize);
-    lucky->AddComponent<UnitLuckyCat>();
+    layout->luckyCat = lucky->AddComponent<UnitLuckyCat>();
 
     Place("CoinContainer", {0, 0})->AddComponent<CoinContainer>();
 
     // The play area is this object's (invisible) sprite; the container reads
     // it when it starts, before the controller shows the cats.
-    Engine::GameObject* board = Place("CatBoard", kBoardCentre);
-    Picture(board, "", kPlayArea, kRugOrder);
-    board->AddComponent<CatContainer>();
+    Engine::GameObject* board = Place("CatBoard", {0, 0});
+    Picture(board, "", {}, BoardLayout::RugOrder);
+    layout->playArea = board->AddComponent<CatContainer>();
     board->AddComponent<CatController>();
+    layout->Fit();
 }
 
 }  // namespace Velkgame::Board

@@ -1,5 +1,6 @@
 #include "CameraSizeFitter.h"
 
+#include "DesignSpace.h"
 #include "render/Camera.h"
 
 namespace Velkgame::Board {
@@ -11,11 +12,12 @@ float CameraSizeFitter::OrthographicSize(float screenWidth, float screenHeight)
 
 void CameraSizeFitter::OnEnable()
 {
-    // The frame is letterboxed to the design screen, so its proportions are
-    // the screen's the board sees.
+    // 7.2 units over 720 design pixels; a wider or taller design space shows
+    // more of the world at the same scale.
     Engine::Camera& camera = Engine::Camera::Main();
-    orthographicSize = OrthographicSize(Engine::Camera::DesignWidth, Engine::Camera::DesignHeight);
-    camera.visibleWidth = 2 * orthographicSize * (Engine::Camera::DesignWidth / Engine::Camera::DesignHeight);
+    const Engine::Vec2 design = Engine::DesignSpace::Size();
+    orthographicSize = OrthographicSize(Engine::DesignSpace::BaseWidth, design.y);
+    camera.visibleWidth = VisibleWidth;
 }
 
 }  // namespace Velkgame::Board

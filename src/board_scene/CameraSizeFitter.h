@@ -1,6 +1,6 @@
-// Keeps the board 7.2 world units wide on any screen: whenever the camera's
-// object becomes active it sets the orthographic size (half the visible
-// height) from the screen's proportions.
+// Keeps 7.2 world units over the design's 720 pixels on any screen: whenever
+// the camera's object becomes active it sets the orthographic size (half the
+// visible height) from the design space's height.
 #pragma once
 
 #include "Component.h"

@@ -44,6 +44,20 @@ void CatContainer::FixPlayArea()
     _yClamp = {p.y - size.y / 2, p.y + size.y / 2};
 }
 
+void CatContainer::PlayAreaMoved()
+{
+    _playAreaFixed = false;
+    FixPlayArea();
+    const CatController* controller = Controller();
+    if (!controller) return;
+    for (const auto& [slot, unit] : controller->Units()) {
+        if (unit == _dragCat) continue;
+        const Engine::Vec2 p = unit->gameObject()->Position();
+        unit->gameObject()->SetPosition(
+            {std::clamp(p.x, _xClamp.first, _xClamp.second), std::clamp(p.y, _yClamp.first, _yClamp.second)});
+    }
+}
+
 Engine::Vec2 CatContainer::GenRandomPosition()
 {
     FixPlayArea();

@@ -35,6 +35,9 @@ public:
     UnitCat* DragCat() const { return _dragCat; }
     // A unit leaving the board is no longer dragged.
     void Forget(const UnitCat* unit);
+    // The play area's object moved or changed size: the clamps follow, and
+    // cats left outside move to its edge (a dragged one follows the pointer).
+    void PlayAreaMoved();
     std::pair<float, float> XClamp() { return (FixPlayArea(), _xClamp); }
     std::pair<float, float> YClamp() { return (FixPlayArea(), _yClamp); }
 

@@ -1,5 +1,6 @@
 #include "UnitLuckyCat.h"
 
+#include "BoardFit.h"
 #include "FrameTime.h"
 #include "GameObject.h"
 #include "SceneInstance.h"
@@ -7,6 +8,10 @@
 
 namespace Velkgame::Board {
 UnitLuckyCat* UnitLuckyCat::Instance() { return Engine::SceneInstance<UnitLuckyCat>::Get(); }
+
+Engine::Vec2 UnitLuckyCat::Away() { return {BoardFit::FromSide(_leftX), BoardFit::FromBottom(_y)}; }
+Engine::Vec2 UnitLuckyCat::Middle() { return {_midX, BoardFit::FromBottom(_y)}; }
+Engine::Vec2 UnitLuckyCat::Gone() { return {BoardFit::FromSide(_rightX), BoardFit::FromBottom(_y)}; }
 
 void UnitLuckyCat::Awake()
 {
@@ -21,17 +26,23 @@ void UnitLuckyCat::Disappear()
 {
     Engine::Tweens::Kill(gameObject());
     _schedule.Reset();
-    gameObject()->SetPosition({_leftX, _y});
+    gameObject()->SetPosition(Away());
+}
+
+void UnitLuckyCat::Refit()
+{
+    Engine::Tweens::Kill(gameObject());
+    gameObject()->SetPosition(_schedule.IsOnBoard() ? Middle() : Away());
 }
 
 void UnitLuckyCat::Update()
 {
     switch (_schedule.Update(static_cast<float>(Engine::Time::deltaTime))) {
     case Cat::LuckyCatSchedule::Change::WalkIn:
-        gameObject()->SetPosition({_leftX, _y});
-        Engine::Tweens::Move(gameObject(), {_midX, _y}, _enterTime);
+        gameObject()->SetPosition(Away());
+        Engine::Tweens::Move(gameObject(), Middle(), _enterTime);
         break;
-    case Cat::LuckyCatSchedule::Change::WalkOut: Engine::Tweens::Move(gameObject(), {_rightX, _y}, _exitTime); break;
+    case Cat::LuckyCatSchedule::Change::WalkOut: Engine::Tweens::Move(gameObject(), Gone(), _exitTime); break;
     case Cat::LuckyCatSchedule::Change::None: break;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "Component.h"
 #include "LuckyCatSchedule.h"
+#include "Vector.h"
 
 namespace Velkgame::Board {
 
@@ -14,14 +15,23 @@ public:
     static constexpr float _leftX = -5;
     static constexpr float _midX = -1;
     static constexpr float _rightX = 5;
-    static constexpr float _y = -4.5f;
+    static constexpr float _y = -4.5f;  // on the 720x1280 screen; it keeps its height above the bottom
     static constexpr float _enterTime = 4;
     static constexpr float _exitTime = 4;
 
     static UnitLuckyCat* Instance();
 
+    // Where it waits off the screen's left side, and where it walks to, on
+    // the current screen.
+    static Engine::Vec2 Away();
+    static Engine::Vec2 Middle();
+    static Engine::Vec2 Gone();
+
     // Back to the start, away for _t0 seconds again.
     void Disappear();
+    // The screen changed: to where its stage rests on the new one (a walk
+    // under way ends at once).
+    void Refit();
 
     int State() const { return _schedule.State(); }
     float Timer() const { return _schedule.Timer(); }

@@ -42,7 +42,7 @@ struct InputScriptResult {
     std::string error;
 };
 
-// Lines "FRAME down|move|up X Y" in design pixels (720x1280),
+// Lines "FRAME down|move|up X Y" in design pixels (DesignSpace.h),
 // "FRAME key back" and "FRAME background SECONDS".
 InputScriptResult ParseInputScript(std::string_view content);
 

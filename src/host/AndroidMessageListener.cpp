@@ -8,6 +8,7 @@
 #include "AccountRecords.h"
 #include "BridgeEvents.h"
 #include "BridgeRecords.h"
+#include "DesignSpace.h"
 #include "GameObject.h"
 #include "HostJson.h"
 #include "HostScreens.h"
@@ -86,7 +87,7 @@ struct Route {
 };
 
 // The host's method names, each bound to its handler.
-constexpr std::array<Route, 19> Routes{{
+constexpr std::array<Route, 20> Routes{{
     {"TipJavaMessage", [](AndroidMessageListener& l, std::string_view m) { l.TipJavaMessage(m); }},
     {"OnInit", [](AndroidMessageListener& l, std::string_view m) { l.OnInit(m); }},
     {"OnLogin", [](AndroidMessageListener& l, std::string_view m) { l.OnLogin(m); }},
@@ -107,6 +108,7 @@ constexpr std::array<Route, 19> Routes{{
     {"LogOut", [](AndroidMessageListener& l, std::string_view) { l.LogOut(); }},
     {"GetRedPoint", [](AndroidMessageListener& l, std::string_view m) { l.GetRedPoint(m); }},
     {"GetDrawPoint", [](AndroidMessageListener& l, std::string_view m) { l.GetDrawPoint(m); }},
+    {"OnSafeAreaChanged", [](AndroidMessageListener& l, std::string_view m) { l.OnSafeAreaChanged(m); }},
 }};
 
 const Route* FindRoute(std::string_view methodName)
@@ -379,6 +381,28 @@ void AndroidMessageListener::GetDrawPoint(std::string_view msg)
     if (HeldUntilGameReady("GetDrawPoint", msg)) return;
     // The economy sets the balance, saves and opens the popup.
     ServerDrawPointEvent::NotifyEvent(req->currentNum, req->deltaNum);
+}
+
+void AndroidMessageListener::OnSafeAreaChanged(std::string_view msg)
+{
+    LogReceived("OnSafeAreaChanged; msg=", msg);
+    auto req = Read<AndroidReqData_SafeArea>("OnSafeAreaChanged", msg);
+    if (!req) return;
+    const auto fits = [](int inset) { return inset >= 0 && inset <= MaxSafeInset; };
+    if (!fits(req->top) || !fits(req->bottom)) {
+        Core::ZLog::E(TAG, "OnSafeAreaChanged; an inset below 0 or above " + std::to_string(MaxSafeInset) +
+                               " pixels; dropped");
+        return;
+    }
+    // Insets that cover the whole screen would leave the controls no room.
+    if (req->top + req->bottom >= Engine::DesignSpace::ScreenHeight()) {
+        Core::ZLog::E(TAG, "OnSafeAreaChanged; the insets cover the whole " +
+                               std::to_string(Engine::DesignSpace::ScreenHeight()) +
+                               " px height of the screen; dropped");
+        return;
+    }
+    // The screens and the board lay out again on their next frame.
+    Engine::DesignSpace::SetSafeAreaPixels(req->top, req->bottom);
 }
 
 }  // namespace Velkgame::Host

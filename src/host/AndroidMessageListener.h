@@ -29,6 +29,10 @@ public:
     static constexpr std::size_t MaxHeldMessages = 64;
     // A received message is logged up to this many bytes.
     static constexpr std::size_t MaxLoggedBytes = 512;
+    // An unsafe inset taller than this (in screen pixels) is not a notch or
+    // a gesture bar but a wrong message: it would squeeze the controls off
+    // (so are two that cover the screen's height together).
+    static constexpr int MaxSafeInset = 1024;
 
     // Creates the persistent listener object once; later calls do nothing.
     static void Init();
@@ -69,6 +73,7 @@ public:
     void LogOut();
     void GetRedPoint(std::string_view msg);
     void GetDrawPoint(std::string_view msg);
+    void OnSafeAreaChanged(std::string_view msg);
 
 protected:
     void OnDestroy() override;

@@ -89,4 +89,17 @@ struct AndroidReqData_GetDrawPoint {
     }
 };
 
+// The screen's unsafe insets in its pixels (a notch or a camera above, a
+// gesture bar below), as the host's window reports them.
+struct AndroidReqData_SafeArea {
+    int top = 0;
+    int bottom = 0;
+
+    static constexpr auto Fields()
+    {
+        using T = AndroidReqData_SafeArea;
+        return std::tuple{Records::Field("top", &T::top), Records::Field("bottom", &T::bottom)};
+    }
+};
+
 }  // namespace Velkgame::Host

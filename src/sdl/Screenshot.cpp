@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "DesignSpace.h"
 #include "Log.h"
 #include "SdlBackend.h"
 #include "SdlCanvas.h"
@@ -26,12 +27,14 @@ std::string RenderScreenshot(const std::filesystem::path& png, int width, int he
     if (!surface) return Failed(std::string("cannot make the screenshot surface: ") + SDL_GetError());
     RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     if (!renderer) return Failed(std::string("cannot make a software renderer: ") + SDL_GetError());
+    // The picture gets the design space of its proportions, as a window would.
+    DesignSpace::FitScreen(width, height);
     std::string error;
     {
         // The canvas holds textures of the renderer: it goes first.
         std::unique_ptr<SdlCanvas> canvas = SdlCanvas::Create(renderer.get(), error);
         if (!canvas) return Failed(error);
-        canvas->SetViewport(LetterboxViewport(width, height));
+        canvas->SetViewport(DesignSpace::Viewport(width, height));
         canvas->Clear(BackgroundColor);
         canvas->BeginFrame();
         RenderFrame(*canvas);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Application.h"
+#include "DesignSpace.h"
 #include "GameLoop.h"
 #include "Input.h"
 #include "Log.h"
@@ -49,7 +50,10 @@ SDL_Window* OpenWindow(int width, int height, std::string& error)
         height = 960;
         SDL_DisplayMode mode;
         if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) height = std::min(height, mode.h * 85 / 100);
-        width = height * DesignWidth / DesignHeight;
+        // Exactly 9:16, so the design space is the base one.
+        const int unit = height / 16;
+        width = unit * 9;
+        height = unit * 16;
     }
     // No SDL_WINDOW_OPENGL: a GL renderer adds it; the software one must not load GL.
     SDL_Window* window = SDL_CreateWindow(GameName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -155,19 +159,18 @@ SdlBackend::~SdlBackend()
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-Rect LetterboxViewport(int width, int height)
-{
-    const auto w = static_cast<float>(width), h = static_cast<float>(height);
-    const float scale = std::min(w / DesignWidth, h / DesignHeight);
-    const float vw = DesignWidth * scale, vh = DesignHeight * scale;
-    return {(w - vw) / 2, (h - vh) / 2, vw, vh};
-}
-
 Rect SdlBackend::Viewport() const
 {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
-    return LetterboxViewport(w, h);
+    return DesignSpace::Viewport(w, h);
+}
+
+void SdlBackend::FitDesignSpace() const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    DesignSpace::FitScreen(w, h);
 }
 
 Vec2 SdlBackend::ToDesign(float windowX, float windowY) const
@@ -179,7 +182,8 @@ Vec2 SdlBackend::ToDesign(float windowX, float windowY) const
     const float px = windowX * static_cast<float>(pw) / static_cast<float>(ww);
     const float py = windowY * static_cast<float>(ph) / static_cast<float>(wh);
     const Rect v = Viewport();
-    return {(px - v.x) * DesignWidth / v.w, (py - v.y) * DesignHeight / v.h};
+    const Vec2 design = DesignSpace::Size();
+    return {(px - v.x) * design.x / v.w, (py - v.y) * design.y / v.h};
 }
 
 void SdlBackend::PollEvents()
@@ -298,6 +302,9 @@ double SdlBackend::DisplayRate() const
 void SdlBackend::Present()
 {
     if (_hidden) return;
+    // A resized window gets the design space of its new proportions, before
+    // anything is laid out for the frame.
+    FitDesignSpace();
     // Recorded first: when the frame would draw exactly what is on screen,
     // rasterising and presenting it again would only burn CPU.
     _record.Clear();
@@ -306,7 +313,7 @@ void SdlBackend::Present()
     // The software renderer draws into the window's own pixels, which keep
     // the last frame: only what changed is drawn again. Other renderers
     // present a back buffer whose pixels are gone, so they draw it all.
-    const Rect design{0, 0, DesignWidth, DesignHeight};
+    const Rect design{0, 0, DesignSpace::Size().x, DesignSpace::Size().y};
     _lastArea = _stale || !_keepsPixels ? design : ChangedArea(_onScreen, _record.List());
     _onScreen = _record.List();
     _stale = false;

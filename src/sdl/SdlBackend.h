@@ -1,5 +1,5 @@
-// The desktop and phone backend on SDL2: a portrait window letterboxed to
-// the 720x1280 design resolution (each frame drawn by RenderFrame through
+// The desktop and phone backend on SDL2: a portrait window filled by the
+// design space of its proportions (each frame drawn by RenderFrame through
 // an SdlCanvas), pointer input from the mouse and touches, and the app
 // lifecycle (quit, going to the background). A frame that would look like
 // the one on screen is neither drawn nor presented, the software renderer
@@ -25,16 +25,10 @@ namespace Engine::Sdl {
 // name the login screen, the agreement and the privacy text use.
 inline constexpr const char* GameName = "萌猫合合";
 
-inline constexpr int DesignWidth = 720;
-inline constexpr int DesignHeight = 1280;
-// Behind the frame and in the letterbox bars.
+// Behind the frame, and in the bars beside a screen wider than the design.
 inline constexpr Color BackgroundColor{40 / 255.f, 30 / 255.f, 28 / 255.f, 1};
 
 class SdlCanvas;
-
-// Where the design space lands in an output of `width` x `height` pixels:
-// as large as fits, centred.
-Rect LetterboxViewport(int width, int height);
 
 class SdlBackend final : public Backend {
 public:
@@ -43,6 +37,10 @@ public:
     // `error`.
     static std::unique_ptr<SdlBackend> Create(std::string& error, int width = 0, int height = 0);
     ~SdlBackend() override;
+
+    // Gives the design space the window's proportions (each frame does too,
+    // so a resized window lays out again).
+    void FitDesignSpace() const;
 
     void PollEvents() override;
     void Present() override;
@@ -64,7 +62,7 @@ public:
 
 private:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlCanvas> canvas);
-    // The design-space rectangle's place in the window.
+    // The design space fitted to the window's pixels, and its place there.
     Rect Viewport() const;
     Vec2 ToDesign(float windowX, float windowY) const;
     void OnWindowEvent(const SDL_WindowEvent& e);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "DesignSpace.h"
 #include "Scene.h"
-#include "render/Camera.h"
 #include "render/FrameRenderer.h"
 #include "render/TextLayout.h"
 
@@ -15,6 +15,8 @@ namespace Engine::Sdl {
 namespace {
 
 constexpr float Pi = 3.14159265358979f;
+
+Rect DesignRect() { return {0, 0, DesignSpace::Size().x, DesignSpace::Size().y}; }
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -67,14 +69,15 @@ std::unique_ptr<SdlCanvas> SdlCanvas::Create(SDL_Renderer* renderer, std::string
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<SdlText> text)
     : _renderer(renderer), _text(std::move(text)), _pictures(renderer)
 {
-    SetViewport({0, 0, Camera::DesignWidth, Camera::DesignHeight});
-    _frameArea = {0, 0, Camera::DesignWidth, Camera::DesignHeight};
+    SetViewport({0, 0, DesignSpace::Size().x, DesignSpace::Size().y});
+    _frameArea = DesignRect();
 }
 
 void SdlCanvas::SetViewport(const Rect& outputPixels)
 {
     _viewport = outputPixels;
-    _scale = outputPixels.w / Camera::DesignWidth;
+    _scale = outputPixels.w / DesignSpace::Size().x;
+    _pictures.FitOutput(static_cast<int>(std::lround(outputPixels.w)), static_cast<int>(std::lround(outputPixels.h)));
 }
 
 void SdlCanvas::DropCaches()
@@ -83,11 +86,11 @@ void SdlCanvas::DropCaches()
     _text->DropLabels();
 }
 
-void SdlCanvas::BeginFrame() { BeginFrame({0, 0, Camera::DesignWidth, Camera::DesignHeight}); }
+void SdlCanvas::BeginFrame() { BeginFrame(DesignRect()); }
 
 void SdlCanvas::BeginFrame(const Rect& area)
 {
-    _frameArea = Intersect(area, {0, 0, Camera::DesignWidth, Camera::DesignHeight});
+    _frameArea = Intersect(area, DesignRect());
     const std::string& scene = SceneManager::ActiveScene().Name();
     _pictures.BeginFrame(scene != _scene);
     _scene = scene;
@@ -135,7 +138,7 @@ Rect SdlCanvas::GrowOverResampled(const Rect& area)
     _measuring = true;
     RenderFrame(*this);
     _measuring = false;
-    return Intersect(_grown, {0, 0, Camera::DesignWidth, Camera::DesignHeight});
+    return Intersect(_grown, DesignRect());
 }
 
 void SdlCanvas::NoteResampled(const SDL_Rect& from, const SDL_FRect& to, float rotation)

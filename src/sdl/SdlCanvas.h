@@ -30,7 +30,7 @@ public:
     // Null with `error` set when no usable font is installed.
     static std::unique_ptr<SdlCanvas> Create(SDL_Renderer* renderer, std::string& error);
 
-    // Where the 720x1280 design space lands, in output pixels.
+    // Where the design space lands, in output pixels.
     void SetViewport(const Rect& outputPixels);
     // Starts a frame: no clips but the viewport, or only `area` (design
     // pixels) when just that part is redrawn. The pictures of a scene left

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "DesignSpace.h"
 #include "Log.h"
 #include "Resources.h"
 #include "SvgSize.h"
@@ -63,6 +64,14 @@ bool IsOpaque(const SDL_Surface* surface)
 }
 
 }  // namespace
+
+void SdlPictures::FitOutput(int w, int h)
+{
+    constexpr double basePixels = static_cast<double>(DesignSpace::BaseWidth) * DesignSpace::BaseHeight;
+    const double pixels = static_cast<double>(std::max(w, 0)) * std::max(h, 0);
+    _textures.SetCapacity(
+        static_cast<std::size_t>(static_cast<double>(_baseBytes) * std::max(1.0, pixels / basePixels)));
+}
 
 void SdlPictures::BeginFrame(bool sceneChanged)
 {

@@ -54,12 +54,19 @@ public:
         int svgRasterisations = 0;  // SVG rasters at a drawn size
     };
 
+    // The bound for an output of 720x1280 pixels or fewer: twice what the
+    // home screen holds there.
     static constexpr std::size_t DefaultTextureBytes = 16u << 20;
 
     explicit SdlPictures(SDL_Renderer* renderer, std::size_t textureBytes = DefaultTextureBytes)
-        : _renderer(renderer), _textures(textureBytes)
+        : _renderer(renderer), _textures(textureBytes), _baseBytes(textureBytes)
     {
     }
+
+    // The output is `w` x `h` pixels: the bound grows with its pixels from
+    // that of 720x1280, as the rasters of a screen do (a 1080x2400 home
+    // screen's outgrow a fixed bound and would be rasterised every frame).
+    void FitOutput(int w, int h);
 
     // A frame starts; `sceneChanged`: it is the first of another scene.
     void BeginFrame(bool sceneChanged);
@@ -109,6 +116,7 @@ private:
 
     SDL_Renderer* _renderer;
     LruCache<TextureKey, Texture, TextureKeyHash> _textures;
+    std::size_t _baseBytes;                                             // the bound at 720x1280 or fewer pixels
     std::unordered_map<std::string, std::optional<Picture>> _pictures;  // by name; none: missing
     std::unordered_map<std::string, std::optional<Frames>> _sheets;     // by atlas
     Stats _stats;

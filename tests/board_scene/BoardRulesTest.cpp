@@ -6,11 +6,14 @@
 #include <cmath>
 
 #include "CameraSizeFitter.h"
+#include "CatContainer.h"
 #include "CoinContainer.h"
+#include "DesignSpace.h"
 #include "UnitCattery.h"
 #include "UnitLuckyCat.h"
 #include "harness/BoardFixture.h"
 #include "red/IconFlyUI.h"
+#include "render/SpriteRenderer.h"
 #include "rig/SkeletonAnimation.h"
 #include "tween/Tweens.h"
 #include "widgets/RectTransform.h"
@@ -233,6 +236,61 @@ TEST_F(BoardRulesTest, LuckyCatWalksInAfterItsIntervalAndGoesBackWhenSentAway)
     lucky->Disappear();
     EXPECT_EQ(lucky->State(), 0);
     EXPECT_EQ(lucky->gameObject()->Position(), (Engine::Vec2{UnitLuckyCat::_leftX, UnitLuckyCat::_y}));
+}
+
+// A window resized while the board is open: what belongs to an edge keeps
+// its distance from it, the floor reaches the new bottom, the lucky cat on
+// the board stands on its new path, and a cat the smaller play area leaves
+// outside moves to its edge.
+TEST_F(BoardRulesTest, TheBoardFollowsAResizeOfTheScreen)
+{
+    Start({{1, 1}});
+    using Velkgame::Board::UnitLuckyCat;
+    const Engine::Camera& camera = Engine::Camera::Main();
+    const auto root = [](const char* name) { return Engine::SceneManager::ActiveScene().FindRoot(name); };
+    const auto fromTop = [&](const char* name) { return camera.WorldToScreen(root(name)->Position()).y; };
+    const auto fromBottom = [&](const char* name) {
+        return Engine::DesignSpace::Size().y - camera.WorldToScreen(root(name)->Position()).y;
+    };
+    const auto floorBottom = [&] {
+        float lowest = 0;
+        for (const auto& child : root("Room")->Children()) {
+            if (child->Name() != "floor" || child->IsDestroyed()) continue;
+            const auto* sprite = child->GetComponent<Engine::SpriteRenderer>();
+            lowest = std::max(lowest, camera.WorldToScreen(child->Position()).y + sprite->size.y * 50);
+        }
+        return lowest;
+    };
+    const auto container = [] {
+        return CatController::Instance()->gameObject()->GetComponent<Velkgame::Board::CatContainer>();
+    };
+    const float catteryTop = fromTop("Cattery"), shopBottom = fromBottom("CatShop");
+    UnitLuckyCat* lucky = UnitLuckyCat::Instance();
+    game.Step(60 * 126);  // walked in
+    ASSERT_EQ(lucky->State(), 1);
+    const float luckyBottom = fromBottom("LuckyCat");
+
+    struct Screen {
+        int w, h;
+        float designHeight;
+    };
+    for (const Screen screen : {Screen{1080, 2400, 1600}, Screen{1440, 3200, 1600}, Screen{720, 1280, 1280}}) {
+        SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h));
+        // Before the resize a cat stands at the top of the play area.
+        UnitCat* unit = Units().front();
+        Hold(unit, {0, container()->YClamp().second});
+        Engine::DesignSpace::FitScreen(screen.w, screen.h);
+        game.Step(2);
+        ASSERT_FLOAT_EQ(Engine::DesignSpace::Size().y, screen.designHeight);
+        EXPECT_NEAR(fromTop("Cattery"), catteryTop, 0.01f);
+        EXPECT_NEAR(fromBottom("CatShop"), shopBottom, 0.01f);
+        EXPECT_NEAR(fromBottom("LuckyCat"), luckyBottom, 0.01f);
+        EXPECT_NEAR(lucky->gameObject()->Position().x, UnitLuckyCat::_midX, 1e-3f);
+        EXPECT_GE(floorBottom(), screen.designHeight);
+        const auto [low, high] = container()->YClamp();
+        EXPECT_GE(unit->gameObject()->Position().y, low);
+        EXPECT_LE(unit->gameObject()->Position().y, high);
+    }
 }
 
 TEST(CameraSizeFitterTest, VisibleWidthIsSevenPointTwoUnitsOnAnyScreen)

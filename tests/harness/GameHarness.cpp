@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Application.h"
+#include "DesignSpace.h"
 #include "GameLoop.h"
 #include "GameScenes.h"
 #include "GlobalTableDataItem.h"
@@ -77,6 +78,8 @@ void GameHarness::Boot()
 {
     Engine::GameLoop::Instance().Reset();
     Engine::StaticState::ResetAll();
+    Engine::DesignSpace::FitScreen(_options.screenWidth, _options.screenHeight);
+    Engine::DesignSpace::SetSafeAreaPixels(_options.safeTop, _options.safeBottom);
     Engine::Clock::Set(_clock);
     Engine::Random::Seed(_options.seed);
     Engine::Resources::SetRoot(_options.resourcesDir.empty() ? std::filesystem::path(CATMERGE_RESOURCES_DIR)

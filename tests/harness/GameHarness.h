@@ -42,6 +42,12 @@ public:
         std::map<std::string, std::string> globals;
         // Another resources folder (a changed copy); empty: the game's own.
         std::filesystem::path resourcesDir;
+        // The screen the design space is fitted to, in pixels, and its
+        // unsafe insets at the top and the bottom.
+        int screenWidth = 720;
+        int screenHeight = 1280;
+        int safeTop = 0;
+        int safeBottom = 0;
     };
 
     GameHarness();

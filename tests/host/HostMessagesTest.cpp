@@ -3,6 +3,7 @@
 // leave an error line.
 #include "AndroidMessageListener.h"
 #include "ClientDataManager.h"
+#include "DesignSpace.h"
 #include "HostFixture.h"
 #include "SdkManager.h"
 #include "UserManager.h"
@@ -31,13 +32,19 @@ protected:
         float redPoint;
         bool historyChanged;
         std::size_t gateCalls;
+        Engine::DesignSpace::Insets insets;
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot Take() const
     {
         auto& currency = ClientDataManager::CurrencyManager();
-        return {UserManager::UserID(), UserManager::DrawVideoPoint(),          currency.DrawPoint(),
-                currency.RedPoint(),   SdkManager::IsWithdrawHistoryChanged(), _host.calls.size()};
+        return {UserManager::UserID(),
+                UserManager::DrawVideoPoint(),
+                currency.DrawPoint(),
+                currency.RedPoint(),
+                SdkManager::IsWithdrawHistoryChanged(),
+                _host.calls.size(),
+                Engine::DesignSpace::SafeInsets()};
     }
 };
 
@@ -78,6 +85,17 @@ TEST_F(HostMessagesTest, GetDrawPointSetsTheBalanceEvenWhenLowerAndSaves)
     EXPECT_EQ(ClientDataManager::CurrencyManager().DrawPoint(), 3);
     ASSERT_TRUE(ReadRecord("ClientCurrency"));
     EXPECT_EQ((*ReadRecord("ClientCurrency"))["DrawPoint"], 3);
+}
+
+TEST_F(HostMessagesTest, OnSafeAreaChangedMovesTheInsetsTheLayoutKeepsClear)
+{
+    // 1080x2400: a design of 720x1600, two screen pixels for three design ones.
+    Engine::DesignSpace::FitScreen(1080, 2400);
+    Deliver("OnSafeAreaChanged", R"({"top":96,"bottom":48})");
+    EXPECT_EQ(Engine::DesignSpace::SafeInsets(), (Engine::DesignSpace::Insets{64, 32}));
+    // A later message replaces them; one without a field clears that inset.
+    Deliver("OnSafeAreaChanged", R"({"top":120})");
+    EXPECT_EQ(Engine::DesignSpace::SafeInsets(), (Engine::DesignSpace::Insets{80, 0}));
 }
 
 TEST_F(HostMessagesTest, GetDrawPointWithoutALoadedAccountIsSkippedNotThrown)
@@ -190,6 +208,11 @@ TEST_F(HostMessagesTest, MalformedMessagesChangeNothing)
         {"OnInit", std::string(60000, '[')},
         {"OnCashOutRecordList", std::string(2000000, '[') + std::string(2000000, ']')},
         {"OnInit", "{\"code\":200,\"msg\":\"\xff\xfe\"}"},
+        {"OnSafeAreaChanged", R"({"top":-1,"bottom":0})"},
+        {"OnSafeAreaChanged", R"({"top":0,"bottom":1025})"},
+        {"OnSafeAreaChanged", R"({"top":700,"bottom":580})"},  // the whole 1280 px
+        {"OnSafeAreaChanged", R"({"top":"96"})"},
+        {"OnSafeAreaChanged", "[96,48]"},
     };
     const Snapshot before = Take();
     for (const auto& c : cases) {

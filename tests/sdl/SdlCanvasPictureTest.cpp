@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "GameLoop.h"
@@ -249,6 +250,29 @@ TEST_F(SdlCanvasPictures, TheTextureCacheIsBoundedByBytes)
     EXPECT_EQ(pictures.TextureBytes(), 320u * 320 * 4);
     ASSERT_TRUE(pictures.Acquire(*dot, 4));
     EXPECT_EQ(pictures.GetStats().svgRasterisations, 4);
+    EXPECT_EQ(pictures.TextureBytes(), 160u * 160 * 4);
+}
+
+TEST_F(SdlCanvasPictures, TheTextureBoundGrowsWithTheOutputsPixels)
+{
+    WriteText("pics/dot.svg", TwoColourSvg);
+    // At 720x1280 room for the 160 pixel raster alone.
+    Sdl::SdlPictures pictures(renderer.get(), 160u * 160 * 4);
+    const auto* dot = pictures.Find("pics/dot");
+    ASSERT_NE(dot, nullptr);
+    const auto rastersOf = [&](std::initializer_list<float> scales) {
+        const int before = pictures.GetStats().svgRasterisations;
+        for (float scale : scales) EXPECT_TRUE(pictures.Acquire(*dot, scale));
+        return pictures.GetStats().svgRasterisations - before;
+    };
+    EXPECT_EQ(rastersOf({4, 2, 4}), 3);  // the 80 raster evicted the 160 one
+    // Twice the pixels: both rasters stay.
+    pictures.FitOutput(1440, 1280);
+    EXPECT_EQ(rastersOf({2, 4, 2, 4}), 1);
+    EXPECT_EQ(pictures.TextureBytes(), (80u * 80 + 160 * 160) * 4);
+    // Back to a small output: the bound shrinks at once. Fewer pixels than
+    // 720x1280 keep the base bound.
+    pictures.FitOutput(540, 960);
     EXPECT_EQ(pictures.TextureBytes(), 160u * 160 * 4);
 }
 

@@ -2,7 +2,7 @@
 """Draws the board's pictures other than the cats.
 
 Run from anywhere: python3 tools/art/board.py
-Writes resources/Board/*.svg (the room behind the board, the play area, the
+Writes resources/Board/*.svg (the room's wall and floor tile, the play area, the
 shop, the cattery, the lucky cat, the fish and mouse units) and the cat
 atlas's shared pieces resources/atlas/cat/{bell,shadow,cursor}.svg.
 Sizes are given for the board's world units at 100 pixels a unit.
@@ -30,29 +30,54 @@ def svg(width, height, body, view=None):
             f'{body}</svg>\n')
 
 
-def background():
-    """The room: a wall with a window and shelves above a wooden floor."""
-    planks = "".join(f'<rect x="0" y="{y}" width="720" height="58" fill="{c}"/>'
-                     f'<path d="M0 {y} H720" stroke="#C8966A" stroke-width="3"/>'
-                     for y, c in zip(range(420, 1280, 58), ["#E8B987", "#E2B07C"] * 10))
-    seams = "".join(f'<path d="M{(i * 173 + (row % 2) * 90) % 720} {420 + row * 58} v58" stroke="#C8966A" '
-                    f'stroke-width="3"/>' for row in range(15) for i in range(4))
-    paws = "".join(paw(x, y, 0.35) for x, y in ((90, 1180), (140, 1140), (610, 500), (660, 460)))
-    return svg(720, 1280, f'''
-<rect width="720" height="420" fill="#FCE6CF"/>
-<path d="M0 0 H720 V420 H0Z" fill="url(#wall)"/>
-<defs><pattern id="wall" width="60" height="60" patternUnits="userSpaceOnUse">
-<circle cx="30" cy="30" r="5" fill="#F8D9BA"/></pattern></defs>
-<rect x="250" y="40" width="220" height="160" rx="14" fill="#BFE6FF" stroke="{LINE}" stroke-width="8"/>
-<path d="M360 40 V200 M250 120 H470" stroke="{LINE}" stroke-width="6"/>
-<circle cx="420" cy="80" r="18" fill="#FFF8D0"/>
-<path d="M40 250 H200 M520 250 H680" stroke="#B8865A" stroke-width="12" stroke-linecap="round"/>
-<rect x="60" y="206" width="40" height="44" rx="6" fill="{MINT}" stroke="{LINE}" stroke-width="4"/>
-<circle cx="150" cy="226" r="22" fill="{ROSE}" stroke="{LINE}" stroke-width="4"/>
-<rect x="560" y="214" width="70" height="36" rx="6" fill="{GOLD}" stroke="{LINE}" stroke-width="4"/>
-<rect x="0" y="400" width="720" height="24" fill="#D89A6A"/>
-{planks}{seams}{paws}
+# The room is painted as wide as the widest design (1080 px) and in two
+# parts, so a taller or wider screen shows more room instead of a stretched
+# one: the wall stands on the screen's top edge and the floor's tile repeats
+# down to the bottom edge.
+ROOM_WIDTH = 1080
+ROOM_MARGIN = (ROOM_WIDTH - 720) // 2  # the 720 px design's room sits in the middle
+WALL_HEIGHT = 420
+PLANK = 58
+FLOOR_TILE_PLANKS = 8  # even: the planks' colours and seams repeat with the tile
+
+
+def wallpaper():
+    """Staggered dots over the whole wall, drawn one by one: the game's SVG
+    rasteriser does not fill with patterns, and without them the wall above
+    the top bars would be one flat colour."""
+    return "".join(f'<circle cx="{x + (y // 30) % 2 * 30}" cy="{y}" r="5" fill="#F8D9BA"/>'
+                   for y in range(15, WALL_HEIGHT - 20, 30) for x in range(15, ROOM_WIDTH, 60))
+
+
+def wall():
+    """The wall with a window and shelves, and the skirting at its foot."""
+    m = ROOM_MARGIN
+    return svg(ROOM_WIDTH, WALL_HEIGHT, f'''
+<rect width="{ROOM_WIDTH}" height="{WALL_HEIGHT}" fill="#FCE6CF"/>
+{wallpaper()}
+<rect x="{m + 250}" y="40" width="220" height="160" rx="14" fill="#BFE6FF" stroke="{LINE}" stroke-width="8"/>
+<path d="M{m + 360} 40 V200 M{m + 250} 120 H{m + 470}" stroke="{LINE}" stroke-width="6"/>
+<circle cx="{m + 420}" cy="80" r="18" fill="#FFF8D0"/>
+<path d="M{m + 40} 250 H{m + 200} M{m + 520} 250 H{m + 680}" stroke="#B8865A" stroke-width="12" stroke-linecap="round"/>
+<rect x="{m + 60}" y="206" width="40" height="44" rx="6" fill="{MINT}" stroke="{LINE}" stroke-width="4"/>
+<circle cx="{m + 150}" cy="226" r="22" fill="{ROSE}" stroke="{LINE}" stroke-width="4"/>
+<rect x="{m + 560}" y="214" width="70" height="36" rx="6" fill="{GOLD}" stroke="{LINE}" stroke-width="4"/>
+<rect x="0" y="400" width="{ROOM_WIDTH}" height="24" fill="#D89A6A"/>
 ''')
+
+
+def floor_tile():
+    """Eight wooden planks with staggered seams and a few paw prints; tiles
+    stack on each other seamlessly."""
+    height = PLANK * FLOOR_TILE_PLANKS
+    planks = "".join(f'<rect x="0" y="{y}" width="{ROOM_WIDTH}" height="{PLANK}" fill="{c}"/>'
+                     f'<path d="M0 {y} H{ROOM_WIDTH}" stroke="#C8966A" stroke-width="3"/>'
+                     for y, c in zip(range(0, height, PLANK), ["#E8B987", "#E2B07C"] * FLOOR_TILE_PLANKS))
+    seams = "".join(f'<path d="M{(i * 173 + (row % 2) * 90) % ROOM_WIDTH} {row * PLANK} v{PLANK}" stroke="#C8966A" '
+                    f'stroke-width="3"/>' for row in range(FLOOR_TILE_PLANKS) for i in range(7))
+    m = ROOM_MARGIN
+    paws = "".join(paw(x, y, 0.35) for x, y in ((m + 90, 400), (m + 140, 360), (m + 610, 120), (m + 660, 80)))
+    return svg(ROOM_WIDTH, height, planks + seams + paws)
 
 
 def paw(x, y, scale):
@@ -61,13 +86,19 @@ def paw(x, y, scale):
     return pads + f'<ellipse cx="{x}" cy="{y}" rx="{30 * scale}" ry="{24 * scale}" fill="#D9A474" opacity="0.6"/>'
 
 
+# The rug is drawn as a nine-slice with this border: it grows with the
+# strip between the button columns, its rounded corners and the paw prints
+# in two of them keep their shape.
+RUG_BORDER = 120
+
+
 def play_area():
-    """The rug the cats wander on (4.6 x 6.8 units): it fills the strip
-    between the two columns of entry buttons."""
+    """The rug the cats wander on (4.6 x 6.8 units on a 720x1280 screen): it
+    fills the strip between the two columns of entry buttons."""
     return svg(460, 680, f'''
 <rect x="8" y="8" width="444" height="664" rx="56" fill="#FFF1DC" stroke="{ORANGE_DEEP}" stroke-width="12"/>
 <rect x="36" y="36" width="388" height="608" rx="36" fill="none" stroke="#F6C89A" stroke-width="8" stroke-dasharray="24 16"/>
-{"".join(paw(x, y, 0.6) for x, y in ((120, 180), (340, 420), (140, 540), (330, 150)))}
+{"".join(paw(x, y, 0.6) for x, y in ((86, 100), (374, 600)))}
 ''')
 
 
@@ -173,7 +204,8 @@ def cursor():
 def main():
     BOARD.mkdir(parents=True, exist_ok=True)
     CAT_ATLAS.mkdir(parents=True, exist_ok=True)
-    pictures = {BOARD / "background.svg": background(), BOARD / "play_area.svg": play_area(),
+    pictures = {BOARD / "room_wall.svg": wall(), BOARD / "room_floor.svg": floor_tile(),
+                BOARD / "play_area.svg": play_area(),
                 BOARD / "shop.svg": shop(), BOARD / "cattery.svg": cattery(),
                 BOARD / "lucky_cat.svg": lucky_cat(), BOARD / "fish.svg": fish(), BOARD / "mouse.svg": mouse(),
                 CAT_ATLAS / "bell.svg": bell(), CAT_ATLAS / "shadow.svg": shadow(),

@@ -144,6 +144,15 @@ def entry(name, component, icon, caption, pos, children=()):
 COLUMN_INSET = 66
 
 
+# The columns are placed for a 1280 px high screen, their first entry at
+# `top` below the top bars and the last shown one 260 px above the bottom
+# edge, clear of the bottom row. A taller screen spreads the entries between
+# those two places: an entry's anchor is its share of the spread, its offset
+# keeps the first one under the bars.
+DESIGN_HEIGHT = 1280
+COLUMN_SPREAD = 720  # from the first entry to the last shown one
+
+
 def column(side, entries, top=300, step=144):
     """Entries stacked from `top` at the left (0) or right (1) edge; the ones
     that hide themselves (disabled in this program) come last, so the shown
@@ -151,8 +160,9 @@ def column(side, entries, top=300, step=144):
     placed = []
     x = COLUMN_INSET if side == 0 else -COLUMN_INSET
     for i, (name, component, icon, caption, *extra) in enumerate(entries):
-        e = entry(name, component, icon, caption, (x, top + i * step), *extra)
-        e["rect"]["anchor"] = [side, 0]
+        share = i * step / COLUMN_SPREAD
+        e = entry(name, component, icon, caption, (x, int(top - i * step * (DESIGN_HEIGHT - COLUMN_SPREAD) // COLUMN_SPREAD)), *extra)
+        e["rect"]["anchor"] = [side, round(share, 6)]
         placed.append(e)
     return placed
 

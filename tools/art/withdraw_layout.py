@@ -98,7 +98,7 @@ def info():
                       [text("提现币", "small", color="@brownSoft", align="center")]),
              ]),
     ])
-    gears = node("gears", rect(size=(0, 0)), [{"type": "ToggleGroup"}], [
+    gears = node("gears", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), size=(0, 1100)), [{"type": "ToggleGroup"}], [
         section_title("specialTitle", "专属提现", 472, help_arg=2),
         node("specialCell", rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 528), size=(612, CELL_H)),
              [image(W + "gear_note", border=32), {"type": "Toggle", "checkmark": "selected", "group": True},

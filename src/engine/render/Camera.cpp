@@ -1,5 +1,6 @@
 #include "render/Camera.h"
 
+#include "DesignSpace.h"
 #include "StaticState.h"
 
 namespace Engine {
@@ -15,16 +16,20 @@ Camera& Camera::Main()
     return camera;
 }
 
+float Camera::PixelsPerUnit() const { return DesignSpace::BaseWidth / visibleWidth; }
+
 Vec2 Camera::WorldToScreen(Vec2 world) const
 {
     const float ppu = PixelsPerUnit();
-    return {DesignWidth / 2 + (world.x - position.x) * ppu, DesignHeight / 2 - (world.y - position.y) * ppu};
+    const Vec2 design = DesignSpace::Size();
+    return {design.x / 2 + (world.x - position.x) * ppu, design.y / 2 - (world.y - position.y) * ppu};
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 screen) const
 {
     const float ppu = PixelsPerUnit();
-    return {position.x + (screen.x - DesignWidth / 2) / ppu, position.y - (screen.y - DesignHeight / 2) / ppu};
+    const Vec2 design = DesignSpace::Size();
+    return {position.x + (screen.x - design.x / 2) / ppu, position.y - (screen.y - design.y / 2) / ppu};
 }
 
 Rect Camera::WorldToScreen(const Rect& world) const

@@ -1,6 +1,8 @@
 // The board's orthographic camera: world units (y up) to design pixels
-// (720x1280, y down). By default 7.2 world units span the 720 px width, so
-// one unit is 100 px, and the camera's position shows at the screen centre.
+// (y down, the design space's size). By default 7.2 world units span 720
+// design pixels, so one unit is 100 px on any design size (a taller or wider
+// screen shows more of the world), and the camera's position shows at the
+// screen centre.
 #pragma once
 
 #include "Vector.h"
@@ -9,17 +11,14 @@ namespace Engine {
 
 class Camera {
 public:
-    static constexpr float DesignWidth = 720;
-    static constexpr float DesignHeight = 1280;
-
     // The camera the frame renderer draws the world through; tests start
     // with the default one.
     static Camera& Main();
 
     Vec2 position;              // the world point at the screen centre
-    float visibleWidth = 7.2f;  // world units across the design width
+    float visibleWidth = 7.2f;  // world units across 720 design pixels
 
-    float PixelsPerUnit() const { return DesignWidth / visibleWidth; }
+    float PixelsPerUnit() const;
     Vec2 WorldToScreen(Vec2 world) const;
     Vec2 ScreenToWorld(Vec2 screen) const;
     // A world rectangle ({x, y} its lower left corner) as a design-pixel one

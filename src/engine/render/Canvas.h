@@ -1,6 +1,6 @@
 // What drawing code sees of the renderer: pictures by resource name, filled
 // rectangles, laid-out rich text and clipping, all in design pixels
-// (720x1280, origin top left). The SDL renderer, the offscreen screenshot
+// (DesignSpace.h, origin top left). The SDL renderer, the offscreen screenshot
 // renderer and the null renderer of tests implement it.
 #pragma once
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "render/Camera.h"
+#include "DesignSpace.h"
 #include "render/TextLayout.h"
 
 namespace Engine {
@@ -42,7 +42,7 @@ bool SameCall(const DrawList& a, std::size_t i, const DrawList& b)
 
 Rect ChangedArea(const DrawList& before, const DrawList& now)
 {
-    const Rect design{0, 0, Camera::DesignWidth, Camera::DesignHeight};
+    const Rect design{0, 0, DesignSpace::Size().x, DesignSpace::Size().y};
     if (before.calls.size() != now.calls.size()) return design;
     Rect changed;
     for (std::size_t i = 0; i < now.calls.size(); ++i) {

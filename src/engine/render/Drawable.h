@@ -4,7 +4,7 @@
 // later children are drawn in front. A drawable may wrap its children, as a
 // clipping mask does, by overriding AfterChildren.
 //
-// Screen drawables draw in design pixels (720x1280, origin top left);
+// Screen drawables draw in design pixels (DesignSpace.h, origin top left);
 // several on one object draw in component order and close (AfterChildren)
 // in reverse. World drawables draw in world units through CameraCanvas.h
 // and are ordered by SortingOrder over the whole tree, so in the world pass

@@ -56,6 +56,14 @@ public:
         return erased;
     }
 
+    // A new bound; a smaller one evicts the oldest entries until the costs
+    // fit (the newest stays, as in Put).
+    void SetCapacity(std::size_t capacity)
+    {
+        _capacity = capacity < 1 ? 1 : capacity;
+        while (_order.size() > 1 && _cost > _capacity) Erase(std::prev(_order.end()));
+    }
+
     std::size_t Size() const { return _order.size(); }
     std::size_t Cost() const { return _cost; }
     void Clear()

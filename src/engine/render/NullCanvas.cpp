@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "render/Camera.h"
+#include "DesignSpace.h"
 #include "render/TextLayout.h"
 #include "render/Utf8.h"
 
@@ -27,7 +27,7 @@ Vec2 NullCanvas::PictureSize(std::string_view picture)
 
 void NullCanvas::Record(DrawCall::Kind kind, std::string what, const Rect& rect, const ImageStyle& image, Color color)
 {
-    const Rect clip = _clips.empty() ? Rect{0, 0, Camera::DesignWidth, Camera::DesignHeight} : _clips.back();
+    const Rect clip = _clips.empty() ? Rect{0, 0, DesignSpace::Size().x, DesignSpace::Size().y} : _clips.back();
     const Rect visible = Intersect(clip, rect);
     _calls.push_back({kind, std::move(what), rect, clip, visible.w <= 0 || visible.h <= 0, image, color});
 }

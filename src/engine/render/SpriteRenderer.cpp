@@ -44,6 +44,7 @@ void SpriteRenderer::Draw(Canvas& canvas)
     style.rotation = t.rotation;
     style.flipX = flipX != (t.scale.x < 0);
     style.flipY = flipY != (t.scale.y < 0);
+    style.borderLeft = style.borderTop = style.borderRight = style.borderBottom = border;
     canvas.DrawPicture(picture, Bounds(canvas), style);
 }
 

@@ -17,6 +17,9 @@ public:
     Color color;          // tint and alpha
     bool flipX = false, flipY = false;
     int sortingOrder = 0;
+    // A nine-slice border on all four sides, in picture pixels (0: the
+    // picture stretches): a sprite that grows with the screen keeps its corners.
+    float border = 0;
 
     Space DrawSpace() const override { return Space::World; }
     int SortingOrder() const override { return sortingOrder; }

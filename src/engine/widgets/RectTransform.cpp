@@ -1,5 +1,8 @@
 #include "widgets/RectTransform.h"
 
+#include <algorithm>
+
+#include "DesignSpace.h"
 #include "GameObject.h"
 
 namespace Engine::UI {
@@ -15,11 +18,33 @@ Rect LayoutInParent(const RectLayout& l, Vec2 parentSize)
     return {pivotAt.x - size.x * l.pivot.x, pivotAt.y - size.y * l.pivot.y, size.x, size.y};
 }
 
+namespace {
+
+bool IsWholeScreen(const RectFrame& frame)
+{
+    return frame.origin == Vec2{} && frame.scale == Vec2{1, 1} && frame.size == DesignSpace::Size();
+}
+
+// The layout in the whole screen: stretched over its height, the whole
+// screen; otherwise in the band between the unsafe insets.
+Rect LayoutInScreen(const RectLayout& layout, Vec2 screen)
+{
+    const DesignSpace::Insets insets = DesignSpace::SafeInsets();
+    const bool fullHeight = layout.anchorMin.y <= 0 && layout.anchorMax.y >= 1;
+    if (fullHeight || insets == DesignSpace::Insets{}) return LayoutInParent(layout, screen);
+    Rect r = LayoutInParent(layout, {screen.x, std::max(screen.y - insets.top - insets.bottom, 0.f)});
+    r.y += insets.top;
+    return r;
+}
+
+}  // namespace
+
 RectFrame RectTransform::Frame() const
 {
     const GameObject* object = gameObject();
     const RectFrame parent = FrameOf(object ? object->Parent() : nullptr);
-    const Rect local = LayoutInParent(layout, parent.size);
+    const Rect local =
+        IsWholeScreen(parent) ? LayoutInScreen(layout, parent.size) : LayoutInParent(layout, parent.size);
     const Vec2 s = object ? object->localScale : Vec2{1, 1};
     // The own scale acts about the pivot, in the parent's coordinates.
     const Vec2 pivotAt{local.x + local.w * layout.pivot.x, local.y + local.h * layout.pivot.y};
@@ -36,7 +61,7 @@ RectFrame RectTransform::FrameOf(const GameObject* object)
     for (; object; object = object->Parent()) {
         if (const auto* rect = object->GetComponent<RectTransform>()) return rect->Frame();
     }
-    return RectFrame{{0, 0}, {1, 1}, DesignSize};
+    return RectFrame{{0, 0}, {1, 1}, DesignSpace::Size()};
 }
 
 }  // namespace Engine::UI

@@ -1,9 +1,15 @@
-// The rectangle of a screen object in design pixels (720x1280, y down):
+// The rectangle of a screen object in design pixels (DesignSpace.h, y down):
 // anchors in the parent's rectangle, a pivot, an anchored position and a
 // size delta, in the way layout designers know them. The rectangle is
-// computed from the parent's on demand, so moving or resizing a parent moves
-// its children with no bookkeeping; the object's local scale scales the
-// rectangle (and its children) about the pivot.
+// computed from the parent's on demand, so moving or resizing a parent, or
+// a new design size, moves its children with no bookkeeping; the object's
+// local scale scales the rectangle (and its children) about the pivot.
+//
+// An object laid out in the whole screen anchors inside the safe area: its
+// anchors' heights are fractions of the screen less the unsafe insets, so a
+// bar anchored to the top sits below a notch and a column spread over the
+// height stays clear of both edges. Only what stretches over the whole
+// height (a background, a veil) still covers the insets.
 #pragma once
 
 #include "Component.h"
@@ -43,9 +49,6 @@ Rect LayoutInParent(const RectLayout& layout, Vec2 parentSize);
 class RectTransform : public Component {
 public:
     RectLayout layout;
-
-    // The design space the roots of the tree are laid out in.
-    static constexpr Vec2 DesignSize{720, 1280};
 
     Vec2 anchoredPosition() const { return layout.anchoredPosition; }
     void SetAnchoredPosition(Vec2 position) { layout.anchoredPosition = position; }

@@ -42,3 +42,21 @@ TEST(LruCache, EraseIfForgetsMatchingEntriesAndTheirCosts)
     EXPECT_EQ(cache.Get(2), nullptr);
     EXPECT_EQ(*cache.Get(3), 30);
 }
+
+TEST(LruCache, ANewCapacityHoldsMoreOrEvictsTheOldestToFit)
+{
+    LruCache<int, int> cache(8);
+    for (int i = 0; i < 3; ++i) cache.Put(i, i, 4);
+    EXPECT_EQ(cache.Get(0), nullptr);  // 8 held two
+    cache.SetCapacity(12);
+    cache.Put(3, 3, 4);
+    EXPECT_EQ(cache.Size(), 3u);
+    ASSERT_NE(cache.Get(1), nullptr);  // now 2 is the oldest
+    cache.SetCapacity(5);
+    EXPECT_EQ(cache.Size(), 1u);
+    EXPECT_EQ(*cache.Get(1), 1);
+    EXPECT_EQ(cache.Cost(), 4u);
+    // Below the newest entry's cost it still stays.
+    cache.SetCapacity(1);
+    EXPECT_EQ(cache.Size(), 1u);
+}

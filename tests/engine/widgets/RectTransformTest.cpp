@@ -2,6 +2,7 @@
 // a parent, and scale about the pivot through the tree.
 #include <gtest/gtest.h>
 
+#include "DesignSpace.h"
 #include "UiFixture.h"
 
 namespace {
@@ -60,6 +61,76 @@ TEST_F(RectTreeTest, ChildrenFollowTheirParentAndItsScale)
     // A node without its own rectangle takes its parent's.
     Engine::GameObject* plain = Engine::GameObject::Create("plain", panel);
     EXPECT_EQ(rect(plain), rect(panel));
+}
+
+TEST(DesignSpaceTest, TheDesignIs720WideAndGrowsWithTheScreenInsteadOfBars)
+{
+    struct Case {
+        int width, height;
+        Engine::Vec2 design;
+        Rect viewport;
+    };
+    const Case cases[] = {
+        {720, 1280, {720, 1280}, {0, 0, 720, 1280}},
+        {540, 960, {720, 1280}, {0, 0, 540, 960}},
+        {1080, 2400, {720, 1600}, {0, 0, 1080, 2400}},
+        {1440, 3200, {720, 1600}, {0, 0, 1440, 3200}},
+        {1080, 2520, {720, 1680}, {0, 0, 1080, 2520}},  // 21:9
+        {1536, 2048, {960, 1280}, {0, 0, 1536, 2048}},  // 4:3
+        {1768, 2208, {1768 * 1280 / 2208.f, 1280}, {0, 0, 1768, 2208}},
+        // Wider than the widest design: bars beside it only.
+        {1200, 900, {1080, 1280}, {(1200 - 1080 * 900 / 1280.f) / 2, 0, 1080 * 900 / 1280.f, 900}},
+    };
+    for (const Case& c : cases) {
+        const Engine::Vec2 design = Engine::DesignSpace::ForScreen(c.width, c.height);
+        const Rect viewport = Engine::DesignSpace::Viewport(c.width, c.height);
+        const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_NEAR(design.x, c.design.x, 0.01f) << what;
+        EXPECT_NEAR(design.y, c.design.y, 0.01f) << what;
+        EXPECT_NEAR(viewport.x, c.viewport.x, 0.01f) << what;
+        EXPECT_NEAR(viewport.y, c.viewport.y, 0.01f) << what;
+        EXPECT_NEAR(viewport.w, c.viewport.w, 0.01f) << what;
+        EXPECT_NEAR(viewport.h, c.viewport.h, 0.01f) << what;
+        // One design pixel is square on the screen: circles stay round.
+        EXPECT_NEAR(viewport.w / design.x, viewport.h / design.y, 1e-4f) << what;
+    }
+}
+
+class SafeAreaTest : public UiTest::UiFixture {};
+
+TEST_F(SafeAreaTest, ControlsAnchoredToTheScreenStayInsideTheInsetsAndBackgroundsCoverThem)
+{
+    // 1080x2400 pixels: a 720x1600 design, 1.5 pixels a design pixel, so the
+    // 90 and 60 px insets are 60 and 40 design pixels.
+    Engine::DesignSpace::FitScreen(1080, 2400);
+    Engine::DesignSpace::SetSafeAreaPixels(90, 60);
+    EXPECT_EQ(Engine::DesignSpace::SafeInsets(), (Engine::DesignSpace::Insets{60, 40}));
+    struct Case {
+        const char* what;
+        RectLayout layout;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {"a bar at the top", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 100}}, {0, 60, 720, 100}},
+        {"a button at the bottom", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -20}, {300, 100}}, {210, 1440, 300, 100}},
+        {"a popup in the middle", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 800}}, {60, 410, 600, 800}},
+        {"a column entry at a quarter",
+         {{0, 0.25f}, {0, 0.25f}, {0.5f, 0.5f}, {66, 0}, {112, 112}},
+         {10, 60 + 375 - 56, 112, 112}},
+        {"a background", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {0, 0, 720, 1600}},
+    };
+    for (const Case& c : cases) {
+        Engine::GameObject* node = Node(c.what, root, c.layout);
+        EXPECT_EQ(Engine::UI::RectTransform::FrameOf(node).ScreenRect(), c.expected) << c.what;
+    }
+    // Inside a panel the panel's own edges count, not the screen's insets.
+    Engine::GameObject* panel = Node("panel", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 800}});
+    Engine::GameObject* close = Node("close", panel, {{1, 0}, {1, 0}, {1, 0}, {0, 0}, {72, 72}});
+    EXPECT_EQ(Engine::UI::RectTransform::FrameOf(close).ScreenRect(), (Rect{588, 410, 72, 72}));
+
+    // Without insets the top bar is back at the screen's edge.
+    Engine::DesignSpace::SetSafeAreaPixels(0, 0);
+    EXPECT_EQ(Engine::UI::RectTransform::FrameOf(panel).ScreenRect(), (Rect{60, 400, 600, 800}));
 }
 
 }  // namespace

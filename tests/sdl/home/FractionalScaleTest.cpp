@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "DesignSpace.h"
 #include "Screenshot.h"
 #include "SdlBackend.h"
 #include "SdlHandles.h"
@@ -80,19 +81,25 @@ TEST(FractionalScaleTest, APopupAtAFractionalScaleShowsNoLineTheDesignDoesNot)
 {
     const std::filesystem::path dir = std::filesystem::current_path() / "screens" / "fractional_scale";
     std::filesystem::create_directories(dir);
-    Harness::GameHarness game;
+    Harness::GameHarness::Options options;
+    options.screenWidth = 1200;
+    options.screenHeight = 900;
+    Harness::GameHarness game(options);
     Harness::BootToHome(game);
     Velkgame::Core::UIManager::OpenUI(Velkgame::Core::UINameCode::SettingUI);
     game.Step(300);
     ASSERT_TRUE(Velkgame::Core::UIManager::IsUIOpen(Velkgame::Core::UINameCode::SettingUI));
-    ASSERT_EQ(Engine::Sdl::RenderScreenshot(dir / "design.png"), "");
+    // The design space of a 1200x900 screen, drawn at one output pixel a design pixel.
+    const Engine::Vec2 size = Engine::DesignSpace::ForScreen(1200, 900);
+    ASSERT_EQ(Engine::Sdl::RenderScreenshot(dir / "design.png", static_cast<int>(size.x), static_cast<int>(size.y)),
+              "");
     ASSERT_EQ(Engine::Sdl::RenderScreenshot(dir / "1200x900.png", 1200, 900), "");
 
     const SurfacePtr design = LoadArgb(dir / "design.png");
     const SurfacePtr shot = LoadArgb(dir / "1200x900.png");
     ASSERT_TRUE(design && shot);
     // The design picture scaled to where the 1200x900 picture shows it.
-    const Engine::Rect v = Engine::Sdl::LetterboxViewport(1200, 900);
+    const Engine::Rect v = Engine::DesignSpace::Viewport(1200, 900);
     const SDL_Rect area{static_cast<int>(std::ceil(v.x)) + 2, 2, static_cast<int>(v.w) - 4, 900 - 4};
     SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, 1200, 900, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_Rect to{static_cast<int>(std::lround(v.x)), 0, static_cast<int>(std::lround(v.w)), 900};

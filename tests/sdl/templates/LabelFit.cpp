@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DesignSpace.h"
 #include "GoldUtils.h"
 #include "Resources.h"
 #include "render/Canvas.h"
@@ -168,7 +169,7 @@ void CheckTemplate(const std::filesystem::path& file, const std::string& templat
     }
     Walker walker{templatePath, findings, {}, {}};
     std::vector<std::vector<std::size_t>> levels;
-    const Engine::Vec2 design = Engine::UI::RectTransform::DesignSize;
+    const Engine::Vec2 design = Engine::DesignSpace::Size();
     walker.Walk(root, {0, 0, design.x, design.y}, "", true, levels);
 
     // Measure: the widest candidate of each label, on one line.

@@ -12,9 +12,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DesignSpace.h"
 #include "LabelFit.h"
 #include "SdlCanvas.h"
 #include "SdlHandles.h"
+#include "StaticState.h"
 #include "TemplateLookups.h"
 
 namespace {
@@ -77,8 +79,27 @@ std::string Describe(const TemplateChecks::LookupReport& report)
     std::ostringstream out;
     for (const auto& m : report.misses) out << m.templatePath << ": " << m.owner << " looks for " << m.path << "\n";
     for (const auto& t : report.unexercised) out << t << ": no screen opened it\n";
+    for (const auto& c : report.controls) out << c << "\n";
     return out.str();
 }
+
+// The phones the checks run on: 9:16, 20:9 at two densities and a 4:3
+// tablet, the tall ones also with a notch and a gesture bar (a 9:16 screen
+// has no room for insets: its screens are drawn for its whole height).
+struct Phone {
+    const char* name;
+    TemplateChecks::ScreenCase screen;
+};
+const Phone Phones[] = {
+    {"720x1280", {720, 1280, 0, 0}},
+    {"1080x2400", {1080, 2400, 0, 0}},
+    {"1440x3200", {1440, 3200, 0, 0}},
+    {"1536x2048", {1536, 2048, 0, 0}},
+    {"1080x2400_insets", {1080, 2400, 130, 66}},
+    {"1440x3200_insets", {1440, 3200, 170, 90}},
+    {"1536x2048_insets", {1536, 2048, 48, 32}},
+};
+std::string PhoneName(const ::testing::TestParamInfo<Phone>& info) { return info.param.name; }
 
 class LabelFitTest : public ::testing::Test {
 protected:
@@ -97,6 +118,7 @@ protected:
     {
         return TemplateChecks::CheckLabels(resources, *canvas);
     }
+    void TearDown() override { Engine::StaticState::ResetAll(); }
 
     Engine::Sdl::SurfacePtr surface;
     Engine::Sdl::RendererPtr renderer;
@@ -129,6 +151,17 @@ TEST_F(LabelFitTest, EveryOneLineLabelOfEveryTemplateFitsWithTheShippedFont)
     EXPECT_TRUE(findings.empty()) << Describe(findings);
 }
 
+class LabelFitOnPhones : public LabelFitTest, public ::testing::WithParamInterface<Phone> {};
+
+TEST_P(LabelFitOnPhones, EveryOneLineLabelFitsOnThisScreen)
+{
+    Engine::DesignSpace::FitScreen(GetParam().screen.width, GetParam().screen.height);
+    const auto findings = Check(CATMERGE_RESOURCES_DIR);
+    EXPECT_TRUE(findings.empty()) << Describe(findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, LabelFitOnPhones, ::testing::ValuesIn(Phones), PhoneName);
+
 TEST_F(LabelFitTest, ATooNarrowLabelAndAnOverlapAreFoundInABrokenCopy)
 {
     ResourcesCopy copy;
@@ -145,6 +178,36 @@ TEST(TemplateLookupTest, EveryPathAClassLooksUpIsInTheTemplateItIsMountedOn)
 {
     const auto report = TemplateChecks::ExerciseEveryTemplate(CATMERGE_RESOURCES_DIR);
     EXPECT_TRUE(report.misses.empty() && report.unexercised.empty()) << Describe(report);
+}
+
+class TemplatesOnPhones : public ::testing::TestWithParam<Phone> {};
+
+TEST_P(TemplatesOnPhones, EveryScreenOpensBindsAndPlacesItsControlsOnThisScreen)
+{
+    const auto report = TemplateChecks::ExerciseEveryTemplate(CATMERGE_RESOURCES_DIR, GetParam().screen);
+    EXPECT_TRUE(report.misses.empty() && report.unexercised.empty() && report.controls.empty()) << Describe(report);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, TemplatesOnPhones, ::testing::ValuesIn(Phones), PhoneName);
+
+TEST(ControlPlacementTest, OverlappingOffScreenAndUnsafeControlsAreFoundInABrokenCopy)
+{
+    ResourcesCopy copy;
+    // The sign-in button moved onto the lucky wheel's, the settings button
+    // off the screen's left edge; the money bar under a 200 px notch.
+    copy.EditNode("UIs/Common/HomeUI", {"signBtn"}, [](json& node) {
+        node["rect"]["anchor"][1] = 0.4;
+        node["rect"]["pos"][1] = 80;
+    });
+    copy.EditNode("UIs/Common/HomeUI", {"settingsBtn"}, [](json& node) { node["rect"]["pos"][0] = -40; });
+    copy.EditNode("UIs/Common/HomeUI", {"moneyBar"}, [](json& node) { node["rect"]["pos"][1] = -100; });
+    const auto report = TemplateChecks::ExerciseEveryTemplate(copy.Root(), {1080, 2400, 200, 0});
+    const auto has = [&](const std::string& finding) {
+        return std::find(report.controls.begin(), report.controls.end(), finding) != report.controls.end();
+    };
+    EXPECT_TRUE(has("HomeUI: HomeUI/signBtn overlaps HomeUI/luckyWheelBtn")) << Describe(report);
+    EXPECT_TRUE(has("HomeUI: HomeUI/settingsBtn leaves the screen")) << Describe(report);
+    EXPECT_TRUE(has("HomeUI: HomeUI/moneyBar lies in the unsafe insets")) << Describe(report);
 }
 
 TEST(TemplateLookupTest, ARenamedNodeIsReportedWithClassTemplateAndPath)

@@ -1,0 +1,95 @@
+#include "ControlPlacement.h"
+
+#include "DesignSpace.h"
+#include "GameObject.h"
+#include "render/Canvas.h"
+#include "widgets/RectMask.h"
+#include "widgets/RectTransform.h"
+#include "widgets/Selectable.h"
+
+namespace TemplateChecks {
+namespace {
+
+struct Control {
+    const Engine::GameObject* object;
+    std::string path;
+    Engine::Rect rect;  // the part not clipped away
+};
+
+std::string PathOf(const Engine::GameObject& object, const Engine::GameObject& screen)
+{
+    std::string path = object.Name();
+    for (const Engine::GameObject* o = object.Parent(); o && o != screen.Parent(); o = o->Parent()) {
+        path = o->Name() + "/" + path;
+    }
+    return path;
+}
+
+// The control's rectangle inside every mask above it.
+Engine::Rect Visible(const Engine::GameObject& object)
+{
+    Engine::Rect rect = Engine::UI::RectTransform::FrameOf(&object).ScreenRect();
+    for (const Engine::GameObject* o = object.Parent(); o; o = o->Parent()) {
+        if (const auto* mask = o->GetComponent<Engine::UI::RectMask>(); mask && mask->IsActiveAndEnabled()) {
+            rect = Engine::Intersect(rect, mask->MaskRect());
+        }
+    }
+    return rect;
+}
+
+void Collect(const Engine::GameObject& object, const Engine::GameObject& screen, std::vector<Control>& controls)
+{
+    if (!object.ActiveInHierarchy()) return;
+    const auto* selectable = object.GetComponent<Engine::UI::Selectable>();
+    if (selectable && selectable->IsActiveAndEnabled()) {
+        const Engine::Rect rect = Visible(object);
+        if (rect.w > 0 && rect.h > 0) controls.push_back({&object, PathOf(object, screen), rect});
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) Collect(*object.GetChild(i), screen, controls);
+}
+
+bool IsAncestor(const Engine::GameObject* ancestor, const Engine::GameObject* object)
+{
+    for (const Engine::GameObject* o = object->Parent(); o; o = o->Parent()) {
+        if (o == ancestor) return true;
+    }
+    return false;
+}
+
+bool CoversScreen(const Engine::Rect& r, Engine::Vec2 size)
+{
+    return r.x <= 0.5f && r.y <= 0.5f && r.x + r.w >= size.x - 0.5f && r.y + r.h >= size.y - 0.5f;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckControls(const Engine::GameObject& screen)
+{
+    std::vector<Control> controls;
+    Collect(screen, screen, controls);
+    const Engine::Vec2 size = Engine::DesignSpace::Size();
+    const Engine::DesignSpace::Insets insets = Engine::DesignSpace::SafeInsets();
+    // Half a design pixel of rounding is no fault.
+    constexpr float Slack = 0.5f;
+    std::vector<std::string> findings;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Engine::Rect& r = controls[i].rect;
+        if (r.x < -Slack || r.y < -Slack || r.x + r.w > size.x + Slack || r.y + r.h > size.y + Slack) {
+            findings.push_back(controls[i].path + " leaves the screen");
+        } else if (!CoversScreen(r, size) && (r.y < insets.top - Slack || r.y + r.h > size.y - insets.bottom + Slack)) {
+            findings.push_back(controls[i].path + " lies in the unsafe insets");
+        }
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            // A control inside another one (a close button on a pressable
+            // card) is the card's part, and a veil over the whole screen
+            // takes the presses around a popup: neither rivals a control.
+            if (IsAncestor(controls[i].object, controls[j].object)) continue;
+            if (CoversScreen(r, size) || CoversScreen(controls[j].rect, size)) continue;
+            const Engine::Rect both = Engine::Intersect(r, controls[j].rect);
+            if (both.w > 1 && both.h > 1) findings.push_back(controls[i].path + " overlaps " + controls[j].path);
+        }
+    }
+    return findings;
+}
+
+}  // namespace TemplateChecks
