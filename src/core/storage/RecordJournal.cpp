@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "storage/AtomicFile.h"
+#include "storage/DiskSteps.h"
 #include "storage/RecordCheck.h"
 #include "storage/Sha256.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to)
 {
+    if (auto error = DiskSteps::Announce(DiskSteps::Step::Rename, to)) return error;
     return std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code{}
                                                       : std::error_code{errno, std::generic_category()};
 }
@@ -85,11 +87,12 @@ std::filesystem::path BatchTempPathOf(const std::filesystem::path& record, const
     return temp;
 }
 
-std::error_code Commit(const std::filesystem::path& dir, const std::map<std::string, std::string>& records)
+CommitResult Commit(const std::filesystem::path& dir, const std::map<std::string, std::string>& records)
 {
+    using Outcome = CommitResult::Outcome;
     std::error_code error;
     std::filesystem::create_directories(dir, error);
-    if (error) return error;
+    if (error) return {Outcome::Failed, error};
     const std::string batchId = NewBatchId();
     std::vector<std::string> keys;
     nlohmann::json entries = nlohmann::json::array();
@@ -111,9 +114,10 @@ std::error_code Commit(const std::filesystem::path& dir, const std::map<std::str
     if (!error) error = AtomicFile::SyncFile(dir / FileName);
     if (error) {
         RemoveAll(dir, keys, batchId);
-        return error;
+        return {Outcome::Failed, error};
     }
-    return RenameAll(dir, keys, batchId);
+    if ((error = RenameAll(dir, keys, batchId))) return {Outcome::Unfinished, error};
+    return {};
 }
 
 std::error_code RollForward(const std::filesystem::path& dir)

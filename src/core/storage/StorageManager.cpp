@@ -35,6 +35,9 @@ struct StorageState {
     std::set<Path> refusalLogged;
     // User folders checked (and an interrupted batch finished) this session.
     std::set<Path> prepared;
+    // User folders whose journal could not be rolled forward yet: no save
+    // goes there until it is, since the roll-forward would overwrite it.
+    std::set<Path> unfinished;
     // Relaxed records written since their last flush, and when each was last flushed.
     std::set<Path> unsynced;
     std::map<Path, double> lastSync;
@@ -151,17 +154,34 @@ bool PrepareDirectory(const Path& dir)
     }
     MoveAsideOddJournal(dir);
     if (const std::error_code error = RecordJournal::RollForward(dir)) {
-        ZLog::E(StorageManager::TAG,
-                "LoadFromLocalFile; cannot finish the interrupted batch in " + Shown(dir) + ": " + error.message());
+        ZLog::E(StorageManager::TAG, "LoadFromLocalFile; cannot finish the interrupted batch in " + Shown(dir) + ": " +
+                                         error.message() + "; saves there wait until it is finished");
+        // Tried again at the next load or save.
+        state.prepared.erase(dir);
+        state.unfinished.insert(dir);
+        return true;
     }
+    state.unfinished.erase(dir);
     RemoveLeftTemps(dir);
     return true;
+}
+
+void LogUnwritablePath(const Path& path, const std::string& reason)
+{
+    State().unsavedNotice = true;
+    ZLog::E(StorageManager::TAG,
+            "SaveInLocalFile; cannot write " + Shown(path) + ": " + reason + "; the record stays in memory only");
 }
 
 // False (logged once per record) when the record is not to be written.
 bool MayWrite(const Path& path)
 {
-    if (PrepareDirectory(path.parent_path()) && !IsBlocked(path)) return true;
+    const bool prepared = PrepareDirectory(path.parent_path());
+    if (prepared && State().unfinished.contains(path.parent_path())) {
+        LogUnwritablePath(path, "an earlier batch in the folder is not finished yet");
+        return false;
+    }
+    if (prepared && !IsBlocked(path)) return true;
     if (State().refusalLogged.insert(path).second) {
         ZLog::E(StorageManager::TAG,
                 "SaveInLocalFile; " + Shown(path) + " could not be read this session; it is not written over");
@@ -190,13 +210,6 @@ std::error_code WriteOne(const Path& path, std::string_view text)
     return {};
 }
 
-void LogUnwritablePath(const Path& path, const std::string& reason)
-{
-    State().unsavedNotice = true;
-    ZLog::E(StorageManager::TAG,
-            "SaveInLocalFile; cannot write " + Shown(path) + ": " + reason + "; the record stays in memory only");
-}
-
 // The memory store's record at `path` as text, when it is still unwritten.
 void Settle(MemoryState& memory, const Path& path)
 {
@@ -210,57 +223,81 @@ void Settle(MemoryState& memory, const Path& path)
     memory.unwritten.erase(it);
 }
 
-// False when any record of the batch was not written.
-bool CommitBatch(std::map<Path, std::string>&& pending)
+std::string KeyList(const std::map<std::string, std::string>& records)
 {
+    std::string keys;
+    for (const auto& [key, text] : records) keys += (keys.empty() ? "" : ", ") + key;
+    return keys;
+}
+
+// The keys of the batch's records that were not written (none when it
+// committed). A record refused by MayWrite counts among them.
+std::set<std::string> CommitBatch(std::map<Path, std::string>&& pending)
+{
+    std::set<std::string> failed;
     if (Memory().on) {
         for (auto& [path, text] : pending) {
             Memory().unwritten.erase(path);
             Memory().records[path] = std::move(text);
         }
-        return true;
+        return failed;
     }
     std::map<Path, std::map<std::string, std::string>> byDir;
     for (auto& [path, text] : pending) {
-        if (MayWrite(path)) byDir[path.parent_path()][path.filename().string()] = std::move(text);
+        if (MayWrite(path)) {
+            byDir[path.parent_path()][path.filename().string()] = std::move(text);
+        } else {
+            failed.insert(path.filename().string());
+        }
     }
-    bool whole = true;
     for (auto& [dir, records] : byDir) {
         if (records.size() == 1) {
             const Path path = dir / records.begin()->first;
             if (const std::error_code error = WriteOne(path, records.begin()->second)) {
                 LogUnwritablePath(path, error.message());
-                whole = false;
+                failed.insert(records.begin()->first);
             }
             continue;
         }
-        if (const std::error_code error = RecordJournal::Commit(dir, records)) {
-            std::string keys;
-            for (const auto& [key, text] : records) keys += (keys.empty() ? "" : ", ") + key;
-            ZLog::E(StorageManager::TAG, "SaveInLocalFile; cannot write " + Shown(dir) + ": records " + keys +
-                                             " not committed: " + error.message() +
+        using Outcome = RecordJournal::CommitResult::Outcome;
+        const RecordJournal::CommitResult result = RecordJournal::Commit(dir, records);
+        if (result.outcome == Outcome::Failed) {
+            ZLog::E(StorageManager::TAG, "SaveInLocalFile; cannot write " + Shown(dir) + ": records " +
+                                             KeyList(records) + " not committed: " + result.error.message() +
                                              "; nothing of the batch was written, its changes are undone");
             State().unsavedNotice = true;
-            whole = false;
+            for (const auto& [key, text] : records) failed.insert(key);
             continue;
+        }
+        if (result.outcome == Outcome::Unfinished) {
+            // Committed: the journal holds every new text. The next load or
+            // save in the folder, or the next start, finishes it first.
+            ZLog::E(StorageManager::TAG, "SaveInLocalFile; the batch of " + KeyList(records) + " in " + Shown(dir) +
+                                             " is committed but not yet in place: " + result.error.message() +
+                                             "; it is finished before the next save there");
+            State().prepared.erase(dir);
         }
         for (const auto& [key, text] : records) {
             State().unsynced.erase(dir / key);
             State().lastSync[dir / key] = Engine::Time::realtimeSinceStartup;
         }
     }
-    return whole;
+    return failed;
 }
 
 // Memory back to what the disk holds after a failed commit: what the batch
 // changed must not reach the disk with some later save of the same owner.
-void RollBack()
+// Only the owners of the records it held read them again; the others keep
+// what they hold, such as fish gathered since the fish record's last save.
+void RollBack(const std::set<std::string>& keys)
 {
     StorageState& state = State();
     if (state.rollingBack) return;
     state.rollingBack = true;
-    ZLog::E(StorageManager::TAG, "WriteBatch; the commit failed; the records in memory are read again from disk");
-    RecordOwners::ReloadAll();
+    std::string list;
+    for (const std::string& key : keys) list += (list.empty() ? "" : ", ") + key;
+    ZLog::E(StorageManager::TAG, "WriteBatch; the commit failed; the owners of " + list + " read them again from disk");
+    RecordOwners::ReloadHolding(keys);
     state.rollingBack = false;
 }
 
@@ -282,10 +319,13 @@ bool StorageManager::WriteBatch::Commit()
     if (!std::exchange(_open, false)) return true;
     StorageState& state = State();
     if (--state.depth > 0) return true;
-    if (CommitBatch(std::exchange(state.pending, {}))) return true;
-    RollBack();
+    const std::set<std::string> failed = CommitBatch(std::exchange(state.pending, {}));
+    if (failed.empty()) return true;
+    RollBack(failed);
     return false;
 }
+
+bool StorageManager::IsBatchOpen() { return State().depth > 0; }
 
 std::filesystem::path StorageManager::UserDirectory(std::string_view userId)
 {

@@ -40,9 +40,11 @@ public:
     // never leaves its records out of step after a kill or power cut. Loads
     // inside the batch see the collected texts. A save inside a batch
     // answers true. A commit that fails writes nothing, is logged, and rolls
-    // memory back to the disk: every loaded record owner reads its records
-    // again (RecordOwners), so no later save persists part of the failed
-    // action; the player is told once (TakeUnsavedNotice).
+    // memory back to the disk: the loaded record owners of the batch's
+    // records read them again (RecordOwners), so no later save persists part of the failed
+    // action; the player is told once (TakeUnsavedNotice). A commit whose
+    // journal is whole but whose renames failed counts as written: it is
+    // finished before the next save in its folder.
     class WriteBatch {
     public:
         WriteBatch();
@@ -57,6 +59,9 @@ public:
     private:
         bool _open = true;
     };
+    // Whether a write batch is open: a save made now is part of a player
+    // action and reaches the disk with the action's other records.
+    static bool IsBatchOpen();
 
     // Records kept in memory only, by path, instead of in files: the
     // economy simulator plays months of records without touching the disk
