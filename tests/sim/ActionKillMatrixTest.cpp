@@ -70,9 +70,10 @@ struct Action {
     std::function<void(const Targets&)> act;
 };
 
-class ActionKillMatrixTest : public ModelsFixture, public ::testing::WithParamInterface<Action> {
+// The models on record files.
+class FileModelsFixture : public ModelsFixture {
 public:
-    ActionKillMatrixTest() : ModelsFixture(24) {}
+    FileModelsFixture() : ModelsFixture(24) {}
 
     void SetUp() override
     {
@@ -81,7 +82,7 @@ public:
         Start();
     }
 
-    // A restart of the game after time away, for the offline award.
+    // A restart of the game after time away.
     void ComeBackAfter(double seconds)
     {
         Engine::GameLoop::Instance().Step(1.0);
@@ -89,7 +90,9 @@ public:
         _clock->AdvanceSeconds(static_cast<std::int64_t>(seconds));
         Start();
     }
+};
 
+class ActionKillMatrixTest : public FileModelsFixture, public ::testing::WithParamInterface<Action> {
 protected:
     // Every record file of the data folder as a restart finds it: an
     // interrupted batch finished first, temp files left aside.
@@ -328,5 +331,49 @@ TEST_P(ActionKillMatrixTest, EndedAtAnyStepOfItsCommitTheRecordsAreAllBeforeOrAl
 
 INSTANTIATE_TEST_SUITE_P(EveryAction, ActionKillMatrixTest, ::testing::ValuesIn(kActions),
                          [](const ::testing::TestParamInfo<Action>& row) { return std::string(row.param.name); });
+
+// A failed batch reads again only the records it held: fish gathered since
+// the fish record's last save and the time away counted at the start stay
+// when the batch did not hold their records; a batch that held the fish
+// record takes the fish back to the disk's balance with the rest.
+using FailedBatchTest = FileModelsFixture;
+
+TEST_F(FailedBatchTest, ReadsAgainOnlyTheRecordsItHeld)
+{
+    const int slot = Board().AddNewCat(5);
+    ComeBackAfter(7200);
+    FishManager& fish = FishManager::Instance();
+    auto& lucky = Economy::ClientDataManager::LuckyRpManager();
+    lucky.IncreaseNum(1);
+    const double offlineAward = Board().GetOfflineFishAward();
+    ASSERT_GT(offlineAward, 0);
+    fish.SaveData();
+    const double saved = fish.FishNum();
+    const float red = Currency().RedPoint();
+    const auto failJournal = [](Step step, const std::filesystem::path& path) {
+        return step == Step::SyncFile && path.filename() == Core::RecordJournal::FileName
+                   ? std::make_error_code(std::errc::io_error)
+                   : std::error_code{};
+    };
+
+    // Gathered by the cats, not written yet; the claim does not touch fish.
+    fish.IncreaseNum(500);
+    ASSERT_TRUE(fish.HasUnsavedChanges());
+    Core::DiskSteps::SetHook(failJournal);
+    EXPECT_FALSE(RedPacketClaims::Receive(PacketOf(Claim::Lucky)));
+    Core::DiskSteps::SetHook({});
+    EXPECT_EQ(lucky.Num(), 1) << "the packet is still to be taken";
+    EXPECT_FLOAT_EQ(Currency().RedPoint(), red) << "and nothing was paid";
+    EXPECT_DOUBLE_EQ(fish.FishNum(), saved + 500) << "the fish gathered are kept";
+    EXPECT_TRUE(fish.HasUnsavedChanges());
+    EXPECT_DOUBLE_EQ(Board().GetOfflineFishAward(), offlineAward) << "the time away is not counted again";
+
+    // A sale's batch holds the fish record: it returns to the disk's balance.
+    Core::DiskSteps::SetHook(failJournal);
+    BoardPlay::SellCat(slot, 1);
+    Core::DiskSteps::SetHook({});
+    EXPECT_TRUE(Board().CatPool().Contains(slot)) << "the cat is not sold";
+    EXPECT_DOUBLE_EQ(fish.FishNum(), saved);
+}
 
 }  // namespace SimTest::KillMatrix
