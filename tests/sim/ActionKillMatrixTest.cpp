@@ -23,6 +23,7 @@
 #include "ClientDataManager.h"
 #include "FishManager.h"
 #include "GlobalParamManager.h"
+#include "MouseCatch.h"
 #include "PanelRewards.h"
 #include "RedPacketClaims.h"
 #include "SdkManager.h"
@@ -319,6 +320,8 @@ const Action kActions[] = {
          targets.gearId = gear->Id;
      },
      [](const Targets& targets) { Host::SdkManager::RequestWithdraw(targets.gearId); }},
+    {"CaughtMice", [](T&, Targets&) { Velkgame::CatPlay::MouseCatch::Land(1); },
+     [](const Targets&) { Velkgame::CatPlay::MouseCatch::Save(); }},
     {"Merge",
      [](T&, Targets& targets) {
          targets.slotA = Board().AddNewCat(1);

@@ -63,7 +63,7 @@ void RemoveAll(const std::filesystem::path& dir, const std::vector<std::string>&
 }
 
 std::error_code RenameAll(const std::filesystem::path& dir, const std::vector<std::string>& keys,
-                          const std::string& batchId)
+                          const std::string& batchId, bool sync = true)
 {
     for (const std::string& key : keys) {
         const std::filesystem::path record = dir / key;
@@ -73,7 +73,9 @@ std::error_code RenameAll(const std::filesystem::path& dir, const std::vector<st
         if (auto error = Rename(temp, record)) return error;
     }
     // The renames must survive a power cut before the journal goes.
-    if (auto error = AtomicFile::SyncDirectory(dir)) return error;
+    if (sync) {
+        if (auto error = AtomicFile::SyncDirectory(dir)) return error;
+    }
     ::unlink((dir / FileName).c_str());
     return {};
 }
@@ -87,7 +89,7 @@ std::filesystem::path BatchTempPathOf(const std::filesystem::path& record, const
     return temp;
 }
 
-CommitResult Commit(const std::filesystem::path& dir, const std::map<std::string, std::string>& records)
+CommitResult Commit(const std::filesystem::path& dir, const std::map<std::string, std::string>& records, bool sync)
 {
     using Outcome = CommitResult::Outcome;
     std::error_code error;
@@ -107,16 +109,16 @@ CommitResult Commit(const std::filesystem::path& dir, const std::map<std::string
         if ((error = AtomicFile::WriteTemp(BatchTempPathOf(dir / key, batchId), text, false))) break;
     }
     if (!error) error = AtomicFile::WriteTemp(dir / FileName, journal.dump(), false);
-    for (std::size_t i = 0; !error && i < keys.size(); ++i)
+    for (std::size_t i = 0; sync && !error && i < keys.size(); ++i)
         error = AtomicFile::SyncFile(BatchTempPathOf(dir / keys[i], batchId));
     // The journal is the commit point: once it is whole on the device, every
     // new record counts as written.
-    if (!error) error = AtomicFile::SyncFile(dir / FileName);
+    if (sync && !error) error = AtomicFile::SyncFile(dir / FileName);
     if (error) {
         RemoveAll(dir, keys, batchId);
         return {Outcome::Failed, error};
     }
-    if ((error = RenameAll(dir, keys, batchId))) return {Outcome::Unfinished, error};
+    if ((error = RenameAll(dir, keys, batchId, sync))) return {Outcome::Unfinished, error};
     return {};
 }
 

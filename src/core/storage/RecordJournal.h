@@ -31,8 +31,12 @@ struct CommitResult {
     std::error_code error;
 };
 
-// `records`: key -> the record's whole new text.
-CommitResult Commit(const std::filesystem::path& dir, const std::map<std::string, std::string>& records);
+// `records`: key -> the record's whole new text. Without `sync` nothing is
+// flushed to the device: the batch is still all or none through a kill,
+// but a power cut may undo it (and, on some file systems, leave its records
+// out of step), which is why only the idle records' batches skip it.
+CommitResult Commit(const std::filesystem::path& dir, const std::map<std::string, std::string>& records,
+                    bool sync = true);
 
 // Finishes a commit a kill interrupted; no journal is nothing to do. Answers
 // the error of a rename that failed (the journal then stays for the next try).

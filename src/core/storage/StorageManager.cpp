@@ -1,5 +1,6 @@
 #include "storage/StorageManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -14,6 +15,7 @@
 #include "storage/LocalStorageKeys.h"
 #include "storage/RecordJournal.h"
 #include "storage/RecordOwners.h"
+#include "storage/SavePolicy.h"
 #include "storage/UserDirName.h"
 
 namespace Velkgame::Core {
@@ -23,13 +25,12 @@ using Path = std::filesystem::path;
 
 std::string Shown(const Path& path) { return path.string(); }
 
-// Seconds of play the fish and timer records may go without a flush to the device.
-constexpr double RelaxedSyncSeconds = 5;
-
 struct StorageState {
     // The open write batches and the record texts they hold, by file.
     int depth = 0;
     std::map<Path, std::string> pending;
+    // Whether any batch of the open ones flushes at once.
+    bool flushNow = false;
     // Records and user folders that could not be read this session: never written.
     std::set<Path> unreadable;
     std::set<Path> refusalLogged;
@@ -189,24 +190,35 @@ bool MayWrite(const Path& path)
     return false;
 }
 
-// Writes one record, flushing it unless it is a relaxed one flushed lately.
-std::error_code WriteOne(const Path& path, std::string_view text)
+// Whether a record whose flush may wait is due one: never flushed, or not
+// for RelaxedSyncSeconds of play.
+bool FlushDue(const Path& path)
+{
+    const StorageState& state = State();
+    const double now = Engine::Time::realtimeSinceStartup;
+    const auto last = state.lastSync.find(path);
+    return last == state.lastSync.end() || now - last->second >= SavePolicy::RelaxedSyncSeconds || now < last->second;
+}
+
+void NoteWritten(const Path& path, bool synced)
 {
     StorageState& state = State();
-    const double now = Engine::Time::realtimeSinceStartup;
-    bool sync = true;
-    if (IsRelaxed(path)) {
-        const auto last = state.lastSync.find(path);
-        sync = last == state.lastSync.end() || now - last->second >= RelaxedSyncSeconds || now < last->second;
-    }
-    const std::error_code error = AtomicFile::Write(path, text, sync);
-    if (error) return error;
-    if (sync) {
+    if (synced) {
         state.unsynced.erase(path);
-        state.lastSync[path] = now;
+        state.lastSync[path] = Engine::Time::realtimeSinceStartup;
     } else {
         state.unsynced.insert(path);
     }
+}
+
+// Writes one record, flushing it unless its flush may wait (a relaxed
+// record, or a record of a batch that flushes later) and is not due.
+std::error_code WriteOne(const Path& path, std::string_view text, bool flushLater = false)
+{
+    const bool sync = !(flushLater || IsRelaxed(path)) || FlushDue(path);
+    const std::error_code error = AtomicFile::Write(path, text, sync);
+    if (error) return error;
+    NoteWritten(path, sync);
     return {};
 }
 
@@ -232,7 +244,7 @@ std::string KeyList(const std::map<std::string, std::string>& records)
 
 // The keys of the batch's records that were not written (none when it
 // committed). A record refused by MayWrite counts among them.
-std::set<std::string> CommitBatch(std::map<Path, std::string>&& pending)
+std::set<std::string> CommitBatch(std::map<Path, std::string>&& pending, bool flushLater)
 {
     std::set<std::string> failed;
     if (Memory().on) {
@@ -253,14 +265,17 @@ std::set<std::string> CommitBatch(std::map<Path, std::string>&& pending)
     for (auto& [dir, records] : byDir) {
         if (records.size() == 1) {
             const Path path = dir / records.begin()->first;
-            if (const std::error_code error = WriteOne(path, records.begin()->second)) {
+            if (const std::error_code error = WriteOne(path, records.begin()->second, flushLater)) {
                 LogUnwritablePath(path, error.message());
                 failed.insert(records.begin()->first);
             }
             continue;
         }
         using Outcome = RecordJournal::CommitResult::Outcome;
-        const RecordJournal::CommitResult result = RecordJournal::Commit(dir, records);
+        const bool sync = !flushLater || std::any_of(records.begin(), records.end(), [&dir](const auto& record) {
+            return FlushDue(dir / record.first);
+        });
+        const RecordJournal::CommitResult result = RecordJournal::Commit(dir, records, sync);
         if (result.outcome == Outcome::Failed) {
             ZLog::E(StorageManager::TAG, "SaveInLocalFile; cannot write " + Shown(dir) + ": records " +
                                              KeyList(records) + " not committed: " + result.error.message() +
@@ -277,10 +292,7 @@ std::set<std::string> CommitBatch(std::map<Path, std::string>&& pending)
                                              "; it is finished before the next save there");
             State().prepared.erase(dir);
         }
-        for (const auto& [key, text] : records) {
-            State().unsynced.erase(dir / key);
-            State().lastSync[dir / key] = Engine::Time::realtimeSinceStartup;
-        }
+        for (const auto& [key, text] : records) NoteWritten(dir / key, sync);
     }
     return failed;
 }
@@ -310,7 +322,12 @@ void StorageManager::UseMemoryStore(bool on)
     Memory().unwritten.clear();
 }
 
-StorageManager::WriteBatch::WriteBatch() { ++State().depth; }
+StorageManager::WriteBatch::WriteBatch(Flush flush)
+{
+    StorageState& state = State();
+    ++state.depth;
+    state.flushNow = state.flushNow || flush == Flush::Now;
+}
 
 StorageManager::WriteBatch::~WriteBatch() { Commit(); }
 
@@ -319,7 +336,8 @@ bool StorageManager::WriteBatch::Commit()
     if (!std::exchange(_open, false)) return true;
     StorageState& state = State();
     if (--state.depth > 0) return true;
-    const std::set<std::string> failed = CommitBatch(std::exchange(state.pending, {}));
+    const bool flushLater = !std::exchange(state.flushNow, false);
+    const std::set<std::string> failed = CommitBatch(std::exchange(state.pending, {}), flushLater);
     if (failed.empty()) return true;
     RollBack(failed);
     return false;

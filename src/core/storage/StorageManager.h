@@ -47,7 +47,12 @@ public:
     // finished before the next save in its folder.
     class WriteBatch {
     public:
-        WriteBatch();
+        // Now: the commit flushes its records to the device (every player
+        // action). Later: the idle records' periodic batch; it is flushed
+        // with them, at most every few minutes and when the game goes away
+        // (SyncPending), so a power cut, not a kill, may undo it.
+        enum class Flush { Now, Later };
+        explicit WriteBatch(Flush flush = Flush::Now);
         ~WriteBatch();
         WriteBatch(const WriteBatch&) = delete;
         WriteBatch& operator=(const WriteBatch&) = delete;
