@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <system_error>
+#include <vector>
 
 #include "Application.h"
 #include "Clock.h"
@@ -31,6 +32,8 @@ struct StorageState {
     std::map<Path, std::string> pending;
     // Whether any batch of the open ones flushes at once.
     bool flushNow = false;
+    // What the open batches show once they have committed.
+    std::vector<std::function<void()>> afterCommit;
     // Records and user folders that could not be read this session: never written.
     std::set<Path> unreadable;
     std::set<Path> refusalLogged;
@@ -338,9 +341,22 @@ bool StorageManager::WriteBatch::Commit()
     if (--state.depth > 0) return true;
     const bool flushLater = !std::exchange(state.flushNow, false);
     const std::set<std::string> failed = CommitBatch(std::exchange(state.pending, {}), flushLater);
-    if (failed.empty()) return true;
-    RollBack(failed);
-    return false;
+    std::vector<std::function<void()>> shown = std::exchange(state.afterCommit, {});
+    if (!failed.empty()) {
+        RollBack(failed);
+        return false;
+    }
+    for (const auto& show : shown) show();
+    return true;
+}
+
+void StorageManager::AfterCommit(std::function<void()> shown)
+{
+    if (IsBatchOpen()) {
+        State().afterCommit.push_back(std::move(shown));
+    } else {
+        shown();
+    }
 }
 
 bool StorageManager::IsBatchOpen() { return State().depth > 0; }

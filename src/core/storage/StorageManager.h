@@ -67,6 +67,11 @@ public:
     // Whether a write batch is open: a save made now is part of a player
     // action and reaches the disk with the action's other records.
     static bool IsBatchOpen();
+    // Runs `shown` at once when no batch is open, else when the outermost
+    // batch has committed, and never when it failed: a panel showing what
+    // an action paid opens only once the payment is on the disk. It runs
+    // before the batch's scope ends, so it outlives nothing it uses.
+    static void AfterCommit(std::function<void()> shown);
 
     // Records kept in memory only, by path, instead of in files: the
     // economy simulator plays months of records without touching the disk
