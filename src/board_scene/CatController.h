@@ -94,7 +94,12 @@ private:
     // The unit back to the pool, the board model untouched.
     void ReleaseUnit(UnitCat* unit);
     void TryMergeCatsAutomatically();
-    void FinishMerge(UnitCat* cat1, UnitCat* cat2, int mergedId);
+    // A cat of a merge and where it stood before the bump.
+    struct MergePartner {
+        UnitCat* unit;
+        Engine::Vec2 from;
+    };
+    void FinishMerge(MergePartner partner1, MergePartner partner2, int mergedId);
 
     // The distance from `place` to the nearest cat on the board.
     float RoomAt(Engine::Vec2 place) const;

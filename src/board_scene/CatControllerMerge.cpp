@@ -58,17 +58,30 @@ void CatController::MergeCats(UnitCat* cat1, UnitCat* cat2)
         .Append(Engine::Tweens::Move(cat1->gameObject(), meet, d))
         .Join(Engine::Tweens::Move(cat2->gameObject(), meet, d))
         .SetFullRate()
-        .OnComplete({this, [this, cat1, cat2, id] { FinishMerge(cat1, cat2, id); }});
+        .OnComplete({this, [this, cat1, cat2, id, p1, p2] {
+                         FinishMerge({cat1, p1}, {cat2, p2}, id);
+                     }});
 }
 
-void CatController::FinishMerge(UnitCat* cat1, UnitCat* cat2, int mergedId)
+void CatController::FinishMerge(MergePartner partner1, MergePartner partner2, int mergedId)
 {
+    UnitCat* cat1 = partner1.unit;
+    UnitCat* cat2 = partner2.unit;
     const Engine::Vec2 position = cat2->gameObject()->Position();
-    const int index1 = cat1->CatIndex();
-    const int index2 = cat2->CatIndex();
+    const CatPlay::BoardPlay::MergeResult result =
+        CatPlay::BoardPlay::FinishMerge(cat1->CatIndex(), cat2->CatIndex(), mergedId);
+    if (!result.saved) {
+        // Undone on the disk and in the board's record: both cats stay,
+        // back where they stood, free to be dragged again.
+        Core::ZLog::W(TAG, "FinishMerge; the merge was not saved and is undone");
+        for (const MergePartner& partner : {partner1, partner2}) {
+            partner.unit->gameObject()->SetPosition(partner.from);
+            partner.unit->CanDrag = partner.unit->CanMove = true;
+        }
+        return;
+    }
     ReleaseUnit(cat1);
     ReleaseUnit(cat2);
-    const CatPlay::BoardPlay::MergeResult result = CatPlay::BoardPlay::FinishMerge(index1, index2, mergedId);
     if (result.merged) {
         AddCatInstantly(result.merged->CatIndex, result.merged->CatId, position);
         if (UnitCat* born = UnitAt(result.merged->CatIndex)) MergeEffects::Play(*born, result.levelUp);

@@ -89,6 +89,12 @@ void CatManager::LoadData()
     SaveData();
 }
 
+void CatManager::ReloadData()
+{
+    _isLoaded = false;
+    LoadData();
+}
+
 void CatManager::BuildCatTables()
 {
     _buyLevelDict.clear();

@@ -60,6 +60,9 @@ public:
     // recounts the wild cats, saves.
     // Loads the current user's board; again only when the user id changed.
     void LoadData();
+    // Reads the record again for the same user: the board back to the disk
+    // after a batch that held it failed.
+    void ReloadData();
     bool IsLoaded() const { return _isLoaded; }
     // Resets the boosters' daily counts when the board was last saved before today.
     void CheckDaily();

@@ -112,6 +112,9 @@ void FishManager::IncreaseNum(double val)
     data.Num += val;
     data.Acc += val;
     _unsaved = true;
+    // A gain inside a batch is a player's reward: it is written with the
+    // action's other records, not at the next interval.
+    if (Core::StorageManager::IsBatchOpen()) SaveData();
     NotifyEvent();
 }
 

@@ -16,6 +16,7 @@
 #include "FishStoData.h"
 #include "GameLoop.h"
 #include "events/FishEvents.h"
+#include "storage/SavePolicy.h"
 
 namespace Engine {
 class FrameSystem;
@@ -29,7 +30,7 @@ public:
     using FishDataChangeEvent = Core::FishDataChangeEvent;
 
     static constexpr std::string_view TAG = "[FishManager]";
-    static constexpr double SaveIntervalSeconds = 3.0;
+    static constexpr double SaveIntervalSeconds = Core::SavePolicy::IdleSaveSeconds;
 
     static FishManager& Instance();
     ~FishManager();

@@ -127,6 +127,11 @@ BoardPlay::MergeResult BoardPlay::FinishMerge(int index1, int index2, int merged
     Economy::ClientDailyCashLotteryManager& lottery = Economy::ClientDataManager::DailyCashLotteryManager();
     if (lottery.IsLoaded()) lottery.UpdateSpecialCount();
     cats.SaveData();
+    if (!batch.Commit()) {
+        MergeResult undone;
+        undone.saved = false;
+        return undone;
+    }
     return result;
 }
 

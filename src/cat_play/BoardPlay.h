@@ -48,12 +48,15 @@ public:
         bool levelUp = false;
         // The wild cat that came with this merge.
         std::optional<Cat::CatSlot> wildCat;
+        // False when its records did not reach the disk: the merge is
+        // undone and the board holds both partners again.
+        bool saved = true;
     };
     // The end of a merge: both partners leave, the merged cat comes, then
     // the level (a new cat level refreshes the tasks that copy it), the
     // merge count with its lucky red packet, the wild-cat rule, the task
     // counters and the lottery's recount; the records are written in one
-    // batch.
+    // batch (undone when it fails).
     static MergeResult FinishMerge(int index1, int index2, int mergedId);
 
     // A whole merge of the cats of two slots, as a drop of one on the other

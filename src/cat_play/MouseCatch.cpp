@@ -97,11 +97,28 @@ void Hook(State& state)
     state.timerAdded = true;
 }
 
+// The count and its red points in one batch.
+void SaveMice(Core::StorageManager::WriteBatch::Flush flush)
+{
+    State& state = Current();
+    if (!Cat::CatManager::Instance().IsLoaded()) return;
+    {
+        Core::StorageManager::WriteBatch batch(flush);
+        Cat::CatManager::Instance().SaveDataWithMice();
+        Economy::ClientCurrencyManager& currency = Economy::ClientDataManager::CurrencyManager();
+        if (currency.IsLoaded()) currency.SaveLocallyWithTiny();
+    }
+    state.unsaved = false;
+    state.secondsSinceSave = 0;
+}
+
 void SaveTimer::Tick(double deltaTime)
 {
     State& state = Current();
     state.secondsSinceSave += deltaTime;
-    if (state.unsaved && state.secondsSinceSave >= MouseCatch::SaveIntervalSeconds) MouseCatch::Save();
+    // While playing, the flush waits with the fish record's; going away flushes.
+    if (state.unsaved && state.secondsSinceSave >= MouseCatch::SaveIntervalSeconds)
+        SaveMice(Core::StorageManager::WriteBatch::Flush::Later);
 }
 
 // A day that began while the board is played starts the count again.
@@ -161,18 +178,6 @@ bool MouseCatch::IsDayCaught()
     return static_cast<float>(caught) >= DailyCap();
 }
 
-void MouseCatch::Save()
-{
-    State& state = Current();
-    if (!Cat::CatManager::Instance().IsLoaded()) return;
-    {
-        Core::StorageManager::WriteBatch batch;
-        Cat::CatManager::Instance().SaveDataWithMice();
-        Economy::ClientCurrencyManager& currency = Economy::ClientDataManager::CurrencyManager();
-        if (currency.IsLoaded()) currency.SaveLocallyWithTiny();
-    }
-    state.unsaved = false;
-    state.secondsSinceSave = 0;
-}
+void MouseCatch::Save() { SaveMice(Core::StorageManager::WriteBatch::Flush::Now); }
 
 }  // namespace Velkgame::CatPlay

@@ -81,7 +81,8 @@ bool RedPacketClaims::Receive(const Claim& claim)
     case Type::None: break;
     }
     Economy::RedPointGrants::FakeRequestRedPoint(static_cast<float>(claim.awardNum));
-    return true;
+    // A claim whose records did not reach the disk is undone: not paid.
+    return batch.Commit();
 }
 
 }  // namespace Velkgame::CatPlay

@@ -161,7 +161,8 @@ void ClientCurrencyManager::LocalOnDrawPointVideoFinshed()
     data.DrawPoint += 1;
     data.DrawPointDailyVideoNum += 1;
     SaveLocally();
-    EconomyScreens::OpenDrawPointGetUI(1);
+    // Shown once the video's batch is on the disk.
+    Core::StorageManager::AfterCommit([] { EconomyScreens::OpenDrawPointGetUI(1); });
 }
 
 void ClientCurrencyManager::OnSyncServerDrawPoint(int currentNum, int deltaNum)

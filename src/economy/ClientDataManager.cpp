@@ -1,5 +1,6 @@
 #include "ClientDataManager.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -71,6 +72,13 @@ void ClientDataManager::SaveAll()
         // The dividend record is never stored; every load starts it afresh.
         if (manager->IsLoaded() && manager != &All().dividend) manager->SaveLocally();
     }
+}
+
+bool ClientDataManager::Holds(std::string_view key)
+{
+    const auto& managers = All().InitOrder();
+    return std::any_of(managers.begin(), managers.end(),
+                       [key](const IClientDataManager* manager) { return manager->StoKey() == key; });
 }
 
 void ClientDataManager::CheckDailyChanges()

@@ -43,6 +43,8 @@ public:
     static void Exit();
     // SaveLocally() of every loaded manager (before the user id changes).
     static void SaveAll();
+    // Whether one of the managers stores its record under `key`.
+    static bool Holds(std::string_view key);
     // The daily check of every loaded manager that has one; each reset saves
     // as its manager's own check does (a reset left unsaved is done again,
     // alike, at the next load).

@@ -5,6 +5,7 @@
 #include "ClientDataManager.h"
 #include "HostScreens.h"
 #include "log/ZLog.h"
+#include "storage/StorageManager.h"
 
 namespace Velkgame::Economy {
 namespace {
@@ -23,7 +24,9 @@ ClientCurrencyManager* LoadedCurrency()
 void RedPointGrants::FakeRequestRedPoint(float num)
 {
     if (ClientCurrencyManager* currency = LoadedCurrency()) currency->LocalIncreaseRedPoint(num, true);
-    Host::HostScreens::OpenRedPointGetUI(static_cast<int>(num));
+    // Shown once paid: a grant whose batch fails is undone and shows nothing.
+    const int shown = static_cast<int>(num);
+    Core::StorageManager::AfterCommit([shown] { Host::HostScreens::OpenRedPointGetUI(shown); });
 }
 
 void RedPointGrants::FakeRequestRedPointTiny(float num)

@@ -14,8 +14,11 @@
 #include "StatisticUtils.h"
 #include "events/CoreEvents.h"
 #include "log/ZLog.h"
+#include "storage/CurrentUser.h"
 #include "storage/LocalStorageKeys.h"
+#include "storage/StorageManager.h"
 #include "tablestore/TableManager.h"
+#include "timer/TimerStorageData.h"
 
 namespace Velkgame::Economy {
 namespace {
@@ -65,10 +68,45 @@ TaskItemStoData* TaskManager::Entry(int taskId)
 
 const TaskItemStoData* TaskManager::Entry(int taskId) const { return const_cast<TaskManager*>(this)->Entry(taskId); }
 
+namespace {
+
+// The game's last stored frame (the timer record's), or now without one.
+Engine::Ticks LastStoredFrame()
+{
+    const auto timer =
+        Core::StorageManager::LoadLocalDefault<Core::TimerStorageData>(Core::CurrentUser::Id(),
+                                                                       Core::LocalStorageKeys::TimerPrefKey);
+    return timer && timer->LastTicks > 0 ? timer->LastTicks : Engine::Clock::Now();
+}
+
+// The whole date (days since 0001-01-01) of an entry written before dates
+// were kept, which has only its day of the year: the latest date with that
+// day on or before `latest`, the last stored frame. From it the entry
+// resets at the next change of date, also exactly a year later.
+std::int32_t DateOfOldEntry(int dayOfYear, Engine::Ticks latest)
+{
+    const int year = Engine::FromTicks(latest).year;
+    // Day 366 exists only in leap years, at most eight years apart.
+    for (int y = year; y > year - 9 && y >= 1; --y) {
+        const Engine::Ticks date = Engine::ToTicks({y, 1, 1}) + (dayOfYear - 1) * Engine::TicksPerDay;
+        if (date <= latest && Engine::DayOfYearOf(date) == dayOfYear)
+            return static_cast<std::int32_t>(date / Engine::TicksPerDay);
+    }
+    return 0;
+}
+
+}  // namespace
+
 void TaskManager::LoadData()
 {
     _data = ClientRecordStore::Load<TaskStoData>(Core::LocalStorageKeys::TaskStoKey);
     if (!_data) _data = TaskStoData{};
+    std::optional<Engine::Ticks> latest;
+    for (auto& [key, entry] : _data->Dict) {
+        if (entry.Day != 0 || entry.DayOfYear <= 0) continue;
+        if (!latest) latest = LastStoredFrame();
+        entry.Day = DateOfOldEntry(entry.DayOfYear, *latest);
+    }
     // Built afresh at every load: the manager outlives a log-out, and a map
     // kept from the previous load would list every task twice and count
     // every event twice.

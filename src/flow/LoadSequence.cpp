@@ -17,6 +17,7 @@
 #include "audio/AudioManager.h"
 #include "audio/SettingManager.h"
 #include "log/ZLog.h"
+#include "storage/LocalStorageKeys.h"
 #include "storage/RecordOwners.h"
 #include "tablestore/TableManager.h"
 #include "timer/TimerExecuter.h"
@@ -36,6 +37,7 @@ public:
     // Every change of a switch is saved at once.
     void Save() override {}
     bool IsLoaded() const override { return Core::SettingManager::IsLoaded(); }
+    bool Holds(std::string_view key) const override { return key == Core::LocalStorageKeys::SettingStoKey; }
 };
 
 class TimerRecords final : public Core::RecordOwner {
@@ -49,6 +51,7 @@ public:
         const Core::TimerExecuter* timer = Core::TimerExecuter::Existing();
         return timer && timer->IsLoaded();
     }
+    bool Holds(std::string_view key) const override { return key == Core::LocalStorageKeys::TimerPrefKey; }
 };
 
 class RankRecords final : public Core::RecordOwner {
@@ -57,11 +60,14 @@ public:
     void Save() override { Economy::RankManager::Instance().SaveData(); }
     void DailyCheck() override { Economy::RankManager::Instance().DailyCheckFakeRankList(); }
     bool IsLoaded() const override { return Economy::RankManager::Instance().IsLoaded(); }
+    bool Holds(std::string_view key) const override { return key == Core::LocalStorageKeys::FakeRankStoKey; }
 };
 
 class BoardRecords final : public Core::RecordOwner {
 public:
     void Load() override { Cat::CatManager::Instance().LoadData(); }
+    // The same user's board too: a failed batch's rollback reads it again.
+    void Reload() override { Cat::CatManager::Instance().ReloadData(); }
     void Save() override { Cat::CatManager::Instance().SaveData(); }
     void DailyCheck() override
     {
@@ -69,6 +75,7 @@ public:
         Cat::CatManager::Instance().SaveData();
     }
     bool IsLoaded() const override { return Cat::CatManager::Instance().IsLoaded(); }
+    bool Holds(std::string_view key) const override { return key == Core::LocalStorageKeys::CatStoKey; }
 };
 
 class FishRecords final : public Core::RecordOwner {
@@ -76,6 +83,7 @@ public:
     void Load() override { Cat::FishManager::Instance().LoadData(); }
     void Save() override { Cat::FishManager::Instance().SaveData(); }
     bool IsLoaded() const override { return Cat::FishManager::Instance().IsLoaded(); }
+    bool Holds(std::string_view key) const override { return key == Core::LocalStorageKeys::GoldStoKey; }
 };
 
 class TaskRecords final : public Core::RecordOwner {
@@ -96,6 +104,7 @@ public:
         tasks.SaveData();
     }
     bool IsLoaded() const override { return Economy::TaskManager::Instance().IsLoaded(); }
+    bool Holds(std::string_view key) const override { return key == Core::LocalStorageKeys::TaskStoKey; }
 };
 
 // The twelve economy managers, in their holder's own order.
@@ -106,6 +115,7 @@ public:
     void DailyCheck() override { Economy::ClientDataManager::CheckDailyChanges(); }
     // They load and exit together.
     bool IsLoaded() const override { return Economy::ClientDataManager::CurrencyManager().IsLoaded(); }
+    bool Holds(std::string_view key) const override { return Economy::ClientDataManager::Holds(key); }
 };
 
 // Loadings running; a mark lives in the loading routine's frame, so a

@@ -71,6 +71,8 @@ void GrantVideo(VideoType type)
 // answer; a host message for it later is a repeat.
 void AnswerVideo(VideoType type)
 {
+    // The video's reward and its kind's grant are one write.
+    Core::StorageManager::WriteBatch batch;
     Host::SdkManager::TakeAwaitedVideoAnswer();
     Host::SdkManager::SetIsVideoPlaying(false);
     Host::HostScreens::HideLoadingMask();
@@ -99,6 +101,8 @@ void Withdraw(int withdrawId)
         if (!spent) return;
         Host::StatisticUtils::ReportWithdraw(td->CashOutType);
         Host::LocalWithdrawHistory::Append(*td);
+        // Undone when it did not reach the disk: not announced as done.
+        if (!batch.Commit()) return;
     }
     const std::string amount = Core::NumberFormat::General(td->CashOutMoneyDouble, 7);
     Announce("假装提现成功；金额" + amount, "离线版：已记录提现" + amount + "元，不会实际打款");

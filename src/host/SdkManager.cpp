@@ -12,6 +12,7 @@
 #include "WithdrawTableDataItem.h"
 #include "audio/SettingManager.h"
 #include "log/ZLog.h"
+#include "storage/StorageManager.h"
 #include "tablestore/TableManager.h"
 #include "timer/TimerManager.h"
 
@@ -213,6 +214,9 @@ void SdkManager::OnShowAdReward(int res, const PlayRewardVideoCompleteApiBean* d
         return;
     }
     StatisticUtils::ReportVideoComplete(s.s_videoLocation);
+    // What one video pays (the deposit, the caller's reward, the video
+    // counters) reaches the disk together.
+    Core::StorageManager::WriteBatch batch;
     AddCommonVideoAward();
     InvokeKept(s.s_videoSuccessCallback);
     VideoTaskCountEvent::NotifyEvent();

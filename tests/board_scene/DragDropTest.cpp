@@ -5,6 +5,7 @@
 #include "CatContainer.h"
 #include "Input.h"
 #include "harness/BoardFixture.h"
+#include "storage/DiskSteps.h"
 #include "tween/TweenManager.h"
 
 namespace BoardTest {
@@ -45,6 +46,34 @@ TEST_F(DragDropTest, DroppingOnAnEqualCatBumpsBothThenReplacesThemWithTheMergedC
     const auto stored = nlohmann::json::parse(*game.ReadRecord("Cat"));
     EXPECT_EQ(stored["MergeNum"], 1);
     EXPECT_EQ(stored["CatPool"].size(), 1u);
+}
+
+TEST_F(DragDropTest, AMergeWhoseRecordsCannotBeWrittenLeavesBothCatsOnTheBoardAndInTheRecord)
+{
+    Start({{1, 1}, {2, 1}});
+    UnitCat* dragged = UnitAt(1);
+    UnitCat* target = UnitAt(2);
+    Hold(dragged, kLeft);
+    Hold(target, kRight);
+    // Every write of the merge's batch fails, as on a broken disk.
+    Velkgame::Core::DiskSteps::SetHook([](auto, const auto&) { return std::make_error_code(std::errc::io_error); });
+    const Engine::Vec2 drop = kRight - Engine::Vec2{0.3f, 0};
+    Drag(ScreenOf(kLeft), ScreenOf(drop));
+    ASSERT_TRUE(game.StepUntil([&] { return dragged->CanDrag && target->CanDrag; }, 60)) << "the merge ends";
+    Velkgame::Core::DiskSteps::SetHook({});
+
+    EXPECT_TRUE(game.Log().Contains("the merge was not saved and is undone"));
+    EXPECT_EQ(CatManager::Instance().MergeNum(), 0);
+    EXPECT_EQ(CatManager::Instance().CatPool().Items().size(), 2u);
+    ASSERT_EQ(Units().size(), 2u);
+    EXPECT_EQ(UnitAt(1), dragged);
+    EXPECT_EQ(UnitAt(2), target);
+    for (UnitCat* unit : Units()) EXPECT_EQ(unit->CatId(), 1);
+    EXPECT_NEAR(dragged->gameObject()->Position().x, drop.x, 0.05f);
+    EXPECT_NEAR(target->gameObject()->Position().x, kRight.x, 0.05f);
+    const auto stored = nlohmann::json::parse(*game.ReadRecord("Cat"));
+    EXPECT_EQ(stored["CatPool"].size(), 2u);
+    EXPECT_EQ(stored.value("MergeNum", 0), 0);
 }
 
 TEST_F(DragDropTest, DropOnACatWhoseMergeRunsDoesNotMergeAndTheCatWandersAgain)

@@ -1,12 +1,15 @@
-// A reward action whose commit fails pays nothing: memory returns to what
-// the disk holds, no later save persists part of it, and once the disk
-// works again the same action pays once, with all its records together.
+// A reward action whose commit fails pays nothing and shows no award panel:
+// memory returns to what the disk holds, no later save persists part of it,
+// and once the disk works again the same action pays once, with all its
+// records together, and shows what it paid.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "ClientDataManager.h"
 #include "EconomyFixture.h"
+#include "IHostScreens.h"
+#include "seam/Seam.h"
 #include "storage/AtomicFile.h"
 #include "storage/CurrentUser.h"
 #include "storage/RecordJournal.h"
@@ -18,6 +21,23 @@ namespace {
 
 using namespace Velkgame::Core;
 using namespace Velkgame::Economy;
+
+// The award panels the economy opens, counted.
+class PanelCounter final : public Velkgame::Host::IHostScreens {
+public:
+    explicit PanelCounter(int& opened) : _opened(opened) {}
+    void ShowTip(std::string) override {}
+    void ShowLoadingMask() override {}
+    void HideLoadingMask() override {}
+    void OpenAgreement(int) override {}
+    void OpenLoginAfterLogout() override {}
+    void OpenRedPointGetUI(int) override { ++_opened; }
+    void OpenDrawPointGetUI(int) override {}
+    void OpenWithdrawPrepareUI(Velkgame::Records::ClientWithdrawType) override {}
+
+private:
+    int& _opened;
+};
 
 // The economy's records as the game registers them.
 class EconomyOwner final : public RecordOwner {
@@ -32,6 +52,7 @@ protected:
     void SetUp() override
     {
         EconomyFixture::SetUp();
+        Seam<Velkgame::Host::IHostScreens>::Install(std::make_unique<PanelCounter>(panels));
         RecordOwners::Register(RecordOwners::Stage::AfterTables, _owner);
         _owner.Load();
     }
@@ -54,6 +75,8 @@ protected:
     {
         for (const auto& path : Blockers()) std::filesystem::remove_all(path);
     }
+
+    int panels = 0;
 
 private:
     EconomyOwner _owner;
@@ -92,8 +115,10 @@ TEST_F(FailedCommitTest, ARewardWhoseCommitFailsPaysNothingAndPaysOnceWhenTheDis
         const float before = currency.RedPoint();
         const int usedBefore = c.used();
 
+        panels = 0;
         BreakTheDisk();
         c.act();
+        EXPECT_EQ(panels, 0) << "nothing paid, nothing shown";
         EXPECT_FLOAT_EQ(currency.RedPoint(), before) << "memory is as the disk is";
         EXPECT_EQ(c.used(), usedBefore);
         // Saves as play goes on, once the disk works, carry nothing of the failed action.
@@ -105,6 +130,7 @@ TEST_F(FailedCommitTest, ARewardWhoseCommitFailsPaysNothingAndPaysOnceWhenTheDis
         EXPECT_EQ(c.used(), usedBefore);
 
         c.act();
+        EXPECT_EQ(panels, 1) << "what was paid is shown";
         EXPECT_GT(currency.RedPoint(), before);
         EXPECT_NE(c.used(), usedBefore);
         const float paid = currency.RedPoint();

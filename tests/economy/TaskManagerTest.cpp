@@ -209,15 +209,34 @@ TEST_F(TaskManagerTest, DailyTasksResetOnEveryNewDateAlsoAcrossAYearAndExactlyAY
     EXPECT_EQ((*ReadRecord("Task"))["Dict"]["1"]["DayOfYear"], 1);
 }
 
-TEST_F(TaskManagerTest, ARecordWithoutTheWholeDateGoesByTheDayOfTheYear)
+TEST_F(TaskManagerTest, AnEntryWithoutItsWholeDateGetsOneFromTheTimerRecordAndResetsOnTheNextDate)
 {
-    WriteRecord("Task", {{"Dict", {{"1", {{"Num", 3}, {"State", 2}, {"DayOfYear", 166}}}}}});
-    SetNow(2026, 6, 15, 9);  // day 166
-    Tasks().LoadData();
-    EXPECT_EQ(Tasks().GetTaskState(1), State::Wait);
-    SetNow(2026, 6, 16, 9);
-    Tasks().LoadData();
-    EXPECT_EQ(Tasks().GetTaskState(1), State::Doing);
+    // Written before entries kept their date: day 166 (June 15 in 2026 and
+    // 2027), claimed; the last frame the game stored was that evening.
+    const Engine::Ticks lastFrame = Engine::ToTicks({2026, 6, 15, 20, 0, 0});
+    const struct {
+        const char* when;
+        bool timerRecord;
+        Engine::LocalDateTime now;
+        State state;
+    } cases[] = {
+        {"the same day", true, {2026, 6, 15, 22, 0, 0}, State::Wait},
+        {"the next day", true, {2026, 6, 16, 9, 0, 0}, State::Doing},
+        {"exactly a year later", true, {2027, 6, 15, 9, 0, 0}, State::Doing},
+        {"the same day, no timer record", false, {2026, 6, 15, 22, 0, 0}, State::Wait},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        std::filesystem::remove_all(_dataDir / "Save");
+        WriteRecord("Task", {{"Dict", {{"1", {{"Num", 3}, {"State", 2}, {"DayOfYear", 166}}}}}});
+        if (c.timerRecord) WriteRecord("TimerStorageData", {{"LastTicks", lastFrame}, {"LastDay", 166}});
+        SetNow(c.now.year, c.now.month, c.now.day, c.now.hour);
+        Tasks().LoadData();
+        EXPECT_EQ(Tasks().GetTaskState(1), c.state);
+        // The day it was claimed, or the new day it started on.
+        const Engine::Ticks day = c.state == State::Wait ? lastFrame : Engine::ToTicks(c.now);
+        EXPECT_EQ((*ReadRecord("Task"))["Dict"]["1"]["Day"], day / Engine::TicksPerDay) << "its date is written";
+    }
 }
 
 TEST_F(TaskManagerTest, ReloadAfterLogoutCountsEachEventOnce)
@@ -293,7 +312,9 @@ TEST_F(TaskManagerTest, StoredRecordKeepsItsShapeAndLoadsBack)
     EXPECT_EQ(Num(1), 2);
     Count(Cond::D_MergeCat);
     const nlohmann::json stored = *ReadRecord("Task");
-    EXPECT_EQ(stored["Dict"]["1"], (nlohmann::json{{"Num", 3}, {"State", 2}, {"DayOfYear", 166}, {"Day", 0}}));
+    // An entry written before its date was kept is given the date of its day.
+    const std::int64_t june15 = Engine::ToTicks({2026, 6, 15, 0, 0, 0}) / Engine::TicksPerDay;
+    EXPECT_EQ(stored["Dict"]["1"], (nlohmann::json{{"Num", 3}, {"State", 2}, {"DayOfYear", 166}, {"Day", june15}}));
     EXPECT_TRUE(stored["History"].is_object());
     EXPECT_EQ(stored["Dict"].size(), 8u);
 }

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cerrno>
 
+#include "storage/DiskSteps.h"
+
 namespace Velkgame::Core::AtomicFile {
 namespace {
 
@@ -70,6 +72,8 @@ std::error_code DataSync(int fd, bool counted = true)
 
 std::error_code SyncPath(const std::filesystem::path& path, int flags, bool counted)
 {
+    const auto step = (flags & O_DIRECTORY) != 0 ? DiskSteps::Step::SyncDirectory : DiskSteps::Step::SyncFile;
+    if (auto error = DiskSteps::Announce(step, path)) return error;
     Fd fd(::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW));
     if (fd.Get() < 0) return LastError();
     if (auto error = DataSync(fd.Get(), counted)) return error;
@@ -93,6 +97,7 @@ std::filesystem::path TempPathOf(const std::filesystem::path& file)
 
 std::error_code WriteTemp(const std::filesystem::path& temp, std::string_view content, bool sync)
 {
+    if (auto error = DiskSteps::Announce(DiskSteps::Step::WriteTemp, temp)) return error;
     // A fresh file, never one reached through a link left in its place.
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return LastError();
     Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
@@ -101,6 +106,7 @@ std::error_code WriteTemp(const std::filesystem::path& temp, std::string_view co
     // The data must be on disk before the rename can expose it; the file's
     // other metadata need not be.
     if (sync) {
+        if (auto error = DiskSteps::Announce(DiskSteps::Step::SyncFile, temp)) return error;
         if (auto error = DataSync(fd.Get())) return error;
     }
     return fd.Close();
@@ -115,6 +121,7 @@ std::error_code Write(const std::filesystem::path& file, std::string_view conten
 
     const std::filesystem::path temp = TempPathOf(file);
     error = WriteTemp(temp, content, sync);
+    if (!error) error = DiskSteps::Announce(DiskSteps::Step::Rename, file);
     if (!error && ::rename(temp.c_str(), file.c_str()) != 0) error = LastError();
     if (error) {
         ::unlink(temp.c_str());

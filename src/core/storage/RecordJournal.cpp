@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "storage/AtomicFile.h"
+#include "storage/DiskSteps.h"
 #include "storage/RecordCheck.h"
 #include "storage/Sha256.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to)
 {
+    if (auto error = DiskSteps::Announce(DiskSteps::Step::Rename, to)) return error;
     return std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code{}
                                                       : std::error_code{errno, std::generic_category()};
 }
@@ -61,7 +63,7 @@ void RemoveAll(const std::filesystem::path& dir, const std::vector<std::string>&
 }
 
 std::error_code RenameAll(const std::filesystem::path& dir, const std::vector<std::string>& keys,
-                          const std::string& batchId)
+                          const std::string& batchId, bool sync = true)
 {
     for (const std::string& key : keys) {
         const std::filesystem::path record = dir / key;
@@ -71,7 +73,9 @@ std::error_code RenameAll(const std::filesystem::path& dir, const std::vector<st
         if (auto error = Rename(temp, record)) return error;
     }
     // The renames must survive a power cut before the journal goes.
-    if (auto error = AtomicFile::SyncDirectory(dir)) return error;
+    if (sync) {
+        if (auto error = AtomicFile::SyncDirectory(dir)) return error;
+    }
     ::unlink((dir / FileName).c_str());
     return {};
 }
@@ -85,11 +89,12 @@ std::filesystem::path BatchTempPathOf(const std::filesystem::path& record, const
     return temp;
 }
 
-std::error_code Commit(const std::filesystem::path& dir, const std::map<std::string, std::string>& records)
+CommitResult Commit(const std::filesystem::path& dir, const std::map<std::string, std::string>& records, bool sync)
 {
+    using Outcome = CommitResult::Outcome;
     std::error_code error;
     std::filesystem::create_directories(dir, error);
-    if (error) return error;
+    if (error) return {Outcome::Failed, error};
     const std::string batchId = NewBatchId();
     std::vector<std::string> keys;
     nlohmann::json entries = nlohmann::json::array();
@@ -104,16 +109,17 @@ std::error_code Commit(const std::filesystem::path& dir, const std::map<std::str
         if ((error = AtomicFile::WriteTemp(BatchTempPathOf(dir / key, batchId), text, false))) break;
     }
     if (!error) error = AtomicFile::WriteTemp(dir / FileName, journal.dump(), false);
-    for (std::size_t i = 0; !error && i < keys.size(); ++i)
+    for (std::size_t i = 0; sync && !error && i < keys.size(); ++i)
         error = AtomicFile::SyncFile(BatchTempPathOf(dir / keys[i], batchId));
     // The journal is the commit point: once it is whole on the device, every
     // new record counts as written.
-    if (!error) error = AtomicFile::SyncFile(dir / FileName);
+    if (sync && !error) error = AtomicFile::SyncFile(dir / FileName);
     if (error) {
         RemoveAll(dir, keys, batchId);
-        return error;
+        return {Outcome::Failed, error};
     }
-    return RenameAll(dir, keys, batchId);
+    if ((error = RenameAll(dir, keys, batchId, sync))) return {Outcome::Unfinished, error};
+    return {};
 }
 
 std::error_code RollForward(const std::filesystem::path& dir)

@@ -21,8 +21,22 @@ namespace Velkgame::Core::RecordJournal {
 // The journal's file name in a user directory; no record key has a dot.
 constexpr const char* FileName = "Batch.journal";
 
-// `records`: key -> the record's whole new text.
-std::error_code Commit(const std::filesystem::path& dir, const std::map<std::string, std::string>& records);
+// How far a commit got. Failed: nothing changed (`error` says why).
+// Unfinished: the journal is whole on the device, so the batch counts as
+// written, but a rename or the folder's sync after it failed (`error`): the
+// journal stays and RollForward puts the rest in place.
+struct CommitResult {
+    enum class Outcome { Done, Failed, Unfinished };
+    Outcome outcome = Outcome::Done;
+    std::error_code error;
+};
+
+// `records`: key -> the record's whole new text. Without `sync` nothing is
+// flushed to the device: the batch is still all or none through a kill,
+// but a power cut may undo it (and, on some file systems, leave its records
+// out of step), which is why only the idle records' batches skip it.
+CommitResult Commit(const std::filesystem::path& dir, const std::map<std::string, std::string>& records,
+                    bool sync = true);
 
 // Finishes a commit a kill interrupted; no journal is nothing to do. Answers
 // the error of a rename that failed (the journal then stays for the next try).

@@ -4,6 +4,8 @@
 // RecordOwners, in the order they load.
 #pragma once
 
+#include <string_view>
+
 namespace Velkgame::Core {
 
 class RecordOwner {
@@ -22,6 +24,14 @@ public:
     virtual void DailyCheck() {}
     // The other calls reach only an owner whose records are loaded.
     virtual bool IsLoaded() const = 0;
+    // Whether the record of `key` is one of this owner's: a failed batch
+    // reloads only the owners of its records. An owner that does not say
+    // is reloaded after every failed batch.
+    virtual bool Holds(std::string_view key) const
+    {
+        (void)key;
+        return true;
+    }
 };
 
 }  // namespace Velkgame::Core

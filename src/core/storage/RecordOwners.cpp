@@ -66,6 +66,14 @@ void RecordOwners::ReloadAll()
     ForEachLoaded([](RecordOwner& owner) { owner.Reload(); });
 }
 
+void RecordOwners::ReloadHolding(const std::set<std::string>& keys)
+{
+    ForEachLoaded([&keys](RecordOwner& owner) {
+        if (std::any_of(keys.begin(), keys.end(), [&owner](const std::string& key) { return owner.Holds(key); }))
+            owner.Reload();
+    });
+}
+
 void RecordOwners::RunDailyChecks()
 {
     StorageManager::WriteBatch batch;

@@ -5,6 +5,9 @@
 // registry is emptied with the process state.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "storage/RecordOwner.h"
 
 namespace Velkgame::Core {
@@ -28,6 +31,8 @@ public:
     static void SaveAll();
     // Reload() of every loaded owner, in order.
     static void ReloadAll();
+    // Reload() of every loaded owner that holds any of the records, in order.
+    static void ReloadHolding(const std::set<std::string>& keys);
     // DailyCheck() of every loaded owner, in order, committed in one batch.
     static void RunDailyChecks();
 };

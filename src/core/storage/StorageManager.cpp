@@ -1,9 +1,12 @@
 #include "storage/StorageManager.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <system_error>
 #include <unordered_map>
+#include <vector>
 
 #include "Application.h"
 #include "Clock.h"
@@ -15,6 +18,7 @@
 #include "storage/LoggedPath.h"
 #include "storage/RecordJournal.h"
 #include "storage/RecordOwners.h"
+#include "storage/SavePolicy.h"
 #include "storage/UserDirName.h"
 
 namespace Velkgame::Core {
@@ -24,18 +28,22 @@ using Path = std::filesystem::path;
 
 std::string Shown(const Path& path) { return LoggedPath(path); }
 
-// Seconds of play the fish and timer records may go without a flush to the device.
-constexpr double RelaxedSyncSeconds = 5;
-
 struct StorageState {
     // The open write batches and the record texts they hold, by file.
     int depth = 0;
     std::map<Path, std::string> pending;
+    // Whether any batch of the open ones flushes at once.
+    bool flushNow = false;
+    // What the open batches show once they have committed.
+    std::vector<std::function<void()>> afterCommit;
     // Records and user folders that could not be read this session: never written.
     std::set<Path> unreadable;
     std::set<Path> refusalLogged;
     // User folders checked (and an interrupted batch finished) this session.
     std::set<Path> prepared;
+    // User folders whose journal could not be rolled forward yet: no save
+    // goes there until it is, since the roll-forward would overwrite it.
+    std::set<Path> unfinished;
     // Relaxed records written since their last flush, and when each was last flushed.
     std::set<Path> unsynced;
     std::map<Path, double> lastSync;
@@ -160,43 +168,16 @@ bool PrepareDirectory(const Path& dir)
     }
     MoveAsideOddJournal(dir);
     if (const std::error_code error = RecordJournal::RollForward(dir)) {
-        ZLog::E(StorageManager::TAG,
-                "LoadFromLocalFile; cannot finish the interrupted batch in " + Shown(dir) + ": " + error.message());
+        ZLog::E(StorageManager::TAG, "LoadFromLocalFile; cannot finish the interrupted batch in " + Shown(dir) + ": " +
+                                         error.message() + "; saves there wait until it is finished");
+        // Tried again at the next load or save.
+        state.prepared.erase(dir);
+        state.unfinished.insert(dir);
+        return true;
     }
+    state.unfinished.erase(dir);
     RemoveLeftTemps(dir);
     return true;
-}
-
-// False (logged once per record) when the record is not to be written.
-bool MayWrite(const Path& path)
-{
-    if (PrepareDirectory(path.parent_path()) && !IsBlocked(path)) return true;
-    if (State().refusalLogged.insert(path).second) {
-        ZLog::E(StorageManager::TAG,
-                "SaveInLocalFile; " + Shown(path) + " could not be read this session; it is not written over");
-    }
-    return false;
-}
-
-// Writes one record, flushing it unless it is a relaxed one flushed lately.
-std::error_code WriteOne(const Path& path, std::string_view text)
-{
-    StorageState& state = State();
-    const double now = Engine::Time::realtimeSinceStartup;
-    bool sync = true;
-    if (IsRelaxed(path)) {
-        const auto last = state.lastSync.find(path);
-        sync = last == state.lastSync.end() || now - last->second >= RelaxedSyncSeconds || now < last->second;
-    }
-    const std::error_code error = AtomicFile::Write(path, text, sync);
-    if (error) return error;
-    if (sync) {
-        state.unsynced.erase(path);
-        state.lastSync[path] = now;
-    } else {
-        state.unsynced.insert(path);
-    }
-    return {};
 }
 
 void LogUnwritablePath(const Path& path, const std::string& reason)
@@ -204,6 +185,54 @@ void LogUnwritablePath(const Path& path, const std::string& reason)
     State().unsavedNotice = true;
     ZLog::E(StorageManager::TAG,
             "SaveInLocalFile; cannot write " + Shown(path) + ": " + reason + "; the record stays in memory only");
+}
+
+// False (logged once per record) when the record is not to be written.
+bool MayWrite(const Path& path)
+{
+    const bool prepared = PrepareDirectory(path.parent_path());
+    if (prepared && State().unfinished.contains(path.parent_path())) {
+        LogUnwritablePath(path, "an earlier batch in the folder is not finished yet");
+        return false;
+    }
+    if (prepared && !IsBlocked(path)) return true;
+    if (State().refusalLogged.insert(path).second) {
+        ZLog::E(StorageManager::TAG,
+                "SaveInLocalFile; " + Shown(path) + " could not be read this session; it is not written over");
+    }
+    return false;
+}
+
+// Whether a record whose flush may wait is due one: never flushed, or not
+// for RelaxedSyncSeconds of play.
+bool FlushDue(const Path& path)
+{
+    const StorageState& state = State();
+    const double now = Engine::Time::realtimeSinceStartup;
+    const auto last = state.lastSync.find(path);
+    return last == state.lastSync.end() || now - last->second >= SavePolicy::RelaxedSyncSeconds || now < last->second;
+}
+
+void NoteWritten(const Path& path, bool synced)
+{
+    StorageState& state = State();
+    if (synced) {
+        state.unsynced.erase(path);
+        state.lastSync[path] = Engine::Time::realtimeSinceStartup;
+    } else {
+        state.unsynced.insert(path);
+    }
+}
+
+// Writes one record, flushing it unless its flush may wait (a relaxed
+// record, or a record of a batch that flushes later) and is not due.
+std::error_code WriteOne(const Path& path, std::string_view text, bool flushLater = false)
+{
+    const bool sync = !(flushLater || IsRelaxed(path)) || FlushDue(path);
+    const std::error_code error = AtomicFile::Write(path, text, sync);
+    if (error) return error;
+    NoteWritten(path, sync);
+    return {};
 }
 
 // The memory store's record at `path` as text, when it is still unwritten.
@@ -219,57 +248,81 @@ void Settle(MemoryState& memory, const Path& path)
     memory.unwritten.erase(it);
 }
 
-// False when any record of the batch was not written.
-bool CommitBatch(std::map<Path, std::string>&& pending)
+std::string KeyList(const std::map<std::string, std::string>& records)
 {
+    std::string keys;
+    for (const auto& [key, text] : records) keys += (keys.empty() ? "" : ", ") + key;
+    return keys;
+}
+
+// The keys of the batch's records that were not written (none when it
+// committed). A record refused by MayWrite counts among them.
+std::set<std::string> CommitBatch(std::map<Path, std::string>&& pending, bool flushLater)
+{
+    std::set<std::string> failed;
     if (Memory().on) {
         for (auto& [path, text] : pending) {
             Memory().unwritten.erase(path);
             Memory().records[path] = std::move(text);
         }
-        return true;
+        return failed;
     }
     std::map<Path, std::map<std::string, std::string>> byDir;
     for (auto& [path, text] : pending) {
-        if (MayWrite(path)) byDir[path.parent_path()][path.filename().string()] = std::move(text);
+        if (MayWrite(path)) {
+            byDir[path.parent_path()][path.filename().string()] = std::move(text);
+        } else {
+            failed.insert(path.filename().string());
+        }
     }
-    bool whole = true;
     for (auto& [dir, records] : byDir) {
         if (records.size() == 1) {
             const Path path = dir / records.begin()->first;
-            if (const std::error_code error = WriteOne(path, records.begin()->second)) {
+            if (const std::error_code error = WriteOne(path, records.begin()->second, flushLater)) {
                 LogUnwritablePath(path, error.message());
-                whole = false;
+                failed.insert(records.begin()->first);
             }
             continue;
         }
-        if (const std::error_code error = RecordJournal::Commit(dir, records)) {
-            std::string keys;
-            for (const auto& [key, text] : records) keys += (keys.empty() ? "" : ", ") + key;
-            ZLog::E(StorageManager::TAG, "SaveInLocalFile; cannot write " + Shown(dir) + ": records " + keys +
-                                             " not committed: " + error.message() +
+        using Outcome = RecordJournal::CommitResult::Outcome;
+        const bool sync = !flushLater || std::any_of(records.begin(), records.end(), [&dir](const auto& record) {
+            return FlushDue(dir / record.first);
+        });
+        const RecordJournal::CommitResult result = RecordJournal::Commit(dir, records, sync);
+        if (result.outcome == Outcome::Failed) {
+            ZLog::E(StorageManager::TAG, "SaveInLocalFile; cannot write " + Shown(dir) + ": records " +
+                                             KeyList(records) + " not committed: " + result.error.message() +
                                              "; nothing of the batch was written, its changes are undone");
             State().unsavedNotice = true;
-            whole = false;
+            for (const auto& [key, text] : records) failed.insert(key);
             continue;
         }
-        for (const auto& [key, text] : records) {
-            State().unsynced.erase(dir / key);
-            State().lastSync[dir / key] = Engine::Time::realtimeSinceStartup;
+        if (result.outcome == Outcome::Unfinished) {
+            // Committed: the journal holds every new text. The next load or
+            // save in the folder, or the next start, finishes it first.
+            ZLog::E(StorageManager::TAG, "SaveInLocalFile; the batch of " + KeyList(records) + " in " + Shown(dir) +
+                                             " is committed but not yet in place: " + result.error.message() +
+                                             "; it is finished before the next save there");
+            State().prepared.erase(dir);
         }
+        for (const auto& [key, text] : records) NoteWritten(dir / key, sync);
     }
-    return whole;
+    return failed;
 }
 
 // Memory back to what the disk holds after a failed commit: what the batch
 // changed must not reach the disk with some later save of the same owner.
-void RollBack()
+// Only the owners of the records it held read them again; the others keep
+// what they hold, such as fish gathered since the fish record's last save.
+void RollBack(const std::set<std::string>& keys)
 {
     StorageState& state = State();
     if (state.rollingBack) return;
     state.rollingBack = true;
-    ZLog::E(StorageManager::TAG, "WriteBatch; the commit failed; the records in memory are read again from disk");
-    RecordOwners::ReloadAll();
+    std::string list;
+    for (const std::string& key : keys) list += (list.empty() ? "" : ", ") + key;
+    ZLog::E(StorageManager::TAG, "WriteBatch; the commit failed; the owners of " + list + " read them again from disk");
+    RecordOwners::ReloadHolding(keys);
     state.rollingBack = false;
 }
 
@@ -283,7 +336,12 @@ void StorageManager::UseMemoryStore(bool on)
     Memory().paths.clear();
 }
 
-StorageManager::WriteBatch::WriteBatch() { ++State().depth; }
+StorageManager::WriteBatch::WriteBatch(Flush flush)
+{
+    StorageState& state = State();
+    ++state.depth;
+    state.flushNow = state.flushNow || flush == Flush::Now;
+}
 
 StorageManager::WriteBatch::~WriteBatch() { Commit(); }
 
@@ -292,10 +350,27 @@ bool StorageManager::WriteBatch::Commit()
     if (!std::exchange(_open, false)) return true;
     StorageState& state = State();
     if (--state.depth > 0) return true;
-    if (CommitBatch(std::exchange(state.pending, {}))) return true;
-    RollBack();
-    return false;
+    const bool flushLater = !std::exchange(state.flushNow, false);
+    const std::set<std::string> failed = CommitBatch(std::exchange(state.pending, {}), flushLater);
+    std::vector<std::function<void()>> shown = std::exchange(state.afterCommit, {});
+    if (!failed.empty()) {
+        RollBack(failed);
+        return false;
+    }
+    for (const auto& show : shown) show();
+    return true;
 }
+
+void StorageManager::AfterCommit(std::function<void()> shown)
+{
+    if (IsBatchOpen()) {
+        State().afterCommit.push_back(std::move(shown));
+    } else {
+        shown();
+    }
+}
+
+bool StorageManager::IsBatchOpen() { return State().depth > 0; }
 
 std::filesystem::path StorageManager::UserDirectory(std::string_view userId)
 {

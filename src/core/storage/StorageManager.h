@@ -41,12 +41,19 @@ public:
     // never leaves its records out of step after a kill or power cut. Loads
     // inside the batch see the collected texts. A save inside a batch
     // answers true. A commit that fails writes nothing, is logged, and rolls
-    // memory back to the disk: every loaded record owner reads its records
-    // again (RecordOwners), so no later save persists part of the failed
-    // action; the player is told once (TakeUnsavedNotice).
+    // memory back to the disk: the loaded record owners of the batch's
+    // records read them again (RecordOwners), so no later save persists part of the failed
+    // action; the player is told once (TakeUnsavedNotice). A commit whose
+    // journal is whole but whose renames failed counts as written: it is
+    // finished before the next save in its folder.
     class WriteBatch {
     public:
-        WriteBatch();
+        // Now: the commit flushes its records to the device (every player
+        // action). Later: the idle records' periodic batch; it is flushed
+        // with them, at most every few minutes and when the game goes away
+        // (SyncPending), so a power cut, not a kill, may undo it.
+        enum class Flush { Now, Later };
+        explicit WriteBatch(Flush flush = Flush::Now);
         ~WriteBatch();
         WriteBatch(const WriteBatch&) = delete;
         WriteBatch& operator=(const WriteBatch&) = delete;
@@ -58,6 +65,14 @@ public:
     private:
         bool _open = true;
     };
+    // Whether a write batch is open: a save made now is part of a player
+    // action and reaches the disk with the action's other records.
+    static bool IsBatchOpen();
+    // Runs `shown` at once when no batch is open, else when the outermost
+    // batch has committed, and never when it failed: a panel showing what
+    // an action paid opens only once the payment is on the disk. It runs
+    // before the batch's scope ends, so it outlives nothing it uses.
+    static void AfterCommit(std::function<void()> shown);
 
     // Records kept in memory only, by path, instead of in files: the
     // economy simulator plays months of records without touching the disk

@@ -46,8 +46,8 @@ TimerExecuter* TimerExecuter::Instance()
 
 void TimerExecuter::Awake()
 {
-    // The periodic save can be up to 5 s behind; quitting or going to the
-    // background writes the latest record.
+    // The periodic save can be up to SaveCoolDownSec behind; quitting or
+    // going to the background writes the latest record.
     Engine::GameLoop::Instance().AddSuspendHandler({this, [this] {
                                                         SaveData();
                                                         // The record's saves may skip the device flush; going away must not.

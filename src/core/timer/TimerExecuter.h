@@ -9,6 +9,7 @@
 
 #include "Callback.h"
 #include "Component.h"
+#include "storage/SavePolicy.h"
 #include "timer/TimerObjects.h"
 #include "timer/TimerSet.h"
 #include "timer/TimerStorageData.h"
@@ -21,7 +22,7 @@ public:
     using TimeoutObj = Velkgame::Core::TimeoutObj;
     using TimeIntervalObj = Velkgame::Core::TimeIntervalObj;
 
-    static constexpr float SaveCoolDownSec = 5;
+    static constexpr float SaveCoolDownSec = static_cast<float>(SavePolicy::IdleSaveSeconds);
 
     // Creates the object on first use.
     static TimerExecuter* Instance();

@@ -1,14 +1,18 @@
 // A write batch commits all of its records or none: a kill before the
 // journal leaves every old record, a kill after it is rolled forward at the
-// next start, and a failure in the middle replaces nothing.
+// next start, a failure in the middle replaces nothing, and a batch whose
+// renames fail after its journal is whole is finished before anything else
+// is written in its folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
+#include "StaticState.h"
 #include "harness/KillChild.h"
 #include "harness/StorageFixture.h"
 #include "storage/AtomicFile.h"
+#include "storage/DiskSteps.h"
 #include "storage/RecordJournal.h"
 #include "storage/Sha256.h"
 #include "storage/StorageManager.h"
@@ -64,6 +68,41 @@ TEST_F(BatchJournalTest, ABatchReplacesEveryRecordAndLeavesNothingBehind)
     EXPECT_EQ(Entries(Dir()), (std::vector<std::string>{"Cat", "Gold", "Task"}));
     EXPECT_EQ(AtomicFile::SyncCount() - syncsBefore, 4u) << "each record once, and the journal";
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(BatchJournalTest, ABatchWhoseRenamesFailAfterItsJournalIsFinishedBeforeTheNextSaveThere)
+{
+    namespace DiskSteps = Velkgame::Core::DiskSteps;
+    StorageManager::LoadFromLocalFile("user1", "Cat");  // the folder checked, as at a start
+    bool renamesFail = true;
+    DiskSteps::SetHook([&renamesFail](DiskSteps::Step step, const std::filesystem::path&) {
+        return renamesFail && step == DiskSteps::Step::Rename ? std::make_error_code(std::errc::io_error)
+                                                              : std::error_code{};
+    });
+    {
+        StorageManager::WriteBatch batch;
+        for (const char* key : {"Cat", "Task", "Gold"}) {
+            StorageManager::SaveInLocalFile("user1", key, std::string_view(std::string("new ") + key));
+        }
+        EXPECT_TRUE(batch.Commit()) << "the journal is whole: the batch is written";
+    }
+    EXPECT_TRUE(std::filesystem::exists(Dir() / RecordJournal::FileName));
+    // While the journal cannot be finished, nothing else is written there:
+    // finishing it later would put the batch's text over the newer one.
+    EXPECT_FALSE(StorageManager::SaveInLocalFile("user1", "Task", std::string_view("newer Task")));
+    EXPECT_EQ(ReadFile(Dir() / "Task"), "old Task");
+
+    renamesFail = false;
+    EXPECT_TRUE(StorageManager::SaveInLocalFile("user1", "Task", std::string_view("newer Task")));
+    DiskSteps::SetHook({});
+    EXPECT_EQ(ReadFile(Dir() / "Cat"), "new Cat");
+    EXPECT_EQ(ReadFile(Dir() / "Gold"), "new Gold");
+    EXPECT_EQ(ReadFile(Dir() / "Task"), "newer Task") << "the later save comes after the batch";
+    EXPECT_EQ(Entries(Dir()), (std::vector<std::string>{"Cat", "Gold", "Task"}));
+    // And stays after it at the next start.
+    Engine::StaticState::ResetAll();
+    EXPECT_EQ(StorageManager::LoadFromLocalFile("user1", "Task"), "newer Task");
+    EXPECT_TRUE(log.Contains("is committed but not yet in place"));
 }
 
 TEST_F(BatchJournalTest, AKillAfterTheJournalIsRolledForwardAtTheNextStart)

@@ -237,20 +237,24 @@ TEST_F(TimeRecordTest, TimeAwayRunsFromTheLatestTimeSeenNotFromASaveMadeWithTheC
     EXPECT_GE(TimerManager::OfflineSeconds(), 590);
 }
 
-TEST_F(TimeRecordTest, TheRecordIsSavedOnceMoreThanFiveSecondsOfPlayHavePassed)
+// Frames of 0.25 s in the interval of the record's periodic save.
+constexpr int kIntervalFrames = static_cast<int>(TimerExecuter::SaveCoolDownSec * 4);
+
+TEST_F(TimeRecordTest, TheRecordIsSavedOnceMoreThanItsIntervalOfPlayHasPassed)
 {
     TimerManager::Init();
-    Frames(20, 0.25);  // exactly 5 s: not yet
+    Frames(kIntervalFrames, 0.25);  // exactly the interval: not yet
     EXPECT_FALSE(StoredRecord());
     Frames(1, 0.25);
     ASSERT_TRUE(StoredRecord());
-    EXPECT_EQ(StoredRecord()->TotalTicks, 21 * kSecond / 4);
+    EXPECT_EQ(StoredRecord()->TotalTicks, (kIntervalFrames + 1) * kSecond / 4);
     EXPECT_EQ(StoredRecord()->LoginCount, 1);
 
-    Frames(20, 0.25);
-    EXPECT_EQ(StoredRecord()->TotalTicks, 21 * kSecond / 4) << "no save within 5 s of the last";
+    Frames(kIntervalFrames, 0.25);
+    EXPECT_EQ(StoredRecord()->TotalTicks, (kIntervalFrames + 1) * kSecond / 4)
+        << "no save within the interval of the last";
     Frames(1, 0.25);
-    EXPECT_EQ(StoredRecord()->TotalTicks, 42 * kSecond / 4);
+    EXPECT_EQ(StoredRecord()->TotalTicks, 2 * (kIntervalFrames + 1) * kSecond / 4);
     EXPECT_EQ(StoredRecord()->LastTicks, clock->NowTicks());
 }
 
@@ -268,7 +272,7 @@ TEST_F(TimeRecordTest, EveryInitReloadsTheCurrentUsersRecordOnTheSameOneExecuter
 {
     TimerManager::Init();
     TimerExecuter* first = TimerExecuter::Existing();
-    Frames(21, 0.25);  // saved: login 1
+    Frames(kIntervalFrames + 1, 0.25);  // saved: login 1
     TimerManager::Init();
     EXPECT_EQ(TimerExecuter::Existing(), first) << "one persistent executer";
     EXPECT_EQ(TimerManager::LoginCount(), 2);
@@ -283,7 +287,7 @@ TEST_F(TimeRecordTest, EveryInitReloadsTheCurrentUsersRecordOnTheSameOneExecuter
     Store(other, "10086");
     TimerManager::Init();
     EXPECT_EQ(TimerManager::LoginCount(), 10);
-    Frames(21, 0.25);
+    Frames(kIntervalFrames + 1, 0.25);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(StoredRecord("10086")->LoginCount, 10);
     EXPECT_EQ(StoredRecord("user1")->LoginCount, 1) << "the first user's record is left alone";
@@ -292,13 +296,13 @@ TEST_F(TimeRecordTest, EveryInitReloadsTheCurrentUsersRecordOnTheSameOneExecuter
 TEST_F(TimeRecordTest, ClearDataDeletesTheStoredRecordAndTheNextPeriodicSaveWritesItAgain)
 {
     TimerManager::Init();
-    Frames(21, 0.25);
+    Frames(kIntervalFrames + 1, 0.25);
     ASSERT_TRUE(StoredRecord());
     TimerManager::ClearData();
     EXPECT_FALSE(StoredRecord());
-    Frames(21, 0.25);
+    Frames(kIntervalFrames + 1, 0.25);
     ASSERT_TRUE(StoredRecord());
-    EXPECT_EQ(StoredRecord()->TotalTicks, 42 * kSecond / 4);
+    EXPECT_EQ(StoredRecord()->TotalTicks, 2 * (kIntervalFrames + 1) * kSecond / 4);
 }
 
 TEST_F(TimeRecordTest, TimersUsedBeforeTheFirstInitNeverWriteAnEmptyRecord)

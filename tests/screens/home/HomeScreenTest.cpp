@@ -10,6 +10,7 @@
 #include "cat/CatLevelButton.h"
 #include "harness/HomeHelpers.h"
 #include "home/MoneyBar.h"
+#include "timer/TimerExecuter.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ TEST(HomeScreenTest, OfflineAwardOpensOnEntryWhenDue)
         Harness::BootToHome(game);
         game.Step(30);
         EXPECT_FALSE(UIManager::IsUIOpen(UINameCode::OfflineUI)) << "a first start has no offline time";
-        Harness::StepSeconds(game, 6);  // the time record is saved every 5 s of play
+        // The time record is saved every minute of play.
+        Harness::StepSeconds(game, static_cast<int>(Velkgame::Core::TimerExecuter::SaveCoolDownSec) + 1);
     }
     Harness::GameHarness later(dir.At(start + 3LL * 3600 * 10000000));
     Harness::BootToHome(later);
