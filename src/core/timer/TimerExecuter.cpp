@@ -69,6 +69,10 @@ void TimerExecuter::CountTimeAway()
         return;
     }
     StorageData.OfflineTicks += away;
+    // The stored stamp moves on at once (a kill before the next frame must not
+    // count the stay twice); the next frame still compares the dates from the
+    // last frame before the stay.
+    if (_dayFrom == 0) _dayFrom = StorageData.LastTicks;
     StorageData.LastTicks = now;
     Engine::Clock::RaiseFloor(now);
     SaveData();
@@ -81,6 +85,7 @@ void TimerExecuter::LoadData(bool countLogin)
     std::optional<TimerStorageData> stored =
         StorageManager::LoadLocalDefault<TimerStorageData>(CurrentUser::Id(), LocalStorageKeys::TimerPrefKey);
     StorageData = stored.value_or(TimerStorageData{});
+    _dayFrom = 0;
     if (countLogin) StorageData.LoginCount += 1;
     if (StorageData.LastTicks != 0) {
         // The last frame's time is the latest the game has seen: the game's
@@ -160,7 +165,7 @@ void TimerExecuter::UpdateStorageData(float deltaTime)
     const Engine::Ticks frameTicks = SecondsToTicks(deltaTime);
     const Engine::Ticks now = Engine::Clock::Now();
     Engine::Clock::RaiseFloor(now);
-    const Engine::Ticks previous = StorageData.LastTicks;
+    const Engine::Ticks previous = _dayFrom != 0 ? std::exchange(_dayFrom, 0) : StorageData.LastTicks;
     StorageData.TotalTicks += frameTicks;
     StorageData.LastTicks = now;
     // Whole dates are compared: the day of the year alone (what LastDay

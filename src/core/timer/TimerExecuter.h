@@ -57,6 +57,9 @@ private:
     void RunDailyChecks();
 
     bool _isLoaded = false;
+    // The last frame's time before a stay in the background, for the next
+    // frame's date comparison; 0 when there was no stay.
+    Engine::Ticks _dayFrom = 0;
     float _timerSave = 0;
     int _timeoutIdAcc = 0;
     int _timeIntervalIdAcc = 0;

@@ -188,6 +188,24 @@ TEST_F(TimeRecordTest, AReturnOnTheSameDayOfTheYearOneOrMoreYearsLaterIsANewDay)
     }
 }
 
+TEST_F(TimeRecordTest, AStayInTheBackgroundUntilTheSameDayOfTheYearAYearLaterIsANewDay)
+{
+    DailyCheckCounter owner;
+    RecordOwners::Register(RecordOwners::Stage::AfterTables, owner);
+    clock->Set(Engine::ToTicks({2027, 1, 2, 12, 0, 0}));
+    TimerManager::Init();
+    Frames(2, 0.25);
+    const TimerStorageData& record = TimerExecuter::Existing()->StorageData;
+    const int daysBefore = record.TotalDays;
+    Engine::GameLoop::Instance().NotifySuspend();
+    clock->Set(Engine::ToTicks({2028, 1, 2, 12, 0, 0}));
+    Engine::GameLoop::Instance().Notify(Engine::GameLoop::Lifecycle::Resume);
+    ASSERT_EQ(record.LastTicks, clock->NowTicks()) << "the stay is counted at once";
+    Frames(2, 0.25);
+    EXPECT_EQ(record.TotalDays, daysBefore + 1);
+    EXPECT_EQ(owner.checks, 1) << "the daily resets run";
+}
+
 TEST_F(TimeRecordTest, AClockOnceSetYearsAheadIsAClockErrorAndTheDaysChangeAgain)
 {
     DailyCheckCounter owner;
