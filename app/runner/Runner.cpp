@@ -19,6 +19,7 @@
 #include "FramePacer.h"
 #include "FrameScript.h"
 #include "FrameTime.h"
+#include "FullRateHold.h"
 #include "GameLoop.h"
 #include "GameScenes.h"
 #include "Input.h"
@@ -172,7 +173,7 @@ void RunWindowed(Engine::Sdl::SdlBackend& backend, int frames, FrameFeeds& feeds
         feeds.BeforeStep();
         loop.Step(dt);
         busy = FrameWasBusy();
-        animating = Engine::TweenManager::Instance().FullRateRunning();
+        animating = Engine::TweenManager::Instance().FullRateRunning() || Engine::FullRateHold::AnyHeld();
         // The login's loading steps one frame after another without waiting
         // for the display: the home screen shows as soon as its work is done.
         if (!Velkgame::Flow::LoadSequence::IsLoading()) WaitForNextFrame(backend, pacer, now, start);
