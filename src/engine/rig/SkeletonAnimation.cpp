@@ -5,6 +5,7 @@
 
 #include "FrameTime.h"
 #include "GameObject.h"
+#include "StaticState.h"
 #include "render/Canvas.h"
 
 namespace Engine {
@@ -27,8 +28,15 @@ SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) :
     SetToSetupPose();
 }
 
+void SkeletonAnimation::SetPoseRate(double perSecond)
+{
+    [[maybe_unused]] static const bool registered = (StaticState::Register([] { _poseRate = 0; }), true);
+    _poseRate = perSecond;
+}
+
 void SkeletonAnimation::SetToSetupPose()
 {
+    _posedStep = -1;
     _bones.clear();
     for (const BoneData& b : _data->bones) {
         Bone bone;
@@ -68,6 +76,7 @@ void SkeletonAnimation::SetAnimation(const std::string& name)
     _animationName = name;
     _animation = _data->FindAnimation(name);
     _time = 0;
+    _posedStep = -1;
     for (Bone& bone : _bones) bone._animPosition = {}, bone._animRotation = 0, bone._animScale = {1, 1};
 }
 
@@ -87,6 +96,12 @@ void SkeletonAnimation::Update()
 {
     if (!animating || !_animation) return;
     _time += Time::deltaTime;
+    if (_poseRate > 0) {
+        // Every rig steps on the same frames, so the frames between draw nothing new.
+        const auto step = static_cast<std::int64_t>(std::floor(Time::time * _poseRate));
+        if (step == _posedStep) return;
+        _posedStep = step;
+    }
     for (Bone& bone : _bones) bone._animPosition = {}, bone._animRotation = 0, bone._animScale = {1, 1};
     for (const AnimationChannel& ch : _animation->channels) {
         if (ch.bone < 0 || ch.bone >= static_cast<int>(_bones.size()) || ch.period <= 0) continue;
