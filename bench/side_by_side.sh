@@ -106,8 +106,8 @@ mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 # with the environment in $envs; NAME.time and NAME.log land in $work.
 run_together() {
     pids=
-    for spec in "$@"; do
-        name=${spec%%=*} command=${spec#*=}
+    for entry in "$@"; do
+        name=${entry%%=*} command=${entry#*=}
         # shellcheck disable=SC2086
         (env $envs timeout -s INT "$seconds" /usr/bin/time -f "%U %S %e %M" -o "$work/$name.time" \
             $command >"$work/$name.log" 2>&1) &
