@@ -42,7 +42,6 @@
 #include "SimDeepCheck.h"
 #include "SimRun.h"
 #include "UserManager.h"
-#include "rig/SkeletonAnimation.h"
 #include "startup/RoutineExecuter.h"
 #include "tween/TweenManager.h"
 #include "ui/UIManager.h"
@@ -152,11 +151,6 @@ void RunWindowed(Engine::Sdl::SdlBackend& backend, int frames, FrameFeeds& feeds
 {
     auto& loop = Engine::GameLoop::Instance();
     loop.SetBackend(&backend);
-    // The cats' idle loops move by under a pixel in a fifteenth of a second:
-    // posed that often, on the same frames, the window redraws them half as
-    // often at the idle rate and a third as often at the full one.
-    constexpr double WindowPosesPerSecond = 15;
-    Engine::SkeletonAnimation::SetPoseRate(WindowPosesPerSecond);
     Engine::FramePacer pacer(backend.DisplayRate());
     const auto start = std::chrono::steady_clock::now();
     Velkgame::Core::RoutineExecuter::Start(LogWhenHomeIsUp(start));

@@ -5,7 +5,6 @@
 
 #include "FrameTime.h"
 #include "GameObject.h"
-#include "StaticState.h"
 #include "render/Canvas.h"
 
 namespace Engine {
@@ -28,15 +27,8 @@ SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) :
     SetToSetupPose();
 }
 
-void SkeletonAnimation::SetPoseRate(double perSecond)
-{
-    [[maybe_unused]] static const bool registered = (StaticState::Register([] { _poseRate = 0; }), true);
-    _poseRate = perSecond;
-}
-
 void SkeletonAnimation::SetToSetupPose()
 {
-    _posedStep = -1;
     _bones.clear();
     for (const BoneData& b : _data->bones) {
         Bone bone;
@@ -76,7 +68,6 @@ void SkeletonAnimation::SetAnimation(const std::string& name)
     _animationName = name;
     _animation = _data->FindAnimation(name);
     _time = 0;
-    _posedStep = -1;
     for (Bone& bone : _bones) bone._animPosition = {}, bone._animRotation = 0, bone._animScale = {1, 1};
 }
 
@@ -96,12 +87,6 @@ void SkeletonAnimation::Update()
 {
     if (!animating || !_animation) return;
     _time += Time::deltaTime;
-    if (_poseRate > 0) {
-        // Every rig steps on the same frames, so the frames between draw nothing new.
-        const auto step = static_cast<std::int64_t>(std::floor(Time::time * _poseRate));
-        if (step == _posedStep) return;
-        _posedStep = step;
-    }
     for (Bone& bone : _bones) bone._animPosition = {}, bone._animRotation = 0, bone._animScale = {1, 1};
     for (const AnimationChannel& ch : _animation->channels) {
         if (ch.bone < 0 || ch.bone >= static_cast<int>(_bones.size()) || ch.period <= 0) continue;

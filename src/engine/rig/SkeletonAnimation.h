@@ -3,19 +3,12 @@
 // animation that can be switched on and off. ScaleX -1 mirrors the whole
 // rig (a cat facing left).
 //
-// With a pose rate set (the window sets one), the animation poses the rig
-// that many times a second, on one grid of game time for every rig: between
-// two steps a rig's pose holds, so the frames between them draw what is on
-// screen already and cost nothing. A step shows the pose of its own time.
-// Without one (headless runs, tests) a rig is posed every frame.
-//
 //   auto* rig = unit->AddComponent<SkeletonAnimation>(catRigData);
 //   rig->SetSkin("cat07");
 //   rig->FindSlot("bell")->SetAlpha(0);
 //   rig->animating = true;
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,10 +63,6 @@ class SkeletonAnimation : public Drawable {
 public:
     explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data);
 
-    // Poses per second of game time; 0 poses every frame.
-    static void SetPoseRate(double perSecond);
-    static double PoseRate() { return _poseRate; }
-
     int sortingOrder = 0;
     // Whether the animation plays; off, the rig holds its current pose.
     bool animating = false;
@@ -118,8 +107,6 @@ private:
     // The object's rotation and scale, with the rig's mirror.
     Matrix ObjectMatrix() const;
 
-    static inline double _poseRate = 0;
-
     std::shared_ptr<const SkeletonData> _data;
     std::vector<Bone> _bones;
     std::vector<Slot> _slots;
@@ -127,8 +114,6 @@ private:
     std::string _animationName;
     const AnimationData* _animation = nullptr;
     double _time = 0;
-    // The grid step of game time the rig was last posed at; none yet.
-    std::int64_t _posedStep = -1;
     float _scaleX = 1;
 };
 
