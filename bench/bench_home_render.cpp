@@ -1,9 +1,10 @@
 // Software rendering of the real home screen at 720x1280: the game booted
 // from the resources to the home screen, and each timed frame drawn from
-// its tree by the SDL software renderer, as the window would draw it
-// (the game steps one 1/60 s frame between draws, untimed, so the idle
-// loops move). Also with the offline popup open over it, and both at the
-// window's default size, on a new player's board and on a played one of
+// its tree by the SDL software renderer, as the window draws a whole frame
+// (recorded, then drawn without what an opaque panel covers; the game steps
+// one 1/60 s frame between draws, untimed, so the idle loops move). Also
+// with the offline popup open over it and with the lucky wheel spinning, at
+// the window's default size, on a new player's board and on a played one of
 // twelve cats. The counters:
 // the pictures' texture bytes, and rasterisations during the timed frames
 // (0: the cache holds the screen).
@@ -22,8 +23,10 @@
 #include "SdlBackend.h"
 #include "SdlCanvas.h"
 #include "SdlHandles.h"
+#include "render/DrawRecord.h"
 #include "render/FrameRenderer.h"
 #include "ui/UIManager.h"
+#include "wheel/LuckyWheelUI.h"
 
 namespace {
 
@@ -56,7 +59,9 @@ void Steps(int frames)
 // `width`: the output's width in pixels (720: the design size; 540: the
 // window's default on a 1080p desktop), letterboxed like the window.
 // `played`: a player's board of twelve cats, levels 1 to 12, instead of a
-// new player's one cat.
+// new player's one cat. With the lucky wheel as the popup, its free spin
+// is started and the frames are timed while it turns (from 0.6 s into the
+// spin, 100 frames: the wheel's deceleration).
 void RenderHomeAt(benchmark::State& state, UINameCode popup, int width, int height, bool played)
 {
     const Bench::BenchData data("catmerge-bench-home-render");
@@ -73,6 +78,16 @@ void RenderHomeAt(benchmark::State& state, UINameCode popup, int width, int heig
         state.SkipWithError("the popup did not open");
         return;
     }
+    auto* wheel =
+        popup == UINameCode::LuckyWheelUI ? UIManager::GetUI<Velkgame::Screens::LuckyWheelUI>(popup) : nullptr;
+    if (wheel) {
+        wheel->StartRotateWheel();
+        Steps(36);
+        if (!wheel->IsSpinning()) {
+            state.SkipWithError("the wheel did not spin");
+            return;
+        }
+    }
     Engine::Sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     Engine::Sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     std::string error;
@@ -82,10 +97,17 @@ void RenderHomeAt(benchmark::State& state, UINameCode popup, int width, int heig
         return;
     }
     canvas->SetViewport({0, 0, static_cast<float>(width), static_cast<float>(height)});
+    // As the window draws a whole frame: recorded first, then drawn without
+    // what an opaque panel covers.
+    Engine::DrawRecord record(*canvas);
     const auto frame = [&] {
+        record.Clear();
+        Engine::RenderFrame(record);
+        record.FindHidden();
         canvas->Clear(Engine::Sdl::BackgroundColor);
         canvas->BeginFrame();
-        Engine::RenderFrame(*canvas);
+        Engine::SkipHidden shown(*canvas, record.List());
+        Engine::RenderFrame(shown);
         SDL_RenderFlush(renderer.get());
     };
     frame();  // the first frame loads and rasterises
@@ -96,6 +118,7 @@ void RenderHomeAt(benchmark::State& state, UINameCode popup, int width, int heig
         Steps(1);
         state.ResumeTiming();
     }
+    if (wheel && !wheel->IsSpinning()) state.SkipWithError("the spin ended before the last frame");
     const auto after = canvas->GetStats();
     state.counters["pictureMB"] = static_cast<double>(after.pictureBytes) / (1 << 20);
     state.counters["rasterisations"] =
@@ -124,5 +147,11 @@ BENCHMARK_CAPTURE(RenderHome, played_offline_popup, UINameCode::OfflineUI, 720, 
 BENCHMARK_CAPTURE(RenderHome, played_540, UINameCode::None, 540, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderHome, played_offline_popup_540, UINameCode::OfflineUI, 540, true)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, played_wheel_spinning, UINameCode::LuckyWheelUI, 720, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
+BENCHMARK_CAPTURE(RenderHome, played_wheel_spinning_540, UINameCode::LuckyWheelUI, 540, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "FramePacer.h"
 #include "FrameScript.h"
 #include "FrameTime.h"
+#include "FullRateHold.h"
 #include "GameLoop.h"
 #include "GameScenes.h"
 #include "Input.h"
@@ -173,10 +174,12 @@ void RunWindowed(Engine::Sdl::SdlBackend& backend, int frames, FrameFeeds& feeds
         feeds.BeforeStep();
         loop.Step(dt);
         busy = FrameWasBusy();
-        animating = Engine::TweenManager::Instance().FullRateRunning();
+        animating = Engine::TweenManager::Instance().FullRateRunning() || Engine::FullRateHold::AnyHeld();
         // The login's loading steps one frame after another without waiting
         // for the display: the home screen shows as soon as its work is done.
-        if (!Velkgame::Flow::LoadSequence::IsLoading()) WaitForNextFrame(backend, pacer, now, start);
+        // The first frame (the login screen) is not waited after either: the
+        // loading starts in the next one when nothing waits on the host.
+        if (stepped > 0 && !Velkgame::Flow::LoadSequence::IsLoading()) WaitForNextFrame(backend, pacer, now, start);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Engine::Log::Write(Engine::LogLevel::Debug, "[catmerge] " + std::to_string(stepped) + " frames in " +

@@ -1,5 +1,6 @@
-// The floor: the least an SDL2 game can do in a window, a 720x1280 frame
-// cleared and presented 60 times a second. The side-by-side script runs it
+// The floor: the least an SDL2 game can do in a window, a frame (720x1280,
+// or the size given as WxH) cleared and presented 60 times a second. The
+// side-by-side script runs it
 // beside the game, so the game's CPU and memory read as ratios to this on
 // the same machine at the same moment. SDL_RENDER_DRIVER and
 // SDL_RENDER_VSYNC apply to it as to the game.
@@ -9,13 +10,18 @@
 #include <cstdio>
 #include <thread>
 
-int main(int, char**)
+int main(int argc, char** argv)
 {
+    int width = 720, height = 1280;
+    if (argc > 1 && (std::sscanf(argv[1], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)) {
+        std::fprintf(stderr, "usage: catmerge_floor [WxH]\n");
+        return 2;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "floor: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 720, 1280, 0);
+    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "floor: cannot open a window: %s\n", SDL_GetError());

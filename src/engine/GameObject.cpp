@@ -5,6 +5,7 @@
 
 #include "GameLoop.h"
 #include "Log.h"
+#include "ObjectIds.h"
 #include "Routine.h"
 #include "Scene.h"
 #include "TreeVersion.h"

@@ -1,4 +1,4 @@
-#include "ObjectId.h"
+#include "ObjectIds.h"
 
 #include <vector>
 

@@ -3,13 +3,13 @@
 // object, or giving a pooled object a new identity, moves its slot to a new
 // version, so every identity handed out before resolves to nothing from
 // that moment on, in the same frame too. The same shape as a tween handle.
+// The table that hands identities out and resolves them is ObjectIds.h,
+// which only the code that makes, frees or resolves objects includes.
 #pragma once
 
 #include <cstdint>
 
 namespace Engine {
-
-class GameObject;
 
 struct ObjectId {
     std::uint32_t slot = 0;
@@ -18,18 +18,5 @@ struct ObjectId {
     explicit operator bool() const { return version != 0; }
     bool operator==(const ObjectId&) const = default;
 };
-
-namespace ObjectIds {
-
-// The object while the identity is current, else null.
-GameObject* Resolve(ObjectId id);
-// A slot for a new object.
-ObjectId Acquire(GameObject* object);
-// Moves the slot on: old identities stop resolving; answers the new one.
-ObjectId Renew(ObjectId id);
-// Gives the slot back when its object is freed.
-void Free(ObjectId id);
-
-}  // namespace ObjectIds
 
 }  // namespace Engine

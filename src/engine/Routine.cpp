@@ -9,6 +9,7 @@
 #include "FrameTime.h"
 #include "GameObject.h"
 #include "Log.h"
+#include "ObjectIds.h"
 
 namespace Engine {
 

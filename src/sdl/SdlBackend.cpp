@@ -309,13 +309,17 @@ void SdlBackend::Present()
     // rasterising and presenting it again would only burn CPU.
     _record.Clear();
     RenderFrame(_record);
+    _record.FindHidden();
     if (!_stale && _record.List() == _onScreen) return;
     // The software renderer draws into the window's own pixels, which keep
     // the last frame: only what changed is drawn again. Other renderers
     // present a back buffer whose pixels are gone, so they draw it all.
     const Rect design{0, 0, DesignSpace::Size().x, DesignSpace::Size().y};
-    _lastArea = _stale || !_keepsPixels ? design : ChangedArea(_onScreen, _record.List());
+    const Rect changed = _stale || !_keepsPixels ? design : ChangedArea(_onScreen, _record.List());
     _onScreen = _record.List();
+    // Only what an opaque panel covers changed: nothing on screen did.
+    if (changed.w <= 0 || changed.h <= 0) return;
+    _lastArea = changed;
     _stale = false;
     ++_presented;
     _canvas->SetViewport(Viewport());
@@ -330,7 +334,9 @@ void SdlBackend::Present()
         _canvas->ClearArea(_lastArea, BackgroundColor);
     }
     _canvas->BeginFrame(_lastArea);
-    RenderFrame(*_canvas);
+    // What an opaque panel covers is not drawn under it.
+    SkipHidden shown(*_canvas, _onScreen);
+    RenderFrame(shown);
     SDL_RenderPresent(_renderer);
 }
 

@@ -55,6 +55,13 @@ SDL_FPoint Rotate(SDL_FPoint p, SDL_FPoint centre, float degrees)
     return {centre.x + dx * c + dy * s, centre.y - dx * s + dy * c};
 }
 
+// A rectangle turned about its centre stays inside the circle through its corners.
+Rect TurnedBounds(const Rect& r)
+{
+    const float radius = std::sqrt(r.w * r.w + r.h * r.h) / 2;
+    return {r.x + r.w / 2 - radius, r.y + r.h / 2 - radius, 2 * radius, 2 * radius};
+}
+
 }  // namespace
 
 std::unique_ptr<SdlCanvas> SdlCanvas::Create(SDL_Renderer* renderer, std::string& error)
@@ -148,10 +155,7 @@ void SdlCanvas::NoteResampled(const SDL_Rect& from, const SDL_FRect& to, float r
                            std::fabs(static_cast<float>(from.h) - to.h) >= 0.5f;
     if (!resampled) return;
     Rect extent{(to.x - _viewport.x) / _scale, (to.y - _viewport.y) / _scale, to.w / _scale, to.h / _scale};
-    if (rotation != 0) {
-        const float radius = std::sqrt(extent.w * extent.w + extent.h * extent.h) / 2;
-        extent = {extent.x + extent.w / 2 - radius, extent.y + extent.h / 2 - radius, 2 * radius, 2 * radius};
-    }
+    if (rotation != 0) extent = TurnedBounds(extent);
     // Cut by the part's edge, SDL would resample the piece inside from
     // another starting point than a whole draw did, and the edge would show
     // as a seam: the part grows to hold the whole picture.
@@ -213,10 +217,50 @@ float SdlCanvas::Metrics::SpriteWidth(std::string_view picture, float fontSize)
     return size.y > 0 ? fontSize * size.x / size.y : fontSize;
 }
 
+Rect SdlCanvas::OpaqueCover(std::string_view name, const Rect& dst, const ImageStyle& style)
+{
+    // Only what DrawPicture copies square and whole at full strength.
+    if (ToByte(style.tint.a) != 255 || style.rotation != 0 || style.fill != ImageStyle::Fill::None) return {};
+    const SdlPictures::Picture* picture = _pictures.Find(name);
+    if (!picture || dst.w <= 0 || dst.h <= 0) return {};
+    // Edges land on whole output pixels, filtered: a pixel in from each.
+    const float edge = 1 / _scale + 1;
+    const auto inset = [&](float left, float top, float right, float bottom) {
+        const Rect r{dst.x + left + edge, dst.y + top + edge, dst.w - left - right - 2 * edge,
+                     dst.h - top - bottom - 2 * edge};
+        return r.w > 0 && r.h > 0 ? r : Rect{};
+    };
+    if (picture->flat) return picture->flat->a >= 1 ? inset(0, 0, 0, 0) : Rect{};
+    const SDL_FRect px = ToPixels(dst);
+    const bool sliced = style.borderLeft > 0 || style.borderTop > 0 || style.borderRight > 0 || style.borderBottom > 0;
+    // The raster DrawPicture or DrawSliced will use, if drawn before: a
+    // picture's first frame covers nothing, and nothing is read for a
+    // picture that ends up clipped away.
+    const float rasterScale = sliced ? _scale : std::max(px.w / picture->size.x, px.h / picture->size.y);
+    const auto source = _pictures.Cached(*picture, rasterScale);
+    if (!source || source->opaqueInset < 0 || source->rect.w <= 0 || source->rect.h <= 0) return {};
+    const auto opaque = static_cast<float>(source->opaqueInset);
+    if (!sliced) {
+        // The opaque core, scaled as the whole picture is.
+        const float x = opaque * dst.w / source->rect.w, y = opaque * dst.h / source->rect.h;
+        return inset(x, y, x, y);
+    }
+    // Sliced: what lies inside the borders comes from the raster's middle,
+    // covered when that is inside the opaque core.
+    const float toSrc = source->rect.w / picture->size.x;
+    if (std::min({style.borderLeft, style.borderTop, style.borderRight, style.borderBottom}) * toSrc < opaque)
+        return {};
+    const float fitX = std::min(1.f, px.w / std::max((style.borderLeft + style.borderRight) * _scale, 1e-3f));
+    const float fitY = std::min(1.f, px.h / std::max((style.borderTop + style.borderBottom) * _scale, 1e-3f));
+    return inset(style.borderLeft * fitX, style.borderTop * fitY, style.borderRight * fitX, style.borderBottom * fitY);
+}
+
 void SdlCanvas::DrawPicture(std::string_view name, const Rect& dst, const ImageStyle& style)
 {
     if (style.tint.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
-    if (_clipEmpty || (style.rotation == 0 && ClippedAway(dst))) return;
+    // A turned picture is made again on every draw: one that lies outside
+    // the part of the screen being drawn is not turned at all.
+    if (_clipEmpty || ClippedAway(style.rotation == 0 ? dst : TurnedBounds(dst))) return;
     const SdlPictures::Picture* picture = _pictures.Find(name);
     if (!picture) return;
     if (picture->flat && style.rotation == 0 && style.fill != ImageStyle::Fill::Radial360) {

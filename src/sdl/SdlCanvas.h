@@ -51,6 +51,7 @@ public:
     const FontFile& Font() const { return _text->Font(); }
 
     Vec2 PictureSize(std::string_view picture) override;
+    Rect OpaqueCover(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
     void DrawPicture(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
     void FillRect(const Rect& dst, Color color, float cornerRadius = 0) override;
     std::shared_ptr<const TextLayout> LayoutText(std::string_view richText, const TextStyle& style, Vec2 box) override;

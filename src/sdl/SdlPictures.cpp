@@ -46,21 +46,32 @@ std::optional<Color> UniformColour(SDL_Surface* surface)
     return Color{first[0] / 255.f, first[1] / 255.f, first[2] / 255.f, first[3] / 255.f};
 }
 
-// Whether every pixel is fully opaque: such a texture is copied, not
-// blended, which is several times faster for a full-screen background.
-bool IsOpaque(const SDL_Surface* surface)
+// How far in from every edge the pixels are all fully opaque (0: every
+// pixel is; -1: none is past the middle). A texture opaque throughout is
+// copied, not blended, which is several times faster for a full-screen
+// background; what is inside the inset hides what is drawn under it.
+int OpaqueInset(const SDL_Surface* surface)
 {
     const Uint32 mask = surface->format->Amask;
-    if (mask == 0) return true;
-    if (surface->format->BytesPerPixel != 4) return false;
+    if (mask == 0) return 0;
+    if (surface->format->BytesPerPixel != 4) return -1;
     const auto* bytes = static_cast<const Uint8*>(surface->pixels);
+    int inset = 0;
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(bytes + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        const int fromTopOrBottom = std::min(y, surface->h - 1 - y);
         for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] & mask) != mask) return false;
+            if ((row[x] & mask) != mask)
+                inset = std::max(inset, 1 + std::min({x, surface->w - 1 - x, fromTopOrBottom}));
         }
     }
-    return true;
+    return 2 * inset >= std::min(surface->w, surface->h) ? -1 : inset;
+}
+
+// Whether the picture is its file whole, not a frame of a sheet.
+bool WholeTexture(const SDL_Rect& frame, const SdlPictures::Picture& picture)
+{
+    return frame.x == 0 && frame.y == 0 && frame.w == picture.fileWidth && frame.h == picture.fileHeight;
 }
 
 }  // namespace
@@ -211,8 +222,8 @@ const SdlPictures::Texture* SdlPictures::Load(const std::string& file, bool svg,
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    const bool opaque = !SDL_MUSTLOCK(surface.get()) && IsOpaque(surface.get());
-    return &_textures.Put(key, Texture{std::move(texture), surface->w, surface->h, _frame, opaque}, bytes);
+    const int inset = SDL_MUSTLOCK(surface.get()) ? -1 : OpaqueInset(surface.get());
+    return &_textures.Put(key, Texture{std::move(texture), surface->w, surface->h, _frame, inset}, bytes);
 }
 
 bool SdlPictures::HoldsStill(const std::string& file, int w, int h)
@@ -231,36 +242,53 @@ bool SdlPictures::HoldsStill(const std::string& file, int w, int h)
     return appearing;
 }
 
-std::optional<SdlPictures::Source> SdlPictures::Acquire(const Picture& picture, float pixelsPerPicturePixel)
+std::pair<int, int> SdlPictures::RasterSize(const Picture& picture, float pixelsPerPicturePixel, bool quantised)
 {
-    int w = 0, h = 0;
-    if (picture.svg) {
-        const auto largest = static_cast<float>(std::max(picture.fileWidth, picture.fileHeight));
-        const float limit = MaxRasterSide / std::max(largest, 1.0f);
-        const auto size = [&](float scale, int natural) {
-            return std::max(1, static_cast<int>(std::lround(static_cast<float>(natural) * std::min(scale, limit))));
-        };
-        w = size(pixelsPerPicturePixel, picture.fileWidth);
-        h = size(pixelsPerPicturePixel, picture.fileHeight);
-        // A picture at rest gets a raster of exactly its drawn size, which
-        // the renderer copies without scaling; one whose size changes from
-        // frame to frame (a scale tween) reuses rasters of stepped sizes.
-        if (!HoldsStill(picture.file, w, h)) {
-            w = size(QuantiseScale(pixelsPerPicturePixel), picture.fileWidth);
-            h = size(QuantiseScale(pixelsPerPicturePixel), picture.fileHeight);
-        }
-        // The natural raster is the same pixels under its own key.
-        if (w == picture.fileWidth && h == picture.fileHeight) w = h = 0;
-    }
-    const Texture* texture = Load(picture.file, picture.svg, w, h);
-    if (!texture) return std::nullopt;
-    const float sx = static_cast<float>(texture->w) / static_cast<float>(std::max(picture.fileWidth, 1));
-    const float sy = static_cast<float>(texture->h) / static_cast<float>(std::max(picture.fileHeight, 1));
+    if (!picture.svg) return {0, 0};
+    const auto largest = static_cast<float>(std::max(picture.fileWidth, picture.fileHeight));
+    const float limit = MaxRasterSide / std::max(largest, 1.0f);
+    const float scale = quantised ? QuantiseScale(pixelsPerPicturePixel) : pixelsPerPicturePixel;
+    const auto size = [&](int natural) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(natural) * std::min(scale, limit))));
+    };
+    const int w = size(picture.fileWidth), h = size(picture.fileHeight);
+    // The natural raster is the same pixels under its own key.
+    if (w == picture.fileWidth && h == picture.fileHeight) return {0, 0};
+    return {w, h};
+}
+
+SdlPictures::Source SdlPictures::SourceOf(const Picture& picture, const Texture& texture)
+{
+    const float sx = static_cast<float>(texture.w) / static_cast<float>(std::max(picture.fileWidth, 1));
+    const float sy = static_cast<float>(texture.h) / static_cast<float>(std::max(picture.fileHeight, 1));
     const SDL_Rect& f = picture.frame;
-    return Source{texture->texture.get(),
+    return Source{texture.texture.get(),
                   {static_cast<float>(f.x) * sx, static_cast<float>(f.y) * sy, static_cast<float>(f.w) * sx,
                    static_cast<float>(f.h) * sy},
-                  texture->opaque};
+                  texture.opaqueInset == 0,
+                  WholeTexture(f, picture) ? texture.opaqueInset : -1};
+}
+
+std::optional<SdlPictures::Source> SdlPictures::Acquire(const Picture& picture, float pixelsPerPicturePixel)
+{
+    auto [w, h] = RasterSize(picture, pixelsPerPicturePixel, false);
+    // A picture at rest gets a raster of exactly its drawn size, which the
+    // renderer copies without scaling; one whose size changes from frame to
+    // frame (a scale tween) reuses rasters of stepped sizes.
+    if (picture.svg && !HoldsStill(picture.file, w == 0 ? picture.fileWidth : w, h == 0 ? picture.fileHeight : h))
+        std::tie(w, h) = RasterSize(picture, pixelsPerPicturePixel, true);
+    const Texture* texture = Load(picture.file, picture.svg, w, h);
+    if (!texture) return std::nullopt;
+    return SourceOf(picture, *texture);
+}
+
+std::optional<SdlPictures::Source> SdlPictures::Cached(const Picture& picture, float pixelsPerPicturePixel)
+{
+    for (const bool quantised : {false, true}) {
+        const auto [w, h] = RasterSize(picture, pixelsPerPicturePixel, quantised);
+        if (const Texture* texture = _textures.Get({picture.file, w, h})) return SourceOf(picture, *texture);
+    }
+    return std::nullopt;
 }
 
 }  // namespace Engine::Sdl

@@ -48,6 +48,9 @@ public:
         SDL_Texture* texture;
         SDL_FRect rect;
         bool opaque;  // no pixel lets anything behind it show
+        // How many texture pixels in from each edge of `rect` every pixel is
+        // opaque; -1: not known to be opaque anywhere.
+        int opaqueInset;
     };
     struct Stats {
         int fileLoads = 0;          // PNG files read and natural-size SVG rasters
@@ -76,6 +79,9 @@ public:
     // The picture's pixels for drawing `pixelsPerPicturePixel` output pixels
     // per natural pixel; PNG files ignore the scale (the renderer scales).
     std::optional<Source> Acquire(const Picture& picture, float pixelsPerPicturePixel);
+    // The raster Acquire would give if the cache holds it already; nothing
+    // is read, made or counted as drawn.
+    std::optional<Source> Cached(const Picture& picture, float pixelsPerPicturePixel);
     const Stats& GetStats() const { return _stats; }
     // Frees every texture (the system is short of memory); they are made
     // again from the files when next drawn.
@@ -99,10 +105,14 @@ private:
         TexturePtr texture;
         int w = 0, h = 0;
         std::uint64_t lastFrame = 0;
-        bool opaque = false;
+        int opaqueInset = -1;  // as Source's, for the whole texture
     };
     using Frames = std::map<std::string, SDL_Rect, std::less<>>;
 
+    // A raster's size for the scale (0, 0: the file's natural pixels),
+    // exact or on the stepped sizes of a picture that is resized.
+    static std::pair<int, int> RasterSize(const Picture& picture, float pixelsPerPicturePixel, bool quantised);
+    static Source SourceOf(const Picture& picture, const Texture& texture);
     std::optional<Picture> Resolve(std::string_view name);
     const Frames* Sheet(const std::string& atlas);
     const Texture* Load(const std::string& file, bool svg, int w, int h);

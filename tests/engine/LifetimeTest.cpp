@@ -11,6 +11,7 @@
 #include "Callback.h"
 #include "GameLoop.h"
 #include "GameObject.h"
+#include "ObjectIds.h"
 #include "Routine.h"
 #include "Scene.h"
 

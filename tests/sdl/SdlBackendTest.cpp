@@ -130,6 +130,31 @@ TEST_F(SdlBackendFrames, OnlyTheChangedPartIsDrawnAgain)
     EXPECT_EQ(backend->LastDrawnArea(), (Rect{0, 0, 720, 1280}));
 }
 
+TEST_F(SdlBackendFrames, WhatMovesUnderAnOpaquePanelIsNeitherDrawnNorPresented)
+{
+    struct OpaquePanel : Drawable {
+        void Draw(Canvas& canvas) override { canvas.FillRect({50, 50, 600, 600}, {1, 1, 1, 1}); }
+    };
+    GameLoop::Instance().Reset();
+    GameObject* root = GameObject::Create("root");
+    root->AddComponent<Backdrop>();
+    square = GameObject::Create("square", root)->AddComponent<Square>();
+    GameObject::Create("panel", root)->AddComponent<OpaquePanel>();
+    const int first = Present();
+    const SDL_Color white{255, 255, 255, 255}, red{255, 0, 0, 255};
+    const auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    EXPECT_TRUE(same(PixelAt({125, 125}), white));
+
+    square->x = 300;
+    EXPECT_EQ(Present(), first) << "the square moved under the panel";
+    EXPECT_TRUE(same(PixelAt({325, 125}), white));
+
+    square->x = 680 - 50;  // half out from under it
+    EXPECT_EQ(Present(), first + 1);
+    EXPECT_TRUE(same(PixelAt({670, 125}), red));
+    EXPECT_TRUE(same(PixelAt({640, 125}), white));
+}
+
 TEST_F(SdlBackendFrames, ThePartDrawnAgainHoldsWholeTheScaledPicturesItWouldCut)
 {
     // A 10x10 picture stretched over 400x400 is resampled; cut by the

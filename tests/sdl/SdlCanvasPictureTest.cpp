@@ -378,3 +378,49 @@ TEST_F(SdlCanvasPictures, ViewportLetterboxesTheDesignSpace)
 }
 
 }  // namespace
+
+namespace {
+
+bool Within(const Rect& inner, const Rect& outer)
+{
+    return inner.w > 0 && inner.h > 0 && inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
+}  // namespace
+
+// What a picture covers opaquely: known once its raster is made, inside its
+// rounded corners (or its nine-slice borders), never for a faded or turned
+// draw or a picture with a see-through middle.
+TEST_F(SdlCanvasPictures, APictureCoversWhatItsOpaquePixelsHide)
+{
+    WriteText("pics/panel.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128">
+        <rect x="0" y="0" width="128" height="128" rx="40" fill="#FFFDF8"/></svg>)");
+    WriteText("pics/ring.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128">
+        <circle cx="64" cy="64" r="50" fill="none" stroke="#FF0000" stroke-width="20"/></svg>)");
+    const Rect dst{60, 300, 600, 680};
+    ImageStyle sliced;
+    sliced.borderLeft = sliced.borderTop = sliced.borderRight = sliced.borderBottom = 48;
+    EXPECT_EQ(canvas->OpaqueCover("pics/panel", dst, sliced), Rect{}) << "not drawn yet";
+    canvas->DrawPicture("pics/panel", dst, sliced);
+    const Rect cover = canvas->OpaqueCover("pics/panel", dst, sliced);
+    EXPECT_TRUE(Within(cover, {dst.x + 48, dst.y + 48, dst.w - 96, dst.h - 96}));
+    EXPECT_GE(cover.w, dst.w - 100);
+    EXPECT_GE(cover.h, dst.h - 100);
+
+    // Whole and scaled: inside the rounded corners, but most of it.
+    const Rect square{100, 100, 256, 256};
+    canvas->DrawPicture("pics/panel", square, {});
+    const Rect whole = canvas->OpaqueCover("pics/panel", square, {});
+    EXPECT_TRUE(Within(whole, square));
+    EXPECT_GT(whole.x, square.x + 10) << "the corners are rounded";
+    EXPECT_GT(whole.w, square.w / 2);
+
+    ImageStyle faded, turned;
+    faded.tint.a = 0.9f;
+    turned.rotation = 10;
+    EXPECT_EQ(canvas->OpaqueCover("pics/panel", square, faded), Rect{});
+    EXPECT_EQ(canvas->OpaqueCover("pics/panel", square, turned), Rect{});
+    canvas->DrawPicture("pics/ring", square, {});
+    EXPECT_EQ(canvas->OpaqueCover("pics/ring", square, {}), Rect{}) << "its middle lets the board show";
+}

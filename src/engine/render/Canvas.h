@@ -70,6 +70,12 @@ public:
     virtual Vec2 PictureSize(std::string_view picture) = 0;
     virtual void DrawPicture(std::string_view picture, const Rect& dst, const ImageStyle& style) = 0;
     virtual void FillRect(const Rect& dst, Color color, float cornerRadius = 0) = 0;
+    // The part of `dst` that drawing the picture there paints fully opaque,
+    // hiding whatever is under it; empty when none, or not known.
+    virtual Rect OpaqueCover(std::string_view /*picture*/, const Rect& /*dst*/, const ImageStyle& /*style*/)
+    {
+        return {};
+    }
 
     // Lays out rich text inside a box of the given size; layouts are cached
     // by (text, style, box), so an unchanged label costs no re-rasterisation.

@@ -30,6 +30,12 @@ Rect Turned(const Rect& r, float degrees)
     return {r.x + r.w / 2 - radius, r.y + r.h / 2 - radius, 2 * radius, 2 * radius};
 }
 
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 bool SameCall(const DrawList& a, std::size_t i, const DrawList& b)
 {
     const std::size_t aStart = i == 0 ? 0 : a.calls[i - 1].end, bStart = i == 0 ? 0 : b.calls[i - 1].end;
@@ -46,11 +52,33 @@ Rect ChangedArea(const DrawList& before, const DrawList& now)
     if (before.calls.size() != now.calls.size()) return design;
     Rect changed;
     for (std::size_t i = 0; i < now.calls.size(); ++i) {
+        // What changes under a cover in both frames never shows.
+        if (before.calls[i].hidden && now.calls[i].hidden) continue;
         if (!SameCall(before, i, now)) changed = Union(changed, Union(before.calls[i].bounds, now.calls[i].bounds));
     }
     if (changed.w <= 0 || changed.h <= 0) return {};
     changed = {changed.x - EdgeMargin, changed.y - EdgeMargin, changed.w + 2 * EdgeMargin, changed.h + 2 * EdgeMargin};
     return Intersect(changed, design);
+}
+
+void DrawRecord::EndCall(const Rect& bounds, const Rect& cover, bool clip)
+{
+    Rect covered = cover;
+    if (covered.w > 0 && covered.h > 0 && !_clips.empty()) covered = Intersect(covered, _clips.back());
+    _list.calls.push_back({_list.bytes.size(), bounds, covered, clip, false});
+}
+
+void DrawRecord::FindHidden()
+{
+    // From the front: a call is hidden when a call drawn after it covers it.
+    // A frame has few covers (full-screen panels, popup panels).
+    std::vector<Rect> covers;
+    for (auto call = _list.calls.rbegin(); call != _list.calls.rend(); ++call) {
+        call->hidden =
+            !call->clip && call->bounds.w > 0 && call->bounds.h > 0 &&
+            std::any_of(covers.begin(), covers.end(), [&](const Rect& c) { return Inside(call->bounds, c); });
+        if (!call->hidden && call->cover.w > 0 && call->cover.h > 0) covers.push_back(call->cover);
+    }
 }
 
 template <typename T>
@@ -88,7 +116,7 @@ void DrawRecord::DrawPicture(std::string_view picture, const Rect& dst, const Im
     Put(style.fill);
     Put(style.flipX);
     Put(style.flipY);
-    EndCall(Turned(dst, style.rotation));
+    EndCall(Turned(dst, style.rotation), _real.OpaqueCover(picture, dst, style));
 }
 
 void DrawRecord::FillRect(const Rect& dst, Color color, float cornerRadius)
@@ -97,7 +125,10 @@ void DrawRecord::FillRect(const Rect& dst, Color color, float cornerRadius)
     Put(dst);
     Put(color);
     Put(cornerRadius);
-    EndCall(dst);
+    // Rounded corners leave their squares uncovered; edges round to whole pixels.
+    const float inset = std::max(cornerRadius, 0.f) + 1;
+    const bool opaque = color.a >= 1 && dst.w > 2 * inset && dst.h > 2 * inset;
+    EndCall(dst, opaque ? Rect{dst.x + inset, dst.y + inset, dst.w - 2 * inset, dst.h - 2 * inset} : Rect{});
 }
 
 void DrawRecord::DrawText(const TextLayout& layout, Vec2 topLeft, float alpha)
@@ -135,13 +166,15 @@ void DrawRecord::PushClip(const Rect& rect)
 {
     Put(Op::PushClip);
     Put(rect);
-    EndCall(rect);
+    EndCall(rect, {}, true);
+    _clips.push_back(_clips.empty() ? rect : Intersect(_clips.back(), rect));
 }
 
 void DrawRecord::PopClip()
 {
     Put(Op::PopClip);
-    EndCall({});
+    EndCall({}, {}, true);
+    if (!_clips.empty()) _clips.pop_back();
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct DrawList {
     struct Call {
         std::size_t end;  // where its bytes end; they start where the previous call's end
         Rect bounds;      // design pixels it may touch (empty for a closing clip)
+        Rect cover;       // design pixels it paints fully opaque, within its clip
+        bool clip = false;
+        // Wholly under the cover of a later call: drawing it shows nothing.
+        bool hidden = false;
     };
     std::vector<std::byte> bytes;
     std::vector<Call> calls;
@@ -29,8 +34,60 @@ struct DrawList {
 // The design-space area where two frames may differ: empty when they are
 // the same, the whole design space when their calls do not pair up one to
 // one; otherwise the union of the old and new bounds of every call that
-// changed, with a margin for filtering and rounding at the edges.
+// changed and shows in one of the frames, with a margin for filtering and
+// rounding at the edges.
 Rect ChangedArea(const DrawList& before, const DrawList& now);
+
+// Draws a frame on the real canvas without the calls a record of the same
+// frame found hidden (the frame's calls must be those the record saw, in
+// the same order; clips are always kept, so they stay balanced).
+class SkipHidden final : public Canvas {
+public:
+    SkipHidden(Canvas& real, const DrawList& list) : _real(real), _list(list) {}
+
+    Vec2 PictureSize(std::string_view picture) override { return _real.PictureSize(picture); }
+    Rect OpaqueCover(std::string_view picture, const Rect& dst, const ImageStyle& style) override
+    {
+        return _real.OpaqueCover(picture, dst, style);
+    }
+    void DrawPicture(std::string_view picture, const Rect& dst, const ImageStyle& style) override
+    {
+        if (Shows()) _real.DrawPicture(picture, dst, style);
+    }
+    void FillRect(const Rect& dst, Color color, float cornerRadius = 0) override
+    {
+        if (Shows()) _real.FillRect(dst, color, cornerRadius);
+    }
+    std::shared_ptr<const TextLayout> LayoutText(std::string_view richText, const TextStyle& style, Vec2 box) override
+    {
+        return _real.LayoutText(richText, style, box);
+    }
+    void DrawText(const TextLayout& layout, Vec2 topLeft, float alpha) override
+    {
+        if (Shows()) _real.DrawText(layout, topLeft, alpha);
+    }
+    void PushClip(const Rect& rect) override
+    {
+        ++_next;
+        _real.PushClip(rect);
+    }
+    void PopClip() override
+    {
+        ++_next;
+        _real.PopClip();
+    }
+
+private:
+    bool Shows()
+    {
+        const std::size_t i = _next++;
+        return i >= _list.calls.size() || !_list.calls[i].hidden;
+    }
+
+    Canvas& _real;
+    const DrawList& _list;
+    std::size_t _next = 0;
+};
 
 class DrawRecord final : public Canvas {
 public:
@@ -41,10 +98,18 @@ public:
     {
         _list.bytes.clear();
         _list.calls.clear();
+        _clips.clear();
     }
+    // Marks the calls that lie wholly under the cover of a later one; call
+    // it once the frame's calls are recorded.
+    void FindHidden();
     const DrawList& List() const { return _list; }
 
     Vec2 PictureSize(std::string_view picture) override { return _real.PictureSize(picture); }
+    Rect OpaqueCover(std::string_view picture, const Rect& dst, const ImageStyle& style) override
+    {
+        return _real.OpaqueCover(picture, dst, style);
+    }
     void DrawPicture(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
     void FillRect(const Rect& dst, Color color, float cornerRadius = 0) override;
     std::shared_ptr<const TextLayout> LayoutText(std::string_view richText, const TextStyle& style, Vec2 box) override
@@ -60,10 +125,11 @@ private:
     template <typename T>
     void Put(const T& value);
     void Put(std::string_view text);
-    void EndCall(const Rect& bounds) { _list.calls.push_back({_list.bytes.size(), bounds}); }
+    void EndCall(const Rect& bounds, const Rect& cover = {}, bool clip = false);
 
     Canvas& _real;
     DrawList _list;
+    std::vector<Rect> _clips;  // intersected, innermost last
 };
 
 }  // namespace Engine

@@ -32,6 +32,12 @@ void NullCanvas::Record(DrawCall::Kind kind, std::string what, const Rect& rect,
     _calls.push_back({kind, std::move(what), rect, clip, visible.w <= 0 || visible.h <= 0, image, color});
 }
 
+Rect NullCanvas::OpaqueCover(std::string_view picture, const Rect& dst, const ImageStyle& style)
+{
+    const bool square = style.tint.a >= 1 && style.rotation == 0 && style.fill == ImageStyle::Fill::None;
+    return square && _opaque.contains(picture) ? dst : Rect{};
+}
+
 void NullCanvas::DrawPicture(std::string_view picture, const Rect& dst, const ImageStyle& style)
 {
     Record(DrawCall::Kind::Picture, std::string(picture), dst, style, style.tint);

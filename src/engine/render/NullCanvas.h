@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,10 @@ public:
     };
 
     void SetPictureSize(std::string_view picture, Vec2 size) { _pictureSizes[std::string(picture)] = size; }
+    // The picture is opaque throughout: drawn square at full strength it
+    // covers its rectangle.
+    void SetPictureOpaque(std::string_view picture) { _opaque.emplace(picture); }
+    Rect OpaqueCover(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
 
     Vec2 PictureSize(std::string_view picture) override;
     void DrawPicture(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
@@ -60,6 +65,7 @@ private:
     void Record(DrawCall::Kind kind, std::string what, const Rect& rect, const ImageStyle& image, Color color);
 
     std::map<std::string, Vec2, std::less<>> _pictureSizes;
+    std::set<std::string, std::less<>> _opaque;
     std::vector<DrawCall> _calls;
     std::vector<Rect> _clips;  // intersected, innermost last
     Metrics _metrics{*this};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "GameObject.h"
+#include "ObjectIds.h"
 #include "tween/TweenManager.h"
 
 namespace Engine {

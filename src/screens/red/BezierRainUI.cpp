@@ -155,6 +155,7 @@ void BezierRainUI::Launch(const Rain& rain)
             if (!coin->grounded) coin->gameObject()->localScale = {1, 1};
         })
         .Append(move)
+        .SetFullRate()
         .OnComplete([coin] { coin->Release(); });
 }
 

@@ -5,6 +5,7 @@
 
 #include "ChanceGames.h"
 #include "ClientDataManager.h"
+#include "FullRateHold.h"
 #include "Random.h"
 #include "audio/AudioManager.h"
 #include "cat/PanelSupport.h"
@@ -151,10 +152,15 @@ Engine::Routine CashLotteryUI::StartLottery()
 
     const int speedUp = Engine::Random::Range(4, 8);
     const int race = Engine::Random::Range(16, 24);
-    for (const LotteryCursorStep& step : BuildLotteryCursorPath(c, targetCell, speedUp, race)) {
-        co_await Engine::WaitSeconds(step.wait);
-        Core::AudioManager::PlaySound(Core::AudioSoundCode::lottery_tick);
-        SetCursorIndex(step.cursor);
+    {
+        // The race's steps are short and uneven: at the idle rate they would
+        // land on a coarse grid of frames and the cursor would stutter.
+        const Engine::FullRateHold fullRate;
+        for (const LotteryCursorStep& step : BuildLotteryCursorPath(c, targetCell, speedUp, race)) {
+            co_await Engine::WaitSeconds(step.wait);
+            Core::AudioManager::PlaySound(Core::AudioSoundCode::lottery_tick);
+            SetCursorIndex(step.cursor);
+        }
     }
     co_await Engine::WaitSeconds(1);
 

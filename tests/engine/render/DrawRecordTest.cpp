@@ -110,3 +110,133 @@ TEST(DrawRecord, TheChangedAreaHoldsWhatMovedAndLittleElse)
     });
     EXPECT_EQ(ChangedArea(before, more), (Rect{0, 0, 720, 1280}));
 }
+
+namespace {
+
+// A frame on a canvas that knows "panel" and "bg" as opaque pictures.
+DrawList RecordHidden(const std::function<void(Canvas&)>& draw)
+{
+    NullCanvas real;
+    real.SetPictureOpaque("panel");
+    real.SetPictureOpaque("bg");
+    DrawRecord record(real);
+    draw(record);
+    record.FindHidden();
+    return record.List();
+}
+
+const Rect kCat{300, 600, 100, 100};
+const Rect kPanel{60, 300, 600, 680};
+
+}  // namespace
+
+// A call wholly under the opaque cover of a later one is hidden; nothing
+// else is (a cover drawn first, a translucent or turned one, a call that
+// reaches past it, what lies outside the clip the cover is drawn in, the
+// corners a rounded fill leaves, and the clips themselves).
+TEST(DrawRecord, CallsWhollyUnderALaterOpaqueCoverAreHidden)
+{
+    ImageStyle faded, turned;
+    faded.tint.a = 0.95f;
+    turned.rotation = 5;
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&)> draw;
+        bool catHidden;
+    };
+    const std::vector<Case> cases = {
+        {"opaque panel over it", [](Canvas& c) { c.DrawPicture("panel", kPanel, {}); }, true},
+        {"opaque fill over it",
+         [](Canvas& c) {
+             c.FillRect(kPanel, {1, 1, 1, 1});
+         },
+         true},
+        {"rounded fill, cat in its middle",
+         [](Canvas& c) {
+             c.FillRect(kPanel, {1, 1, 1, 1}, 40);
+         },
+         true},
+        {"rounded fill, cat in its corner",
+         [](Canvas& c) {
+             c.FillRect({kCat.x - 10, kCat.y - 10, 400, 400}, {1, 1, 1, 1}, 40);
+         },
+         false},
+        {"translucent fill",
+         [](Canvas& c) {
+             c.FillRect(kPanel, {1, 1, 1, 0.9f});
+         },
+         false},
+        {"faded panel", [&](Canvas& c) { c.DrawPicture("panel", kPanel, faded); }, false},
+        {"turned panel", [&](Canvas& c) { c.DrawPicture("panel", kPanel, turned); }, false},
+        {"a picture not known to be opaque", [](Canvas& c) { c.DrawPicture("glass", kPanel, {}); }, false},
+        {"panel that the cat reaches past",
+         [](Canvas& c) {
+             c.DrawPicture("panel", {320, 300, 400, 680}, {});
+         },
+         false},
+        {"panel clipped to above the cat",
+         [](Canvas& c) {
+             c.PushClip({0, 0, 720, 650});
+             c.DrawPicture("panel", kPanel, {});
+             c.PopClip();
+         },
+         false},
+    };
+    for (const Case& test : cases) {
+        const DrawList list = RecordHidden([&](Canvas& c) {
+            c.DrawPicture("bg", {0, 0, 720, 1280}, {});
+            c.DrawPicture("atlas/cat/body_cat01", kCat, {});
+            test.draw(c);
+        });
+        ASSERT_GE(list.calls.size(), 3u) << test.name;
+        EXPECT_EQ(list.calls[1].hidden, test.catHidden) << test.name;
+        // The opaque background reaches past every cover.
+        EXPECT_FALSE(list.calls[0].hidden) << test.name;
+        for (std::size_t i = 2; i < list.calls.size(); ++i) EXPECT_FALSE(list.calls[i].hidden) << test.name;
+    }
+    const DrawList coverFirst = RecordHidden([](Canvas& c) {
+        c.DrawPicture("panel", kPanel, {});
+        c.DrawPicture("atlas/cat/body_cat01", kCat, {});
+    });
+    EXPECT_FALSE(coverFirst.calls[1].hidden) << "drawn over the panel";
+}
+
+// A call hidden in both frames changes nothing on screen; one that comes out
+// from under the panel, or a panel that moves, shows.
+TEST(DrawRecord, ChangesUnderACoverInBothFramesLeaveTheScreenAlone)
+{
+    const auto frame = [](Rect cat, Rect panel) {
+        return RecordHidden([=](Canvas& c) {
+            c.DrawPicture("atlas/cat/body_cat01", cat, {});
+            c.DrawPicture("panel", panel, {});
+        });
+    };
+    const DrawList before = frame(kCat, kPanel);
+    EXPECT_EQ(ChangedArea(before, frame({310, 600, 100, 100}, kPanel)), Rect{});
+    const Rect out = ChangedArea(before, frame({10, 100, 100, 100}, kPanel));
+    EXPECT_TRUE(Covers(out, {10, 100, 100, 100}));
+    const Rect panelMoved = ChangedArea(before, frame(kCat, {60, 310, 600, 680}));
+    EXPECT_TRUE(Covers(panelMoved, kPanel));
+}
+
+// Drawn through SkipHidden the real canvas gets every call that shows and
+// every clip, and none of the hidden ones.
+TEST(DrawRecord, SkipHiddenDrawsWhatShowsAndKeepsTheClips)
+{
+    const auto draw = [](Canvas& c) {
+        c.PushClip({0, 0, 720, 1280});
+        c.DrawPicture("atlas/cat/body_cat01", kCat, {});
+        c.FillRect({320, 620, 20, 20}, {1, 0, 0, 1});
+        TextStyle text;
+        c.DrawText(*c.LayoutText("305", text, {60, 30}), {330, 640}, 1);
+        c.DrawPicture("panel", kPanel, {});
+        c.DrawPicture("atlas/cat/head_cat01", {10, 100, 100, 100}, {});
+        c.PopClip();
+    };
+    const DrawList list = RecordHidden(draw);
+    NullCanvas real;
+    SkipHidden shown(real, list);
+    draw(shown);
+    EXPECT_EQ(real.Order(), (std::vector<std::string>{"panel", "atlas/cat/head_cat01"}));
+    EXPECT_EQ(real.ClipDepth(), 0);
+}

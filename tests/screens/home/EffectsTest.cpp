@@ -1,7 +1,8 @@
 // The coin rain, the icon-fly layer and the blink kit on the real game: the
 // rain's callback time with and without coins, its coins' icon and their
 // return to the pool, one to three line-fly icons, the spin-up's rise, and
-// the kit's placement with and without blinking.
+// the kit's placement with and without blinking, and the full frame rate
+// a rain holds.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -15,6 +16,7 @@
 #include "home/RedBlinkKit.h"
 #include "red/BezierRainUI.h"
 #include "red/IconFlyUI.h"
+#include "tween/TweenManager.h"
 #include "widgets/RectTransform.h"
 #include "widgets/Text.h"
 
@@ -156,6 +158,33 @@ TEST_F(EffectsTest, SpinUpRisesByItsDistanceAndTurnsOnce)
     Harness::StepSeconds(game, 0.6);
     EXPECT_FALSE(cell->gameObject()->ActiveSelf());
     EXPECT_NEAR(cell->ScreenPos().y, 520, 0.5);
+}
+
+// A reward's coin rain, which the eye follows after a tap, keeps the
+// display's full rate while its coins fly and gives it back once they land.
+// The icon flights of the idle board (every fish that reaches the cattery)
+// are part of the idle motion and keep the idle rate.
+TEST_F(EffectsTest, ARainHoldsTheFullRateUntilItLandsAndIdleFlightsDoNot)
+{
+    auto& tweens = Engine::TweenManager::Instance();
+    ASSERT_FALSE(tweens.FullRateRunning());
+    BezierRainUI::Play(BezierRainUI::CoinType::rp, 5, {360, 900}, 100, 40, {600, 60}, {});
+    game.Step();
+    EXPECT_TRUE(tweens.FullRateRunning());
+    // Coins take at most 0.5 s of delay and 1.5 s of flight, at least 1 s.
+    Harness::StepSeconds(game, 0.9);
+    EXPECT_TRUE(tweens.FullRateRunning()) << "still flying";
+    Harness::StepSeconds(game, 1.3);
+    EXPECT_FALSE(tweens.FullRateRunning()) << "landed";
+
+    IconFlyUI::Open();
+    auto* layer = Harness::WaitForScreen<IconFlyUI>(game, UINameCode::IconFlyUI);
+    ASSERT_NE(layer, nullptr);
+    layer->PlaySpinUp(IconFlyUI::IconType::fish, {200, 700}, 50);
+    layer->PlayLineFly(IconFlyUI::IconType::fish, {200, 700}, {100, 60}, 50);
+    game.Step();
+    EXPECT_GT(layer->FlyingIconCount(), 0);
+    EXPECT_FALSE(tweens.FullRateRunning());
 }
 
 std::string KitTemplate(bool blink)

@@ -11,6 +11,7 @@
 #include "AwardUtils.h"
 #include "ClientDataManager.h"
 #include "FishManager.h"
+#include "FullRateHold.h"
 #include "GameLoop.h"
 #include "GlobalParamManager.h"
 #include "TaskManager.h"
@@ -368,8 +369,10 @@ TEST(WheelEndToEndTest, MergesEarnDrawsAndADrawPaysItsCellOnce)
     EXPECT_FALSE(Shown(game, "CashLotteryUI/panel/closeBtn"));
     game.Step(30);
     ASSERT_TRUE(game.ClickNode("CashLotteryUI/panel/board/drawBtn")) << "a second press while it runs";
+    EXPECT_TRUE(game.StepUntil([] { return Engine::FullRateHold::AnyHeld(); }, 60 * 3)) << "the race runs at full rate";
     // A draw's length follows its random path; the slowest stays under 20 s.
     ASSERT_TRUE(game.StepUntil([&] { return !ui->IsInAnimation(); }, 60 * 20));
+    EXPECT_FALSE(Engine::FullRateHold::AnyHeld()) << "the idle rate is back";
     game.Step(120);
 
     EXPECT_EQ(lottery.Num(), 1) << "the second press was ignored";
@@ -400,9 +403,10 @@ TEST(WheelEndToEndTest, ADrawClosedByCodeMidRaceIsStillPaidOnce)
     UIManager::OpenUI(UINameCode::CashLotteryUI);
     ASSERT_NE(Harness::WaitForScreen<CashLotteryUI>(game, UINameCode::CashLotteryUI), nullptr);
     ASSERT_TRUE(game.ClickNode("CashLotteryUI/panel/board/drawBtn"));
-    game.Step(120);
+    ASSERT_TRUE(game.StepUntil([] { return Engine::FullRateHold::AnyHeld(); }, 60 * 3));
     UIManager::DestroyUI(UINameCode::CashLotteryUI);
     game.Step(600);
+    EXPECT_FALSE(Engine::FullRateHold::AnyHeld()) << "the stopped race gave the idle rate back";
     EXPECT_EQ(lottery.Num(), 1);
     EXPECT_GT(RedPoint(), 0);
     EXPECT_EQ(TaskNum(kDailyLotteryTask), 1);
