@@ -22,7 +22,7 @@ Text::LayoutKey Text::KeyFor(const RectFrame& frame, const Canvas* canvas) const
     scaled.fontSize *= frame.scale.y;
     scaled.outlineWidth *= frame.scale.y;
     const Rect box = frame.ScreenRect();
-    return {_text, scaled, {box.w, box.h}, canvas};
+    return {text(), scaled, {box.w, box.h}, canvas};
 }
 
 std::shared_ptr<const TextLayout> Text::LayoutWith(Canvas& canvas, const RectFrame& frame) const
@@ -52,7 +52,7 @@ const std::string* Text::LinkAt(Vec2 screenPoint) const
 void Text::Draw(Canvas& canvas)
 {
     const float alpha = EffectiveAlpha();
-    if (_text.empty() || alpha <= 0) return;
+    if (text().empty() || alpha <= 0) return;
     const RectFrame frame = RectTransform::FrameOf(gameObject());
     const auto layout = LayoutWith(canvas, frame);
     const Rect box = frame.ScreenRect();

@@ -15,6 +15,7 @@
 #include "LabelFit.h"
 #include "SdlCanvas.h"
 #include "SdlHandles.h"
+#include "Strings.h"
 #include "TemplateLookups.h"
 
 namespace {
@@ -68,7 +69,8 @@ private:
 std::string Describe(const std::vector<LabelFinding>& findings)
 {
     std::ostringstream out;
-    for (const auto& f : findings) out << f.templatePath << " " << f.node << ": " << f.problem << "\n";
+    for (const auto& f : findings)
+        out << f.templatePath << " " << f.node << " [" << f.language << "]: " << f.problem << "\n";
     return out.str();
 }
 
@@ -93,9 +95,9 @@ protected:
         ASSERT_TRUE(canvas) << error;
     }
 
-    std::vector<LabelFinding> Check(const std::filesystem::path& resources)
+    std::vector<LabelFinding> Check(const std::filesystem::path& resources, const std::string& language = "zh-Hans")
     {
-        return TemplateChecks::CheckLabels(resources, *canvas);
+        return TemplateChecks::CheckLabels(resources, *canvas, language);
     }
 
     Engine::Sdl::SurfacePtr surface;
@@ -125,8 +127,10 @@ TEST(FitPatternTest, PlaceholdersStandForTheGamesNumberTexts)
 
 TEST_F(LabelFitTest, EveryOneLineLabelOfEveryTemplateFitsWithTheShippedFont)
 {
-    const auto findings = Check(CATMERGE_RESOURCES_DIR);
-    EXPECT_TRUE(findings.empty()) << Describe(findings);
+    for (const std::string& language : Engine::Strings::Shipped()) {
+        const auto findings = Check(CATMERGE_RESOURCES_DIR, language);
+        EXPECT_TRUE(findings.empty()) << Describe(findings);
+    }
 }
 
 TEST_F(LabelFitTest, ATooNarrowLabelAndAnOverlapAreFoundInABrokenCopy)
