@@ -1,14 +1,16 @@
 #include "WorldLabel.h"
 
 #include "GameObject.h"
+#include "Strings.h"
 
 namespace Velkgame::Board {
 
 void WorldLabel::Draw(Engine::Canvas& canvas)
 {
-    if (text.empty()) return;
+    const std::string& shown = Engine::Strings::Shown(text);
+    if (shown.empty()) return;
     const Engine::Vec2 at = gameObject()->Position();
-    const auto layout = canvas.LayoutText(text, style, box);
+    const auto layout = canvas.LayoutText(shown, style, box);
     if (layout) canvas.DrawText(*layout, {at.x - box.x / 2, at.y + box.y / 2}, style.color.a);
 }
 

@@ -135,6 +135,25 @@ const std::string& Strings::Get(std::string_view key)
     return s.unknown.try_emplace(std::string(key), std::string(key)).first->second;
 }
 
+std::string Strings::TableKey(std::string_view table, int id, std::string_view field)
+{
+    return std::string(table) + "." + std::to_string(id) + "." + std::string(field);
+}
+
+const std::string& Strings::TableText(std::string_view table, int id, std::string_view field, const std::string& source)
+{
+    State& s = S();
+    if (s.language == Source) return source;
+    const std::string key = TableKey(table, id, field);
+    if (const Table* current = TableOf(s.language)) {
+        if (const auto it = current->find(key); it != current->end()) return it->second;
+    }
+    if (s.warned.insert(s.language + "/" + key).second)
+        Log::Write(LogLevel::Warning, "[Strings] table text \"" + key + "\" missing in language " + s.language +
+                                          "; showing the table's own");
+    return source;
+}
+
 const std::string& Strings::Shown(const std::string& text)
 {
     if (text.size() > 1 && text[0] == '$') return Get(std::string_view(text).substr(1));

@@ -46,6 +46,13 @@ public:
     // The text of `key` in the current language (see the header comment for
     // the fallbacks); a key no file has reads as the key itself.
     static const std::string& Get(std::string_view key);
+    // A shown text of a balancing table: the table's own (Chinese) column in
+    // the source language, else the key "<table>.<id>.<field>"
+    // ("TableCat.3.Name"); a row without one shows `source` and warns once.
+    static const std::string& TableText(std::string_view table, int id, std::string_view field,
+                                        const std::string& source);
+    // The key of a table text.
+    static std::string TableKey(std::string_view table, int id, std::string_view field);
     // `text` itself, or its key's text when it is written "$key".
     static const std::string& Shown(const std::string& text);
     // The key's text with "{0}", "{1}"... replaced by the arguments in order.

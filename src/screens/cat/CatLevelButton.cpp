@@ -39,7 +39,7 @@ void CatLevelButton::Refresh()
     Panels::SetText(_levelTMP, "Lv." + std::to_string(cats.CatLevel()));
     if (const auto td = cats.DisplayCatTd()) {
         Panels::ShowCatHead(_icon, *td);
-        Panels::SetText(_nameTMP, td->Name);
+        Panels::SetText(_nameTMP, Panels::CatName(*td));
     }
 }
 

@@ -13,8 +13,8 @@ public:
     static constexpr const char* TrackOnPicture = "UIs/Images/switch_track_on";
     // The state word inside a switch's track; the off track is pale, so its
     // word is in the soft brown.
-    static constexpr const char* OnText = "开";
-    static constexpr const char* OffText = "<color=#9C7B68>关";
+    static constexpr const char* OnText = "$setting.on";
+    static constexpr const char* OffText = "$setting.off";
     static constexpr const char* TrackOffPicture = "UIs/Images/switch_track_off";
 
     float _buttonHandlerOffset = 40;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Resources.h"
+#include "Strings.h"
 #include "log/ZLog.h"
 #include "ui/UIManager.h"
 #include "widgets/ScrollText.h"
@@ -29,11 +30,11 @@ void AgreementUI::OnUIOpen()
     std::string_view resource;
     switch (static_cast<TextType>(ExtraParam().GetExtra<int>("type"))) {
     case TextType::user:
-        title = "用户协议";
+        title = Engine::Strings::Get("agreement.user_title");
         resource = UserTextResource;
         break;
     case TextType::privacy:
-        title = "隐私政策";
+        title = Engine::Strings::Get("agreement.privacy_title");
         resource = PrivacyTextResource;
         break;
     }

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "RankManager.h"
+#include "Strings.h"
 #include "cat/PanelSupport.h"
 #include "common/TabColors.h"
 #include "events/DayChangeEvent.h"
 #include "events/EventManager.h"
+#include "format/MoneyText.h"
 #include "format/NumberFormat.h"
 #include "rank/RankItem.h"
 #include "widgets/Text.h"
@@ -51,7 +53,7 @@ void RankUI::RegenerateRankItemDatas()
         for (const auto& entry : data.FakeLevelList) add(entry.Rank, entry.Name, std::to_string(entry.Level));
     } else {
         for (const auto& entry : data.FakeMoneyList)
-            add(entry.Rank, entry.Name, Core::NumberFormat::Fixed(entry.Money, 2) + MoneyUnit);
+            add(entry.Rank, entry.Name, Core::MoneyText::Yuan(entry.Money, Core::NumberFormat::Fixed(entry.Money, 2)));
     }
 }
 
@@ -79,7 +81,7 @@ void RankUI::UpdateItems()
     Screens::Panels::SetShown(_missionOn, mission);
     Screens::Panels::SetShown(_withdrawOn, !mission);
     if (_scrollView) _scrollView->UpdateItems(_otherRankItemDatas);
-    if (_selfItem) _selfItem->InitData("我", "???", "", "???");
+    if (_selfItem) _selfItem->InitData(Engine::Strings::Get("rank.me"), "???", "", "???");
 }
 
 void RankUI::OnButtonClickEvent(int arg)

@@ -4,6 +4,7 @@
 #include "GlobalParamManager.h"
 #include "SdkManager.h"
 #include "StatisticUtils.h"
+#include "Strings.h"
 #include "common/SimpleTipsUI.h"
 #include "events/CoreEvents.h"
 #include "format/NumberFormat.h"
@@ -31,8 +32,9 @@ void DepositUI::Refresh()
     auto& currency = Economy::ClientDataManager::CurrencyManager();
     if (_numTxt) _numTxt->SetText("+" + Core::NumberFormat::Fixed(currency.DepositRMB(), 2));
     if (_hintTxt) {
-        _hintTxt->SetText("每观看1个视频可存入" +
-                          std::to_string(Tables::GlobalParamManager::Instance().Deposit_Video_Rate()) + "红包币~");
+        _hintTxt->SetText(
+            Engine::Strings::Format("deposit.hint",
+                                    {std::to_string(Tables::GlobalParamManager::Instance().Deposit_Video_Rate())}));
     }
     const bool received = currency.IsDepositReceived();
     if (_receivedBtn) _receivedBtn->SetActive(received);
@@ -47,7 +49,7 @@ void DepositUI::OnButtonClickEvent(int arg)
     case Close: DestroySelf(); break;
     case SaveByVideo: Host::SdkManager::PlayNormalVideoAd(Host::StatisticUtils::VideoLocation::NormalDeposit); break;
     case Exchange: Economy::ClientDataManager::CurrencyManager().LocalRequestExchangeDeposit(); break;
-    case Received: SimpleTipsUI::TipMessage("明日方可领取"); break;
+    case Received: SimpleTipsUI::TipMessage("$tip.claim_tomorrow"); break;
     default: break;
     }
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Scene.h"
+#include "Strings.h"
 #include "audio/SettingManager.h"
 #include "common/SettingUI.h"
 #include "common/SimpleHelpUI.h"
@@ -68,8 +69,8 @@ TEST_F(CommonScreensTest, SettingsShowTheSwitchesAndFlipThem)
     EXPECT_EQ(HandleX("soundBtn"), -40);
     EXPECT_FALSE(SettingManager::IsMusicOn());
     // The word sits in the half the knob leaves free.
-    const std::pair<std::string, float> off{SettingUI::OffText, -24.f};
-    const std::pair<std::string, float> on{SettingUI::OnText, 24.f};
+    const std::pair<std::string, float> off{Engine::Strings::Shown(SettingUI::OffText), -24.f};
+    const std::pair<std::string, float> on{Engine::Strings::Shown(SettingUI::OnText), 24.f};
     EXPECT_EQ(State("musicBtn"), off);
     EXPECT_EQ(State("soundBtn"), on);
 
