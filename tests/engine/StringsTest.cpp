@@ -120,7 +120,10 @@ TEST(ShippedStringsTest, EveryLanguageHasEveryKeyWithTheSourcePlaceholders)
             }
             EXPECT_EQ(Strings::Placeholders(it->second), Strings::Placeholders(text)) << language << " " << key;
         }
-        for (const auto& [key, text] : *table) EXPECT_TRUE(source->count(key)) << language << " has extra " << key;
+        // Beyond the source's keys only the tables' texts ("TableCat.3.Name"),
+        // whose source is the table's own column.
+        for (const auto& [key, text] : *table)
+            EXPECT_TRUE(source->count(key) || key.starts_with("Table")) << language << " has extra " << key;
     }
     Strings::Clear();
 }

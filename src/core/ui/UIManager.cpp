@@ -206,6 +206,17 @@ void UIManager::DestroyAll()
     S().s_uiDict.clear();
 }
 
+void UIManager::RefreshOpenScreens()
+{
+    for (UINameCode code : RegisteredCodes()) {
+        if (!IsUIOpen(code)) continue;
+        UIBase* ui = GetUI(code);
+        ui->gameObject()->SetActive(false);
+        ui->gameObject()->SetActive(true);
+        ui->OnUIOpen();
+    }
+}
+
 std::vector<UINameCode> UIManager::RegisteredCodes()
 {
     std::vector<UINameCode> codes;

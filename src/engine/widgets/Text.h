@@ -41,6 +41,7 @@ private:
         TextStyle style;
         Vec2 box;
         const Canvas* canvas = nullptr;
+        float textScale = 1;
         bool operator==(const LayoutKey&) const = default;
     };
     LayoutKey KeyFor(const RectFrame& frame, const Canvas* canvas) const;

@@ -43,7 +43,7 @@ void CatSpecialGalleryScrollViewCell::Show(std::shared_ptr<const Records::CatTab
         Core::ZLog::E(TAG, "transTd==null; catId=" + std::to_string(r.Id));
         return;
     }
-    Panels::SetText(_conditionTMP, trans->Des);
+    Panels::SetText(_conditionTMP, Engine::Strings::TableText("TableTrans", trans->Id, "Des", trans->Des));
     const auto award = Tables::AwardUtils::GetAwardTableDataItem(r.UpgradeRewardId);
     if (!award) {
         Core::ZLog::E(TAG, "awardTd==null; id=" + std::to_string(r.UpgradeRewardId));
