@@ -18,7 +18,9 @@
 #include "Utf8Prefix.h"
 #include "WithdrawHistoryRecords.h"
 #include "audio/SettingManager.h"
+#include "locale/LanguageChoice.h"
 #include "log/ZLog.h"
+#include "ui/UIManager.h"
 
 namespace Velkgame::Host {
 namespace {
@@ -86,9 +88,10 @@ struct Route {
 };
 
 // The host's method names, each bound to its handler.
-constexpr std::array<Route, 19> Routes{{
+constexpr std::array<Route, 20> Routes{{
     {"TipJavaMessage", [](AndroidMessageListener& l, std::string_view m) { l.TipJavaMessage(m); }},
     {"OnInit", [](AndroidMessageListener& l, std::string_view m) { l.OnInit(m); }},
+    {"OnLanguage", [](AndroidMessageListener& l, std::string_view m) { l.OnLanguage(m); }},
     {"OnLogin", [](AndroidMessageListener& l, std::string_view m) { l.OnLogin(m); }},
     {"OnBindWeChat", [](AndroidMessageListener& l, std::string_view m) { l.OnBindWeChat(m); }},
     {"OnGetAccountInfo", [](AndroidMessageListener& l, std::string_view m) { l.OnGetAccountInfo(m); }},
@@ -229,10 +232,25 @@ void AndroidMessageListener::OnInit(std::string_view msg)
     auto resp = Read<AndroidRespData<>>("OnInit", msg);
     if (!resp) return;
     if (resp->code == HostCodeSuccess) {
+        TakeHostLanguage(resp->data);
         SdkManager::CompleteInit();
     } else {
         HostScreens::TipMessage(resp->msg);
     }
+}
+
+void AndroidMessageListener::OnLanguage(std::string_view msg)
+{
+    LogReceived("OnLanguage; msg=", msg);
+    auto resp = Read<AndroidRespData<>>("OnLanguage", msg);
+    if (resp && resp->code == HostCodeSuccess) TakeHostLanguage(resp->data);
+}
+
+void AndroidMessageListener::TakeHostLanguage(std::string_view locale)
+{
+    if (locale.empty()) return;
+    Core::LanguageChoice::SetHostLanguage(locale);
+    if (Core::LanguageChoice::Apply()) Core::UIManager::RefreshOpenScreens();
 }
 
 void AndroidMessageListener::OnLogin(std::string_view msg)

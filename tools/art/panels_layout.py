@@ -124,7 +124,7 @@ def wild_cat():
         node("icon", rect((0.5, 0), (0, 240), (200, 200)), [image("", nativeSize=True, raycast=False)],
              scale=(0.8, 0.8)),
         label("desc", "$wildcat.desc", (0, 410), (528, 96), "body"),
-        fish_amount("fishTMP", 486),
+        fish_amount("fishTMP", 494),
         btn("videoBtn", "$wildcat.video_chase", 1, (0, -84), video=True),
     ])
 

@@ -7,6 +7,7 @@
 
 #include "Resources.h"
 #include "StaticState.h"
+#include "events/CoreEvents.h"
 #include "log/ZLog.h"
 #include "seam/Seam.h"
 #include "startup/RoutineExecuter.h"
@@ -215,6 +216,7 @@ void UIManager::RefreshOpenScreens()
         ui->gameObject()->SetActive(true);
         ui->OnUIOpen();
     }
+    TextsChangedEvent::NotifyEvent();
 }
 
 std::vector<UINameCode> UIManager::RegisteredCodes()

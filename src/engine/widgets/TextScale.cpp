@@ -15,7 +15,8 @@ float& Current()
 bool Fits(const TextLayout& layout, const TextStyle& style, Vec2 box)
 {
     constexpr float slack = 0.5f;
-    return style.wrap ? layout.size.y <= box.y + slack : layout.size.x <= box.x + slack;
+    const bool fitsHeight = box.y <= 0 || layout.size.y <= box.y + slack;
+    return style.wrap ? fitsHeight : fitsHeight && layout.size.x <= box.x + slack;
 }
 
 }  // namespace

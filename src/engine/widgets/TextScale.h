@@ -19,8 +19,8 @@ public:
     static void SetLarge(bool large);
 
     // The layout of a label at the player's size: `style` is the normal
-    // size, `box` the label's box. One line fits its width, wrapped text
-    // its height; a text too long even at the normal size is laid out at it.
+    // size, `box` the label's box. Text fits the box's height, one line its
+    // width too; a text too long even at the normal size is laid out at it.
     static std::shared_ptr<const TextLayout> LayOut(Canvas& canvas, const std::string& text, TextStyle style, Vec2 box);
 };
 

@@ -39,10 +39,12 @@ void AgreementUI::OnUIOpen()
         break;
     }
     if (!resource.empty()) {
-        if (auto text = Engine::Resources::LoadText(resource)) {
+        // English reads its own file beside the source's ("Texts/txt_user.en").
+        const std::string path = Engine::Strings::IsEnglish() ? std::string(resource) + ".en" : std::string(resource);
+        if (auto text = Engine::Resources::LoadText(path)) {
             content = std::move(*text);
         } else {
-            Core::ZLog::E("[AgreementUI]", "cannot find the text " + std::string(resource));
+            Core::ZLog::E("[AgreementUI]", "cannot find the text " + path);
         }
     }
     if (_titleTMP) _titleTMP->SetText(title);

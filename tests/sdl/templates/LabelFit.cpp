@@ -15,6 +15,7 @@
 #include "widgets/RectTransform.h"
 #include "widgets/Template.h"
 #include "widgets/TemplateProps.h"
+#include "widgets/TextScale.h"
 #include "widgets/Theme.h"
 
 namespace TemplateChecks {
@@ -182,7 +183,8 @@ void CheckTemplate(const std::filesystem::path& file, const std::string& templat
         std::string widestText;
         for (const std::string& candidate : label.texts) {
             if (candidate.empty()) continue;
-            const Engine::Vec2 size = canvas.LayoutText(candidate, measure, {label.rect.w, label.rect.h})->size;
+            const Engine::Vec2 size =
+                Engine::UI::TextScale::LayOut(canvas, candidate, measure, {label.rect.w, label.rect.h})->size;
             if (size.x > widest.x) {
                 widest = size;
                 widestText = candidate;
@@ -228,8 +230,9 @@ std::vector<std::string> Candidates(const std::string& pattern)
 }
 
 std::vector<LabelFinding> CheckLabels(const std::filesystem::path& resources, Engine::Canvas& canvas,
-                                      const std::string& language)
+                                      const std::string& language, bool largeText)
 {
+    Engine::UI::TextScale::SetLarge(largeText);
     std::vector<LabelFinding> findings;
     const std::filesystem::path previous = Engine::Resources::Root();
     Engine::Resources::SetRoot(resources);
@@ -248,7 +251,11 @@ std::vector<LabelFinding> CheckLabels(const std::filesystem::path& resources, En
         std::string templatePath = std::filesystem::relative(file, resources).replace_extension().generic_string();
         CheckTemplate(file, templatePath, canvas, findings);
     }
-    for (LabelFinding& finding : findings) finding.language = language;
+    for (LabelFinding& finding : findings) {
+        finding.language = language;
+        finding.size = largeText ? "large" : "normal";
+    }
+    Engine::UI::TextScale::SetLarge(false);
     Engine::Strings::Clear();
     Engine::Resources::SetRoot(previous);
     return findings;

@@ -27,15 +27,17 @@ struct LabelFinding {
     std::string node;          // "OfflineUI/panel/amountRow/numTMP"
     std::string problem;
     std::string language = {};  // "en"
+    std::string size = {};      // "normal", "large"
 };
 
 // The texts a pattern stands for (the pattern itself when it has none).
 std::vector<std::string> Candidates(const std::string& pattern);
 
 // Checks every template under <resources>/UIs (the theme and the string
-// files loaded from the same folder) with the texts of `language`; `canvas`
-// measures the text.
+// files loaded from the same folder) with the texts of `language`, at the
+// normal or the large text size (where a label shrinks to fit, down to the
+// normal size, as the game's labels do); `canvas` measures the text.
 std::vector<LabelFinding> CheckLabels(const std::filesystem::path& resources, Engine::Canvas& canvas,
-                                      const std::string& language);
+                                      const std::string& language, bool largeText = false);
 
 }  // namespace TemplateChecks

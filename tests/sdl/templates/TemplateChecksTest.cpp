@@ -70,7 +70,7 @@ std::string Describe(const std::vector<LabelFinding>& findings)
 {
     std::ostringstream out;
     for (const auto& f : findings)
-        out << f.templatePath << " " << f.node << " [" << f.language << "]: " << f.problem << "\n";
+        out << f.templatePath << " " << f.node << " [" << f.language << ", " << f.size << "]: " << f.problem << "\n";
     return out.str();
 }
 
@@ -95,9 +95,10 @@ protected:
         ASSERT_TRUE(canvas) << error;
     }
 
-    std::vector<LabelFinding> Check(const std::filesystem::path& resources, const std::string& language = "zh-Hans")
+    std::vector<LabelFinding> Check(const std::filesystem::path& resources, const std::string& language = "zh-Hans",
+                                    bool largeText = false)
     {
-        return TemplateChecks::CheckLabels(resources, *canvas, language);
+        return TemplateChecks::CheckLabels(resources, *canvas, language, largeText);
     }
 
     Engine::Sdl::SurfacePtr surface;
@@ -128,8 +129,10 @@ TEST(FitPatternTest, PlaceholdersStandForTheGamesNumberTexts)
 TEST_F(LabelFitTest, EveryOneLineLabelOfEveryTemplateFitsWithTheShippedFont)
 {
     for (const std::string& language : Engine::Strings::Shipped()) {
-        const auto findings = Check(CATMERGE_RESOURCES_DIR, language);
-        EXPECT_TRUE(findings.empty()) << Describe(findings);
+        for (const bool large : {false, true}) {
+            const auto findings = Check(CATMERGE_RESOURCES_DIR, language, large);
+            EXPECT_TRUE(findings.empty()) << Describe(findings);
+        }
     }
 }
 
