@@ -99,7 +99,7 @@ def info():
              ]),
     ])
     gears = node("gears", rect(size=(0, 0)), [{"type": "ToggleGroup"}], [
-        section_title("specialTitle", "$withdraw.exclusive", 472, help_arg=2),
+        section_title("specialTitle", "$withdraw.exclusive_title", 472, help_arg=2),
         node("specialCell", rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 528), size=(612, CELL_H)),
              [image(W + "gear_note", border=32), {"type": "Toggle", "checkmark": "selected", "group": True},
               {"type": "WithdrawInfoCell"}], gear_cell("x", 612, CELL_H, 200, extra=True)["children"]),

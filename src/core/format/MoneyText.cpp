@@ -11,4 +11,9 @@ std::string MoneyText::Yuan(double value, std::string_view sourceDigits)
     return Engine::Strings::Format("money.amount", {digits});
 }
 
+std::string MoneyText::Digits(std::string_view sourceDigits)
+{
+    return Engine::Strings::IsEnglish() ? "¥" + std::string(sourceDigits) : std::string(sourceDigits);
+}
+
 }  // namespace Velkgame::Core

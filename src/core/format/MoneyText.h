@@ -13,6 +13,10 @@ public:
     MoneyText() = delete;
     // `sourceDigits` is the amount as the zh-Hans screen writes it.
     static std::string Yuan(double value, std::string_view sourceDigits);
+    // The amount beside a separate unit label ("元" in zh-Hans, empty in
+    // English): the digits as they are, with the sign in front in English
+    // ("¥0.3", "¥100"): those labels have room for the digits only.
+    static std::string Digits(std::string_view sourceDigits);
 };
 
 }  // namespace Velkgame::Core

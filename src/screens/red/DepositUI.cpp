@@ -7,6 +7,7 @@
 #include "Strings.h"
 #include "common/SimpleTipsUI.h"
 #include "events/CoreEvents.h"
+#include "format/MoneyText.h"
 #include "format/NumberFormat.h"
 #include "widgets/Text.h"
 
@@ -30,7 +31,7 @@ void DepositUI::OnUIDestroy() { Host::SdkManager::HideAdNativeBanner(); }
 void DepositUI::Refresh()
 {
     auto& currency = Economy::ClientDataManager::CurrencyManager();
-    if (_numTxt) _numTxt->SetText("+" + Core::NumberFormat::Fixed(currency.DepositRMB(), 2));
+    if (_numTxt) _numTxt->SetText("+" + Core::MoneyText::Digits(Core::NumberFormat::Fixed(currency.DepositRMB(), 2)));
     if (_hintTxt) {
         _hintTxt->SetText(
             Engine::Strings::Format("deposit.hint",

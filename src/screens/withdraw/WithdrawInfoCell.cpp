@@ -6,6 +6,7 @@
 #include "GameObject.h"
 #include "RedCurrencyUtils.h"
 #include "Strings.h"
+#include "format/MoneyText.h"
 #include "format/NumberFormat.h"
 #include "log/ZLog.h"
 #include "widgets/Text.h"
@@ -55,7 +56,8 @@ void WithdrawInfoCell::InitData(int withdrawId, WithdrawInfoUI* screen)
     }
     gameObject()->SetActive(true);
     if (_toggle) _toggle->joinGroup = true;
-    if (_amountTxt) _amountTxt->SetText(Core::NumberFormat::General(td->CashOutMoneyDouble, 7));
+    if (_amountTxt)
+        _amountTxt->SetText(Core::MoneyText::Digits(Core::NumberFormat::General(td->CashOutMoneyDouble, 7)));
 
     bool selectable = false;
     if (td->CashOutType == static_cast<int>(Records::ClientWithdrawType::Speical)) {

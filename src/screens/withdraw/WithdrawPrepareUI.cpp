@@ -10,6 +10,7 @@
 #include "TlbTrackOf.h"
 #include "WithdrawCheck.h"
 #include "common/SimpleTipsUI.h"
+#include "format/MoneyText.h"
 #include "format/NumberFormat.h"
 #include "log/ZLog.h"
 #include "ui/UIManager.h"
@@ -98,7 +99,8 @@ void WithdrawPrepareUI::OnUIOpen()
     _requested = false;
     Core::ZLog::D(TAG, "提现表格Id = " + std::to_string(_withdrawTableItemId));
     const auto td = Economy::RedCurrencyUtils::GetWithdrawTableDataItem(_withdrawTableItemId);
-    if (_amountTxt) _amountTxt->SetText(td ? Core::NumberFormat::General(td->CashOutMoneyDouble, 7) : "");
+    if (_amountTxt)
+        _amountTxt->SetText(td ? Core::MoneyText::Digits(Core::NumberFormat::General(td->CashOutMoneyDouble, 7)) : "");
 }
 
 void WithdrawPrepareUI::OnButtonClickEvent(int arg)
