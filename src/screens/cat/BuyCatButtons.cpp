@@ -13,6 +13,7 @@
 #include "audio/AudioManager.h"
 #include "cat/BoardBridge.h"
 #include "cat/PanelSupport.h"
+#include "events/CoreEvents.h"
 #include "events/EventManager.h"
 #include "log/ZLog.h"
 #include "widgets/Image.h"
@@ -44,12 +45,17 @@ void BuyCatButtons::Awake()
     Core::EventManager::Subscribe<Core::CatDataChangeEvent>(this,
                                                             EventHandler::Bind<&BuyCatButtons::OnCatDataChangeEvent>(
                                                                 this));
+    // A new language writes the prices and the speed again.
+    Core::EventManager::Subscribe<Core::TextsChangedEvent>(this,
+                                                           EventHandler::Bind<&BuyCatButtons::OnTextsChangedEvent>(
+                                                               this));
 }
 
 void BuyCatButtons::Start() { Refresh(); }
 
 void BuyCatButtons::OnFishDataChangeEvent(Core::EventBase&) { Refresh(); }
 void BuyCatButtons::OnCatDataChangeEvent(Core::EventBase&) { Refresh(); }
+void BuyCatButtons::OnTextsChangedEvent(Core::EventBase&) { Refresh(); }
 
 void BuyCatButtons::Refresh()
 {

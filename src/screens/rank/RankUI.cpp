@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "FakeRankNameTableDataItem.h"
 #include "RankManager.h"
 #include "Strings.h"
 #include "cat/PanelSupport.h"
@@ -11,6 +12,7 @@
 #include "format/MoneyText.h"
 #include "format/NumberFormat.h"
 #include "rank/RankItem.h"
+#include "tablestore/TableManager.h"
 #include "widgets/Text.h"
 
 namespace Velkgame::Screens {
@@ -18,6 +20,17 @@ namespace {
 
 constexpr std::array<std::string_view, 3> PodiumPaths{"panel/podium/first", "panel/podium/second",
                                                       "panel/podium/third"};
+
+// A generated competitor's name in the player's language: the record keeps
+// the table's (Chinese) name, so the row is found by it.
+std::string ShownName(const std::string& name)
+{
+    if (!Core::TableManager::HasTable<Records::FakeRankNameTableDataItem>()) return name;
+    for (const auto& row : Core::TableManager::GetTableDict<Records::FakeRankNameTableDataItem>()) {
+        if (row->Name == name) return Engine::Strings::TableText("TableFakeRankName", row->Id, "Name", row->Name);
+    }
+    return name;
+}
 
 }  // namespace
 
@@ -47,7 +60,7 @@ void RankUI::RegenerateRankItemDatas()
     const Economy::FakeRankStoData& data = Economy::RankManager::Instance().FakeStoData();
     const auto add = [this](int rank, const std::string& name, std::string value) {
         auto& rows = _top3RankItemDatas.size() < 3 ? _top3RankItemDatas : _otherRankItemDatas;
-        rows.push_back(RankItemData{std::to_string(rank), name, std::move(value), ""});
+        rows.push_back(RankItemData{std::to_string(rank), ShownName(name), std::move(value), ""});
     };
     if (_rankType == RankDisplayType::Mission) {
         for (const auto& entry : data.FakeLevelList) add(entry.Rank, entry.Name, std::to_string(entry.Level));

@@ -66,6 +66,7 @@ void CheckTranslations(const TableSet& set, std::vector<Records::TableIssue>& is
     CheckShown(set.wheel, "TableWheel", "Des2", &Records::WheelTableDataItem::Des2, *english, issues);
     CheckShown(set.help, "TableHelp", "Title", &Records::HelpTableDataItem::Title, *english, issues);
     CheckShown(set.help, "TableHelp", "Content", &Records::HelpTableDataItem::Content, *english, issues);
+    CheckShown(set.rankNames, "TableFakeRankName", "Name", &Records::FakeRankNameTableDataItem::Name, *english, issues);
     for (const auto& [key, text] : *source) {
         const auto it = english->find(key);
         if (it == english->end()) {
