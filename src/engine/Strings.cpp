@@ -6,6 +6,7 @@
 
 #include "Log.h"
 #include "Resources.h"
+#include "StaticState.h"
 
 namespace Engine {
 namespace {
@@ -23,6 +24,8 @@ struct State {
 State& S()
 {
     static State state;
+    // A restart of the game (the tests' harness) reads the files again.
+    [[maybe_unused]] static const bool registered = (StaticState::Register([] { state = State{}; }), true);
     return state;
 }
 

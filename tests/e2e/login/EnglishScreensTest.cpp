@@ -2,7 +2,11 @@
 // code or a template writes in place instead of through a key shows here.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -78,3 +82,30 @@ TEST(EnglishScreensTest, NoScreenShowsAChineseCharacterInEnglish)
 }
 
 }  // namespace
+
+// A malformed English file: a player who picked English starts in zh-Hans,
+// and the log names the file, the line and the reason.
+TEST(EnglishScreensTest, AMalformedStringFileStartsTheGameInTheSourceLanguage)
+{
+    const auto root = std::filesystem::temp_directory_path() / ("catmerge-strings-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    std::filesystem::copy(CATMERGE_RESOURCES_DIR, root / "resources", std::filesystem::copy_options::recursive);
+    std::ofstream(root / "resources" / "Strings" / "en.json") << "{\n  \"setting.title\": \"Settings\",\n  oops\n}\n";
+    std::filesystem::create_directories(root / "data" / "Save" / "user1");
+    std::ofstream(root / "data" / "Save" / "user1" / "PlayFeel") << R"({"Language":"en"})";
+
+    Harness::GameHarness::Options options;
+    options.dataDir = root / "data";
+    options.resourcesDir = root / "resources";
+    {
+        Harness::GameHarness game(options);
+        game.Boot();
+        ASSERT_TRUE(game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::HomeUI); }));
+        EXPECT_EQ(Engine::Strings::Language(), "zh-Hans");
+        EXPECT_TRUE(game.Log().Contains("Strings/en.json:3: ")) << "file and line";
+        EXPECT_TRUE(game.Log().Contains("syntax error")) << "the reason";
+        EXPECT_NE(game.FindText("红包币 · 去提现"), nullptr);
+    }
+    std::filesystem::remove_all(root);
+}
