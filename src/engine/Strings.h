@@ -53,7 +53,8 @@ public:
                                         const std::string& source);
     // The key of a table text.
     static std::string TableKey(std::string_view table, int id, std::string_view field);
-    // `text` itself, or its key's text when it is written "$key".
+    // `text` itself, or its key's text when it is written "$key". The
+    // reference is to `text` when it is no key: copy it before `text` goes.
     static const std::string& Shown(const std::string& text);
     // The key's text with "{0}", "{1}"... replaced by the arguments in order.
     static std::string Format(std::string_view key, std::initializer_list<std::string_view> args);
