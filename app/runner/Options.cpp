@@ -61,6 +61,8 @@ std::string Usage()
            "                      (away that long, then back); '#' starts a comment\n"
            "  --host-messages FILE  deliver host messages: one a line, FRAME MethodName JSON-text\n"
            "  --open NAME         open the screen NAME (HomeUI, SettingUI, ...) once the home screen is up\n"
+           "  --lang LANG         show the game in LANG (zh-Hans, en) whatever the player or system chose\n"
+           "  --large-text        draw every text a quarter larger, as the settings' switch does\n"
            "  --check-tables DIR  check the balancing tables in DIR and exit (0: clean, 1: findings)\n"
            "  --deep              with --check-tables: warn for cat levels and bonus tracks a built-in\n"
            "                      active player does not reach in 30 days (a quick simulation)\n"
@@ -101,6 +103,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
             o.version = true;
         } else if (arg == "--deep") {
             o.deep = true;
+        } else if (arg == "--lang") {
+            if (!value(o.language)) break;
+            if (o.language != "zh-Hans" && o.language != "en") {
+                result.error = "--lang needs zh-Hans or en, not '" + o.language + "'";
+                break;
+            }
+        } else if (arg == "--large-text") {
+            o.largeText = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--verbose") {

@@ -28,6 +28,8 @@ struct Options {
     std::string inputScript;   // pointer input replayed through the real input path
     std::string hostMessages;  // inbound host messages delivered between frames
     std::string openScreen;    // a screen opened once the home screen is up
+    std::string language;      // the language shown, over the player's and the system's
+    bool largeText = false;    // texts a quarter larger
     std::string checkTables;   // validate the tables of this folder and exit
     std::string simulate;      // run the economy simulation of this file and exit
     std::string outDir;        // where the simulation writes its results

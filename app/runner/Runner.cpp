@@ -37,12 +37,14 @@
 #include "SdkManager.h"
 #include "SdlAudio.h"
 #include "SdlBackend.h"
+#include "SdlLocales.h"
 #include "SdlLog.h"
 #include "SdlResourceReader.h"
 #include "SimCompare.h"
 #include "SimDeepCheck.h"
 #include "SimRun.h"
 #include "UserManager.h"
+#include "locale/LanguageChoice.h"
 #include "startup/RoutineExecuter.h"
 #include "tween/TweenManager.h"
 #include "ui/UIManager.h"
@@ -264,7 +266,11 @@ int App::Run(const std::vector<std::string>& args, const Platform& platform)
         Engine::Resources::SetRoot(resources);
         return Velkgame::Sim::RunDeepTableCheck(options.checkTables, std::cout);
     }
-    if (!options.checkTables.empty()) return Velkgame::Tables::RunTableCheck(options.checkTables, std::cout);
+    if (!options.checkTables.empty()) {
+        // The string files, whose English the check holds against the tables.
+        Engine::Resources::SetRoot(resources);
+        return Velkgame::Tables::RunTableCheck(options.checkTables, std::cout);
+    }
     if (!options.simulate.empty()) {
         Engine::Resources::SetRoot(resources);
         return Velkgame::Sim::RunSimulation(options.simulate, options.outDir, options.shard, std::cout, std::cerr);
@@ -321,6 +327,8 @@ int App::Run(const std::vector<std::string>& args, const Platform& platform)
 
     if (SDL_Init(0) != 0) return Fail(std::string("cannot start SDL: ") + SDL_GetError());
     Engine::Sdl::InstallLogSink(DebugBuild || options.verbose);
+    Velkgame::Core::LanguageChoice::SetSystemLocales(Engine::Sdl::PreferredLocales());
+    Velkgame::Core::LanguageChoice::SetForced(options.language, options.largeText);
 
     if (!options.dataDir.empty()) {
         Engine::Application::persistentDataPath = options.dataDir;

@@ -13,6 +13,7 @@
 #include "FrameTime.h"
 #include "GameObject.h"
 #include "SceneInstance.h"
+#include "Strings.h"
 #include "UnitCat.h"
 #include "UnitLuckyCat.h"
 #include "feel/PlayFeel.h"
@@ -165,7 +166,7 @@ void CatController::AddWaitingCat()
     const CatPlay::BoardPlay::BuyResult bought = CatPlay::BoardPlay::BuyWaitingCat();
     if (bought.outcome == CatPlay::BoardPlay::BuyOutcome::BoardFull) {
         if (BoardScreens* screens = Core::Seam<BoardScreens>::Use("CatController::AddWaitingCat"))
-            screens->ShowTip("猫咪数量达到上限");
+            screens->ShowTip(Engine::Strings::Get("tip.board_full"));
     }
     if (bought.outcome != CatPlay::BoardPlay::BuyOutcome::Bought) return;
     AddCatInstantly(bought.slot.CatIndex, bought.slot.CatId, GenRandomSafePosition());

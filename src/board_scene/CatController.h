@@ -34,7 +34,7 @@ public:
     static constexpr std::string_view TAG = "[CatController]";
     static constexpr std::string_view ReleasedCatName = "0-0";
     // The caption on the shop, so a player knows a cat dropped there is sold.
-    static constexpr const char* ShopLabelText = "出售";
+    static constexpr const char* ShopLabelText = "$board.sell";
 
     static CatController* Instance();
 

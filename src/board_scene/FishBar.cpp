@@ -9,6 +9,7 @@
 #include "GameObject.h"
 #include "GoldUtils.h"
 #include "SceneInstance.h"
+#include "events/CoreEvents.h"
 #include "events/EventManager.h"
 #include "log/ZLog.h"
 #include "render/Camera.h"
@@ -49,6 +50,7 @@ void FishBar::Awake()
     if (_floatTMP) _floatTMP->color.a = 0;
     EventManager::Subscribe<Core::FishDataChangeEvent>(this, EventHandler::Bind<&FishBar::OnFishDataChange>(this));
     EventManager::Subscribe<Core::CatDataChangeEvent>(this, EventHandler::Bind<&FishBar::OnCatDataChange>(this));
+    EventManager::Subscribe<Core::TextsChangedEvent>(this, EventHandler::Bind<&FishBar::OnTextsChange>(this));
 }
 
 void FishBar::Start()
@@ -62,6 +64,12 @@ void FishBar::OnDestroy() { Engine::SceneInstance<FishBar>::Clear(this); }
 void FishBar::OnFishDataChange(Core::EventBase&) { RefreshFish(); }
 
 void FishBar::OnCatDataChange(Core::EventBase&) { RefreshSpeed(); }
+
+void FishBar::OnTextsChange(Core::EventBase&)
+{
+    RefreshFish();
+    RefreshSpeed();
+}
 
 void FishBar::RefreshFish() { _fish.Refresh(); }
 

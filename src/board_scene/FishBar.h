@@ -48,6 +48,7 @@ public:
 
     void OnFishDataChange(Core::EventBase& event);
     void OnCatDataChange(Core::EventBase& event);
+    void OnTextsChange(Core::EventBase& event);
 
 protected:
     void Awake() override;

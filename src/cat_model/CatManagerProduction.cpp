@@ -5,6 +5,7 @@
 #include "CatManager.h"
 #include "GlobalParamManager.h"
 #include "GoldUtils.h"
+#include "Strings.h"
 #include "format/NumberFormat.h"
 #include "timer/TimerManager.h"
 
@@ -38,7 +39,8 @@ double CatManager::AutoFishOutputSumNumPerSec()
 
 std::string CatManager::AutoFishOutputSumPerSecText()
 {
-    return GoldUtils::ConvertNumAbbreviation(AutoFishOutputSumNumPerSec()) + "/秒";
+    return Engine::Strings::Format("unit.per_second",
+                                   {GoldUtils::ConvertNumAbbreviation(AutoFishOutputSumNumPerSec())});
 }
 
 float CatManager::GetAutoMouseOutputNumPerProduce(const Records::CatteryTableDataItem& catteryTd) const
@@ -62,8 +64,9 @@ std::string CatManager::AutoMouseMaxOutputSumPerSecText()
 {
     // Two significant digits below 10, so a board that earns never reads 0.
     const double perSecond = AutoMouseMaxOutputSumNumPerSec();
-    if (perSecond <= 0 || perSecond >= 10) return Core::NumberFormat::Custom(perSecond, "0") + "/秒";
-    return Core::NumberFormat::General(perSecond, 2) + "/秒";
+    const std::string digits = perSecond <= 0 || perSecond >= 10 ? Core::NumberFormat::Custom(perSecond, "0")
+                                                                 : Core::NumberFormat::General(perSecond, 2);
+    return Engine::Strings::Format("unit.per_second", {digits});
 }
 
 double CatManager::GetMouseCatchPerProduce(const Records::CatTableDataItem& catTd,

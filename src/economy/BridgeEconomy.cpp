@@ -6,6 +6,7 @@
 #include "ClientDataManager.h"
 #include "HostScreens.h"
 #include "SdkManager.h"
+#include "Strings.h"
 #include "TaskManager.h"
 #include "TlbTrackOf.h"
 #include "events/EventManager.h"
@@ -151,7 +152,7 @@ void BridgeEconomy::LocalDrawPointVideoFinished()
 void BridgeEconomy::PlayDrawPointVideo(std::string_view location)
 {
     if (Currency().IsLoaded() && !Currency().IsDrawPointVideoLeft()) {
-        Host::HostScreens::TipMessage(ClientCurrencyManager::DrawPointLimitTip);
+        Host::HostScreens::TipMessage(Engine::Strings::Get(ClientCurrencyManager::DrawPointLimitTip));
         return;
     }
     Host::SdkManager::PlayDrawPointVideoAd(location);

@@ -10,6 +10,7 @@
 #include "HostScreens.h"
 #include "RedCurrencyUtils.h"
 #include "RedPointGrants.h"
+#include "Strings.h"
 #include "events/CoreEvents.h"
 #include "log/ZLog.h"
 #include "storage/LocalStorageKeys.h"
@@ -154,7 +155,7 @@ void ClientCurrencyManager::LocalOnDrawPointVideoFinshed()
         Core::ZLog::W(TAG, "LocalOnDrawPointVideoFinshed; today's limit of " +
                                std::to_string(Tables::GlobalParamManager::Instance().Drawpoint_Daily_Limit()) +
                                " draw-point videos is reached, nothing paid");
-        Host::HostScreens::TipMessage(DrawPointLimitTip);
+        Host::HostScreens::TipMessage(Engine::Strings::Get(DrawPointLimitTip));
         return;
     }
     ClientCurrencyInfo& data = Data();

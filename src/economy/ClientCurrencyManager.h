@@ -27,7 +27,7 @@ public:
     int DrawPointDailyVideoNum() const { return Data().DrawPointDailyVideoNum; }
     // Whether today's draw-point videos are still below the table's daily limit.
     bool IsDrawPointVideoLeft() const;
-    static constexpr std::string_view DrawPointLimitTip = "今日提现币视频次数已用完，请明日再来~";
+    static constexpr std::string_view DrawPointLimitTip = "tip.draw_point_videos_used";
     int DepositPoint() const { return Data().DepositPoint; }
     int VipExp() const { return Data().VipExp; }
     int VipLevel() const { return Data().VipLevel; }

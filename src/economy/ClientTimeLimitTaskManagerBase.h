@@ -18,6 +18,7 @@
 #include "EconomyScreens.h"
 #include "HostScreens.h"
 #include "SdkManager.h"
+#include "Strings.h"
 #include "TaskEnums.h"
 #include "WithdrawTableDataItem.h"
 #include "events/EventManager.h"
@@ -127,7 +128,7 @@ public:
     {
         const auto gear = WithdrawTd();
         if (!gear || Num() < gear->CashOutCoin) {
-            Host::HostScreens::TipMessage("账户提现币不足");
+            Host::HostScreens::TipMessage(Engine::Strings::Get("tip.draw_points_short"));
             return;
         }
         EconomyScreens::OpenWithdrawPrepareUI(WithdrawType());

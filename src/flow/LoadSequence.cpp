@@ -16,6 +16,7 @@
 #include "TaskManager.h"
 #include "audio/AudioManager.h"
 #include "audio/SettingManager.h"
+#include "locale/LanguageChoice.h"
 #include "log/ZLog.h"
 #include "storage/LocalStorageKeys.h"
 #include "storage/RecordOwners.h"
@@ -191,6 +192,8 @@ Engine::Routine LoadSequence::LoadGameInstantly()
 void LoadSequence::LoadBeforeTables()
 {
     Core::RecordOwners::Load(Core::RecordOwners::Stage::BeforeTables);
+    // The player who logged in may have picked another language.
+    if (Core::LanguageChoice::Apply()) Core::UIManager::RefreshOpenScreens();
     Host::StatisticUtils::ReportLogin(Core::TimerManager::LoginCount());
 }
 

@@ -13,8 +13,10 @@
 #include "LocalWithdrawHistory.h"
 #include "SdkManager.h"
 #include "StatisticUtils.h"
+#include "Strings.h"
 #include "UserManager.h"
 #include "WithdrawTableDataItem.h"
+#include "format/MoneyText.h"
 #include "format/NumberFormat.h"
 #include "log/ZLog.h"
 #include "storage/StorageManager.h"
@@ -52,17 +54,17 @@ void GrantVideo(VideoType type)
     switch (type) {
     case VideoType::DrawPoint:
         Economy::BridgeEconomy::LocalDrawPointVideoFinished();
-        Announce("假装看完<b>提现币</b>视频", "<b>提现币</b> +1");
+        Announce("假装看完<b>提现币</b>视频", Engine::Strings::Get("local.video_draw_point"));
         break;
     case VideoType::Sign:
         Economy::BridgeEconomy::SignVideoStep();
-        Announce("假装看完<b>签到</b>视频", "<b>签到进度</b> +1");
+        Announce("假装看完<b>签到</b>视频", Engine::Strings::Get("local.video_sign"));
         break;
     case VideoType::CashTask:
         Economy::BridgeEconomy::CashTaskVideoStep();
-        Announce("假装看完<b>现金任务</b>视频", "<b>现金任务进度</b> +1");
+        Announce("假装看完<b>现金任务</b>视频", Engine::Strings::Get("local.video_cash_task"));
         break;
-    default: Host::HostScreens::TipMessage("获取激励视频奖励"); break;
+    default: Host::HostScreens::TipMessage(Engine::Strings::Get("local.video_reward")); break;
     }
 }
 
@@ -105,7 +107,9 @@ void Withdraw(int withdrawId)
         if (!batch.Commit()) return;
     }
     const std::string amount = Core::NumberFormat::General(td->CashOutMoneyDouble, 7);
-    Announce("假装提现成功；金额" + amount, "离线版：已记录提现" + amount + "元，不会实际打款");
+    Announce("假装提现成功；金额" + amount,
+             Engine::Strings::Format("local.withdraw_recorded",
+                                     {Core::MoneyText::Yuan(td->CashOutMoneyDouble, amount)}));
 }
 
 // A tap's length: felt, not heard.

@@ -5,6 +5,7 @@
 #include "GameObject.h"
 #include "LoadSequence.h"
 #include "StaticState.h"
+#include "locale/LanguageChoice.h"
 #include "log/ZLog.h"
 #include "login/LoginUI.h"
 #include "startup/Startup.h"
@@ -32,6 +33,7 @@ void Main::Start()
     // Our tweens always recycle and always end silently when their target
     // goes; starting the engine early just makes room for the board's.
     Engine::TweenManager::Instance().Reserve(64);
+    Core::LanguageChoice::Apply();
     Screens::LoginUI::Open(false, LoadSequence::LoadGameInstantly);
 }
 

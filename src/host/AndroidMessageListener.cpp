@@ -1,6 +1,5 @@
 #include "AndroidMessageListener.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,7 +18,9 @@
 #include "Utf8Prefix.h"
 #include "WithdrawHistoryRecords.h"
 #include "audio/SettingManager.h"
+#include "locale/LanguageChoice.h"
 #include "log/ZLog.h"
+#include "ui/UIManager.h"
 
 namespace Velkgame::Host {
 namespace {
@@ -86,10 +87,12 @@ struct Route {
     std::size_t maxBytes = AndroidMessageListener::MaxMessageBytes;
 };
 
-// The host's method names, each bound to its handler.
-constexpr std::array<Route, 20> Routes{{
+// The host's method names, each bound to its handler (a plain array: no
+// count to keep in step when a message is added).
+constexpr Route Routes[] = {
     {"TipJavaMessage", [](AndroidMessageListener& l, std::string_view m) { l.TipJavaMessage(m); }},
     {"OnInit", [](AndroidMessageListener& l, std::string_view m) { l.OnInit(m); }},
+    {"OnLanguage", [](AndroidMessageListener& l, std::string_view m) { l.OnLanguage(m); }},
     {"OnLogin", [](AndroidMessageListener& l, std::string_view m) { l.OnLogin(m); }},
     {"OnBindWeChat", [](AndroidMessageListener& l, std::string_view m) { l.OnBindWeChat(m); }},
     {"OnGetAccountInfo", [](AndroidMessageListener& l, std::string_view m) { l.OnGetAccountInfo(m); }},
@@ -109,7 +112,7 @@ constexpr std::array<Route, 20> Routes{{
     {"GetRedPoint", [](AndroidMessageListener& l, std::string_view m) { l.GetRedPoint(m); }},
     {"GetDrawPoint", [](AndroidMessageListener& l, std::string_view m) { l.GetDrawPoint(m); }},
     {"OnSafeAreaChanged", [](AndroidMessageListener& l, std::string_view m) { l.OnSafeAreaChanged(m); }},
-}};
+};
 
 const Route* FindRoute(std::string_view methodName)
 {
@@ -231,10 +234,25 @@ void AndroidMessageListener::OnInit(std::string_view msg)
     auto resp = Read<AndroidRespData<>>("OnInit", msg);
     if (!resp) return;
     if (resp->code == HostCodeSuccess) {
+        TakeHostLanguage(resp->data);
         SdkManager::CompleteInit();
     } else {
         HostScreens::TipMessage(resp->msg);
     }
+}
+
+void AndroidMessageListener::OnLanguage(std::string_view msg)
+{
+    LogReceived("OnLanguage; msg=", msg);
+    auto resp = Read<AndroidRespData<>>("OnLanguage", msg);
+    if (resp && resp->code == HostCodeSuccess) TakeHostLanguage(resp->data);
+}
+
+void AndroidMessageListener::TakeHostLanguage(std::string_view locale)
+{
+    if (locale.empty()) return;
+    Core::LanguageChoice::SetHostLanguage(locale);
+    if (Core::LanguageChoice::Apply()) Core::UIManager::RefreshOpenScreens();
 }
 
 void AndroidMessageListener::OnLogin(std::string_view msg)

@@ -56,6 +56,8 @@ public:
 
     void TipJavaMessage(std::string_view msg);
     void OnInit(std::string_view msg);
+    // The host's language changed (a locale such as "en-US" in `data`).
+    void OnLanguage(std::string_view msg);
     void OnLogin(std::string_view msg);
     void OnBindWeChat(std::string_view msg);
     void OnGetAccountInfo(std::string_view msg);
@@ -77,6 +79,11 @@ public:
 
 protected:
     void OnDestroy() override;
+
+private:
+    // The host's locale, for a player who has not picked a language; the
+    // open screens redraw when the shown language changes.
+    static void TakeHostLanguage(std::string_view locale);
 };
 
 }  // namespace Velkgame::Host

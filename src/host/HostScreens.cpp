@@ -3,6 +3,7 @@
 #include <string>
 
 #include "IHostScreens.h"
+#include "Strings.h"
 #include "Utf8Prefix.h"
 #include "log/ZLog.h"
 #include "seam/Seam.h"
@@ -66,12 +67,12 @@ void HostScreens::ReturnToLoginIfPlaying()
 
 void HostScreens::TipUnreadSave()
 {
-    if (Core::StorageManager::TakeUnreadNotice()) TipMessage(UnreadSaveTip);
+    if (Core::StorageManager::TakeUnreadNotice()) TipMessage(Engine::Strings::Get(UnreadSaveTip));
 }
 
 void HostScreens::TipUnsavedSave()
 {
-    if (Core::StorageManager::TakeUnsavedNotice()) TipMessage(UnsavedTip);
+    if (Core::StorageManager::TakeUnsavedNotice()) TipMessage(Engine::Strings::Get(UnsavedTip));
 }
 
 }  // namespace Velkgame::Host

@@ -15,8 +15,8 @@ class HostScreens {
 public:
     // A tip is one or two lines; the host's texts are cut to this many bytes.
     static constexpr std::size_t MaxTipBytes = 240;
-    static constexpr std::string_view UnreadSaveTip = "存档读取失败，本次游戏进度不会保存";
-    static constexpr std::string_view UnsavedTip = "存档保存失败，请检查存储空间";
+    static constexpr std::string_view UnreadSaveTip = "tip.save_unread";
+    static constexpr std::string_view UnsavedTip = "tip.save_failed";
 
     HostScreens() = delete;
 

@@ -8,6 +8,7 @@
 #include "HostScreens.h"
 #include "StaticState.h"
 #include "StatisticUtils.h"
+#include "Strings.h"
 #include "UserManager.h"
 #include "WithdrawTableDataItem.h"
 #include "audio/SettingManager.h"
@@ -210,7 +211,7 @@ void SdkManager::OnShowAdReward(int res, const PlayRewardVideoCompleteApiBean* d
     if (res == HostCodeVideoNoResult) return;
     if (res != HostCodeSuccess) {
         InvokeKept(s.s_videoFailedCallback);
-        HostScreens::TipMessage("视频播放失败");
+        HostScreens::TipMessage(Engine::Strings::Get("tip.video_failed"));
         return;
     }
     StatisticUtils::ReportVideoComplete(s.s_videoLocation);

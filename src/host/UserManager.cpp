@@ -7,6 +7,7 @@
 #include "HostScreens.h"
 #include "SdkManager.h"
 #include "StaticState.h"
+#include "Strings.h"
 #include "TableError.h"
 #include "WithdrawGears.h"
 #include "log/ZLog.h"
@@ -120,7 +121,7 @@ std::string UserManager::UserID() { return Core::CurrentUser::Id(); }
 std::string UserManager::UserName()
 {
     const UserInfoDTO* user = UserInfo();
-    return user ? user->account : std::string(DefaultUserName);
+    return user ? user->account : Engine::Strings::Get(DefaultUserName);
 }
 
 std::string UserManager::UserPortraitUrl()

@@ -25,7 +25,7 @@ class UserManager {
 public:
     static constexpr std::string_view TAG = "[UserManager]";
     static constexpr std::string_view DefaultUserId = Core::CurrentUser::DefaultId;
-    static constexpr std::string_view DefaultUserName = "用户1";
+    static constexpr std::string_view DefaultUserName = "user.default_name";
     static constexpr std::string_view DefaultUserPortraitUrl = "";
     static constexpr std::string_view ServerVideoCoinType_DrawVideoPoint = "cash_out_coin";
     static constexpr std::string_view ServerVideoCoinType_SignVideoPoint = "sign_in_coin";

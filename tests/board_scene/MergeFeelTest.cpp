@@ -7,6 +7,7 @@
 #include "CatContainer.h"
 #include "MergeEffects.h"
 #include "Scene.h"
+#include "Strings.h"
 #include "UnitLuckyCat.h"
 #include "WorldLabel.h"
 #include "feel/PlayFeel.h"
@@ -159,7 +160,7 @@ TEST_F(BoardFixture, ThePlayAreaTheShopAndTheLuckyCatsStandLieClearOfEveryHomeCo
     const auto* label =
         shop->Find("label") ? shop->Find("label")->GetComponent<Velkgame::Board::WorldLabel>() : nullptr;
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text, "出售");
+    EXPECT_EQ(Engine::Strings::Shown(label->text), "出售");
 }
 
 }  // namespace

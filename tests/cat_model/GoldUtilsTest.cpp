@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Strings.h"
+
 namespace {
 
 using Velkgame::Cat::GoldUtils;
@@ -33,6 +35,36 @@ TEST(GoldUtilsTest, ConvertNumAbbreviationWritesTheDocumentedTexts)
         {3e50, "3E+06载"},  // beyond the last unit
     };
     for (const auto& c : cases) EXPECT_EQ(GoldUtils::ConvertNumAbbreviation(c.num), c.text) << c.num;
+}
+
+// In English the units come every three powers of ten, with the same
+// boundaries and digits.
+TEST(GoldUtilsTest, EnglishWritesThousandsUnits)
+{
+    Engine::Strings::Clear();
+    ASSERT_FALSE(Engine::Strings::Load("zh-Hans", "zh.json", "{}"));
+    ASSERT_FALSE(Engine::Strings::Load("en", "en.json", "{}"));
+    ASSERT_TRUE(Engine::Strings::SetLanguage("en"));
+    const struct {
+        double num;
+        const char* text;
+    } cases[] = {
+        {999.4, "999"},
+        {1000, "1000"},  // exactly 10^3 is not above 3
+        {1001, "1.001K"},
+        {12340, "12.34K"},
+        {123456789, "123.5M"},
+        {999950, "1000K"},  // rounds to 1000 of its unit: four digits, no exponent
+        {1.5e9 + 1, "1.5B"},
+        {2e12 + 1e9, "2.001T"},
+        {1e15, "1000T"},
+        {3.2e15, "3.2aa"},
+        {5e46, "50ak"},
+        {-5000, "-5000"},
+        {0, "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GoldUtils::ConvertNumAbbreviation(c.num), c.text) << c.num;
+    Engine::Strings::Clear();
 }
 
 }  // namespace

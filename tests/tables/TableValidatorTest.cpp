@@ -1,8 +1,10 @@
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "Strings.h"
 #include "TableFixture.h"
 #include "validate/TableValidator.h"
 
@@ -300,3 +302,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenTablesTest, ::testing::ValuesIn(kBrokenCas
 });
 
 }  // namespace
+
+// The English string file held against what the tables show: a shown row
+// without English and a translation that lost its placeholders are named.
+TEST_F(TableValidatorTest, ShownRowsWithoutEnglishAndPlaceholderMismatchesAreFindings)
+{
+    std::ifstream in(std::string(CATMERGE_RESOURCES_DIR) + "/Strings/en.json");
+    json english = json::parse(in);
+    english.erase("TableTask.104.Des");
+    english["TableHelp.1.Content"] = "1. Merge <b>cats</b>";  // a tag the source row does not have
+    english["lottery.merge_left"] = "Merge {0} more times for a draw";
+    Engine::Strings::Clear();
+    Engine::Strings::LoadShipped();
+    ASSERT_FALSE(Engine::Strings::Load("en", "en.json", english.dump()));
+    const std::string text = Lines(TableValidator::Check(TableTest::ShippedTables()).findings);
+    Engine::Strings::Clear();
+    EXPECT_NE(text.find("TableTask.json:5: Id 104: Des: shown without an English text (TableTask.104.Des in "
+                        "Strings/en.json)\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Id 1: Content: the English text's placeholders (</b> <b>) differ from the source's (none)"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Strings/en.json: lottery.merge_left: the English text's placeholders ({0}) differ"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;
+}

@@ -141,8 +141,8 @@ def rank():
               bold=True, color="@orangeDeep"),
     ])
     write("Common", "RankUI", screen("RankUI", (648, 1180), [
-        title("排行榜"),
-        tabs("等级榜", "财富榜", 1, 2, ("missionTab", "withdrawTab")),
+        title("$rank.title"),
+        tabs("$rank.level", "$rank.wealth", 1, 2, ("missionTab", "withdrawTab")),
         podium, lst, me, close_btn(),
     ]))
 
@@ -169,10 +169,10 @@ def task_cell():
               align="center", color="@brown", wrap=False, bold=True),
         node("doneMask", None, [image(IMG + "white", color="#FFFDF8A0", raycast=False)],
              [pic("stamp", CAT + "stamp_done", rect((1, 0.5), (-250, 0), (100, 100)))], active=False),
-        btn("doingBtn", "去完成", 0, rect((1, 0.5), (-88, 0), (148, 80)), size=30),
-        btn("waitBtn", "领取", 1, rect((1, 0.5), (-88, 0), (148, 80)), face=CAT + "button_gold", color="@orangeDeep",
+        btn("doingBtn", "$task.go", 0, rect((1, 0.5), (-88, 0), (148, 80)), size=30),
+        btn("waitBtn", "$common.claim", 1, rect((1, 0.5), (-88, 0), (148, 80)), face=CAT + "button_gold", color="@orangeDeep",
             size=30, active=False),
-        btn("doneBtn", "已完成", None, rect((1, 0.5), (-88, 0), (148, 80)), face=IMG + "button_cream",
+        btn("doneBtn", "$common.done", None, rect((1, 0.5), (-88, 0), (148, 80)), face=IMG + "button_cream",
             color="@brownSoft", size=30, active=False),
     ])
 
@@ -182,8 +182,8 @@ def game_task():
                [{"type": "ScrollList", "cellSize": [576, 150], "spacing": [0, 14], "paddingStart": 4, "paddingEnd": 8,
                  "cell": task_cell()}, {"type": "GameTaskScrollView"}, drag_area()])
     write("Red", "GameTaskUI", screen("GameTaskUI", (648, 1180), [
-        title("任务"),
-        tabs("每日任务", "成就任务", 1, 2, ("dailyTab", "achievementTab")),
+        title("$task.tab"),
+        tabs("$task.daily", "$task.achievement", 1, 2, ("dailyTab", "achievementTab")),
         lst, close_btn(),
     ]))
 
@@ -203,10 +203,10 @@ def tlb_cell(name, adapter, y, extra=()):
               align="left", wrap=False, bold=True, color="@orangeDeep"),
         label("moneyTxt", "", rect((1, 0), (-96, 28), (150, 44), pivot=(0.5, 0)), "title", fontSize=34,
               wrap=False, color=PACKET_RED),
-        btn("doingBtn", "去完成", 0, rect((1, 1), (-96, -44), (150, 68)), size=28),
-        btn("waitBtn", "去提现", 1, rect((1, 1), (-96, -44), (150, 68)), face=CAT + "button_gold",
+        btn("doingBtn", "$task.go", 0, rect((1, 1), (-96, -44), (150, 68)), size=28),
+        btn("waitBtn", "$withdraw.go", 1, rect((1, 1), (-96, -44), (150, 68)), face=CAT + "button_gold",
             color="@orangeDeep", size=28, active=False),
-        btn("doneBtn", "已完成", None, rect((1, 1), (-96, -44), (150, 68)), face=IMG + "button_cream",
+        btn("doneBtn", "$common.done", None, rect((1, 1), (-96, -44), (150, 68)), face=IMG + "button_cream",
             color="@brownSoft", size=28, active=False),
         node("receivedMask", None, [image(IMG + "white", color="#FFFDF8A0", raycast=False)], active=False),
         *extra,
@@ -220,19 +220,19 @@ def time_limit_bonus():
     cells = [("cashTaskCell", "CashTaskTLBCellData"), ("dailyDrawCell", "DailyDrawTLBCellData"),
              ("signCell", "SignTLBCellData"), ("specialDrawCell", "SpecialDrawTLBCellData")]
     children = [
-        title("限时福利"),
-        label("countdownCaption", "距离今日结束", rect((0.5, 0), (0, 118), (400, 36)), "small", fontSize=24,
+        title("$home.time_limited"),
+        label("countdownCaption", "$common.day_ends_in", rect((0.5, 0), (0, 118), (400, 36)), "small", fontSize=24,
               align="center"),
         label("countdownTxt", "00:00:00", rect((0.5, 0), (0, 168), (400, 64)), "display", fontSize=56,
               color="@orangeDeep", outlineWidth=0),
         node("totalCard", rect((0.5, 0), (0, 220), (576, 84), pivot=(0.5, 0)), [image(IMG + "card", border=24,
                                                                                      color="#FFE2C4",
                                                                                      raycast=False)], [
-            label("caption", "今日已提现", rect((0, 0.5), (24, 0), (260, 48), pivot=(0, 0.5)), "body", align="left",
+            label("caption", "$withdraw.done_today", rect((0, 0.5), (24, 0), (260, 48), pivot=(0, 0.5)), "body", align="left",
                   wrap=False),
             label("dailyTotalTxt", "0.00", rect((1, 0.5), (-76, 0), (200, 56), pivot=(1, 0.5)), "title",
                   fontSize=40, align="right", wrap=False, color=PACKET_RED),
-            label("unit", "元", rect((1, 0.5), (-28, 0), (44, 48), pivot=(1, 0.5)), "body", align="right"),
+            label("unit", "$money.yuan", rect((1, 0.5), (-28, 0), (44, 48), pivot=(1, 0.5)), "body", align="right"),
         ]),
         # The screen stacks the shown cells from the top, so a finished track leaves no gap.
         node("cells", rect((0.5, 0), (0, 330), (576, 4 * TLB_CELL_STRIDE), pivot=(0.5, 0)), children=[
@@ -265,19 +265,19 @@ def sign():
     days = [sign_day(i + 1, -207 + (i % 4) * 138, 0 if i < 4 else 192) for i in range(6)]
     days.append(sign_day(7, 138, 192, wide=True))
     children = [
-        title("七日签到"),
-        label("hintTxt", "每天看视频签到，连续7天领现金红包", rect((0.5, 0), (0, 124), (560, 36)), "small", fontSize=24,
+        title("$sign.title"),
+        label("hintTxt", "$sign.desc", rect((0.5, 0), (0, 124), (560, 36)), "small", fontSize=24,
               align="center", wrap=False),
         node("days", rect((0.5, 0), (0, 170), (552, 368), pivot=(0.5, 0)), children=days),
-        label("progressCaption", "今日签到视频", rect((0.5, 0), (-60, 586), (300, 40)), "body", align="right",
+        label("progressCaption", "$sign.videos_today", rect((0.5, 0), (-60, 586), (300, 40)), "body", align="right",
               wrap=False),
         label("progressTxt", "(0/0)", rect((0.5, 0), (170, 586), (140, 40)), "body", align="left", wrap=False,
               bold=True, color="@orangeDeep"),
         bar("progressBar", rect((0.5, 0), (0, 640), (480, 40))),
-        btn("videoBtn", "看视频签到", 2, rect((0.5, 1), (0, -84), (400, 100))),
-        btn("withdrawBtn", "立即提现", 1, rect((0.5, 1), (0, -84), (400, 100)), face=CAT + "button_gold",
+        btn("videoBtn", "$sign.video_sign", 2, rect((0.5, 1), (0, -84), (400, 100))),
+        btn("withdrawBtn", "$withdraw.now", 1, rect((0.5, 1), (0, -84), (400, 100)), face=CAT + "button_gold",
             color="@orangeDeep", active=False),
-        btn("doneBtn", "今日已签到", 3, rect((0.5, 1), (0, -84), (400, 100)), face=IMG + "button_cream",
+        btn("doneBtn", "$sign.done_today", 3, rect((0.5, 1), (0, -84), (400, 100)), face=IMG + "button_cream",
             color="@brownSoft", active=False),
         close_btn(),
     ]
@@ -297,23 +297,23 @@ def cash_step(name, number, caption, y, children):
 
 
 def cash_task():
-    step1 = cash_step("step1", 1, "观看现金视频", 130, [
+    step1 = cash_step("step1", 1, "$cashtask.watch", 130, [
         label("progressTxt", "", rect((0, 0), (92, 110), (300, 48), pivot=(0, 0.5)), "title", fontSize=40,
               align="left", wrap=False),
-        btn("doingBtn", "看视频", 1, rect((1, 0.5), (-100, 0), (160, 80)), size=30),
-        btn("doneBtn", "已完成", None, rect((1, 0.5), (-100, 0), (160, 80)), face=IMG + "button_cream",
+        btn("doingBtn", "$video.watch", 1, rect((1, 0.5), (-100, 0), (160, 80)), size=30),
+        btn("doneBtn", "$common.done", None, rect((1, 0.5), (-100, 0), (160, 80)), face=IMG + "button_cream",
             color="@brownSoft", size=30, active=False),
     ])
-    step2 = cash_step("step2", 2, "提现到微信", 320, [
+    step2 = cash_step("step2", 2, "$withdraw.to_wechat", 320, [
         label("awardTxt", "", rect((0, 0), (92, 110), (300, 48), pivot=(0, 0.5)), "title", fontSize=44,
               align="left", wrap=False, color=PACKET_RED),
-        btn("withdrawBtn", "去提现", 2, rect((1, 0.5), (-100, 0), (160, 80)), face=CAT + "button_gold",
+        btn("withdrawBtn", "$withdraw.go", 2, rect((1, 0.5), (-100, 0), (160, 80)), face=CAT + "button_gold",
             color="@orangeDeep", size=30),
     ])
     children = [
-        title("现金任务"),
+        title("$cashtask.title"),
         step1, step2,
-        label("ruleTxt", "看完视频即可提现，每一档只能提现一次", rect((0.5, 1), (0, -56), (560, 40)), "small",
+        label("ruleTxt", "$withdraw.video_note", rect((0.5, 1), (0, -56), (560, 40)), "small",
               fontSize=24, align="center", wrap=False),
         close_btn(),
     ]

@@ -49,7 +49,7 @@ def point_get(name, title, unit, icon, icon_size):
     blink kit moves from "blinkFrom" up to "blinkTo" once the banner shows.
     """
     buttons = node("buttons", rect(anchor=(0.5, 1), pos=(0, -64), size=(360, 100)), children=[
-        button("receiveBtn", rect(size=(0, 0)), RED + "button_gold", "开心收下", 0, label_color="@orangeDeep",
+        button("receiveBtn", rect(size=(0, 0)), RED + "button_gold", "$common.accept", 0, label_color="@orangeDeep",
                active=False),
         node("countdownBtn", rect(size=(0, 0)), [image(RED + "button_grey", border=48)], [
             node("countdownTxt", rect(pos=(0, -4)), [text("(2s)", "button")])]),
@@ -77,16 +77,16 @@ def point_get(name, title, unit, icon, icon_size):
 def newbee():
     panel = node("panel", rect(anchor=(0.5, 0.5), size=(560, 780)), [image(RED + "panel_red", border=[48, 60, 48, 48])], [
         node("titleTMP", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 70), size=(-80, 60)),
-             [text("新人红包", "title", color="#FFF1C2", fontSize=48)]),
+             [text("$newbee.title", "title", color="#FFF1C2", fontSize=48)]),
         node("wishTxt", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 150), size=(-80, 50)),
-             [text("恭喜发财，大吉大利", "body", color="#FFF1C2")]),
+             [text("$newbee.wish", "body", color="#FFF1C2")]),
         node("descTxt", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 220), size=(-100, 90)),
-             [text("送你一个新人专属红包\n红包币可以提现到微信哦", "body", color="@white", fontSize=28, lineSpacing=1.3)]),
+             [text("$newbee.desc", "body", color="@white", fontSize=28, lineSpacing=1.3)]),
         node("openBtn", rect(anchor=(0.5, 0), pos=(0, 470), size=(180, 180)),
              [image(RED + "open_coin"), {"type": "Button", "arg": 0}],
-             [node("label", rect(pos=(0, -2)), [text("开", "display", color="#C93A30", outline="#FFF1C2", outlineWidth=3)])]),
+             [node("label", rect(pos=(0, -2)), [text("$common.open", "display", color="#C93A30", outline="#FFF1C2", outlineWidth=3)])]),
         node("noteTxt", rect(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, -40), size=(-80, 40)),
-             [text("点击开启，领取红包", "small", color="#FFF1C2", align="center")]),
+             [text("$newbee.tap_open", "small", color="#FFF1C2", align="center")]),
     ])
     write("Red", "NewbeeRPUI", screen("NewbeeRPUI", [panel]))
 
@@ -95,25 +95,25 @@ def deposit():
     row = (0.5, 1)
     panel = node("panel", rect(anchor=(0.5, 0.5), size=(620, 840)), [image(IMG + "panel", border=48)], [
         node("titleTMP", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 36), size=(-160, 64)),
-             [text("存钱罐", "title")]),
+             [text("$deposit.title", "title")]),
         node("closeBtn", rect(anchor=(1, 0), pos=(-56, 68), size=(72, 72)),
              [image(IMG + "close"), {"type": "Button", "arg": 0}]),
         node("piggy", rect(anchor=(0.5, 0), pos=(0, 250), size=(260, 220)), [image(RED + "piggy", raycast=False)]),
         node("numCard", rect(anchor=(0.5, 0), pos=(0, 440), size=(480, 120)), [image(IMG + "card", border=24)], [
             # The unit follows the amount, which ends where the unit begins.
             node("unitTxt", rect(anchor=(0.5, 0.5), pivot=(0, 0.5), pos=(156, 6), size=(64, 60)),
-                 [text("元", "title", color="@orangeDeep", align="left")]),
+                 [text("$money.yuan", "title", color="@orangeDeep", align="left")]),
         ]),
         node("numTxt", rect(anchor=(0.5, 0), pos=(-46, 440), size=(392, 120)),
              [text("+0.00", "display", color="@orangeDeep", fontSize=64, outlineWidth=0, align="right", wrap=False)]),
         node("hintTxt", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 530), size=(-72, 48)),
              [text("", "body", color="@brownSoft", fontSize=28)]),
         node("ruleTxt", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 580), size=(-72, 40)),
-             [text("存款次日可领取，过期未领会清空哦", "small", align="center")]),
-        button("toReceiveBtn", rect(anchor=row, pos=(0, -90), size=(360, 100)), IMG + "button_orange", "领取存款", 2),
-        button("receivedBtn", rect(anchor=row, pos=(-140, -90), size=(240, 100)), IMG + "button_cream", "明日可领", 3,
+             [text("$deposit.note", "small", align="center")]),
+        button("toReceiveBtn", rect(anchor=row, pos=(0, -90), size=(360, 100)), IMG + "button_orange", "$deposit.claim", 2),
+        button("receivedBtn", rect(anchor=row, pos=(-140, -90), size=(240, 100)), IMG + "button_cream", "$deposit.tomorrow", 3,
                label_color="@orangeDeep"),
-        button("saveBtn", rect(anchor=row, pos=(140, -90), size=(240, 100)), IMG + "button_orange", "看视频存钱", 1),
+        button("saveBtn", rect(anchor=row, pos=(140, -90), size=(240, 100)), IMG + "button_orange", "$deposit.video_save", 1),
     ])
     write("Red", "DepositUI", screen("DepositUI", [panel]))
 
@@ -121,8 +121,8 @@ def deposit():
 def dividend():
     panel = node("panel", rect(anchor=(0.5, 0.5), size=(600, 420)), [image(IMG + "panel", border=48)], [
         node("titleTMP", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 36), size=(-160, 64)),
-             [text("分红", "title")]),
-        node("descTxt", rect(size=(-72, -200), pos=(0, 40)), [text("分红活动即将开放，敬请期待", "body")]),
+             [text("$dividend.title", "title")]),
+        node("descTxt", rect(size=(-72, -200), pos=(0, 40)), [text("$dividend.soon", "body")]),
     ])
     write("Red", "DividendUI", screen("DividendUI", [panel]))
 
@@ -178,7 +178,7 @@ def fish_bar():
         node("currentNumTMP", rect(anchor=(0, 0), pivot=(0, 0), pos=(92, 10), size=(196, 48)),
              [text("", "title", fontSize=34, align="left", wrap=False, fit="{fish}")]),
         node("speedTMP", rect(anchor=(0, 0), pivot=(0, 0), pos=(92, 56), size=(196, 36)),
-             [text("", "small", fontSize=22, wrap=False, fit="{fish}/秒")]),
+             [text("", "small", fontSize=22, wrap=False, fit="$fit.fish_per_sec")]),
         # The gain rises in the free lane between the help button and the
         # cat level, clear of every button of the top rows.
         node("floatAnchor", rect(anchor=(0.5, 1), pos=(205, 96), size=(150, 10)), children=[
@@ -203,7 +203,7 @@ def money_bar():
         node("redPointTxt", rect(anchor=(0, 0), pivot=(0, 0), pos=(90, 10), size=(150, 48)),
              [text("0", "title", fontSize=34, align="left", wrap=False, color="#C93A30", fit="{digits:6}")]),
         node("unitTxt", rect(anchor=(0, 0), pivot=(0, 0), pos=(90, 56), size=(152, 36)),
-             [text("红包币 · 去提现", "small", fontSize=22, wrap=False)]),
+             [text("$home.red_points_go", "small", fontSize=22, wrap=False)]),
         node("plus", rect(anchor=(1, 0.5), pos=(-28, -4), size=(44, 44)), [image(HOME + "plus", raycast=False)]),
     ])
 
@@ -221,7 +221,7 @@ def home():
             node("Fill", rect(size=(-6, -6)), [image(HOME + "progress_fill", border=10, raycast=False)])]),
         node("fullTxt", rect(anchor=(0.5, 0), pos=(0, -14), size=(140, 36)), [image(HOME + "label_plate", border=18,
                                                                                       raycast=False)], [
-            node("label", rect(), [text("点我领取!", "tip", fontSize=22, color="@gold", bold=True)])], active=False),
+            node("label", rect(), [text("$home.tap_claim", "tip", fontSize=22, color="@gold", bold=True)])], active=False),
     ]
     lucky_extra = [
         node("numBg", rect(anchor=(0, 0), pos=(16, 14), size=(40, 34)), [image(HOME + "label_plate", border=16,
@@ -229,22 +229,22 @@ def home():
             node("numTxt", rect(), [text("0", "tip", fontSize=22, bold=True, fit="{digits:2}")])]),
     ]
     left = column(0, [
-        ("depositBtn", "RedDepositButton", "icon_deposit", "存钱罐"),
-        ("signBtn", "RedSignButton", "icon_sign", "签到"),
-        ("luckyWheelBtn", "RedLuckyWheelButton", "icon_wheel", "幸运转盘"),
-        ("cashLotteryBtn", "RedCashLotteryButton", "icon_lottery", "现金抽奖"),
-        ("dividendBtn", "RedDividendButton", "icon_dividend", "分红"),
-        ("rankBtn", "RedRankButton", "icon_rank", "排行榜"),
+        ("depositBtn", "RedDepositButton", "icon_deposit", "$deposit.title"),
+        ("signBtn", "RedSignButton", "icon_sign", "$sign.tab"),
+        ("luckyWheelBtn", "RedLuckyWheelButton", "icon_wheel", "$home.btn_wheel"),
+        ("cashLotteryBtn", "RedCashLotteryButton", "icon_lottery", "$home.btn_lottery"),
+        ("dividendBtn", "RedDividendButton", "icon_dividend", "$dividend.title"),
+        ("rankBtn", "RedRankButton", "icon_rank", "$home.btn_rank"),
     ])
     right = column(1, [
-        ("receiveRPBtn", "RedReceiveRPButton", "icon_receive", "领红包", receive_extra),
-        ("timeLimitBonusBtn", "RedTimeLimitBonusButton", "icon_tlb", "限时福利"),
-        ("cashTaskBtn", "RedCashTaskButton", "icon_cashtask", "现金任务"),
-        ("gameTaskBtn", "RedGameTaskButton", "icon_gametask", "游戏任务"),
-        ("luckyRPBtn", "RedLuckyRPButton", "icon_lucky", "通关红包", lucky_extra),
-        ("drawPointBtn", "RedReceiveDrawPointButton", "icon_drawpoint", "领提现币"),
-        ("goldEggBtn", "RedGoldEggButton", "icon_goldegg", "金蛋"),
-        ("trialTaskBtn", "RedTrialTaskButton", "icon_trial", "试玩"),
+        ("receiveRPBtn", "RedReceiveRPButton", "icon_receive", "$home.red_packet", receive_extra),
+        ("timeLimitBonusBtn", "RedTimeLimitBonusButton", "icon_tlb", "$home.btn_bonus"),
+        ("cashTaskBtn", "RedCashTaskButton", "icon_cashtask", "$cashtask.title"),
+        ("gameTaskBtn", "RedGameTaskButton", "icon_gametask", "$task.title"),
+        ("luckyRPBtn", "RedLuckyRPButton", "icon_lucky", "$home.btn_clear_rp", lucky_extra),
+        ("drawPointBtn", "RedReceiveDrawPointButton", "icon_drawpoint", "$home.btn_draw_points"),
+        ("goldEggBtn", "RedGoldEggButton", "icon_goldegg", "$home.golden_egg"),
+        ("trialTaskBtn", "RedTrialTaskButton", "icon_trial", "$login.try"),
     ])
     # Drawn behind the bars: a soft fade so they read over the board.
     band = node("topBand", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), size=(0, 300)), [
@@ -277,8 +277,8 @@ def effect_layer(name, item, item_class, font_size, folder):
 
 def main():
     home()
-    point_get("RedPointGetUI", "恭喜获得红包币", "红包币", RED + "packet_open", (240, 220))
-    point_get("DrawPointGetUI", "恭喜获得提现币", "提现币", "atlas/icons/6", (180, 180))
+    point_get("RedPointGetUI", "$redpoint.got", "$point.red", RED + "packet_open", (240, 220))
+    point_get("DrawPointGetUI", "$drawpoint.got", "$point.draw", "atlas/icons/6", (180, 180))
     newbee()
     deposit()
     dividend()

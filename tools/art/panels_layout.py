@@ -106,47 +106,47 @@ def bar(name, y, width=528, fill_name="Fill", x=0, anchor=(0.5, 0)):
 # --- panels --------------------------------------------------------------
 
 def sell_cat():
-    return popup("SellCatUI", (600, 700), "出售猫咪", [
+    return popup("SellCatUI", (600, 700), "$sell.title", [
         pic("glow", CAT + "rays", (0, 230), (300, 300), anchor=(0.5, 0), preserveAspect=True),
         node("icon", rect((0.5, 0), (0, 226), (200, 200)), [image("", nativeSize=True, raycast=False)],
              scale=(0.8, 0.8)),
         label("nameTMP", "", (0, 362), (480, 56), "title", fontSize=36),
-        row("priceRow", "出售价格", "priceTMP", 436),
-        label("hint", "看视频出售可得双倍小鱼干", (0, 516), (528, 40), "small", align="center"),
-        btn("sellBtn", "直接出售", 1, (-136, -84), (250, 100), "button_cream", "@orangeDeep"),
-        btn("videoSellBtn", "双倍出售", 2, (136, -84), (250, 100), video=True),
+        row("priceRow", "$sell.price", "priceTMP", 436),
+        label("hint", "$sell.video_desc", (0, 516), (528, 40), "small", align="center"),
+        btn("sellBtn", "$sell.direct", 1, (-136, -84), (250, 100), "button_cream", "@orangeDeep"),
+        btn("videoSellBtn", "$sell.double", 2, (136, -84), (250, 100), video=True),
     ])
 
 
 def wild_cat():
-    return popup("WildCatUI", (600, 700), "野猫来了", [
+    return popup("WildCatUI", (600, 700), "$wildcat.title", [
         pic("glow", CAT + "rays", (0, 230), (300, 300), preserveAspect=True),
         node("icon", rect((0.5, 0), (0, 240), (200, 200)), [image("", nativeSize=True, raycast=False)],
              scale=(0.8, 0.8)),
-        label("desc", "一只野猫占了你的猫窝，\n看视频赶走它还能得到小鱼干", (0, 410), (528, 96), "body"),
-        fish_amount("fishTMP", 486),
-        btn("videoBtn", "看视频赶走", 1, (0, -84), video=True),
+        label("desc", "$wildcat.desc", (0, 410), (528, 96), "body"),
+        fish_amount("fishTMP", 494),
+        btn("videoBtn", "$wildcat.video_chase", 1, (0, -84), video=True),
     ])
 
 
 def lucky_cat():
-    return popup("LuckyCatUI", (600, 720), "招财猫", [
+    return popup("LuckyCatUI", (600, 720), "$luckycat.title", [
         pic("glow", CAT + "rays", (0, 250), (340, 340), preserveAspect=True),
         # The very picture of the lucky cat that walks on the board.
         pic("picture", "Board/lucky_cat", (0, 260), (240, 260), preserveAspect=True),
-        label("desc", "看视频随机获得\n小鱼干、红包或一只免费的猫咪", (0, 460), (528, 96), "body"),
-        btn("videoBtn", "看视频领取", 1, (0, -84), video=True),
+        label("desc", "$luckycat.desc", (0, 460), (528, 96), "body"),
+        btn("videoBtn", "$common.video_claim", 1, (0, -84), video=True),
     ])
 
 
 def offline():
-    return popup("OfflineUI", (600, 680), "离线收益", [
+    return popup("OfflineUI", (600, 680), "$offline.title", [
         pic("cattery", CAT + "cattery", (0, 200), (220, 200), preserveAspect=True),
         label("timeTMP", "", (0, 326), (528, 48), "body"),
-        label("desc", "猫咪们为你赚到了", (0, 378), (528, 44), "body", color="@brownSoft"),
+        label("desc", "$offline.earned", (0, 378), (528, 44), "body", color="@brownSoft"),
         fish_amount("numTMP", 452, size=52),
-        btn("receiveBtn", "直接领取", 0, (-136, -84), (250, 100), "button_cream", "@orangeDeep"),
-        btn("videoBtn", "双倍领取", 1, (136, -84), (250, 100), video=True),
+        btn("receiveBtn", "$common.claim_direct", 0, (-136, -84), (250, 100), "button_cream", "@orangeDeep"),
+        btn("videoBtn", "$common.claim_double", 1, (136, -84), (250, 100), video=True),
     ], close=False)
 
 
@@ -154,41 +154,41 @@ def booster(name, title, picture, desc):
     return popup(name, (600, 760), title, [
         pic("picture", CAT + picture, (0, 190), (170, 170)),
         label("desc", desc, (0, 316), (528, 96), "body"),
-        row("timeRow", "剩余时间", "leftTimeTMP", 420),
-        row("numRow", "今日剩余次数", "leftNumTMP", 504),
-        btn("todoBtn", "看视频开启", 1, (0, -84), video=True),
-        btn("doingBtn", "看视频延长", 1, (0, -84), video=True, active=False),
+        row("timeRow", "$common.time_left", "leftTimeTMP", 420),
+        row("numRow", "$common.left_today", "leftNumTMP", 504),
+        btn("todoBtn", "$booster.video_start", 1, (0, -84), video=True),
+        btn("doingBtn", "$booster.video_extend", 1, (0, -84), video=True, active=False),
     ])
 
 
 def level_up():
-    return popup("CatLevelUpUI", (600, 780), "恭喜获得新猫咪", [
+    return popup("CatLevelUpUI", (600, 780), "$newcat.got", [
         pic("glow", CAT + "rays", (0, 260), (340, 340), preserveAspect=True),
         node("icon", rect((0.5, 0), (0, 260), (200, 200)), [image("", nativeSize=True, raycast=False)],
              scale=(0.8, 0.8)),
         label("nameTMP", "", (0, 426), (480, 60), "title", fontSize=40),
-        row("priceRow", "购买价格", "priceTMP", 496),
-        row("mouseRow", "捕鼠能力", "mouseRateTMP", 580),
-        btn("normalBtn", "开心收下", 1, (0, -84)),
-        btn("specialBtn", "查看限量猫咪", 2, (0, -84), face="button_gold", color="@brown", active=False),
+        row("priceRow", "$buy.price", "priceTMP", 496),
+        row("mouseRow", "$cattery.mouse_skill", "mouseRateTMP", 580),
+        btn("normalBtn", "$common.accept", 1, (0, -84)),
+        btn("specialBtn", "$gallery.view_special", 2, (0, -84), face="button_gold", color="@brown", active=False),
     ])
 
 
 def cattery():
-    return popup("CatteryUI", (620, 980), "猫舍", [
+    return popup("CatteryUI", (620, 980), "$cattery.title", [
         pic("house", CAT + "cattery", (0, 200), (200, 170), preserveAspect=True),
         node("levelBadge", rect((0.5, 0), (0, 330), (180, 64)), [image(IMG + "button_orange", border=48, raycast=False)],
              [node("levelTMP", rect(pos=(0, -4)), [text("", "button")])]),
-        row("fishSpeedRow", "小鱼干产量", "fishSpeedTMP", 400, 548),
-        row("mouseSpeedRow", "老鼠产量", "mouseSpeedTMP", 480, 548),
-        row("fishBonusRow", "小鱼干加成", "fishBonusTMP", 560, 548),
-        row("mouseBonusRow", "老鼠加成", "mouseBonusTMP", 640, 548),
+        row("fishSpeedRow", "$cattery.fish_output", "fishSpeedTMP", 400, 548),
+        row("mouseSpeedRow", "$cattery.mouse_output", "mouseSpeedTMP", 480, 548),
+        row("fishBonusRow", "$cattery.fish_bonus", "fishBonusTMP", 560, 548),
+        row("mouseBonusRow", "$cattery.mouse_bonus", "mouseBonusTMP", 640, 548),
         label("desTMP", "", (0, 722), (548, 40), "small", align="center"),
-        label("progressCaption", "升级进度", (-200, 772), (148, 44), "body", align="left", color="@brownSoft"),
+        label("progressCaption", "$levelup.progress", (-200, 772), (148, 44), "body", align="left", color="@brownSoft"),
         node("progressTMP", rect((0.5, 0), (200, 772), (148, 44)), [text("", "body", align="right", bold=True)]),
         bar("progressBar", 820, 548),
         node("leftRow", rect((0.5, 0), (0, 880), (548, 48)), [], [
-            node("caption", rect(amin=(0, 0), amax=(1, 1)), [text("还需", "body", align="left", color="@brownSoft")]),
+            node("caption", rect(amin=(0, 0), amax=(1, 1)), [text("$levelup.still_need", "body", align="left", color="@brownSoft")]),
             pic("fishIcon", FISH, (96, 0), (48, 48), anchor=(0, 0.5)),
             node("leftTMP", rect(amin=(0, 0), amax=(1, 1), pos=(64, 0), size=(-128, 0)),
                  [text("", "body", align="left", bold=True, color="@orangeDeep")]),
@@ -204,11 +204,11 @@ def rp_award():
         pic("seal", CAT + "rp_seal", (0, 190), (120, 120)),
         node("numTMP", rect((0.5, 0), (0, 330), (480, 96)),
              [text("", "display", fontSize=80, color=gold, outline="@orangeDeep", wrap=False, fit="+{fish}")]),
-        label("unit", "红包币", (0, 420), (480, 44), "body", color=gold),
-        btn("videoBtn", "看视频领取", 2, (0, -150), face="button_gold", color="#C93A30", video=True),
-        btn("receiveBtn", "开心收下", 1, (0, -150), face="button_gold", color="#C93A30"),
+        label("unit", "$point.red", (0, 420), (480, 44), "body", color=gold),
+        btn("videoBtn", "$common.video_claim", 2, (0, -150), face="button_gold", color="#C93A30", video=True),
+        btn("receiveBtn", "$common.accept", 1, (0, -150), face="button_gold", color="#C93A30"),
         node("refuseBtn", rect((0.5, 1), (0, -56), (240, 72)), [image(IMG + "white", color="#00000000"), button(0)],
-             [node("label", None, [text("放弃", "body", color=gold)])]),
+             [node("label", None, [text("$common.give_up", "body", color=gold)])]),
     ], close=False, panel_picture=CAT + "rp_panel")
 
 
@@ -242,8 +242,8 @@ def gallery():
                [text(caption, "small", fontSize=24, align="left")],
                [node(value, rect(amin=(0, 0), amax=(1, 1), pos=(112, 0), size=(-112, 0)),
                      [text("", "small", fontSize=24, bold=True, align="left", color="@orangeDeep")])])
-          for name, caption, value, y in (("sellRow", "售价", "sellPriceTMP", 150), ("mouseRow", "捕鼠能力", "mouseRateTMP", 196),
-                                         ("awardRow", "解锁奖励", "unlockAwardTMP", 242))],
+          for name, caption, value, y in (("sellRow", "$sell.price_short", "sellPriceTMP", 150), ("mouseRow", "$cattery.mouse_skill", "mouseRateTMP", 196),
+                                         ("awardRow", "$levelup.unlock_reward", "unlockAwardTMP", 242))],
     ])
     # The detail rows' values sit below "detail" directly, where the class looks for them.
     for row_node in detail["children"][4:]:
@@ -251,14 +251,14 @@ def gallery():
         value["rect"] = rect((0, 0), (408, row_node["rect"]["pos"][1]), (170, 40), pivot=(0, 0.5))
         detail["children"].append(value)
     progress = card("progress", (0, 514), (580, 150), [
-        node("caption", rect((0, 0), (24, 36), (320, 40), pivot=(0, 0.5)), [text("集齐全部普通猫咪", "body", fontSize=28, align="left")]),
+        node("caption", rect((0, 0), (24, 36), (320, 40), pivot=(0, 0.5)), [text("$gallery.collect_all", "body", fontSize=28, align="left")]),
         pic("packetIcon", PACKET_ICON, (360, 36), (44, 44), anchor=(0, 0)),
         node("awardTMP", rect((0, 0), (388, 36), (150, 40), pivot=(0, 0.5)), [text("", "body", bold=True, align="left", color="#E8473B")]),
         bar("progressBar", 88, 330, x=189, anchor=(0, 0)),
         node("progressTMP", rect((0, 0), (24, 122), (330, 36), pivot=(0, 0.5)), [text("", "small", align="center")]),
-        btn("doingBtn", "未集齐", -1, (-96, -50), (170, 80), "button_cream", "@brownSoft", anchor=(1, 1), caption_size=30),
-        btn("waitBtn", "领取", 12, (-96, -50), (170, 80), anchor=(1, 1), active=False, caption_size=30),
-        btn("doneBtn", "已领取", -1, (-96, -50), (170, 80), "button_cream", "@brownSoft", anchor=(1, 1), active=False,
+        btn("doingBtn", "$gallery.incomplete", -1, (-96, -50), (170, 80), "button_cream", "@brownSoft", anchor=(1, 1), caption_size=30),
+        btn("waitBtn", "$common.claim", 12, (-96, -50), (170, 80), anchor=(1, 1), active=False, caption_size=30),
+        btn("doneBtn", "$common.claimed", -1, (-96, -50), (170, 80), "button_cream", "@brownSoft", anchor=(1, 1), active=False,
             caption_size=30),
     ])
     for key in ("doingBtn", "doneBtn"):
@@ -267,7 +267,7 @@ def gallery():
     grid = node("grid", rect(amin=(0, 0), amax=(1, 1), pos=(0, 290), size=(-48, -628)),
                 [{"type": "ScrollGrid", "lanes": 4, "cellSize": [132, 172], "spacing": [12, 12], "paddingStart": 8,
                   "paddingEnd": 8, "cell": gallery_cell()}, {"type": "CatGalleryGridView"}])
-    return popup("CatGalleryUI", (648, 1180), "猫咪图鉴", [detail, progress, grid], veil_arg=11)
+    return popup("CatGalleryUI", (648, 1180), "$gallery.title", [detail, progress, grid], veil_arg=11)
 
 
 def special_cell():
@@ -282,12 +282,12 @@ def special_cell():
         pic("packetIcon", PACKET_ICON, (240, 170), (44, 44), anchor=(0, 0)),
         # "最高" and the amount, clear of the cell's button.
         node("awardTMP", rect((0, 0), (268, 170), (140, 44), pivot=(0, 0.5)),
-             [text("", "body", fontSize=26, bold=True, align="left", wrap=False, color="#E8473B", fit="最高{digits:4}")]),
+             [text("", "body", fontSize=26, bold=True, align="left", wrap=False, color="#E8473B", fit="$fit.up_to_digits")]),
         node("doneMask", None, [image(IMG + "white", color="#FFFDF899", raycast=False)],
              [pic("stamp", CAT + "stamp_done", (-90, 0), (110, 110), anchor=(1, 0.5))], active=False),
-        btn("doingBtn", "未解锁", 0, (-100, -52), (160, 76), "button_cream", "@brownSoft", anchor=(1, 1), caption_size=28),
-        btn("waitBtn", "领取", 1, (-100, -52), (160, 76), anchor=(1, 1), active=False, caption_size=28),
-        btn("doneBtn", "已领取", 0, (-100, -52), (160, 76), "button_cream", "@brownSoft", anchor=(1, 1), active=False,
+        btn("doingBtn", "$common.locked", 0, (-100, -52), (160, 76), "button_cream", "@brownSoft", anchor=(1, 1), caption_size=28),
+        btn("waitBtn", "$common.claim", 1, (-100, -52), (160, 76), anchor=(1, 1), active=False, caption_size=28),
+        btn("doneBtn", "$common.claimed", 0, (-100, -52), (160, 76), "button_cream", "@brownSoft", anchor=(1, 1), active=False,
             caption_size=28),
     ])
 
@@ -296,42 +296,20 @@ def special_gallery():
     lst = node("list", rect(amin=(0, 0), amax=(1, 1), pos=(0, 60), size=(-72, -200)),
                [{"type": "ScrollList", "cellSize": [576, 220], "spacing": [0, 16], "paddingStart": 4,
                  "cell": special_cell()}, {"type": "CatSpecialGalleryScrollView"}, drag_area()])
-    return popup("CatSpeicalGalleryUI", (648, 980), "限量猫咪", [
-        label("desc", "合成两只猫神，有机会获得限量猫咪", (0, 112), (576, 40), "small", align="center"),
+    return popup("CatSpeicalGalleryUI", (648, 980), "$gallery.special", [
+        label("desc", "$gallery.special_hint", (0, 112), (576, 40), "small", align="center"),
         lst,
     ])
 
 
-HELP = """<b>买猫咪</b>
-点击下方的买猫按钮，用小鱼干买一只猫咪放进猫窝。同一种猫买得越多，价格越高。
-
-<b>合成</b>
-把一只猫咪拖到另一只相同的猫咪身上，两只会合成一只更高级的猫咪。合成出从未有过的猫咪时，猫咪等级提升。
-
-<b>产出小鱼干</b>
-猫窝里的每只猫咪都会定时产出小鱼干，小鱼干飞进猫舍后到账。猫咪越高级，产出越多。
-
-<b>抓老鼠</b>
-玩耍时猫咪还会抓老鼠，每只老鼠飞进猫舍后带来1红包币。捕鼠能力越高的猫咪抓得越多，每天最多3000只。
-
-<b>出售</b>
-把猫咪拖到商店上即可出售，看视频可以双倍出售。
-
-<b>野猫和招财猫</b>
-合成一定次数后会来一只野猫，它不产出也不能合成，看视频可以赶走它并得到小鱼干。招财猫会不时走过猫窝，点它看视频能得到小鱼干、红包或免费猫咪。
-
-<b>自动合成与双倍收益</b>
-看视频开启，开启期间猫咪自动合成或产出翻倍，每天次数有限。
-
-<b>猫舍</b>
-累计获得的小鱼干越多，猫舍等级越高，所有猫咪的产出都会提升。"""
+HELP = "$help.body"
 
 
 def cat_help():
-    return popup("CatHelpUI", (620, 1000), "玩法说明", [
+    return popup("CatHelpUI", (620, 1000), "$help.title", [
         node("contentTMP", rect(amin=(0, 0), amax=(1, 1), pos=(0, -10), size=(-72, -300)),
              [image(IMG + "card", border=24), {"type": "ScrollText", "style": "bodyLeft", "padding": 20, "text": HELP}]),
-        btn("okBtn", "知道了", 0, (0, -84)),
+        btn("okBtn", "$common.ok_got_it", 0, (0, -84)),
     ])
 
 
@@ -343,7 +321,7 @@ def buy_cat_buttons():
     icon = node("icon", rect((0, 0.5), (60, 0), (100, 100)), [image("", nativeSize=True, raycast=False)],
                 scale=(0.34, 0.34))
     normal = node("normal", rect(amin=(0, 0), amax=(1, 1)), [image(IMG + "button_orange", border=48), button(1)], [
-        node("caption", rect((0.5, 0), (56, 34), (240, 40)), [text("买猫咪", "button", fontSize=32)]),
+        node("caption", rect((0.5, 0), (56, 34), (240, 40)), [text("$buy.cat", "button", fontSize=32)]),
         node("levelBadge", rect((0, 1), (150, -32), (68, 34)), [image(IMG + "tip_pill", border=17, raycast=False)], [
             node("lv", rect(amin=(0, 0), amax=(0.5, 1), pos=(5, -1)), [text("Lv", "small", fontSize=22, color="@white", align="center", wrap=False)]),
             node("levelTMP", rect(amin=(0.45, 0), amax=(1, 1), pos=(-3, -1)),
@@ -354,10 +332,10 @@ def buy_cat_buttons():
     ])
     video = node("video", rect(amin=(0, 0), amax=(1, 1)), [image(IMG + "button_cream", border=48), button(2)], [
         pic("videoBadge", CAT + "video_badge", (-56, -26), (40, 40), anchor=(0.5, 0.5)),
-        node("caption", rect((0.5, 0), (76, 30), (220, 40)), [text("看视频领鱼干", "button", fontSize=28, color="@orangeDeep")]),
+        node("caption", rect((0.5, 0), (76, 30), (220, 40)), [text("$offline.video_fish", "button", fontSize=28, color="@orangeDeep")]),
         bar("progressBar", 58, 190),
         node("speedTMP", rect((0.5, 1), (60, -20), (240, 32)),
-             [text("", "small", fontSize=22, align="center", wrap=False, fit="需{fish} · {fish}/秒")]),
+             [text("", "small", fontSize=22, align="center", wrap=False, fit="$fit.buy_speed")]),
     ], active=False)
     for n in video["children"]:
         if n["name"] == "progressBar":
@@ -365,7 +343,7 @@ def buy_cat_buttons():
             # What is still missing, on the bar that fills towards the price.
             n["children"].append(node("needTMP", rect(amin=(0, 0), amax=(1, 1)), [
                 text("", "small", fontSize=22, bold=True, align="center", wrap=False, color="@brown",
-                     fit="还差{fish}")]))
+                     fit="$fit.short_fish")]))
     return node("BuyCatButtons", rect((0.5, 0.5), None, (380, 120)), [{"type": "BuyCatButtons"}], [normal, video, icon])
 
 
@@ -396,8 +374,8 @@ def main():
         "WildCatUI": wild_cat(),
         "LuckyCatUI": lucky_cat(),
         "OfflineUI": offline(),
-        "AutoMergeUI": booster("AutoMergeUI", "自动合成", "automerge_button", "开启后，相同的猫咪会自动合成"),
-        "MultipleOutputUI": booster("MultipleOutputUI", "双倍收益", "double_button", "开启后，所有猫咪的小鱼干产出翻倍"),
+        "AutoMergeUI": booster("AutoMergeUI", "$booster.automerge", "automerge_button", "$booster.automerge_desc"),
+        "MultipleOutputUI": booster("MultipleOutputUI", "$booster.double", "double_button", "$booster.double_desc"),
         "CatLevelUpUI": level_up(),
         "CatteryUI": cattery(),
         "RpAwardUI": rp_award(),
@@ -406,8 +384,8 @@ def main():
         "CatHelpUI": cat_help(),
         "BuyCatButtons": buy_cat_buttons(),
         "CatLevelButton": cat_level_button(),
-        "AutoMergeCatButton": booster_button("AutoMergeCatButton", "automerge_button", "自动合成"),
-        "MultipleOutputCatButton": booster_button("MultipleOutputCatButton", "double_button", "双倍收益"),
+        "AutoMergeCatButton": booster_button("AutoMergeCatButton", "automerge_button", "$booster.automerge"),
+        "MultipleOutputCatButton": booster_button("MultipleOutputCatButton", "double_button", "$booster.double"),
     }
     OUT.mkdir(parents=True, exist_ok=True)
     for name, tree in templates.items():

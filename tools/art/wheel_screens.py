@@ -206,17 +206,17 @@ def lucky_wheel():
     left = node("leftPlate", rect(anchor=(0.5, 0), pos=(0, 140 + RIM + 56), size=(420, 64)),
                 [image(IMG + "card", border=24)], [
         node("captionTMP", rect(amin=(0, 0), amax=(0.72, 1), size=(0, 0)),
-             [text("今日剩余抽奖次数：", "body", fontSize=28, wrap=False, align="right")]),
+             [text("$wheel.spins_left", "body", fontSize=28, wrap=False, align="right")]),
         node("leftNumTMP", rect(amin=(0.72, 0), amax=(1, 1), size=(0, 0)),
              [text("0", "body", fontSize=34, bold=True, wrap=False, align="left", color="#FE4441")]),
     ])
     spin = rect(anchor=(0.5, 1), pos=(0, -84), size=(400, 108))
     buttons = [
-        button("freeBtn", spin, IMG + "button_orange", "免费抽奖", 1),
-        button("videoBtn", spin, IMG + "button_orange", "看视频抽奖", 2, active=False),
-        button("noneBtn", spin, RED + "button_grey", "明日再来", 3, active=False),
+        button("freeBtn", spin, IMG + "button_orange", "$wheel.free_spin", 1),
+        button("videoBtn", spin, IMG + "button_orange", "$wheel.video_spin", 2, active=False),
+        button("noneBtn", spin, RED + "button_grey", "$common.come_tomorrow", 3, active=False),
     ]
-    root = screen("LuckyWheelUI", [panel(1000, "幸运转盘", [area, left, *buttons])])
+    root = screen("LuckyWheelUI", [panel(1000, "$wheel.title", [area, left, *buttons])])
     write_template("Red", "LuckyWheelUI", root)
 
 
@@ -246,9 +246,9 @@ def cash_lottery():
     cells = [lottery_cell(i, (col * step, row * step)) for i, (col, row) in enumerate(places)]
     draw = node("drawBtn", rect(anchor=(0.5, 0.5), size=(LOTTERY_CELL, LOTTERY_CELL)),
                 [image(PIC + "draw_button"), {"type": "Button", "arg": 1}], [
-        node("label", rect(anchor=(0.5, 0.5), pos=(0, -14), size=(160, 60)), [text("抽奖", "button", fontSize=44)]),
+        node("label", rect(anchor=(0.5, 0.5), pos=(0, -14), size=(160, 60)), [text("$lottery.draw", "button", fontSize=44)]),
         node("leftNumTMP", rect(anchor=(0.5, 0.5), pos=(0, 38), size=(160, 36)),
-             [text("剩余：0", "tip", fontSize=24, bold=True, color="#FFF4C2")]),
+             [text("$lottery.left_zero", "tip", fontSize=24, bold=True, color="#FFF4C2")]),
     ])
     board_node = node("board", rect(anchor=(0.5, 0), pos=(0, 196 + side / 2), size=(side, side)),
                       [image(PIC + "board", border=40, raycast=False)], [
@@ -257,7 +257,7 @@ def cash_lottery():
         *cells, draw])
     merge_left = node("mergeLeftTMP", rect(anchor=(0.5, 0), pos=(0, 146), size=(576, 48)),
                       [text("", "body", fontSize=28, wrap=False, align="center")])
-    root = screen("CashLotteryUI", [panel(196 + side + 56, "现金抽奖", [merge_left, board_node])])
+    root = screen("CashLotteryUI", [panel(196 + side + 56, "$lottery.title", [merge_left, board_node])])
     write_template("Red", "CashLotteryUI", root)
 
 

@@ -27,7 +27,7 @@ def amount(width, height, font, unit_font, split):
         node("amountTxt", rect(anchor=(0, 0.5), pivot=(1, 0.5), pos=(split, -4), size=(split - 12, height)),
              [text("0", "display", fontSize=font, color="@orangeDeep", outlineWidth=0, align="right")]),
         node("unitTxt", rect(anchor=(0, 0.5), pivot=(0, 0.5), pos=(split + 4, 2), size=(width - split - 8, height)),
-             [text("元", "body", fontSize=unit_font, color="@orangeDeep", bold=True, align="left")]),
+             [text("$money.yuan", "body", fontSize=unit_font, color="@orangeDeep", bold=True, align="left")]),
     ]
 
 
@@ -76,7 +76,7 @@ def vip_bar(y):
              [node("Fill", rect(size=(-6, -6)), [image(IMG + "bar_fill", border=18, raycast=False)])]),
         node("videoBtn", rect(anchor=(1, 0.5), pos=(-106, 0), size=(180, 76)),
              [image(IMG + "button_orange", border=48), {"type": "Button", "arg": 0}],
-             [node("label", rect(pos=(0, -4)), [text("看视频升级", "button", fontSize=28)])]),
+             [node("label", rect(pos=(0, -4)), [text("$withdraw.video_upgrade", "button", fontSize=28)])]),
     ])
 
 
@@ -84,7 +84,7 @@ def info():
     normal_cell = gear_cell("cell", CELL_W, CELL_H, 128)
     balance = node("balance", top_band(120, 220), [image(W + "balance_card", border=48)], [
         node("redTitle", rect(anchor=(0, 0), pivot=(0, 0), pos=(40, 28), size=(300, 40)),
-             [text("我的红包币", "body", color="#FFF1C2", align="left")]),
+             [text("$withdraw.my_red_points", "body", color="#FFF1C2", align="left")]),
         node("redPointTxt", rect(anchor=(0, 0), pivot=(0, 0), pos=(36, 70), size=(380, 90)),
              [text("0", "display", color="@white", outline="#C95F22", outlineWidth=3, align="left")]),
         node("moneyTxt", rect(anchor=(0, 0), pivot=(0, 0), pos=(40, 160), size=(380, 40)),
@@ -95,33 +95,33 @@ def info():
                  node("drawPointTxt", rect(anchor=(0.5, 0), pos=(0, 100), size=(170, 44)),
                       [text("0", "title", fontSize=36, color="@orangeDeep")]),
                  node("drawTitle", rect(anchor=(0.5, 0), pos=(0, 140), size=(170, 30)),
-                      [text("提现币", "small", color="@brownSoft", align="center")]),
+                      [text("$point.draw", "small", color="@brownSoft", align="center")]),
              ]),
     ])
     gears = node("gears", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), size=(0, 1100)), [{"type": "ToggleGroup"}], [
-        section_title("specialTitle", "专属提现", 472, help_arg=2),
+        section_title("specialTitle", "$withdraw.exclusive_title", 472, help_arg=2),
         node("specialCell", rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 528), size=(612, CELL_H)),
              [image(W + "gear_note", border=32), {"type": "Toggle", "checkmark": "selected", "group": True},
               {"type": "WithdrawInfoCell"}], gear_cell("x", 612, CELL_H, 200, extra=True)["children"]),
-        section_title("normalTitle", "普通提现", 676),
+        section_title("normalTitle", "$withdraw.normal", 676),
         node("normalCells", rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 746), size=(612, 2 * CELL_H + 18)),
              [{"type": "Prefabs", "items": {"cell": normal_cell}}]),
         node("costLabel", rect(anchor=(0.5, 0), pivot=(1, 0), pos=(40, 1040), size=(300, 44)),
-             [text("所需提现币：", "body", color="@brownSoft", align="right")]),
+             [text("$withdraw.draw_points_needed", "body", color="@brownSoft", align="right")]),
         node("costTxt", rect(anchor=(0.5, 0), pivot=(0, 0), pos=(44, 1040), size=(200, 44)),
              [text("", "body", bold=True, color="@orangeDeep", align="left")]),
     ])
     actions = node("actions", rect(anchor=(0.5, 1), pos=(0, -110), size=(460, 112)), children=[
-        button("withdrawBtn", rect(size=(0, 0)), IMG + "button_orange", "立即提现", 4, active=False),
-        button("drawPointVideoBtn", rect(size=(0, 0)), IMG + "button_orange", "看视频领提现币", 6, active=False),
-        button("vipUpgradeBtn", rect(size=(0, 0)), IMG + "button_rose", "提升VIP等级", 5, active=False),
+        button("withdrawBtn", rect(size=(0, 0)), IMG + "button_orange", "$withdraw.now", 4, active=False),
+        button("drawPointVideoBtn", rect(size=(0, 0)), IMG + "button_orange", "$withdraw.video_draw_points", 6, active=False),
+        button("vipUpgradeBtn", rect(size=(0, 0)), IMG + "button_rose", "$withdraw.raise_vip", 5, active=False),
     ])
     root = screen("WithdrawInfoUI", [
         node("header", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 0), size=(0, 112)), children=[
-            node("titleTxt", rect(anchor=(0.5, 0.5), pos=(0, 4), size=(300, 64)), [text("提现", "title")]),
+            node("titleTxt", rect(anchor=(0.5, 0.5), pos=(0, 4), size=(300, 64)), [text("$withdraw.title", "title")]),
             node("historyBtn", rect(anchor=(0, 0.5), pivot=(0, 0.5), pos=(28, 4), size=(184, 72)),
                  [image(IMG + "button_cream", border=48), {"type": "Button", "arg": 3}],
-                 [node("label", rect(pos=(0, -4)), [text("提现记录", "button", fontSize=30, color="@orangeDeep")])]),
+                 [node("label", rect(pos=(0, -4)), [text("$withdraw.history", "button", fontSize=30, color="@orangeDeep")])]),
             node("closeBtn", rect(anchor=(1, 0.5), pos=(-64, 4), size=(72, 72)),
                  [image(IMG + "close"), {"type": "Button", "arg": 0}]),
         ]),
@@ -137,14 +137,14 @@ def info():
 def prepare():
     panel = node("panel", rect(anchor=(0.5, 0.5), size=(600, 700)), [image(IMG + "panel", border=48)], [
         node("titleTMP", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 36), size=(-160, 64)),
-             [text("确认提现", "title")]),
+             [text("$withdraw.confirm", "title")]),
         node("closeBtn", rect(anchor=(1, 0), pos=(-56, 68), size=(72, 72)), [image(IMG + "close"), {"type": "Button", "arg": 1}]),
         node("cash", rect(anchor=(0.5, 0), pos=(0, 240), size=(240, 180)), [image(W + "cash", raycast=False)]),
         node("amountCard", rect(anchor=(0.5, 0), pos=(0, 410), size=(420, 110)), [image(IMG + "card", border=24)],
              amount(420, 110, 64, 36, 250)),
         node("hintTxt", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 478), size=(-72, 40)),
-             [text("提现金额将打入微信零钱", "small", align="center")]),
-        button("confirmBtn", rect(anchor=(0.5, 1), pos=(0, -90), size=(360, 100)), IMG + "button_orange", "确认提现", 0),
+             [text("$withdraw.to_wechat_note", "small", align="center")]),
+        button("confirmBtn", rect(anchor=(0.5, 1), pos=(0, -90), size=(360, 100)), IMG + "button_orange", "$withdraw.confirm", 0),
     ])
     write("Red", "WithdrawPrepareUI", screen("WithdrawPrepareUI", [panel]))
 
@@ -161,18 +161,18 @@ def history():
     ])
     panel = node("panel", rect(anchor=(0.5, 0.5), size=(640, 1000)), [image(IMG + "panel", border=48)], [
         node("titleTMP", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 36), size=(-160, 64)),
-             [text("提现记录", "title")]),
+             [text("$withdraw.history", "title")]),
         node("closeBtn", rect(anchor=(1, 0), pos=(-56, 68), size=(72, 72)), [image(IMG + "close"), {"type": "Button", "arg": 0}]),
         # Shown by the offline edition only, whose withdrawals are recorded, not paid.
         node("offlineTxt", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 94), size=(-72, 32)),
-             [text("离线版：提现仅在本机记录，不会实际打款", "small", align="center")], active=False),
+             [text("$withdraw.offline_hint", "small", align="center")], active=False),
         node("list", rect(amin=(0, 0), amax=(1, 1), pivot=(0.5, 0), pos=(0, 124), size=(-80, -160)),
              [{"type": "ScrollList", "cellSize": [560, 124], "spacing": [0, 14], "paddingStart": 4, "cell": cell},
               {"type": "WithdrawHistoryScrollView"}, drag_area()]),
         node("emptyHint", rect(anchor=(0.5, 0.5), size=(400, 260)), children=[
             node("icon", rect(anchor=(0.5, 0), pos=(0, 80), size=(200, 160)), [image(W + "empty_history", raycast=False)]),
             node("hintTxt", rect(anchor=(0.5, 0), pos=(0, 200), size=(400, 44)),
-                 [text("暂无提现记录", "body", color="@brownSoft")]),
+                 [text("$withdraw.history_empty", "body", color="@brownSoft")]),
         ], active=False),
     ])
     write("Red", "WithdrawHistoryUI", screen("WithdrawHistoryUI", [panel]))

@@ -31,6 +31,10 @@ class MissionRPEvent final : public SharedEvent<MissionRPEvent> {
     MissionRPEvent() = default;
 };
 
+// The language or the text size changed: what the code wrote into labels
+// outside the screens (the board's bars) is written again.
+class TextsChangedEvent final : public SharedEvent<TextsChangedEvent> {};
+
 // Red points changed, or a red-point collect animation ended.
 class RedPointUpdateEvent final : public SharedEvent<RedPointUpdateEvent> {};
 

@@ -62,5 +62,16 @@ bool PlayFeel::IsBuyGuideDone() { return Data().IsBuyGuideDone; }
 void PlayFeel::SetBuyGuideDone() { Set<&PlayFeelStoData::IsBuyGuideDone>(true); }
 bool PlayFeel::IsMergeGuideDone() { return Data().IsMergeGuideDone; }
 void PlayFeel::SetMergeGuideDone() { Set<&PlayFeelStoData::IsMergeGuideDone>(true); }
+bool PlayFeel::IsLargeText() { return Data().IsLargeText; }
+void PlayFeel::SetIsLargeText(bool value) { Set<&PlayFeelStoData::IsLargeText>(value); }
+std::string PlayFeel::Language() { return Data().Language; }
+
+void PlayFeel::SetLanguage(std::string_view language)
+{
+    PlayFeelStoData& data = Data();
+    if (data.Language == language) return;
+    data.Language = std::string(language);
+    Save();
+}
 
 }  // namespace Velkgame::Core

@@ -7,6 +7,7 @@
 
 #include "Resources.h"
 #include "StaticState.h"
+#include "events/CoreEvents.h"
 #include "log/ZLog.h"
 #include "seam/Seam.h"
 #include "startup/RoutineExecuter.h"
@@ -204,6 +205,18 @@ void UIManager::DestroyAll()
         if (UIBase* ui = GetUI(code)) Engine::GameObject::Destroy(ui->gameObject());
     }
     S().s_uiDict.clear();
+}
+
+void UIManager::RefreshOpenScreens()
+{
+    for (UINameCode code : RegisteredCodes()) {
+        if (!IsUIOpen(code)) continue;
+        UIBase* ui = GetUI(code);
+        ui->gameObject()->SetActive(false);
+        ui->gameObject()->SetActive(true);
+        ui->OnUIOpen();
+    }
+    TextsChangedEvent::NotifyEvent();
 }
 
 std::vector<UINameCode> UIManager::RegisteredCodes()

@@ -69,6 +69,10 @@ public:
     static void CloseAllUI();
     static void DestroyAll();
 
+    // Lays every shown screen out again for a new language or text size:
+    // each is hidden and shown and opened again, so the texts its code
+    // writes are written anew; then TextsChangedEvent tells the rest.
+    static void RefreshOpenScreens();
     // The registered codes, in code order.
     static std::vector<UINameCode> RegisteredCodes();
 };

@@ -52,6 +52,11 @@ std::vector<Atom> Atomise(const RichText& rich, const TextStyle& style, TextMetr
     return atoms;
 }
 
+bool IsLatinLetter(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0x24F);
+}
+
 // Whether a line may break between atoms i-1 and i.
 bool BreakableBefore(const std::vector<Atom>& atoms, std::size_t i)
 {
@@ -59,6 +64,8 @@ bool BreakableBefore(const std::vector<Atom>& atoms, std::size_t i)
     const Atom& cur = atoms[i];
     if (cur.space || prev.newline) return false;
     if (prev.space) return true;
+    // After the hyphen of a compound word ("Limited-|time"), not a minus sign.
+    if (prev.c == U'-' && i >= 2 && IsLatinLetter(atoms[i - 2].c) && IsLatinLetter(cur.c)) return true;
     if (!cur.sprite && Utf8::IsClosingPunctuation(cur.c)) return false;
     return prev.wide || cur.wide || prev.sprite || cur.sprite;
 }

@@ -2,6 +2,7 @@
 
 #include "GameObject.h"
 #include "render/NullCanvas.h"
+#include "widgets/TextScale.h"
 
 namespace Engine::UI {
 namespace {
@@ -22,14 +23,14 @@ Text::LayoutKey Text::KeyFor(const RectFrame& frame, const Canvas* canvas) const
     scaled.fontSize *= frame.scale.y;
     scaled.outlineWidth *= frame.scale.y;
     const Rect box = frame.ScreenRect();
-    return {_text, scaled, {box.w, box.h}, canvas};
+    return {text(), scaled, {box.w, box.h}, canvas, TextScale::Factor()};
 }
 
 std::shared_ptr<const TextLayout> Text::LayoutWith(Canvas& canvas, const RectFrame& frame) const
 {
     LayoutKey key = KeyFor(frame, &canvas);
     if (_layout && key == _key) return _layout;
-    _layout = canvas.LayoutText(key.text, key.style, key.box);
+    _layout = TextScale::LayOut(canvas, key.text, key.style, key.box);
     _key = std::move(key);
     return _layout;
 }
@@ -52,7 +53,7 @@ const std::string* Text::LinkAt(Vec2 screenPoint) const
 void Text::Draw(Canvas& canvas)
 {
     const float alpha = EffectiveAlpha();
-    if (_text.empty() || alpha <= 0) return;
+    if (text().empty() || alpha <= 0) return;
     const RectFrame frame = RectTransform::FrameOf(gameObject());
     const auto layout = LayoutWith(canvas, frame);
     const Rect box = frame.ScreenRect();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Strings.h"
 #include "render/Canvas.h"
 #include "render/TextLayout.h"
 #include "widgets/Graphic.h"
@@ -17,7 +18,9 @@ class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }
 
-    const std::string& text() const { return _text; }
+    // The text shown: a "$key" is looked up in the current language, so a
+    // change of language lays the label out again.
+    const std::string& text() const { return Strings::Shown(_text); }
     void SetText(std::string text) { _text = std::move(text); }
     // The label's look; `style.color` is the text colour, while the alpha
     // of `color` and of the groups above fades the whole label.
@@ -38,6 +41,7 @@ private:
         TextStyle style;
         Vec2 box;
         const Canvas* canvas = nullptr;
+        float textScale = 1;
         bool operator==(const LayoutKey&) const = default;
     };
     LayoutKey KeyFor(const RectFrame& frame, const Canvas* canvas) const;

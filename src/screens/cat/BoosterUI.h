@@ -17,7 +17,7 @@ public:
     enum Arg { Close = 0, Start = 1 };
 
     // The tip shown when no activation is left today.
-    static constexpr const char* NoneLeftTip = "今日次数用光啦";
+    static constexpr const char* NoneLeftTip = "$tip.none_left_today";
 
     void OnButtonClickEvent(int arg) override;
 

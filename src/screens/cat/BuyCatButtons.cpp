@@ -9,9 +9,11 @@
 #include "PanelRewards.h"
 #include "SdkManager.h"
 #include "StatisticUtils.h"
+#include "Strings.h"
 #include "audio/AudioManager.h"
 #include "cat/BoardBridge.h"
 #include "cat/PanelSupport.h"
+#include "events/CoreEvents.h"
 #include "events/EventManager.h"
 #include "log/ZLog.h"
 #include "widgets/Image.h"
@@ -43,12 +45,17 @@ void BuyCatButtons::Awake()
     Core::EventManager::Subscribe<Core::CatDataChangeEvent>(this,
                                                             EventHandler::Bind<&BuyCatButtons::OnCatDataChangeEvent>(
                                                                 this));
+    // A new language writes the prices and the speed again.
+    Core::EventManager::Subscribe<Core::TextsChangedEvent>(this,
+                                                           EventHandler::Bind<&BuyCatButtons::OnTextsChangedEvent>(
+                                                               this));
 }
 
 void BuyCatButtons::Start() { Refresh(); }
 
 void BuyCatButtons::OnFishDataChangeEvent(Core::EventBase&) { Refresh(); }
 void BuyCatButtons::OnCatDataChangeEvent(Core::EventBase&) { Refresh(); }
+void BuyCatButtons::OnTextsChangedEvent(Core::EventBase&) { Refresh(); }
 
 void BuyCatButtons::Refresh()
 {
@@ -68,9 +75,12 @@ void BuyCatButtons::Refresh()
         Panels::SetText(_priceTMP, cats.WaitingCatPriceText());
     } else {
         // The video offer keeps the cat's price in sight, and what is missing.
-        Panels::SetText(_speedTMP, "需" + cats.WaitingCatPriceText() + " · " + cats.AutoFishOutputSumPerSecText());
+        Panels::SetText(_speedTMP,
+                        Engine::Strings::Format("buy.price_and_speed",
+                                                {cats.WaitingCatPriceText(), cats.AutoFishOutputSumPerSecText()}));
         if (_progressBar) _progressBar->SetValue(static_cast<float>(fish / price));
-        Panels::SetText(_needTMP, "还差" + Cat::GoldUtils::ConvertNumAbbreviation(price - fish));
+        Panels::SetText(_needTMP,
+                        Engine::Strings::Format("buy.short", {Cat::GoldUtils::ConvertNumAbbreviation(price - fish)}));
     }
     if (td->Id != _waitingCatId) {
         Panels::ShowCatBody(_icon, *td);

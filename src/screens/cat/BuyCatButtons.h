@@ -47,6 +47,7 @@ private:
     // One handler per event: the bus keeps a handler to a single event type.
     void OnFishDataChangeEvent(Core::EventBase& e);
     void OnCatDataChangeEvent(Core::EventBase& e);
+    void OnTextsChangedEvent(Core::EventBase& e);
     void Refresh();
 
     Engine::UI::Image* _icon = nullptr;

@@ -46,7 +46,7 @@ void CatGalleryGridCell::Show(const Records::CatTableDataItem& row)
     CatId = row.Id;
     Panels::SetShown(_lockGo, !Cat::CatManager::Instance().IsCatUnlock(CatId));
     Panels::ShowCatBody(_icon, row);
-    Panels::SetText(_nameTMP, row.Name);
+    Panels::SetText(_nameTMP, Panels::CatName(row));
     Panels::SetShown(_cursorGo, Context && CatId == Context->SelectedCatId());
 }
 

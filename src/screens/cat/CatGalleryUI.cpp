@@ -5,6 +5,7 @@
 #include "AwardUtils.h"
 #include "CatManager.h"
 #include "GoldUtils.h"
+#include "Strings.h"
 #include "cat/CatGalleryGridView.h"
 #include "cat/PanelSupport.h"
 #include "cat/RpAwardUI.h"
@@ -77,14 +78,16 @@ void CatGalleryUI::OnSelectedCatChange(int catId)
     Cat::CatManager& cats = Cat::CatManager::Instance();
     const auto td = Cat::CatManager::GetCatTableDataItem(catId);
     if (!td) return;
-    Panels::SetText(_nameTMP, td->Name);
+    Panels::SetText(_nameTMP, Panels::CatName(*td));
     Panels::SetText(_levelTMP, Core::NumberFormat::Custom(td->Lv, "00"));
     Panels::SetText(_sellPriceTMP, Screens::SpriteTag(Board::FlyingIconType::fish) +
                                        Cat::GoldUtils::ConvertNumAbbreviation(td->SellPrice));
     Panels::SetText(_mouseRateTMP, std::to_string(td->MousePercentage) + "%");
     if (const auto award = Tables::AwardUtils::GetAwardTableDataItem(td->UpgradeRewardId)) {
-        Panels::SetText(_unlockAwardTMP, Screens::SpriteTag(Board::FlyingIconType::rp) + Panels::UpToPrefix +
-                                             Core::NumberFormat::Custom(award->AwardMax, "0"));
+        Panels::SetText(_unlockAwardTMP,
+                        Screens::SpriteTag(Board::FlyingIconType::rp) +
+                            Engine::Strings::Format(Panels::UpToKey,
+                                                    {Core::NumberFormat::Custom(award->AwardMax, "0")}));
     }
     if (_grid) _grid->UpdateItems(cats.GalleryCatList());
     Panels::ShowCatBody(_bigIcon, *td);
@@ -101,7 +104,7 @@ void CatGalleryUI::RefreshProgressAward()
         if (cats.IsCatUnlock(row->Id)) ++got;
     }
     const auto& award = Tables::AwardUtils::TableItem_gallery_normal_rp();
-    Panels::SetText(_progressAwardTMP, Panels::UpToPrefix + Panels::PlainNumber(award.AwardMax));
+    Panels::SetText(_progressAwardTMP, Engine::Strings::Format(Panels::UpToKey, {Panels::PlainNumber(award.AwardMax)}));
     Panels::SetText(_progressTMP, std::to_string(got) + "/" + std::to_string(total));
     if (_progressBar) _progressBar->SetValue(total > 0 ? static_cast<float>(got) / static_cast<float>(total) : 0);
     const bool complete = got == total;

@@ -6,6 +6,7 @@
 #include "audio/AudioManager.h"
 #include "cat/CatGalleryUI.h"
 #include "cat/PanelSupport.h"
+#include "events/CoreEvents.h"
 #include "events/EventManager.h"
 #include "widgets/Image.h"
 #include "widgets/Text.h"
@@ -27,11 +28,16 @@ void CatLevelButton::Awake()
     Core::EventManager::Subscribe<Core::CatDataChangeEvent>(this,
                                                             EventHandler::Bind<&CatLevelButton::OnCatDataChangeEvent>(
                                                                 this));
+    // A new language writes the cat's name again.
+    Core::EventManager::Subscribe<Core::TextsChangedEvent>(this,
+                                                           EventHandler::Bind<&CatLevelButton::OnTextsChangedEvent>(
+                                                               this));
 }
 
 void CatLevelButton::Start() { Refresh(); }
 
 void CatLevelButton::OnCatDataChangeEvent(Core::EventBase&) { Refresh(); }
+void CatLevelButton::OnTextsChangedEvent(Core::EventBase&) { Refresh(); }
 
 void CatLevelButton::Refresh()
 {
@@ -39,7 +45,7 @@ void CatLevelButton::Refresh()
     Panels::SetText(_levelTMP, "Lv." + std::to_string(cats.CatLevel()));
     if (const auto td = cats.DisplayCatTd()) {
         Panels::ShowCatHead(_icon, *td);
-        Panels::SetText(_nameTMP, td->Name);
+        Panels::SetText(_nameTMP, Panels::CatName(*td));
     }
 }
 

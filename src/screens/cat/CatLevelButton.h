@@ -32,6 +32,7 @@ protected:
 
 private:
     void OnCatDataChangeEvent(Core::EventBase& e);
+    void OnTextsChangedEvent(Core::EventBase& e);
     void Refresh();
 
     Engine::UI::Text* _levelTMP = nullptr;

@@ -51,7 +51,7 @@ void CatLevelUpUI::OnUIOpen()
     if (td) {
         Panels::SetShown(_normalBtn, td->CatType == NormalCatType);
         Panels::SetShown(_specialBtn, td->CatType == SpecialCatType);
-        Panels::SetText(_nameTMP, td->Name);
+        Panels::SetText(_nameTMP, Panels::CatName(*td));
         Panels::SetText(_priceTMP, Cat::CatManager::Instance().GetCatPriceText(_catId));
         Panels::SetText(_mouseRateTMP, std::to_string(td->MousePercentage) + "%");
         Panels::ShowCatBody(_icon, *td);

@@ -5,6 +5,7 @@
 #include "AwardUtils.h"
 #include "CatManager.h"
 #include "GoldUtils.h"
+#include "Strings.h"
 #include "audio/AudioManager.h"
 #include "cat/PanelSupport.h"
 #include "cat/RpAwardUI.h"
@@ -35,20 +36,21 @@ void CatSpecialGalleryScrollViewCell::Show(std::shared_ptr<const Records::CatTab
     _row = std::move(row);
     if (!_row) return;
     const Records::CatTableDataItem& r = *_row;
-    Panels::SetText(_nameTMP, r.Name);
+    Panels::SetText(_nameTMP, Panels::CatName(r));
     Cat::CatManager& cats = Cat::CatManager::Instance();
     const auto trans = cats.GetTransTableDataItemByCatId(r.Id);
     if (!trans) {
         Core::ZLog::E(TAG, "transTd==null; catId=" + std::to_string(r.Id));
         return;
     }
-    Panels::SetText(_conditionTMP, trans->Des);
+    Panels::SetText(_conditionTMP, Engine::Strings::TableText("TableTrans", trans->Id, "Des", trans->Des));
     const auto award = Tables::AwardUtils::GetAwardTableDataItem(r.UpgradeRewardId);
     if (!award) {
         Core::ZLog::E(TAG, "awardTd==null; id=" + std::to_string(r.UpgradeRewardId));
         return;
     }
-    Panels::SetText(_awardTMP, Panels::UpToPrefix + Cat::GoldUtils::ConvertNumAbbreviation(award->AwardMax));
+    Panels::SetText(_awardTMP, Engine::Strings::Format(Panels::UpToKey,
+                                                       {Cat::GoldUtils::ConvertNumAbbreviation(award->AwardMax)}));
     Panels::ShowCatBody(_icon, r);
     const bool received = cats.IsSpecialUnlockAwardReceived(r.Id);
     const bool unlocked = cats.IsCatUnlock(r.Id);

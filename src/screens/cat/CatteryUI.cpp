@@ -6,6 +6,7 @@
 #include "FishManager.h"
 #include "GoldUtils.h"
 #include "MouseCatch.h"
+#include "Strings.h"
 #include "cat/PanelSupport.h"
 #include "events/EventManager.h"
 #include "format/NumberFormat.h"
@@ -67,7 +68,8 @@ void CatteryUI::RefreshCatPart()
                     dayCaught ? std::string(DayCaughtSpeedText) : cats.AutoMouseMaxOutputSumPerSecText());
     Panels::SetText(_fishBonusTMP, std::to_string(td->GoldPercentage) + "%");
     Panels::SetText(_mouseBonusTMP, std::to_string(td->RpPercentage) + "%");
-    Panels::SetText(_desTMP, dayCaught ? std::string(DayCaughtText) : td->RpDes);
+    Panels::SetText(_desTMP, dayCaught ? std::string(DayCaughtText)
+                                       : Engine::Strings::TableText("TableCattery", td->Id, "RpDes", td->RpDes));
 }
 
 void CatteryUI::RefreshFishPart()

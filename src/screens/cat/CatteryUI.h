@@ -19,8 +19,8 @@ class CatteryUI : public Core::UIBase {
 public:
     static constexpr std::string_view TAG = "[CatteryUI]";
     // The mice row and the description once the day's mice are all caught.
-    static constexpr std::string_view DayCaughtSpeedText = "今日已抓满";
-    static constexpr std::string_view DayCaughtText = "今天的老鼠抓完了，明天0点后再来";
+    static constexpr std::string_view DayCaughtSpeedText = "$cattery.day_caught";
+    static constexpr std::string_view DayCaughtText = "$cattery.day_caught_desc";
 
     static void Open();
 

@@ -9,6 +9,7 @@
 #include "Random.h"
 #include "SdkManager.h"
 #include "StatisticUtils.h"
+#include "Strings.h"
 #include "TableError.h"
 #include "audio/AudioManager.h"
 #include "cat/BoardBridge.h"
@@ -22,7 +23,7 @@ void LuckyCatUI::Open() { Core::UIManager::OpenUI(Core::UINameCode::LuckyCatUI);
 
 std::string LuckyCatUI::GiftTip(const Records::CatTableDataItem& cat)
 {
-    return "招财猫送你一只<b>" + cat.Name + "</b>（Lv" + std::to_string(cat.Lv) + "）";
+    return Engine::Strings::Format("luckycat.gift", {Panels::CatName(cat), std::to_string(cat.Lv)});
 }
 
 void LuckyCatUI::OnUIOpen() { Core::AudioManager::PlaySound(Core::AudioSoundCode::lucky_cat_1); }

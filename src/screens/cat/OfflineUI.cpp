@@ -8,6 +8,7 @@
 #include "PanelRewards.h"
 #include "SdkManager.h"
 #include "StatisticUtils.h"
+#include "Strings.h"
 #include "cat/BoardBridge.h"
 #include "cat/PanelSupport.h"
 #include "format/NumberFormat.h"
@@ -36,9 +37,10 @@ void OfflineUI::OnUIOpen()
     // Whole hours and minutes: the divisions truncate on purpose.
     const std::int64_t hours = s / 3600;
     const std::int64_t minutes = s % 3600 / 60;
-    Panels::SetText(_timeTMP, "您已经离线" + NumberFormat::Custom(static_cast<double>(hours), "00") + ":" +
-                                  NumberFormat::Custom(static_cast<double>(minutes), "00") + ":" +
-                                  NumberFormat::Custom(static_cast<double>(s % 60), "00") + "，");
+    Panels::SetText(_timeTMP, Engine::Strings::Format("offline.away",
+                                                      {NumberFormat::Custom(static_cast<double>(hours), "00") + ":" +
+                                                       NumberFormat::Custom(static_cast<double>(minutes), "00") + ":" +
+                                                       NumberFormat::Custom(static_cast<double>(s % 60), "00")}));
     Panels::SetText(_numTMP, "+" + Cat::GoldUtils::ConvertNumAbbreviation(award));
 }
 

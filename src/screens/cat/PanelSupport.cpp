@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "Strings.h"
 #include "TaskManager.h"
 #include "cat/BoardBridge.h"
 #include "log/ZLog.h"
@@ -75,5 +76,10 @@ Engine::Vec2 ScreenCentre(const Engine::GameObject* node)
 
 std::string PlainNumber(double value) { return Shortest(value); }
 std::string PlainNumber(float value) { return Shortest(value); }
+
+const std::string& CatName(const Records::CatTableDataItem& cat)
+{
+    return Engine::Strings::TableText("TableCat", cat.Id, "Name", cat.Name);
+}
 
 }  // namespace Velkgame::Screens::Panels

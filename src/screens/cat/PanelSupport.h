@@ -8,6 +8,7 @@
 
 #include "CatTableDataItem.h"
 #include "GameObject.h"
+#include "Strings.h"
 #include "TaskEnums.h"
 #include "Vector.h"
 #include "widgets/TemplateLookup.h"
@@ -53,11 +54,14 @@ Engine::Vec2 ScreenCentre(const Engine::GameObject* node);
 
 // Before the largest amount of a packet whose amount is drawn when it is
 // opened: the label promises no more than a draw can pay.
-inline constexpr const char* UpToPrefix = "最高";
+inline constexpr const char* UpToKey = "panel.up_to";
 
 // A number as C#'s "{0}" writes it for the values these panels show: the
 // shortest text that reads back as the same value.
 std::string PlainNumber(double value);
 std::string PlainNumber(float value);
+
+// A cat's name in the player's language.
+const std::string& CatName(const Records::CatTableDataItem& cat);
 
 }  // namespace Velkgame::Screens::Panels

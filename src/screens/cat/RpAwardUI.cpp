@@ -24,12 +24,12 @@ namespace {
 using Location = Host::StatisticUtils::VideoLocation;
 
 constexpr std::array<RpAwardUI::TypeInfo, 6> TypeInfos{{
-    {"发生错误了", ""},
-    {"升级红包", Location::NormalRpLevelUp},
-    {"幸运红包", Location::NormalRpLucky},
-    {"猫咪图鉴红包", Location::NormalRpGallery},
-    {"限量猫咪红包", Location::NormalRpSpecialCat},
-    {"任务红包", Location::NormalTaskSubmit},
+    {"$rpaward.error", ""},
+    {"$rpaward.level_up", Location::NormalRpLevelUp},
+    {"$rpaward.lucky", Location::NormalRpLucky},
+    {"$rpaward.gallery", Location::NormalRpGallery},
+    {"$rpaward.special", Location::NormalRpSpecialCat},
+    {"$rpaward.task", Location::NormalTaskSubmit},
 }};
 
 RpAwardUI::RpAwardUIType TypeOf(int value)

@@ -37,7 +37,7 @@ void SellCatUI::OnUIOpen()
         Core::ZLog::E(TAG, "td=null");
         return;
     }
-    Panels::SetText(_nameTMP, td->Name);
+    Panels::SetText(_nameTMP, Panels::CatName(*td));
     // What selling pays at rate 1 (the video doubles it), not the buy price:
     // the panel must not promise one amount and pay another.
     Panels::SetText(_priceTMP, Cat::GoldUtils::ConvertNumAbbreviation(td->SellPrice));

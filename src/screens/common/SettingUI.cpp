@@ -1,8 +1,11 @@
 #include "common/SettingUI.h"
 
 #include "SdkManager.h"
+#include "Strings.h"
 #include "audio/SettingManager.h"
 #include "feel/PlayFeel.h"
+#include "locale/LanguageChoice.h"
+#include "ui/UIManager.h"
 #include "widgets/Image.h"
 #include "widgets/RectTransform.h"
 #include "widgets/Text.h"
@@ -28,6 +31,26 @@ void SettingUI::OnUIAwake()
     _reducedMotionButtonGo = Child("panel/reducedMotionBtn");
     _isReducedMotion = Core::PlayFeel::IsReducedMotion();
     PlaceHandle(_reducedMotionButtonGo, _isReducedMotion);
+    _largeTextButtonGo = Child("panel/largeTextBtn");
+    PlaceHandle(_largeTextButtonGo, Core::PlayFeel::IsLargeText());
+    ShowLanguage();
+}
+
+void SettingUI::ShowLanguage() const
+{
+    Engine::GameObject* button = Child("panel/languageBtn");
+    if (!button) return;
+    if (Engine::GameObject* handle = button->Find("handle")) handle->SetActive(false);
+    if (auto* track = button->GetComponent<Engine::UI::Image>()) track->picture = LanguageTrackPicture;
+    if (Engine::GameObject* state = button->Find("stateTxt")) {
+        if (auto* place = state->GetComponent<Engine::UI::RectTransform>()) place->SetAnchoredPosition({0, 0});
+        if (auto* label = state->GetComponent<Engine::UI::Text>()) label->SetText(LanguageNameText);
+    }
+}
+
+void SettingUI::Redraw(bool changed)
+{
+    if (changed) Core::UIManager::RefreshOpenScreens();
 }
 
 void SettingUI::PlaceHandle(Engine::GameObject* button, bool isOn) const
@@ -72,6 +95,16 @@ void SettingUI::OnButtonClickEvent(int arg)
         _isReducedMotion = !_isReducedMotion;
         Core::PlayFeel::SetIsReducedMotion(_isReducedMotion);
         PlaceHandle(_reducedMotionButtonGo, _isReducedMotion);
+        break;
+    case LargeText: {
+        const bool large = !Core::PlayFeel::IsLargeText();
+        PlaceHandle(_largeTextButtonGo, large);
+        Redraw(Core::LanguageChoice::ChooseLargeText(large));
+        break;
+    }
+    case Language:
+        Redraw(Core::LanguageChoice::ChooseForPlayer(Engine::Strings::IsEnglish() ? Engine::Strings::Source
+                                                                                  : Engine::Strings::English));
         break;
     case Privacy: Host::SdkManager::ShowPrivacyPage(); break;
     case Protocol: Host::SdkManager::ShowProtocolPage(); break;

@@ -1,6 +1,7 @@
 #include "common/SimpleHelpUI.h"
 
 #include "HelpTableDataItem.h"
+#include "Strings.h"
 #include "tablestore/TableManager.h"
 #include "ui/UIManager.h"
 #include "widgets/ScrollText.h"
@@ -27,8 +28,8 @@ void SimpleHelpUI::OnUIOpen()
         Core::TableManager::GetTableItem<Records::HelpTableDataItem>(ExtraParam().GetExtra<int>("helpId"));
     // A help id without a record leaves the labels as they were.
     if (!item) return;
-    if (_titleTMP) _titleTMP->SetText(item->Title);
-    if (_contentTMP) _contentTMP->SetText(item->Content);
+    if (_titleTMP) _titleTMP->SetText(Engine::Strings::TableText("TableHelp", item->Id, "Title", item->Title));
+    if (_contentTMP) _contentTMP->SetText(Engine::Strings::TableText("TableHelp", item->Id, "Content", item->Content));
 }
 
 void SimpleHelpUI::OnButtonClickEvent(int arg)

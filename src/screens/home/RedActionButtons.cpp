@@ -33,7 +33,7 @@ void RedLuckyRPButton::RefreshNum()
 void RedLuckyRPButton::OnClick()
 {
     if (!Economy::ClientDataManager::LuckyRpManager().HasNum(1)) {
-        SimpleTipsUI::TipMessage("暂无剩余通关红包");
+        SimpleTipsUI::TipMessage("$tip.no_clear_packets");
         return;
     }
     Screens::RpAwardUI::Open(Screens::RpAwardUI::RpAwardUIType::Lucky, Tables::AwardUtils::TableItem_lucky_rp().Id, 0);
@@ -46,7 +46,7 @@ void RedReceiveDrawPointButton::OnClick()
 
 void RedGoldEggButton::OnClick()
 {
-    SimpleTipsUI::TipMessage("此处应该跳转广告页面");
+    SimpleTipsUI::TipMessage("$tip.trial_ad");
     Economy::RedPointGrants::FakeRequestRedPoint(FakeRedPoint);
 }
 

@@ -27,7 +27,7 @@ void RedReceiveRPButton::OnClick()
 {
     auto& receive = Economy::ClientDataManager::DailyReceiveRPManager();
     if (!receive.HasLeftNum()) {
-        SimpleTipsUI::TipMessage("今日领红包次数已用尽");
+        SimpleTipsUI::TipMessage("$tip.no_red_packets");
         return;
     }
     if (_currentNum < _totalNum) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Resources.h"
+#include "Strings.h"
 #include "log/ZLog.h"
 #include "ui/UIManager.h"
 #include "widgets/ScrollText.h"
@@ -29,19 +30,21 @@ void AgreementUI::OnUIOpen()
     std::string_view resource;
     switch (static_cast<TextType>(ExtraParam().GetExtra<int>("type"))) {
     case TextType::user:
-        title = "用户协议";
+        title = Engine::Strings::Get("agreement.user_title");
         resource = UserTextResource;
         break;
     case TextType::privacy:
-        title = "隐私政策";
+        title = Engine::Strings::Get("agreement.privacy_title");
         resource = PrivacyTextResource;
         break;
     }
     if (!resource.empty()) {
-        if (auto text = Engine::Resources::LoadText(resource)) {
+        // English reads its own file beside the source's ("Texts/txt_user.en").
+        const std::string path = Engine::Strings::IsEnglish() ? std::string(resource) + ".en" : std::string(resource);
+        if (auto text = Engine::Resources::LoadText(path)) {
             content = std::move(*text);
         } else {
-            Core::ZLog::E("[AgreementUI]", "cannot find the text " + std::string(resource));
+            Core::ZLog::E("[AgreementUI]", "cannot find the text " + path);
         }
     }
     if (_titleTMP) _titleTMP->SetText(title);

@@ -22,9 +22,9 @@ namespace Velkgame::Screens {
 class LoginUI : public Core::UIBase {
 public:
     static constexpr std::string_view TAG = "[LoginUI]";
-    static constexpr std::string_view AgreementTip = "请先阅读并同意《用户协议》和《隐私条款》";
-    static constexpr std::array<std::string_view, 4> _loadingStrArr{"拼命加载中，请稍等", "拼命加载中，请稍等.",
-                                                                    "拼命加载中，请稍等..", "拼命加载中，请稍等..."};
+    static constexpr std::string_view AgreementTip = "$login.agree_first";
+    static constexpr std::array<std::string_view, 4> _loadingStrArr{"$login.loading0", "$login.loading1",
+                                                                    "$login.loading2", "$login.loading3"};
 
     // The game's loading sequence, run once a user id is known.
     using LoadGameRoutine = std::function<Engine::Routine()>;

@@ -2,13 +2,17 @@
 
 #include <string>
 
+#include "FakeRankNameTableDataItem.h"
 #include "RankManager.h"
+#include "Strings.h"
 #include "cat/PanelSupport.h"
 #include "common/TabColors.h"
 #include "events/DayChangeEvent.h"
 #include "events/EventManager.h"
+#include "format/MoneyText.h"
 #include "format/NumberFormat.h"
 #include "rank/RankItem.h"
+#include "tablestore/TableManager.h"
 #include "widgets/Text.h"
 
 namespace Velkgame::Screens {
@@ -16,6 +20,17 @@ namespace {
 
 constexpr std::array<std::string_view, 3> PodiumPaths{"panel/podium/first", "panel/podium/second",
                                                       "panel/podium/third"};
+
+// A generated competitor's name in the player's language: the record keeps
+// the table's (Chinese) name, so the row is found by it.
+std::string ShownName(const std::string& name)
+{
+    if (!Core::TableManager::HasTable<Records::FakeRankNameTableDataItem>()) return name;
+    for (const auto& row : Core::TableManager::GetTableDict<Records::FakeRankNameTableDataItem>()) {
+        if (row->Name == name) return Engine::Strings::TableText("TableFakeRankName", row->Id, "Name", row->Name);
+    }
+    return name;
+}
 
 }  // namespace
 
@@ -45,13 +60,13 @@ void RankUI::RegenerateRankItemDatas()
     const Economy::FakeRankStoData& data = Economy::RankManager::Instance().FakeStoData();
     const auto add = [this](int rank, const std::string& name, std::string value) {
         auto& rows = _top3RankItemDatas.size() < 3 ? _top3RankItemDatas : _otherRankItemDatas;
-        rows.push_back(RankItemData{std::to_string(rank), name, std::move(value), ""});
+        rows.push_back(RankItemData{std::to_string(rank), ShownName(name), std::move(value), ""});
     };
     if (_rankType == RankDisplayType::Mission) {
         for (const auto& entry : data.FakeLevelList) add(entry.Rank, entry.Name, std::to_string(entry.Level));
     } else {
         for (const auto& entry : data.FakeMoneyList)
-            add(entry.Rank, entry.Name, Core::NumberFormat::Fixed(entry.Money, 2) + MoneyUnit);
+            add(entry.Rank, entry.Name, Core::MoneyText::Yuan(entry.Money, Core::NumberFormat::Fixed(entry.Money, 2)));
     }
 }
 
@@ -79,7 +94,7 @@ void RankUI::UpdateItems()
     Screens::Panels::SetShown(_missionOn, mission);
     Screens::Panels::SetShown(_withdrawOn, !mission);
     if (_scrollView) _scrollView->UpdateItems(_otherRankItemDatas);
-    if (_selfItem) _selfItem->InitData("我", "???", "", "???");
+    if (_selfItem) _selfItem->InitData(Engine::Strings::Get("rank.me"), "???", "", "???");
 }
 
 void RankUI::OnButtonClickEvent(int arg)

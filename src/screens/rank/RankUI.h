@@ -25,8 +25,6 @@ class RankUI final : public Core::UIBase {
 public:
     enum class RankDisplayType { Mission = 0, Withdraw = 1 };
     enum Arg { Close = 0, ShowMission = 1, ShowWithdraw = 2 };
-    // The wealth board counts yuan withdrawn.
-    static constexpr const char* MoneyUnit = "元";
 
     void OnButtonClickEvent(int arg) override;
 

@@ -4,8 +4,10 @@
 #include "GlobalParamManager.h"
 #include "SdkManager.h"
 #include "StatisticUtils.h"
+#include "Strings.h"
 #include "common/SimpleTipsUI.h"
 #include "events/CoreEvents.h"
+#include "format/MoneyText.h"
 #include "format/NumberFormat.h"
 #include "widgets/Text.h"
 
@@ -29,10 +31,11 @@ void DepositUI::OnUIDestroy() { Host::SdkManager::HideAdNativeBanner(); }
 void DepositUI::Refresh()
 {
     auto& currency = Economy::ClientDataManager::CurrencyManager();
-    if (_numTxt) _numTxt->SetText("+" + Core::NumberFormat::Fixed(currency.DepositRMB(), 2));
+    if (_numTxt) _numTxt->SetText("+" + Core::MoneyText::Digits(Core::NumberFormat::Fixed(currency.DepositRMB(), 2)));
     if (_hintTxt) {
-        _hintTxt->SetText("每观看1个视频可存入" +
-                          std::to_string(Tables::GlobalParamManager::Instance().Deposit_Video_Rate()) + "红包币~");
+        _hintTxt->SetText(
+            Engine::Strings::Format("deposit.hint",
+                                    {std::to_string(Tables::GlobalParamManager::Instance().Deposit_Video_Rate())}));
     }
     const bool received = currency.IsDepositReceived();
     if (_receivedBtn) _receivedBtn->SetActive(received);
@@ -47,7 +50,7 @@ void DepositUI::OnButtonClickEvent(int arg)
     case Close: DestroySelf(); break;
     case SaveByVideo: Host::SdkManager::PlayNormalVideoAd(Host::StatisticUtils::VideoLocation::NormalDeposit); break;
     case Exchange: Economy::ClientDataManager::CurrencyManager().LocalRequestExchangeDeposit(); break;
-    case Received: SimpleTipsUI::TipMessage("明日方可领取"); break;
+    case Received: SimpleTipsUI::TipMessage("$tip.claim_tomorrow"); break;
     default: break;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "Strings.h"
 #include "red/PointGetUIBase.h"
 
 namespace Velkgame::Screens {
@@ -20,7 +21,10 @@ protected:
     std::string_view ParamKey() const override { return ParamKeyName; }
     std::string HintText() const override;
     BezierRainUI::CoinType RainCoin() const override { return BezierRainUI::CoinType::cash; }
-    std::string TipText() const override { return "提现币+" + std::to_string(Num()); }
+    std::string TipText() const override
+    {
+        return Engine::Strings::Format("tip.draw_points_plus", {std::to_string(Num())});
+    }
     Notifier ChangeNotifier() const override;
     void OnAccept() const override;
 };

@@ -12,7 +12,7 @@ class NewbeeRPUI final : public Core::UIBase {
 public:
     static constexpr std::string_view TAG = "[NewbeeRPUI]";
     // The offer's text in the offline edition, which pays nothing out.
-    static constexpr std::string_view OfflineDesc = "送你一个新人专属红包\n离线版的提现只在本机记录";
+    static constexpr std::string_view OfflineDesc = "$newbee.offline_desc";
     enum Arg { Receive = 0 };
 
     // Opens the popup if the player is still new; answers whether it opened.

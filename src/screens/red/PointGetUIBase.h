@@ -27,8 +27,7 @@ public:
     static constexpr int RainCoinNum = 15;
     static constexpr std::string_view WithdrawLinkId = "withdraw";
     // The hint when a withdrawal is within reach.
-    static constexpr std::string_view LinkText =
-        "可以提现到微信了，<link=\"withdraw\"><color=#ff6223><size=150%><u>去提现</u></size></color></link>";
+    static constexpr std::string_view LinkText = "$point.withdraw_link";
 
     int Num() const { return _num; }
     bool IsAcceptShown() const;

@@ -3,6 +3,7 @@
 
 #include "ClientDataManager.h"
 #include "RedCurrencyUtils.h"
+#include "Strings.h"
 #include "events/CoreEvents.h"
 #include "log/ZLog.h"
 #include "red/DrawPointGetUI.h"
@@ -38,7 +39,7 @@ std::string RedPointGetUI::HintText() const
     const auto needed = static_cast<float>(Economy::RedCurrencyUtils::GetExchangedRedPoint(gear->CashOutMoneyDouble));
     const float balance = Economy::ClientDataManager::CurrencyManager().RedPoint();
     if (balance >= needed) return std::string(LinkText);
-    return "还差" + ShortestText(needed - balance) + "红包币可提现";
+    return Engine::Strings::Format("point.red_short", {ShortestText(needed - balance)});
 }
 
 PointGetUIBase::Notifier RedPointGetUI::ChangeNotifier() const { return &Core::RedPointUpdateEvent::NotifyEvent; }
@@ -50,7 +51,7 @@ std::string DrawPointGetUI::HintText() const
     const auto gear = Economy::ClientDataManager::TlbDailyDrawManager().WithdrawTd();
     const int balance = Economy::ClientDataManager::CurrencyManager().DrawPoint();
     if (!gear || balance >= gear->CashOutCoin) return std::string(LinkText);
-    return "还差" + std::to_string(gear->CashOutCoin - balance) + "提现币可提现";
+    return Engine::Strings::Format("point.draw_short", {std::to_string(gear->CashOutCoin - balance)});
 }
 
 PointGetUIBase::Notifier DrawPointGetUI::ChangeNotifier() const

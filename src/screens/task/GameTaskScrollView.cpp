@@ -6,6 +6,7 @@
 #include "FishManager.h"
 #include "GameObject.h"
 #include "GoldUtils.h"
+#include "Strings.h"
 #include "TaskManager.h"
 #include "audio/AudioManager.h"
 #include "cat/BoardBridge.h"
@@ -56,7 +57,7 @@ void GameTaskScrollViewCell::UpdateContent(const Records::TaskTableDataItem& row
     using Screens::Panels::SetShown;
     using Screens::Panels::SetText;
     _taskId = row.Id;
-    SetText(_desTxt, row.Des);
+    SetText(_desTxt, Engine::Strings::TableText("TableTask", row.Id, "Des", row.Des));
     SetText(_moneyTxt, row.AwardType == AwardFish ? "+" + Cat::GoldUtils::ConvertNumAbbreviation(FishReward(row))
                                                   : "+" + Screens::Panels::PlainNumber(row.AwardNum));
     SetText(_iconTxt, "<sprite=" + std::to_string(row.AwardType == AwardRedPoint ? RedPointSprite : FishSprite) + ">");

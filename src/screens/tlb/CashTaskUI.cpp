@@ -10,6 +10,7 @@
 #include "events/CashTaskVideoPointUpdateEvent.h"
 #include "events/DayChangeEvent.h"
 #include "events/EventManager.h"
+#include "format/MoneyText.h"
 #include "widgets/Text.h"
 
 namespace Velkgame::Screens {
@@ -28,7 +29,8 @@ void CashTaskUI::OnUIAwake()
     _step1Mask = Child("panel/step1/mask");
     _step2Mask = Child("panel/step2/mask");
     // The offline edition pays nowhere: its step asks for a withdrawal, which is recorded.
-    if (Host::SdkManager::IsLocalDebug) SetText(ChildComponent<Engine::UI::Text>("panel/step2/caption"), "申请提现");
+    if (Host::SdkManager::IsLocalDebug)
+        SetText(ChildComponent<Engine::UI::Text>("panel/step2/caption"), "$cashtask.request");
 }
 
 void CashTaskUI::OnUIEnable()
@@ -56,7 +58,8 @@ void CashTaskUI::Refresh()
     SetText(_progressTxt, "<color=#E05F4A>" + std::to_string(task.TaskCondValueCurrent()) + "</color>/" +
                               std::to_string(task.TaskCondValueMax()));
     const auto gear = task.WithdrawTd();
-    SetText(_awardTxt, Screens::Panels::PlainNumber(gear ? gear->CashOutMoneyDouble : 0.0f) + "元");
+    const float money = gear ? gear->CashOutMoneyDouble : 0.0f;
+    SetText(_awardTxt, Core::MoneyText::Yuan(money, Screens::Panels::PlainNumber(money)));
     const bool received = task.IsAwardReceived();
     const bool canSubmit = !received && task.IsTaskCanSubmit();
     const bool collecting = !received && !canSubmit;

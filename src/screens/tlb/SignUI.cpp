@@ -7,11 +7,13 @@
 #include "GameObject.h"
 #include "SdkManager.h"
 #include "StatisticUtils.h"
+#include "Strings.h"
 #include "cat/PanelSupport.h"
 #include "common/SimpleTipsUI.h"
 #include "events/CoreEvents.h"
 #include "events/DayChangeEvent.h"
 #include "events/EventManager.h"
+#include "format/MoneyText.h"
 #include "log/ZLog.h"
 #include "widgets/ProgressBar.h"
 #include "widgets/Text.h"
@@ -41,8 +43,9 @@ void SignUIItem::InitData(const Records::WithdrawTableDataItem& td, int todayTas
     SetShown(_bgCurrent, today);
     SetShown(_bgNormal, !today);
     SetShown(_receiveMask, earlier || (today && received));
-    SetText(_amountTxt, Screens::Panels::PlainNumber(td.CashOutMoneyDouble) + "元");
-    SetText(_dayTxt, "第" + std::to_string(day) + "天");
+    SetText(_amountTxt,
+            Core::MoneyText::Yuan(td.CashOutMoneyDouble, Screens::Panels::PlainNumber(td.CashOutMoneyDouble)));
+    SetText(_dayTxt, Engine::Strings::Format("sign.day", {std::to_string(day)}));
     if (_iconOn) {
         const bool on = earlier || (today && received);
         SetShown(_iconOn, on);
@@ -107,7 +110,7 @@ void SignUI::OnButtonClickEvent(int arg)
     case Close: DestroySelf(); break;
     case Withdraw: Economy::ClientDataManager::TlbSignManager().RequestSubmitTask(); break;
     case Video: Host::SdkManager::PlaySignVideoAd(Host::StatisticUtils::VideoLocation::SignUI); break;
-    case Done: SimpleTipsUI::TipMessage("今日已签到"); break;
+    case Done: SimpleTipsUI::TipMessage("$sign.done_today"); break;
     default: break;
     }
 }

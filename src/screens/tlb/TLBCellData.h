@@ -9,10 +9,12 @@
 #include <string_view>
 
 #include "Component.h"
+#include "Strings.h"
 #include "TaskEnums.h"
 #include "cat/PanelSupport.h"
 #include "events/DayChangeEvent.h"
 #include "events/EventManager.h"
+#include "format/MoneyText.h"
 
 namespace Velkgame::Screens {
 
@@ -43,7 +45,8 @@ public:
     std::string TaskAwardDes() const override
     {
         const auto gear = Track().WithdrawTd();
-        return Screens::Panels::PlainNumber(gear ? gear->CashOutMoneyDouble : 0.0f) + "元";
+        const float money = gear ? gear->CashOutMoneyDouble : 0.0f;
+        return Core::MoneyText::Yuan(money, Screens::Panels::PlainNumber(money));
     }
     int CondValue() const override { return Track().TaskCondValueMax(); }
     int GetCurrentTaskCounter() const override { return Track().TaskCondValueCurrent(); }
@@ -57,9 +60,10 @@ public:
 protected:
     virtual TTrack& Track() const = 0;
     // "{0}" of a description is the points the current gear asks for.
-    std::string Describe(std::string_view before, std::string_view after) const
+    // The task's line: the key's text with the condition's count.
+    std::string Describe(std::string_view key) const
     {
-        return std::string(before) + std::to_string(CondValue()) + std::string(after);
+        return Engine::Strings::Format(key, {std::to_string(CondValue())});
     }
 
     // The adapter listens from creation until its cell is destroyed.

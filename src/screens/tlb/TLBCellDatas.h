@@ -12,8 +12,8 @@ namespace Velkgame::Screens {
 class CashTaskTLBCellData final
     : public TLBTrackCellData<Economy::ClientTlbCashTaskManager, Core::CashTaskVideoPointUpdateEvent> {
 public:
-    std::string TaskName() const override { return "现金任务"; }
-    std::string TaskDes() const override { return Describe("观看", "个现金视频"); }
+    std::string TaskName() const override { return "$cashtask.title"; }
+    std::string TaskDes() const override { return Describe("tlb.watch_cash"); }
     void JumpDoing() override;
 
 protected:
@@ -23,8 +23,8 @@ protected:
 class DailyDrawTLBCellData final
     : public TLBTrackCellData<Economy::ClientTlbDailyDrawManager, Core::DrawPointUpdateEvent> {
 public:
-    std::string TaskName() const override { return "每日提现"; }
-    std::string TaskDes() const override { return Describe("获得", "个提现币"); }
+    std::string TaskName() const override { return "$tlb.daily_withdraw"; }
+    std::string TaskDes() const override { return Describe("tlb.get_draw_points"); }
     void JumpDoing() override;
 
 protected:
@@ -33,8 +33,8 @@ protected:
 
 class SignTLBCellData final : public TLBTrackCellData<Economy::ClientTlbSignManager, Core::SignVideoPointUpdateEvent> {
 public:
-    std::string TaskName() const override { return "签到任务"; }
-    std::string TaskDes() const override { return Describe("观看", "个签到视频"); }
+    std::string TaskName() const override { return "$tlb.sign"; }
+    std::string TaskDes() const override { return Describe("tlb.watch_sign"); }
     void JumpDoing() override;
 
 protected:
@@ -44,8 +44,8 @@ protected:
 class SpecialDrawTLBCellData final
     : public TLBTrackCellData<Economy::ClientTlbSpecialDrawManager, Core::DrawPointUpdateEvent> {
 public:
-    std::string TaskName() const override { return "专属提现"; }
-    std::string TaskDes() const override { return Describe("获得", "个提现币"); }
+    std::string TaskName() const override { return "$withdraw.exclusive"; }
+    std::string TaskDes() const override { return Describe("tlb.get_draw_points"); }
     // Also done when today's VIP allowance of special withdrawals is used up.
     Economy::TaskStateEnum GetCurrentTaskState() const override;
     void JumpDoing() override;

@@ -8,6 +8,7 @@
 #include "cat/PanelSupport.h"
 #include "events/DayChangeEvent.h"
 #include "events/EventManager.h"
+#include "format/MoneyText.h"
 #include "format/NumberFormat.h"
 #include "widgets/RectTransform.h"
 #include "widgets/Text.h"
@@ -36,9 +37,9 @@ void TimeLimitBonusUI::OnUIAwake()
 
 void TimeLimitBonusUI::Refresh()
 {
-    Screens::Panels::SetText(
-        _dailyTotalTxt,
-        Core::NumberFormat::Fixed(Economy::ClientDataManager::CurrencyManager().WithdrawMoneyDailyTotal(), 2));
+    Screens::Panels::SetText(_dailyTotalTxt,
+                             Core::MoneyText::Digits(Core::NumberFormat::Fixed(
+                                 Economy::ClientDataManager::CurrencyManager().WithdrawMoneyDailyTotal(), 2)));
     RefreshCountdown();
     // The first normal gear not yet withdrawn: point at the daily draw.
     Screens::Panels::SetShown(_finger, Economy::ClientDataManager::TlbDailyDrawManager().Progress() == 1);

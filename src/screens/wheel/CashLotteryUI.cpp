@@ -7,6 +7,7 @@
 #include "ClientDataManager.h"
 #include "FullRateHold.h"
 #include "Random.h"
+#include "Strings.h"
 #include "audio/AudioManager.h"
 #include "cat/PanelSupport.h"
 #include "common/SimpleTipsUI.h"
@@ -62,8 +63,8 @@ void CashLotteryUI::OnUIOpen()
     // A table with fewer rows leaves the rest of the board empty.
     for (std::size_t i = rows.size(); i < _cellObjects.size(); ++i) Screens::Panels::SetShown(_cellObjects[i], false);
     Screens::Panels::SetShown(_cursor, false);
-    Screens::Panels::SetText(_mergeLeftTMP, "再合成<color=#fe4441>" + std::to_string(lottery.LeftMergeNum()) +
-                                                "次</color>猫咪可获得<color=#fe4441>1次</color>抽奖机会");
+    Screens::Panels::SetText(_mergeLeftTMP,
+                             Engine::Strings::Format("lottery.merge_left", {std::to_string(lottery.LeftMergeNum())}));
     RefreshLeftNum();
     Screens::Panels::SetShown(_closeBtn, true);
 }
@@ -77,7 +78,7 @@ void CashLotteryUI::OnUIDestroy()
 void CashLotteryUI::RefreshLeftNum()
 {
     const int left = Economy::ClientDataManager::DailyCashLotteryManager().LeftNum();
-    Screens::Panels::SetText(_leftNumText, "剩余：" + std::to_string(left));
+    Screens::Panels::SetText(_leftNumText, Engine::Strings::Format("lottery.left", {std::to_string(left)}));
 }
 
 void CashLotteryUI::OnButtonClickEvent(int arg)
@@ -90,7 +91,7 @@ void CashLotteryUI::OnButtonClickEvent(int arg)
         if (Economy::ClientDataManager::DailyCashLotteryManager().IsLotteryAvaliable()) {
             gameObject()->StartRoutine(StartLottery());
         } else {
-            SimpleTipsUI::TipMessage("剩余次数不足");
+            SimpleTipsUI::TipMessage("$tip.no_draws");
         }
         break;
     default: break;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameObject.h"
+#include "Strings.h"
 #include "cat/PanelSupport.h"
 #include "widgets/Text.h"
 
@@ -37,9 +38,9 @@ void CashLotteryUIUpCell::Init(const Records::WheelTableDataItem& td)
     Screens::Panels::SetShown(_moneyView, money);
     Screens::Panels::SetShown(_otherView, !money);
     if (money) {
-        Screens::Panels::SetText(_moneyDesTMP, td.Des2);
+        Screens::Panels::SetText(_moneyDesTMP, Engine::Strings::TableText("TableWheel", td.Id, "Des2", td.Des2));
     } else {
-        Screens::Panels::SetText(_otherDesTMP, td.Des2);
+        Screens::Panels::SetText(_otherDesTMP, Engine::Strings::TableText("TableWheel", td.Id, "Des2", td.Des2));
         Screens::Panels::SetText(_otherIconTMP, "<sprite=" + std::to_string(OtherIconIndex(td.AwardType)) + ">");
     }
 }

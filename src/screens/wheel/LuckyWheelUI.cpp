@@ -117,7 +117,7 @@ void LuckyWheelUI::OnButtonClickEvent(int arg)
                                             {this, [this] { StartRotateWheel(); }});
         Host::StatisticUtils::ReportLuckyWheel(true);
         break;
-    case NoSpinLeft: SimpleTipsUI::TipMessage("今日剩余抽奖次数不足，请明日再来~"); break;
+    case NoSpinLeft: SimpleTipsUI::TipMessage("$tip.no_spins"); break;
     default: break;
     }
 }

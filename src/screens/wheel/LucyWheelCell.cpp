@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameObject.h"
+#include "Strings.h"
 #include "cat/PanelSupport.h"
 #include "widgets/Text.h"
 
@@ -16,7 +17,7 @@ void LucyWheelCell::Awake()
 
 void LucyWheelCell::Init(const Records::WheelTableDataItem& td)
 {
-    Screens::Panels::SetText(_desTMP, td.Des);
+    Screens::Panels::SetText(_desTMP, Engine::Strings::TableText("TableWheel", td.Id, "Des", td.Des));
     Screens::Panels::SetText(_iconTMP, "<sprite=" + std::to_string(td.AwardType - 1) + ">");
 }
 

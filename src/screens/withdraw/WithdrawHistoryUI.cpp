@@ -4,7 +4,9 @@
 
 #include "GameObject.h"
 #include "SdkManager.h"
+#include "Strings.h"
 #include "UserManager.h"
+#include "format/MoneyText.h"
 #include "format/NumberFormat.h"
 #include "log/ZLog.h"
 #include "widgets/ScrollList.h"
@@ -24,7 +26,7 @@ Engine::UI::Text* LabelAt(Engine::GameObject* root, std::string_view path)
 std::string_view WithdrawHistoryScrollViewCell::StatusText(int cashOutStatus)
 {
     if (cashOutStatus < 0 || cashOutStatus >= static_cast<int>(StatusTexts.size())) return "";
-    return StatusTexts[static_cast<std::size_t>(cashOutStatus)];
+    return Engine::Strings::Shown(std::string(StatusTexts[static_cast<std::size_t>(cashOutStatus)]));
 }
 
 void WithdrawHistoryScrollViewCell::Awake()
@@ -41,8 +43,10 @@ void WithdrawHistoryScrollViewCell::Awake()
 void WithdrawHistoryScrollViewCell::Show(const Host::CashOutDetail& detail)
 {
     if (_amountTxt) {
-        _amountTxt->SetText("提现金额：" +
-                            Core::NumberFormat::General(static_cast<float>(detail.cashOutMoney) / 100.f, 7) + "元");
+        const float money = static_cast<float>(detail.cashOutMoney) / 100.f;
+        _amountTxt->SetText(
+            Engine::Strings::Format("history.amount",
+                                    {Core::MoneyText::Yuan(money, Core::NumberFormat::General(money, 7))}));
     }
     if (_dateTxt) _dateTxt->SetText(detail.updateTime);
     // In local mode the history is the device's own record of pretend payouts.

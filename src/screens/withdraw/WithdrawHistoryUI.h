@@ -23,14 +23,20 @@ namespace Velkgame::Screens {
 class WithdrawHistoryScrollViewCell final : public Engine::Component {
 public:
     // The state texts by cashOutStatus.
-    static constexpr std::array<std::string_view, 9> StatusTexts{
-        "",         "<color=#E05F4A>审批中",     "审批通过",    "审批驳回", "<color=#E05F4A>打款中", "打款成功",
-        "打款失败", "<color=#E05F4A>售后处理中", "售后处理成功"};
+    static constexpr std::array<std::string_view, 9> StatusTexts{"",
+                                                                 "$history.reviewing",
+                                                                 "$history.approved",
+                                                                 "$history.rejected",
+                                                                 "$history.paying",
+                                                                 "$history.paid",
+                                                                 "$history.pay_failed",
+                                                                 "$history.after_sale",
+                                                                 "$history.after_sale_done"};
     // The text of a state; empty outside 0 to 8.
     static std::string_view StatusText(int cashOutStatus);
     // What every request of the offline edition's own history reads as: it
     // was recorded on the device, nothing was paid.
-    static constexpr std::string_view OfflineStatusText = "<color=#9C7B68>已记录，未打款";
+    static constexpr std::string_view OfflineStatusText = "$history.offline";
 
     void Show(const Host::CashOutDetail& detail);
 

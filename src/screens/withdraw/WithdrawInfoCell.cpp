@@ -5,6 +5,8 @@
 #include "ClientDataManager.h"
 #include "GameObject.h"
 #include "RedCurrencyUtils.h"
+#include "Strings.h"
+#include "format/MoneyText.h"
 #include "format/NumberFormat.h"
 #include "log/ZLog.h"
 #include "widgets/Text.h"
@@ -54,24 +56,25 @@ void WithdrawInfoCell::InitData(int withdrawId, WithdrawInfoUI* screen)
     }
     gameObject()->SetActive(true);
     if (_toggle) _toggle->joinGroup = true;
-    if (_amountTxt) _amountTxt->SetText(Core::NumberFormat::General(td->CashOutMoneyDouble, 7));
+    if (_amountTxt)
+        _amountTxt->SetText(Core::MoneyText::Digits(Core::NumberFormat::General(td->CashOutMoneyDouble, 7)));
 
     bool selectable = false;
     if (td->CashOutType == static_cast<int>(Records::ClientWithdrawType::Speical)) {
         const int left = Economy::ClientDataManager::TlbSpecialDrawManager().SpecialWithdrawDailyLeftNum();
-        if (_leftTxt) _leftTxt->SetText("剩余" + std::to_string(left) + "次");
+        if (_leftTxt) _leftTxt->SetText(Engine::Strings::Format("withdraw.left", {std::to_string(left)}));
         selectable = left > 0;
         SetMaskShown(left <= 0);
         SetBadgeShown(false);
         if (_extraTxt) {
-            _extraTxt->SetText(
-                "额外提现次数+" +
-                std::to_string(Economy::ClientDataManager::CurrencyManager().SpecialWithdrawDailyLimit()));
+            _extraTxt->SetText(Engine::Strings::Format(
+                "withdraw.extra",
+                {std::to_string(Economy::ClientDataManager::CurrencyManager().SpecialWithdrawDailyLimit())}));
         }
     } else {
         const Economy::ClientTlbDailyDrawManager& daily = Economy::ClientDataManager::TlbDailyDrawManager();
         const int left = daily.GetNormalWithdrawGearLeftNum(td->Gear);
-        if (_leftTxt) _leftTxt->SetText("剩余" + std::to_string(left) + "次");
+        if (_leftTxt) _leftTxt->SetText(Engine::Strings::Format("withdraw.left", {std::to_string(left)}));
         const auto current = daily.WithdrawTd();
         const int currentGear = current ? current->Gear : 0;
         if (td->Gear < currentGear) {

@@ -8,10 +8,12 @@
 #include "RedCurrencyUtils.h"
 #include "SdkManager.h"
 #include "StatisticUtils.h"
+#include "Strings.h"
 #include "WithdrawCheck.h"
 #include "common/SimpleHelpUI.h"
 #include "common/SimpleTipsUI.h"
 #include "events/CoreEvents.h"
+#include "format/MoneyText.h"
 #include "format/NumberFormat.h"
 #include "log/ZLog.h"
 #include "ui/UIManager.h"
@@ -122,8 +124,10 @@ void WithdrawInfoUI::UpdateRedPoint()
     const float redPoint = Economy::ClientDataManager::CurrencyManager().RedPoint();
     if (_redPointTxt) _redPointTxt->SetText(Core::NumberFormat::Custom(redPoint, "0"));
     if (_moneyTxt) {
-        _moneyTxt->SetText("约可兑换" +
-                           Core::NumberFormat::General(Economy::RedCurrencyUtils::GetExchangeRMB(redPoint), 7) + "元");
+        const double money = Economy::RedCurrencyUtils::GetExchangeRMB(redPoint);
+        _moneyTxt->SetText(
+            Engine::Strings::Format("withdraw.about",
+                                    {Core::MoneyText::Yuan(money, Core::NumberFormat::General(money, 7))}));
     }
     UpdateButtonsState();
 }
@@ -175,7 +179,7 @@ void WithdrawInfoUI::WithdrawSelected()
         Economy::ClientDataManager::TlbSpecialDrawManager().RequestSubmitTask();
     } else if (td->CashOutType == static_cast<int>(Records::ClientWithdrawType::Normal)) {
         if (Economy::CheckWithdraw(*td).earlierGearOpen) {
-            SimpleTipsUI::TipMessage("请先完成前一档提现");
+            SimpleTipsUI::TipMessage("$tip.previous_tier_first");
             return;
         }
         Economy::ClientDataManager::TlbDailyDrawManager().RequestSubmitTask();

@@ -6,9 +6,11 @@
 #include "GlobalParamManager.h"
 #include "RedCurrencyUtils.h"
 #include "SdkManager.h"
+#include "Strings.h"
 #include "TlbTrackOf.h"
 #include "WithdrawCheck.h"
 #include "common/SimpleTipsUI.h"
+#include "format/MoneyText.h"
 #include "format/NumberFormat.h"
 #include "log/ZLog.h"
 #include "ui/UIManager.h"
@@ -31,31 +33,31 @@ bool BalanceCovers(const Records::WithdrawTableDataItem& td)
     // Refused here, before the confirmation: a confirmation that could only
     // be refused afterwards would promise a payout that never comes.
     if (check.gearWithdrawn) {
-        SimpleTipsUI::TipMessage("该档已提现");
+        SimpleTipsUI::TipMessage("$tip.tier_withdrawn");
         return false;
     }
     if (check.normalDailyLimitReached) {
-        SimpleTipsUI::TipMessage("今日普通提现次数已用完（每日" +
-                                 std::to_string(Tables::GlobalParamManager::Instance().Withdraw_Normal_Daily_Limit()) +
-                                 "次），明天再来");
+        SimpleTipsUI::TipMessage(Engine::Strings::Format(
+            "tip.normal_limit",
+            {std::to_string(Tables::GlobalParamManager::Instance().Withdraw_Normal_Daily_Limit())}));
         return false;
     }
     switch (static_cast<Records::ClientWithdrawType>(td.CashOutType)) {
     case Records::ClientWithdrawType::Speical:
     case Records::ClientWithdrawType::Normal:
         if (check.redPointShort) {
-            SimpleTipsUI::TipMessage("账户红包币不足");
+            SimpleTipsUI::TipMessage("$tip.red_points_short");
             return false;
         }
         if (check.drawPointShort) {
-            SimpleTipsUI::TipMessage("账户提现币不足");
+            SimpleTipsUI::TipMessage("$tip.draw_points_short");
             return false;
         }
         return true;
     case Records::ClientWithdrawType::Sign:
     case Records::ClientWithdrawType::CashTask:
         if (!check.taskCoinsShort) return true;
-        SimpleTipsUI::TipMessage("未达成提现条件");
+        SimpleTipsUI::TipMessage("$tip.withdraw_unmet");
         Core::ZLog::D(WithdrawPrepareUI::TAG,
                       "未满足提现条件,无法打开提现页面; withdrawType=" + std::to_string(td.CashOutType) +
                           ", neededNum=" + std::to_string(td.CashOutCoin) +
@@ -97,7 +99,8 @@ void WithdrawPrepareUI::OnUIOpen()
     _requested = false;
     Core::ZLog::D(TAG, "提现表格Id = " + std::to_string(_withdrawTableItemId));
     const auto td = Economy::RedCurrencyUtils::GetWithdrawTableDataItem(_withdrawTableItemId);
-    if (_amountTxt) _amountTxt->SetText(td ? Core::NumberFormat::General(td->CashOutMoneyDouble, 7) : "");
+    if (_amountTxt)
+        _amountTxt->SetText(td ? Core::MoneyText::Digits(Core::NumberFormat::General(td->CashOutMoneyDouble, 7)) : "");
 }
 
 void WithdrawPrepareUI::OnButtonClickEvent(int arg)

@@ -22,7 +22,7 @@ public:
     static constexpr std::string_view TAG = "[WithdrawPrepareUI]";
     static constexpr std::string_view WithdrawIdKey = "WithdrawId";
     // The confirmation's note in the offline edition, which pays nothing.
-    static constexpr std::string_view OfflineHint = "离线版：提现仅在本机记录，不会实际打款";
+    static constexpr std::string_view OfflineHint = "$withdraw.offline_hint";
     // Close is this layout's way back without withdrawing.
     enum Arg { Confirm = 0, Close = 1 };
 

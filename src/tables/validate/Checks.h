@@ -15,6 +15,10 @@ void CheckRewards(const TableSet& set,
 void CheckTasks(const TableSet& set, std::vector<Records::TableIssue>& issues);  // TableTask
 void CheckAccounts(const TableSet& set, std::vector<Records::TableIssue>& issues);  // TableVipGrade, TableWithdraw
 void CheckTexts(const TableSet& set, std::vector<Records::TableIssue>& issues);     // TableHelp, TableFakeRankName
+// The English string file against the shown table texts and the source
+// strings; a warning when the string files are not loaded.
+void CheckTranslations(const TableSet& set, std::vector<Records::TableIssue>& issues,
+                       std::vector<Records::TableIssue>& warnings);
 
 // Not faults, but what a designer wants to know: prizes the wheel or the
 // lottery shows that no one can win (weight 0).

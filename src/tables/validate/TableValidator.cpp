@@ -27,6 +27,7 @@ TableCheckResult TableValidator::Check(const std::filesystem::path& dir)
     TableCheck::CheckTasks(set, issues);
     TableCheck::CheckAccounts(set, issues);
     TableCheck::CheckTexts(set, issues);
+    TableCheck::CheckTranslations(set, issues, result.warnings);
     TableCheck::WarnUnwinnablePrizes(set, result.warnings);
     TableCheck::AddLines(dir, result.findings);
     TableCheck::AddLines(dir, result.warnings);

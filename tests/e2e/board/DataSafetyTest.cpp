@@ -15,6 +15,7 @@
 #include "GlobalParamManager.h"
 #include "HostScreens.h"
 #include "SdkManager.h"
+#include "Strings.h"
 #include "TaskEnums.h"
 #include "TaskManager.h"
 #include "TaskTableDataItem.h"
@@ -54,7 +55,8 @@ TEST(DataSafetyTest, AnUnreadableRecordStaysAsItWasAllSessionAndThePlayerIsToldO
     Harness::GameHarness game(options);
     game.Boot();
     ASSERT_TRUE(game.StepUntil(HomeOpen));
-    EXPECT_TRUE(game.StepUntil([&] { return game.FindText(std::string(HostScreens::UnreadSaveTip)) != nullptr; }, 60));
+    EXPECT_TRUE(
+        game.StepUntil([&] { return game.FindText(Engine::Strings::Get(HostScreens::UnreadSaveTip)) != nullptr; }, 60));
     // Ten seconds of play, fish saved every few seconds, then the background.
     game.Step(600);
     Engine::GameLoop::Instance().NotifySuspend();

@@ -7,6 +7,7 @@
 #include "ClientDataManager.h"
 #include "GlobalParamManager.h"
 #include "MouseCatch.h"
+#include "Strings.h"
 #include "cat/CatteryUI.h"
 #include "harness/BoardFixture.h"
 
@@ -67,8 +68,9 @@ TEST_F(MiceOnTheBoardTest, AtTheDailyCapNoMoreAreCaughtAndThePanelSaysSo)
     EXPECT_EQ(MouseNum(), cap);
     Velkgame::Screens::CatteryUI::Open();
     game.Step(5);
-    EXPECT_NE(game.FindText(Velkgame::Screens::CatteryUI::DayCaughtSpeedText), nullptr);
-    EXPECT_NE(game.FindText(Velkgame::Screens::CatteryUI::DayCaughtText), nullptr);
+    EXPECT_NE(game.FindText(Engine::Strings::Shown(std::string(Velkgame::Screens::CatteryUI::DayCaughtSpeedText))),
+              nullptr);
+    EXPECT_NE(game.FindText(Engine::Strings::Shown(std::string(Velkgame::Screens::CatteryUI::DayCaughtText))), nullptr);
 }
 
 }  // namespace

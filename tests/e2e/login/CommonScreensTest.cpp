@@ -2,10 +2,16 @@
 // game, with the real templates: what the player sees and what is stored.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "Scene.h"
+#include "Strings.h"
 #include "audio/SettingManager.h"
 #include "common/SettingUI.h"
 #include "common/SimpleHelpUI.h"
@@ -68,8 +74,8 @@ TEST_F(CommonScreensTest, SettingsShowTheSwitchesAndFlipThem)
     EXPECT_EQ(HandleX("soundBtn"), -40);
     EXPECT_FALSE(SettingManager::IsMusicOn());
     // The word sits in the half the knob leaves free.
-    const std::pair<std::string, float> off{SettingUI::OffText, -24.f};
-    const std::pair<std::string, float> on{SettingUI::OnText, 24.f};
+    const std::pair<std::string, float> off{Engine::Strings::Shown(SettingUI::OffText), -24.f};
+    const std::pair<std::string, float> on{Engine::Strings::Shown(SettingUI::OnText), 24.f};
     EXPECT_EQ(State("musicBtn"), off);
     EXPECT_EQ(State("soundBtn"), on);
 
@@ -185,3 +191,51 @@ TEST_F(CommonScreensTest, LoadingMaskTurnsOnceEveryTwoSeconds)
 }
 
 }  // namespace
+
+// The language switch: the screens open behind the settings change at once
+// (a template's text and a text the code wrote), the choice is the player's
+// own record, and a restart shows the game in it.
+TEST(LanguageSwitchTest, TheOpenScreensChangeAtOnceAndTheChoiceSurvivesARestart)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("catmerge-language-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const auto homeOpen = [] { return UIManager::IsUIOpen(UINameCode::HomeUI); };
+    const auto label = [](Harness::GameHarness& game, std::string_view path) {
+        Engine::GameObject* node = game.FindNode(path);
+        return node ? node->GetComponent<Engine::UI::Text>()->text() : std::string("<missing>");
+    };
+    {
+        Harness::GameHarness::Options options;
+        options.dataDir = dir;
+        Harness::GameHarness game(options);
+        game.Boot();
+        ASSERT_TRUE(game.StepUntil(homeOpen));
+        game.Step(2);
+        EXPECT_EQ(label(game, "HomeUI/moneyBar/unitTxt"), "红包币 · 去提现");
+        const std::string perSecond = label(game, "HomeUI/fishBar/speedTMP");
+        EXPECT_TRUE(perSecond.ends_with("/秒")) << perSecond;
+        UIManager::OpenUI(UINameCode::SettingUI);
+        ASSERT_TRUE(game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::SettingUI); }, 10));
+
+        ASSERT_TRUE(game.ClickNode("SettingUI/panel/languageBtn"));
+        game.Step();
+        EXPECT_EQ(label(game, "SettingUI/panel/titleTMP"), "Settings");
+        EXPECT_EQ(label(game, "SettingUI/panel/languageBtn/stateTxt"), "English");
+        EXPECT_EQ(label(game, "HomeUI/moneyBar/unitTxt"), "Red points");
+        const std::string english = label(game, "HomeUI/fishBar/speedTMP");
+        EXPECT_TRUE(english.ends_with("/s")) << english;
+        const auto feel = nlohmann::json::parse(*game.ReadRecord("PlayFeel"));
+        EXPECT_EQ(feel["Language"], "en");
+        EXPECT_EQ(nlohmann::json::parse(*game.ReadRecord("Setting")).size(), 3u) << "the settings keep their keys";
+    }
+    {
+        Harness::GameHarness::Options options;
+        options.dataDir = dir;
+        Harness::GameHarness game(options);
+        game.Boot();
+        ASSERT_TRUE(game.StepUntil(homeOpen));
+        EXPECT_EQ(label(game, "HomeUI/moneyBar/unitTxt"), "Red points");
+    }
+    Engine::Strings::SetLanguage(Engine::Strings::Source);
+    std::filesystem::remove_all(dir);
+}

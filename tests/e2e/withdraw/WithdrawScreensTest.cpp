@@ -7,6 +7,8 @@
 
 #include "ClientDataManager.h"
 #include "GameObject.h"
+#include "Resources.h"
+#include "Strings.h"
 #include "UserManager.h"
 #include "WithdrawFixture.h"
 #include "harness/HomeHelpers.h"
@@ -242,7 +244,8 @@ TEST_F(WithdrawScreensTest, TheConfirmationOpensOnlyWhenTheBalancesCoverTheGear)
         } else {
             EXPECT_EQ(Harness::LabelText(each, "WithdrawPrepareUI/panel/amountCard/amountTxt"), "0.3");
             // The offline edition says its withdrawals are recorded, not paid.
-            EXPECT_EQ(Harness::LabelText(each, "WithdrawPrepareUI/panel/hintTxt"), WithdrawPrepareUI::OfflineHint);
+            EXPECT_EQ(Harness::LabelText(each, "WithdrawPrepareUI/panel/hintTxt"),
+                      Engine::Strings::Shown(std::string(WithdrawPrepareUI::OfflineHint)));
         }
     }
     EXPECT_FALSE(game.Log().Contains("td==null"));
@@ -278,7 +281,7 @@ TEST_F(WithdrawScreensTest, TheHistoryIsEmptyAtFirstAndListsEachPayoutAfterwards
     EXPECT_EQ(Harness::LabelText(game, "WithdrawHistoryUI/panel/list/cell/amountTxt"), "提现金额：0.3元");
     // The offline edition's history is a record, not a payout.
     EXPECT_EQ(Harness::LabelText(game, "WithdrawHistoryUI/panel/list/cell/statusTxt"),
-              WithdrawHistoryScrollViewCell::OfflineStatusText);
+              Engine::Strings::Shown(std::string(WithdrawHistoryScrollViewCell::OfflineStatusText)));
     EXPECT_TRUE(Harness::IsShown(game, "WithdrawHistoryUI/panel/offlineTxt"));
     EXPECT_EQ(Harness::LabelText(game, "WithdrawHistoryUI/panel/list/cell/dateTxt").substr(0, 10), "2026-12-22");
 }
@@ -321,6 +324,9 @@ TEST_F(WithdrawScreensTest, AHostsHistoryShowsItsStateTexts)
 
 TEST(WithdrawHistoryStatusTest, EachStateHasItsTextAndUnknownStatesNone)
 {
+    // The texts come from the shipped string files.
+    Engine::Resources::SetRoot(CATMERGE_RESOURCES_DIR);
+    Engine::Strings::Clear();
     const struct {
         int status;
         const char* text;

@@ -53,6 +53,11 @@ TEST(TextLayout, Wrapping)
         {"one\ntwo", 0, {"one", "two"}},
         {"a\n\nb", 200, {"a", "", "b"}},
         {"long line of words", 0, {"long line of words"}},  // no width: no wrapping
+        // Latin breaks at spaces and after a hyphen inside a word, never elsewhere.
+        {"Limited-time bonus", 100, {"Limited-", "time bonus"}},
+        {"Up to -500 fish", 80, {"Up to", "-500", "fish"}},  // a minus sign is not a hyphen
+        {"<b>Merge</b> cats, then sell", 110, {"Merge cats,", "then sell"}},
+        {"Tap <sprite=1> to claim", 80, {"Tap ", "to claim"}},  // an icon is one piece
     };
     NullCanvas canvas;
     for (const Case& c : cases) {

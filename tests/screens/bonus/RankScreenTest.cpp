@@ -72,7 +72,7 @@ TEST_F(RankScreenTest, LevelBoardThenMoneyBoardInPodiumAndList)
     const auto& money = data.FakeMoneyList;
     EXPECT_EQ(Label("RankUI/panel/podium/first/nameTxt"), money[0].Name);
     // Yuan with two decimals, and the unit said.
-    const std::string unit = RankUI::MoneyUnit;
+    const std::string unit = "元";
     const auto yuan = [&unit](const std::string& shown) {
         EXPECT_TRUE(shown.ends_with(unit)) << shown;
         const std::string number = shown.substr(0, shown.size() - unit.size());

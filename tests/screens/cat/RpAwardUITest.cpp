@@ -10,6 +10,7 @@
 #include "ClientDataManager.h"
 #include "SdkManager.h"
 #include "StatisticUtils.h"
+#include "Strings.h"
 #include "TaskManager.h"
 #include "cat/RpAwardUI.h"
 #include "harness/PanelHelpers.h"
@@ -62,8 +63,8 @@ TEST_F(RpAwardUITest, EachTypeHasItsTitleButtonsAndVideoLocation)
         Core::UIManager::DestroyUI(UINameCode::RpAwardUI);
         game.Step();
     }
-    EXPECT_EQ(RpAwardUI::InfoOf(9).title, "发生错误了");
-    EXPECT_EQ(RpAwardUI::InfoOf(-1).title, "发生错误了");
+    EXPECT_EQ(Engine::Strings::Shown(std::string(RpAwardUI::InfoOf(9).title)), "发生错误了");
+    EXPECT_EQ(Engine::Strings::Shown(std::string(RpAwardUI::InfoOf(-1).title)), "发生错误了");
 }
 
 TEST_F(RpAwardUITest, ShowsTheDrawnAmountAndPaysExactlyThat)

@@ -7,6 +7,7 @@
 #include "GameObject.h"
 #include "RedCurrencyUtils.h"
 #include "RedPointGrants.h"
+#include "Strings.h"
 #include "events/CoreEvents.h"
 #include "events/EventManager.h"
 #include "harness/HomeHelpers.h"
@@ -135,7 +136,7 @@ TEST_F(RewardPopupsTest, HintTellsHowFarTheNextWithdrawalIs)
     currency.LocalIncreaseRedPoint(3.5f, true);
     RedPointGetUI::Open(1);
     game.Step();
-    EXPECT_EQ(Label("RedPointGetUI/panel/hintTxt"), std::string(PointGetUIBase::LinkText));
+    EXPECT_EQ(Label("RedPointGetUI/panel/hintTxt"), Engine::Strings::Shown(std::string(PointGetUIBase::LinkText)));
 
     const int coins = gear->CashOutCoin;
     ASSERT_GT(coins, 1);

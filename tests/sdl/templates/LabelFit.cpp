@@ -10,11 +10,13 @@
 #include "DesignSpace.h"
 #include "GoldUtils.h"
 #include "Resources.h"
+#include "Strings.h"
 #include "render/Canvas.h"
 #include "render/TextLayout.h"
 #include "widgets/RectTransform.h"
 #include "widgets/Template.h"
 #include "widgets/TemplateProps.h"
+#include "widgets/TextScale.h"
 #include "widgets/Theme.h"
 
 namespace TemplateChecks {
@@ -124,13 +126,14 @@ struct Walker {
             findings.push_back({templatePath, path, error.what()});
             return;
         }
-        const std::string fit = component.value("fit", "");
+        const std::string fit = Engine::Strings::Shown(component.value("fit", ""));
         label.oneLine = !label.style.wrap || !fit.empty();
         if (!fit.empty() && label.style.wrap) {
             findings.push_back(
                 {templatePath, path, "a label with a \"fit\" pattern is one line: give it \"wrap\": false"});
         }
-        label.texts = fit.empty() ? std::vector<std::string>{component.value("text", "")} : Candidates(fit);
+        label.texts = fit.empty() ? std::vector<std::string>{Engine::Strings::Shown(component.value("text", ""))}
+                                  : Candidates(fit);
         const std::size_t index = labels.size();
         labels.push_back(std::move(label));
         std::vector<std::size_t> around;
@@ -181,7 +184,8 @@ void CheckTemplate(const std::filesystem::path& file, const std::string& templat
         std::string widestText;
         for (const std::string& candidate : label.texts) {
             if (candidate.empty()) continue;
-            const Engine::Vec2 size = canvas.LayoutText(candidate, measure, {label.rect.w, label.rect.h})->size;
+            const Engine::Vec2 size =
+                Engine::UI::TextScale::LayOut(canvas, candidate, measure, {label.rect.w, label.rect.h})->size;
             if (size.x > widest.x) {
                 widest = size;
                 widestText = candidate;
@@ -226,11 +230,17 @@ std::vector<std::string> Candidates(const std::string& pattern)
     return texts;
 }
 
-std::vector<LabelFinding> CheckLabels(const std::filesystem::path& resources, Engine::Canvas& canvas)
+std::vector<LabelFinding> CheckLabels(const std::filesystem::path& resources, Engine::Canvas& canvas,
+                                      const std::string& language, bool largeText)
 {
+    Engine::UI::TextScale::SetLarge(largeText);
     std::vector<LabelFinding> findings;
     const std::filesystem::path previous = Engine::Resources::Root();
     Engine::Resources::SetRoot(resources);
+    Engine::Strings::Clear();
+    Engine::Strings::LoadShipped();
+    if (!Engine::Strings::SetLanguage(language))
+        findings.push_back({"Strings/" + language, "", "not loaded", language});
     Engine::UI::Theme::Load("UIs/Theme");
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / "UIs")) {
@@ -242,6 +252,12 @@ std::vector<LabelFinding> CheckLabels(const std::filesystem::path& resources, En
         std::string templatePath = std::filesystem::relative(file, resources).replace_extension().generic_string();
         CheckTemplate(file, templatePath, canvas, findings);
     }
+    for (LabelFinding& finding : findings) {
+        finding.language = language;
+        finding.size = largeText ? "large" : "normal";
+    }
+    Engine::UI::TextScale::SetLarge(false);
+    Engine::Strings::Clear();
     Engine::Resources::SetRoot(previous);
     return findings;
 }

@@ -8,7 +8,8 @@
 //   {fish}      every text GoldUtils::ConvertNumAbbreviation writes
 //   {digits:N}  up to N digits
 // ("+{fish}" for a gain, "{digits:2}:{digits:2}" for a countdown). Without a
-// pattern the label's own text is measured. The widest candidate counts.
+// pattern the label's own text is measured. A "$key" text or pattern is
+// the key's text in the language checked. The widest candidate counts.
 #pragma once
 
 #include <filesystem>
@@ -25,13 +26,18 @@ struct LabelFinding {
     std::string templatePath;  // "UIs/Cat/OfflineUI"
     std::string node;          // "OfflineUI/panel/amountRow/numTMP"
     std::string problem;
+    std::string language = {};  // "en"
+    std::string size = {};      // "normal", "large"
 };
 
 // The texts a pattern stands for (the pattern itself when it has none).
 std::vector<std::string> Candidates(const std::string& pattern);
 
-// Checks every template under <resources>/UIs (the theme loaded from the
-// same folder); `canvas` measures the text.
-std::vector<LabelFinding> CheckLabels(const std::filesystem::path& resources, Engine::Canvas& canvas);
+// Checks every template under <resources>/UIs (the theme and the string
+// files loaded from the same folder) with the texts of `language`, at the
+// normal or the large text size (where a label shrinks to fit, down to the
+// normal size, as the game's labels do); `canvas` measures the text.
+std::vector<LabelFinding> CheckLabels(const std::filesystem::path& resources, Engine::Canvas& canvas,
+                                      const std::string& language, bool largeText = false);
 
 }  // namespace TemplateChecks

@@ -17,6 +17,7 @@
 #include "SdlCanvas.h"
 #include "SdlHandles.h"
 #include "StaticState.h"
+#include "Strings.h"
 #include "TemplateLookups.h"
 
 namespace {
@@ -70,7 +71,8 @@ private:
 std::string Describe(const std::vector<LabelFinding>& findings)
 {
     std::ostringstream out;
-    for (const auto& f : findings) out << f.templatePath << " " << f.node << ": " << f.problem << "\n";
+    for (const auto& f : findings)
+        out << f.templatePath << " " << f.node << " [" << f.language << ", " << f.size << "]: " << f.problem << "\n";
     return out.str();
 }
 
@@ -114,9 +116,10 @@ protected:
         ASSERT_TRUE(canvas) << error;
     }
 
-    std::vector<LabelFinding> Check(const std::filesystem::path& resources)
+    std::vector<LabelFinding> Check(const std::filesystem::path& resources, const std::string& language = "zh-Hans",
+                                    bool largeText = false)
     {
-        return TemplateChecks::CheckLabels(resources, *canvas);
+        return TemplateChecks::CheckLabels(resources, *canvas, language, largeText);
     }
     void TearDown() override { Engine::StaticState::ResetAll(); }
 
@@ -147,8 +150,12 @@ TEST(FitPatternTest, PlaceholdersStandForTheGamesNumberTexts)
 
 TEST_F(LabelFitTest, EveryOneLineLabelOfEveryTemplateFitsWithTheShippedFont)
 {
-    const auto findings = Check(CATMERGE_RESOURCES_DIR);
-    EXPECT_TRUE(findings.empty()) << Describe(findings);
+    for (const std::string& language : Engine::Strings::Shipped()) {
+        for (const bool large : {false, true}) {
+            const auto findings = Check(CATMERGE_RESOURCES_DIR, language, large);
+            EXPECT_TRUE(findings.empty()) << Describe(findings);
+        }
+    }
 }
 
 class LabelFitOnPhones : public LabelFitTest, public ::testing::WithParamInterface<Phone> {};
@@ -156,8 +163,12 @@ class LabelFitOnPhones : public LabelFitTest, public ::testing::WithParamInterfa
 TEST_P(LabelFitOnPhones, EveryOneLineLabelFitsOnThisScreen)
 {
     Engine::DesignSpace::FitScreen(GetParam().screen.width, GetParam().screen.height);
-    const auto findings = Check(CATMERGE_RESOURCES_DIR);
-    EXPECT_TRUE(findings.empty()) << Describe(findings);
+    for (const std::string& language : Engine::Strings::Shipped()) {
+        for (const bool large : {false, true}) {
+            const auto findings = Check(CATMERGE_RESOURCES_DIR, language, large);
+            EXPECT_TRUE(findings.empty()) << Describe(findings);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, LabelFitOnPhones, ::testing::ValuesIn(Phones), PhoneName);
