@@ -189,9 +189,10 @@ def home_pictures():
 <circle cx="22" cy="120" r="4" fill="#FFFFFF" opacity="0.8"/>''')
     pictures["progress_track"] = svg(88, 28, f'<rect x="1" y="1" width="86" height="26" rx="13" fill="{BROWN}" opacity="0.55" stroke="#FFFFFF" stroke-width="2"/>')
     pictures["progress_fill"] = svg(72, 24, f'<rect width="72" height="24" rx="12" fill="{GOLD}"/><rect x="6" y="3" width="60" height="7" rx="3.5" fill="#FFFFFF" opacity="0.45"/>')
-    # The top band behind the bars: a soft fade from cream so the bars read over the board.
-    pictures["top_band"] = svg(720, 200, f'''<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">
-<stop offset="0" stop-color="{CREAM}" stop-opacity="0.95"/><stop offset="1" stop-color="{CREAM}" stop-opacity="0"/></linearGradient></defs>
+    # The top band behind the bars: a soft fade from cream so the bars read over the board;
+    # the wall's dots still show through at its top, so it is no flat bar.
+    pictures["top_band"] = svg(720, 200, f'''<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">
+<stop offset="0" stop-color="{CREAM}" stop-opacity="0.75"/><stop offset="1" stop-color="{CREAM}" stop-opacity="0"/></linearGradient></defs>
 <rect width="720" height="200" fill="url(#g)"/>''')
     for name, text in pictures.items():
         write(HOME / f"{name}.svg", text)
@@ -208,7 +209,7 @@ def red_pictures():
 <rect x="2" y="2" width="124" height="150" rx="38" fill="{PACKET}" stroke="{GOLD}" stroke-width="4"/>
 <path d="M6 52 Q64 92 122 52 L122 40 Q122 6 88 6 L40 6 Q6 6 6 40 Z" fill="#F0655A"/>'''),
         "card_cream": svg(64, 64, f'<rect x="1" y="1" width="62" height="62" rx="20" fill="{PAPER}" stroke="{GOLD}" stroke-width="2"/>'),
-        "button_gold": svg(128, 112, f'''<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">
+        "button_gold": svg(128, 112, f'''<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">
 <stop offset="0" stop-color="#FFE597"/><stop offset="1" stop-color="{GOLD}"/></linearGradient></defs>
 <rect x="0" y="8" width="128" height="104" rx="48" fill="{GOLD_DEEP}"/>
 <rect x="0" y="0" width="128" height="104" rx="48" fill="url(#g)"/>

@@ -246,8 +246,9 @@ def home():
         ("goldEggBtn", "RedGoldEggButton", "icon_goldegg", "$home.golden_egg"),
         ("trialTaskBtn", "RedTrialTaskButton", "icon_trial", "$login.try"),
     ])
-    # Drawn behind the bars: a soft fade so they read over the board.
-    band = node("topBand", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), size=(0, 300)), [
+    # Drawn behind the bars: a soft fade so they read over the board, from the
+    # screen's top edge (under a notch too), not the safe area's.
+    band = node("topBand", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), size=(0, 300), under_insets=True), [
         image(HOME + "top_band", raycast=False)])
     sky = node("skyRegion", rect(anchor=(0.5, 0), pos=(0, 420), size=(360, 220)), [{"type": "RedSkyRPRegion"}], [
         node("packet", rect(anchor=(0.5, 0.5), size=(110, 140)), [image(HOME + "sky_packet"), {"type": "Button", "arg": 0}])])

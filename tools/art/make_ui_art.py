@@ -36,7 +36,7 @@ BLUSH = "#FFB3A7"
 def pill_button(top, bottom, lip, width=128, height=112, radius=48):
     """A raised rounded button: a darker lip under a softly graded face."""
     face_h = height - 8
-    return svg(width, height, f'''<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">
+    return svg(width, height, f'''<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">
 <stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient></defs>
 <rect x="0" y="8" width="{width}" height="{face_h}" rx="{radius}" fill="{lip}"/>
 <rect x="0" y="0" width="{width}" height="{face_h}" rx="{radius}" fill="url(#g)"/>
@@ -79,7 +79,7 @@ def background():
     paws = "".join(paw(x, y, s, ORANGE, 0.10) for x, y, s in
                    ((90, 160, 1.6), (620, 260, 1.2), (140, 560, 1.0), (600, 700, 1.7), (110, 1010, 1.4),
                     (560, 1130, 1.1), (360, 90, 0.9), (400, 1220, 1.0)))
-    return svg(720, 1280, f'''<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">
+    return svg(720, 1280, f'''<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">
 <stop offset="0" stop-color="{CREAM}"/><stop offset="1" stop-color="{CREAM_DEEP}"/></linearGradient></defs>
 <rect width="720" height="1280" fill="url(#g)"/>
 <circle cx="640" cy="90" r="150" fill="{GOLD}" opacity="0.16"/>
@@ -164,7 +164,7 @@ def main():
         "tip_pill": rounded(96, 84, 40, "#4A3428", opacity=0.92),
         "close": close(),
         "bar_track": rounded(88, 44, 22, TRACK),
-        "bar_fill": svg(72, 36, f'''<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">
+        "bar_fill": svg(72, 36, f'''<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">
 <stop offset="0" stop-color="{ORANGE_LIGHT}"/><stop offset="1" stop-color="{ORANGE}"/></linearGradient></defs>
 <rect width="72" height="36" rx="18" fill="url(#g)"/>'''),
         "switch_track": rounded(168, 76, 38, TRACK),

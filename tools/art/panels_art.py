@@ -69,7 +69,7 @@ def seal():
 
 
 def gold_button():
-    return svg(128, 112, f'''<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">
+    return svg(128, 112, f'''<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">
 <stop offset="0" stop-color="#FFE29A"/><stop offset="1" stop-color="{GOLD}"/></linearGradient></defs>
 <rect x="0" y="8" width="128" height="104" rx="48" fill="{GOLD_DEEP}"/>
 <rect x="0" y="0" width="128" height="104" rx="48" fill="url(#g)"/>

@@ -2,7 +2,7 @@
 the layout scripts: a rectangle, a node, an image and a label."""
 
 
-def rect(anchor=None, pos=None, size=None, pivot=None, amin=None, amax=None):
+def rect(anchor=None, pos=None, size=None, pivot=None, amin=None, amax=None, under_insets=False):
     r = {}
     if anchor is not None:
         r["anchor"] = list(anchor)
@@ -14,6 +14,8 @@ def rect(anchor=None, pos=None, size=None, pivot=None, amin=None, amax=None):
         r["pos"] = list(pos)
     if size is not None:
         r["size"] = list(size)
+    if under_insets:
+        r["underInsets"] = True
     return r
 
 

@@ -106,7 +106,7 @@ def cell_other():
 
 
 def cell_money():
-    return svg(96, 96, f'''<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">
+    return svg(96, 96, f'''<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">
 <stop offset="0" stop-color="#FFE7A3"/><stop offset="1" stop-color="{GOLD}"/></linearGradient></defs>
 <rect x="3" y="3" width="90" height="90" rx="22" fill="url(#g)" stroke="{GOLD_DEEP}" stroke-width="4"/>''')
 
@@ -118,7 +118,7 @@ def cursor():
 
 def draw_button():
     return svg(176, 176, f'''<circle cx="88" cy="96" r="80" fill="{PACKET_DEEP}"/>
-<defs><radialGradient id="g" cx="0.5" cy="0.35" r="0.7"><stop offset="0" stop-color="#FF7A5E"/>
+<defs><radialGradient id="g" cx="50%" cy="35%" r="70%"><stop offset="0" stop-color="#FF7A5E"/>
 <stop offset="1" stop-color="{PACKET}"/></radialGradient></defs>
 <circle cx="88" cy="86" r="80" fill="url(#g)" stroke="{GOLD}" stroke-width="6"/>
 <ellipse cx="88" cy="44" rx="46" ry="16" fill="#FFFFFF" opacity="0.22"/>''')

@@ -69,7 +69,7 @@ def ribbon():
 def balance_card():
     """The balance card: an orange gradient with soft coins (sliced, border 48)."""
     w, h = 256, 200
-    return svg(w, h, f'''<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1">
+    return svg(w, h, f'''<defs><linearGradient id="g" x1="0%" y1="0%" x2="100%" y2="100%">
 <stop offset="0" stop-color="{ORANGE_LIGHT}"/><stop offset="1" stop-color="{ORANGE_DEEP}"/></linearGradient></defs>
 <rect x="0" y="8" width="{w}" height="{h - 8}" rx="40" fill="#C95F22"/>
 <rect x="0" y="0" width="{w}" height="{h - 8}" rx="40" fill="url(#g)"/>

@@ -25,13 +25,13 @@ bool IsWholeScreen(const RectFrame& frame)
     return frame.origin == Vec2{} && frame.scale == Vec2{1, 1} && frame.size == DesignSpace::Size();
 }
 
-// The layout in the whole screen: stretched over its height, the whole
-// screen; otherwise in the band between the unsafe insets.
+// The layout in the whole screen: stretched over its height or marked to run
+// under the insets, the whole screen; otherwise the band between the insets.
 Rect LayoutInScreen(const RectLayout& layout, Vec2 screen)
 {
     const DesignSpace::Insets insets = DesignSpace::SafeInsets();
     const bool fullHeight = layout.anchorMin.y <= 0 && layout.anchorMax.y >= 1;
-    if (fullHeight || insets == DesignSpace::Insets{}) return LayoutInParent(layout, screen);
+    if (fullHeight || layout.underInsets || insets == DesignSpace::Insets{}) return LayoutInParent(layout, screen);
     Rect r = LayoutInParent(layout, {screen.x, std::max(screen.y - insets.top - insets.bottom, 0.f)});
     r.y += insets.top;
     return r;

@@ -9,7 +9,8 @@
 // anchors' heights are fractions of the screen less the unsafe insets, so a
 // bar anchored to the top sits below a notch and a column spread over the
 // height stays clear of both edges. Only what stretches over the whole
-// height (a background, a veil) still covers the insets.
+// height (a background, a veil), or says it runs under the insets (a band
+// behind the top bars), still covers them.
 #pragma once
 
 #include "Component.h"
@@ -40,6 +41,9 @@ struct RectLayout {
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;     // the pivot's offset from its anchor point
     Vec2 sizeDelta{100, 100};  // the size beyond the anchors' span
+    // A background laid out in the whole screen: its anchors take the whole
+    // height, under the unsafe insets too, like a full-height stretch.
+    bool underInsets = false;
 };
 
 // The rectangle of a child laid out by `layout` inside a parent of `parentSize`,

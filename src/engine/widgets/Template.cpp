@@ -16,7 +16,7 @@ void RegisterWidgetFactories();  // WidgetFactories.cpp
 namespace {
 
 constexpr std::array NodeKeys{"name", "active", "rect", "scale", "rotation", "components", "children", "screen"};
-constexpr std::array RectKeys{"anchorMin", "anchorMax", "anchor", "pivot", "pos", "size"};
+constexpr std::array RectKeys{"anchorMin", "anchorMax", "anchor", "pivot", "pos", "size", "underInsets"};
 
 template <std::size_t N>
 void CheckKeys(const nlohmann::json& json, const std::array<const char*, N>& known, const std::string& owner)
@@ -31,7 +31,7 @@ void CheckKeys(const nlohmann::json& json, const std::array<const char*, N>& kno
 RectLayout ReadRect(const nlohmann::json& json, const std::string& owner)
 {
     // Without a rectangle a node covers its parent.
-    RectLayout rect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+    RectLayout rect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, false};
     if (json.is_null()) return rect;
     if (!json.is_object()) throw TemplateError(owner + ".rect: expected an object");
     CheckKeys(json, RectKeys, owner + ".rect");
@@ -46,6 +46,7 @@ RectLayout ReadRect(const nlohmann::json& json, const std::string& owner)
     rect.pivot = props.Vector("pivot", rect.pivot);
     rect.anchoredPosition = props.Vector("pos", rect.anchoredPosition);
     rect.sizeDelta = props.Vector("size", rect.sizeDelta);
+    rect.underInsets = props.Bool("underInsets", false);
     return rect;
 }
 

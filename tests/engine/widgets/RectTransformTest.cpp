@@ -118,6 +118,9 @@ TEST_F(SafeAreaTest, ControlsAnchoredToTheScreenStayInsideTheInsetsAndBackground
          {{0, 0.25f}, {0, 0.25f}, {0.5f, 0.5f}, {66, 0}, {112, 112}},
          {10, 60 + 375 - 56, 112, 112}},
         {"a background", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {0, 0, 720, 1600}},
+        {"a band behind the top bars, under the notch",
+         {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 300}, true},
+         {0, 0, 720, 300}},
     };
     for (const Case& c : cases) {
         Engine::GameObject* node = Node(c.what, root, c.layout);
