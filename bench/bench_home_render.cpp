@@ -121,6 +121,9 @@ void RenderHomeAt(benchmark::State& state, UINameCode popup, int width, int heig
     if (wheel && !wheel->IsSpinning()) state.SkipWithError("the spin ended before the last frame");
     const auto after = canvas->GetStats();
     state.counters["pictureMB"] = static_cast<double>(after.pictureBytes) / (1 << 20);
+    state.counters["compositeMB"] = static_cast<double>(after.compositeBytes) / (1 << 20);
+    // Composites made while timed: the cats' poses drawn into a kept picture.
+    state.counters["composites"] = after.composites - before.composites;
     state.counters["rasterisations"] =
         (after.svgRasterisations - before.svgRasterisations) + (after.textRasterisations - before.textRasterisations);
     canvas.reset();

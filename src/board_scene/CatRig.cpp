@@ -8,6 +8,11 @@ namespace {
 constexpr float kUnit = CatRig::PictureSize / 300;
 constexpr float kHeadY = (100 - 96) * kUnit;
 constexpr float kBellY = (100 - 158) * kUnit;
+// Every channel repeats after 3.2 s; five poses a second of it are shown,
+// so each pose comes back and the board draws the cat as one kept picture
+// of it instead of turning and scaling its head and body every frame.
+constexpr float kLoop = 3.2f;
+constexpr int kPoses = 16;
 
 std::shared_ptr<const Engine::SkeletonData> Build()
 {
@@ -29,7 +34,9 @@ std::shared_ptr<const Engine::SkeletonData> Build()
                          {{1, AnimationChannel::Property::ScaleY, 0.025f, 1.6f, 0},
                           {1, AnimationChannel::Property::ScaleX, -0.012f, 1.6f, 0},
                           {2, AnimationChannel::Property::Y, 0.008f, 1.6f, 0.15f},
-                          {2, AnimationChannel::Property::Rotation, 2.5f, 3.2f, 0}}}};
+                          {2, AnimationChannel::Property::Rotation, 2.5f, 3.2f, 0}},
+                         kLoop,
+                         kPoses}};
     return data;
 }
 

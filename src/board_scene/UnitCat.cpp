@@ -66,6 +66,7 @@ UnitCat* UnitCat::Create(Engine::GameObject* parent, CatController* controller)
     unit->_indexTMP = indexTMP;
     unit->_skeletonAnimation = object->AddComponent<Engine::SkeletonAnimation>(CatRig::Data());
     unit->_skeletonAnimation->SetAnimation(CatRig::IdleAnimation);
+    unit->_skeletonAnimation->composed = true;
     unit->_collider = object->AddComponent<Engine::BoxCollider2D>();
     unit->_collider->tag = std::string(CatContainer::UnitCatTag);
     unit->_collider->size = kColliderSize;

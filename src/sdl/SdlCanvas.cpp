@@ -76,6 +76,8 @@ std::unique_ptr<SdlCanvas> SdlCanvas::Create(SDL_Renderer* renderer, std::string
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<SdlText> text)
     : _renderer(renderer), _text(std::move(text)), _pictures(renderer)
 {
+    SDL_RendererInfo info{};
+    _composing = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SetViewport({0, 0, DesignSpace::Size().x, DesignSpace::Size().y});
     _frameArea = DesignRect();
 }
@@ -84,12 +86,18 @@ void SdlCanvas::SetViewport(const Rect& outputPixels)
 {
     _viewport = outputPixels;
     _scale = outputPixels.w / DesignSpace::Size().x;
-    _pictures.FitOutput(static_cast<int>(std::lround(outputPixels.w)), static_cast<int>(std::lround(outputPixels.h)));
+    const int w = static_cast<int>(std::lround(outputPixels.w)), h = static_cast<int>(std::lround(outputPixels.h));
+    _pictures.FitOutput(w, h);
+    constexpr double basePixels = static_cast<double>(DesignSpace::BaseWidth) * DesignSpace::BaseHeight;
+    const double pixels = static_cast<double>(std::max(w, 0)) * std::max(h, 0);
+    _composites.SetCapacity(
+        static_cast<std::size_t>(static_cast<double>(DefaultCompositeBytes) * std::max(1.0, pixels / basePixels)));
 }
 
 void SdlCanvas::DropCaches()
 {
     _pictures.DropTextures();
+    _composites.Clear();
     _text->DropLabels();
 }
 
@@ -100,6 +108,7 @@ void SdlCanvas::BeginFrame(const Rect& area)
     _frameArea = Intersect(area, DesignRect());
     const std::string& scene = SceneManager::ActiveScene().Name();
     _pictures.BeginFrame(scene != _scene);
+    if (scene != _scene) _composites.Clear();
     _scene = scene;
     _clips.clear();
     ApplyClip();
@@ -127,8 +136,13 @@ void SdlCanvas::ClearArea(const Rect& area, Color color)
 
 SdlCanvas::Stats SdlCanvas::GetStats() const
 {
-    return {_text->Rasterisations(), _layouts.LayoutCount(), _pictures.GetStats().fileLoads,
-            _pictures.GetStats().svgRasterisations, _pictures.TextureBytes()};
+    return {_text->Rasterisations(),
+            _layouts.LayoutCount(),
+            _pictures.GetStats().fileLoads,
+            _pictures.GetStats().svgRasterisations,
+            _pictures.TextureBytes(),
+            _compositesMade,
+            _composites.Cost()};
 }
 
 SDL_FRect SdlCanvas::ToPixels(const Rect& d) const
@@ -311,6 +325,127 @@ void SdlCanvas::DrawPicture(std::string_view name, const Rect& dst, const ImageS
     if (_measuring) return;
     SDL_RenderCopyExF(_renderer, source->texture, &from, &out, -style.rotation, &centre,
                       static_cast<SDL_RendererFlip>(Flips(style)));
+}
+
+void SdlCanvas::DrawComposite(const Composite& composite, const Rect& dst, bool flipX)
+{
+    if (!_composing) {
+        Canvas::DrawComposite(composite, dst, flipX);
+        return;
+    }
+    if (dst.w <= 0 || dst.h <= 0 || ClippedAway(dst)) return;
+    // Made at its size in whole pixels and put on whole pixels: a copy,
+    // never resampled.
+    const SDL_FRect px = ToPixels(dst);
+    const int w = static_cast<int>(std::lround(px.w)), h = static_cast<int>(std::lround(px.h));
+    if (w <= 0 || h <= 0 || _measuring) return;
+    const Composed* composed = Compose(composite, w, h, flipX);
+    if (!composed) {
+        Canvas::DrawComposite(composite, dst, flipX);
+        return;
+    }
+    if (!composed->texture) return;  // nothing shows
+    const SDL_FRect out{std::round(px.x) + static_cast<float>(composed->rect.x),
+                        std::round(px.y) + static_cast<float>(composed->rect.y), static_cast<float>(composed->rect.w),
+                        static_cast<float>(composed->rect.h)};
+    SDL_RenderCopyF(_renderer, composed->texture.get(), nullptr, &out);
+}
+
+const SdlCanvas::Composed* SdlCanvas::Compose(const Composite& composite, int w, int h, bool flipX)
+{
+    _lookup.key.assign(composite.key);
+    _lookup.w = w, _lookup.h = h, _lookup.flipX = flipX;
+    if (const Composed* kept = _composites.Get(_lookup)) return kept;
+    SurfacePtr pixels = Draw(composite, w, h, flipX);
+    if (!pixels) return nullptr;
+    // Only the rows and columns that show anything are kept: the art has
+    // clear margins round the cat, and the turned head's box more.
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    Composed made{nullptr, {0, 0, 0, 0}};
+    if (x1 >= x0) {
+        made.rect = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+        SurfacePtr shown(SDL_CreateRGBSurfaceWithFormat(0, made.rect.w, made.rect.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (shown) {
+            SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(pixels.get(), &made.rect, shown.get(), nullptr);
+            made.texture.reset(SDL_CreateTextureFromSurface(_renderer, shown.get()));
+        }
+        if (!made.texture) {
+            SDL_Log("[SdlCanvas] composite texture %dx%d not made: %s", made.rect.w, made.rect.h, SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    ++_compositesMade;
+    const auto bytes = static_cast<std::size_t>(made.rect.w) * static_cast<std::size_t>(made.rect.h) * 4;
+    return &_composites.Put(_lookup, std::move(made), std::max<std::size_t>(bytes, 1));
+}
+
+SurfacePtr SdlCanvas::Draw(const Composite& composite, int w, int h, bool flipX)
+{
+    TexturePtr target(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!target || !pixels) {
+        SDL_Log("[SdlCanvas] composite %dx%d not drawn: %s", w, h, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Texture* screen = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, target.get());
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    // Blended over clear pixels, every part leaves its colour multiplied by
+    // its coverage: the sum is premultiplied, and is divided out below.
+    const float sx = static_cast<float>(w) / composite.size.x, sy = static_cast<float>(h) / composite.size.y;
+    for (const CompositePart& part : composite.parts) {
+        const SdlPictures::Picture* picture = _pictures.Find(part.picture);
+        if (!picture || picture->size.x <= 0 || picture->size.y <= 0) continue;
+        SDL_FRect out{part.dst.x * sx, part.dst.y * sy, part.dst.w * sx, part.dst.h * sy};
+        ImageStyle style = part.style;
+        if (flipX) {
+            out.x = static_cast<float>(w) - out.x - out.w;
+            style.flipX = !style.flipX;
+            style.rotation = -style.rotation;
+        }
+        const auto source =
+            _pictures.Acquire(*picture, std::max(out.w / picture->size.x, out.h / picture->size.y), true);
+        if (!source) continue;
+        const SDL_Rect from = Whole(source->rect);
+        Tint(source->texture, style.tint);
+        SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyExF(_renderer, source->texture, &from, &out, -style.rotation, nullptr,
+                          static_cast<SDL_RendererFlip>(Flips(style)));
+    }
+    const bool read =
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
+    SDL_SetRenderTarget(_renderer, screen);
+    ApplyClip();
+    if (!read) {
+        SDL_Log("[SdlCanvas] composite %dx%d not read back: %s", w, h, SDL_GetError());
+        return nullptr;
+    }
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = 0; x < w; ++x) {
+            const Uint32 p = row[x], a = p >> 24;
+            if (a == 0 || a == 255) continue;
+            const auto straight = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+            row[x] =
+                (a << 24) | (straight((p >> 16) & 255) << 16) | (straight((p >> 8) & 255) << 8) | straight(p & 255);
+        }
+    }
+    return pixels;
 }
 
 void SdlCanvas::DrawFlat(Color colour, const Rect& dst, const ImageStyle& style)

@@ -25,7 +25,13 @@ public:
         int pictureLoads = 0;          // PNG files read, SVGs at natural size
         int svgRasterisations = 0;     // SVGs rasterised at a drawn size
         std::size_t pictureBytes = 0;  // held by picture textures
+        int composites = 0;            // composite pictures drawn into a texture
+        std::size_t compositeBytes = 0;
     };
+
+    // The bound of the composite pictures kept for an output of 720x1280
+    // pixels or fewer; it grows with the output's pixels as the pictures' does.
+    static constexpr std::size_t DefaultCompositeBytes = 12u << 20;
 
     // Null with `error` set when no usable font is installed.
     static std::unique_ptr<SdlCanvas> Create(SDL_Renderer* renderer, std::string& error);
@@ -48,12 +54,17 @@ public:
     // Walks the scene tree without drawing; repeat until it stops growing.
     Rect GrowOverResampled(const Rect& area);
     Stats GetStats() const;
+    // Whether composites are drawn once into a texture and copied after
+    // (on by default with the software renderer, which turns and scales
+    // slowly; an accelerated one draws their parts each time).
+    void SetComposing(bool composing) { _composing = composing; }
     const FontFile& Font() const { return _text->Font(); }
 
     Vec2 PictureSize(std::string_view picture) override;
     Rect OpaqueCover(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
     void DrawPicture(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
     void FillRect(const Rect& dst, Color color, float cornerRadius = 0) override;
+    void DrawComposite(const Composite& composite, const Rect& dst, bool flipX) override;
     std::shared_ptr<const TextLayout> LayoutText(std::string_view richText, const TextStyle& style, Vec2 box) override;
     void DrawText(const TextLayout& layout, Vec2 topLeft, float alpha) override;
     void PushClip(const Rect& rect) override;
@@ -84,6 +95,16 @@ private:
     void ApplyClip();
     void DrawFlat(Color colour, const Rect& dst, const ImageStyle& style);
     void DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect& dst, const ImageStyle& style);
+    // A composite drawn at some size: only the part of it that shows anything.
+    struct Composed {
+        TexturePtr texture;
+        SDL_Rect rect;  // where it lies in the composite's box, in pixels
+    };
+    // The composite drawn at `w` x `h` pixels, made now if it is not kept;
+    // null when it could not be made.
+    const Composed* Compose(const Composite& composite, int w, int h, bool flipX);
+    // Its pixels, straight (not premultiplied) alpha.
+    SurfacePtr Draw(const Composite& composite, int w, int h, bool flipX);
     void DrawRadial(SDL_Texture* texture, const SDL_FRect& src, const SDL_FRect& dst, const ImageStyle& style);
 
     SDL_Renderer* _renderer;
@@ -99,6 +120,24 @@ private:
     std::vector<Rect> _clips;  // intersected, in design pixels, innermost last
     bool _clipEmpty = false;
     std::string _scene;  // the active scene's name at the last frame
+
+    struct CompositeKey {
+        std::string key;
+        int w, h;
+        bool flipX;
+        bool operator==(const CompositeKey&) const = default;
+    };
+    struct CompositeKeyHash {
+        std::size_t operator()(const CompositeKey& k) const
+        {
+            return std::hash<std::string>()(k.key) ^ (static_cast<std::size_t>(k.w) * 73856093u) ^
+                   (static_cast<std::size_t>(k.h) * 19349663u) ^ static_cast<std::size_t>(k.flipX);
+        }
+    };
+    bool _composing = false;
+    LruCache<CompositeKey, Composed, CompositeKeyHash> _composites{DefaultCompositeBytes};
+    CompositeKey _lookup;  // reused, so a kept composite costs no allocation
+    int _compositesMade = 0;
 };
 
 }  // namespace Engine::Sdl

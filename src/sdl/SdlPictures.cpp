@@ -269,13 +269,15 @@ SdlPictures::Source SdlPictures::SourceOf(const Picture& picture, const Texture&
                   WholeTexture(f, picture) ? texture.opaqueInset : -1};
 }
 
-std::optional<SdlPictures::Source> SdlPictures::Acquire(const Picture& picture, float pixelsPerPicturePixel)
+std::optional<SdlPictures::Source> SdlPictures::Acquire(const Picture& picture, float pixelsPerPicturePixel,
+                                                        bool stepped)
 {
-    auto [w, h] = RasterSize(picture, pixelsPerPicturePixel, false);
+    auto [w, h] = RasterSize(picture, pixelsPerPicturePixel, stepped);
     // A picture at rest gets a raster of exactly its drawn size, which the
     // renderer copies without scaling; one whose size changes from frame to
     // frame (a scale tween) reuses rasters of stepped sizes.
-    if (picture.svg && !HoldsStill(picture.file, w == 0 ? picture.fileWidth : w, h == 0 ? picture.fileHeight : h))
+    if (!stepped && picture.svg &&
+        !HoldsStill(picture.file, w == 0 ? picture.fileWidth : w, h == 0 ? picture.fileHeight : h))
         std::tie(w, h) = RasterSize(picture, pixelsPerPicturePixel, true);
     const Texture* texture = Load(picture.file, picture.svg, w, h);
     if (!texture) return std::nullopt;

@@ -78,7 +78,10 @@ public:
     const Picture* Find(std::string_view name);
     // The picture's pixels for drawing `pixelsPerPicturePixel` output pixels
     // per natural pixel; PNG files ignore the scale (the renderer scales).
-    std::optional<Source> Acquire(const Picture& picture, float pixelsPerPicturePixel);
+    // `stepped`: a raster of the stepped sizes whatever was drawn before,
+    // for drawing into a picture that is kept (the same whichever canvas
+    // makes it, and when).
+    std::optional<Source> Acquire(const Picture& picture, float pixelsPerPicturePixel, bool stepped = false);
     // The raster Acquire would give if the cache holds it already; nothing
     // is read, made or counted as drawn.
     std::optional<Source> Cached(const Picture& picture, float pixelsPerPicturePixel);

@@ -12,6 +12,12 @@ void CameraCanvas::DrawPicture(std::string_view picture, const Rect& dst, const 
     _screen.DrawPicture(picture, _camera.WorldToScreen(dst), style);
 }
 
+void CameraCanvas::DrawComposite(const Composite& composite, const Rect& dst, bool flipX)
+{
+    // The box is laid out y down whatever the canvas: only its place turns.
+    _screen.DrawComposite(composite, _camera.WorldToScreen(dst), flipX);
+}
+
 void CameraCanvas::FillRect(const Rect& dst, Color color, float cornerRadius)
 {
     _screen.FillRect(_camera.WorldToScreen(dst), color, cornerRadius * _camera.PixelsPerUnit());

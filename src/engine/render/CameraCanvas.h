@@ -17,6 +17,7 @@ public:
     Vec2 PictureSize(std::string_view picture) override;
     void DrawPicture(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
     void FillRect(const Rect& dst, Color color, float cornerRadius = 0) override;
+    void DrawComposite(const Composite& composite, const Rect& dst, bool flipX) override;
     std::shared_ptr<const TextLayout> LayoutText(std::string_view richText, const TextStyle& style, Vec2 box) override;
     void DrawText(const TextLayout& layout, Vec2 topLeft, float alpha) override;
     void PushClip(const Rect& rect) override;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,23 @@ constexpr Rect Intersect(const Rect& a, const Rect& b)
     return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
 }
 
+// One picture of a composite, placed in the composite's box: box units,
+// origin at its top left, y down; rotation counter-clockwise as seen.
+struct CompositePart {
+    std::string_view picture;
+    Rect dst;
+    ImageStyle style;
+};
+
+// Pictures drawn together as one (a rig in one pose). A canvas may draw
+// them once into a picture of their own and copy that afterwards, so
+// `key` must tell apart every two sets of parts that differ.
+struct Composite {
+    std::string_view key;
+    Vec2 size;  // the box, in box units
+    std::span<const CompositePart> parts;
+};
+
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -75,6 +93,25 @@ public:
     virtual Rect OpaqueCover(std::string_view /*picture*/, const Rect& /*dst*/, const ImageStyle& /*style*/)
     {
         return {};
+    }
+
+    // Draws the composite's box stretched over `dst`, mirrored left to right
+    // when `flipX`. This one draws each part in turn, in a canvas whose y
+    // goes down.
+    virtual void DrawComposite(const Composite& composite, const Rect& dst, bool flipX)
+    {
+        if (composite.size.x <= 0 || composite.size.y <= 0) return;
+        const float sx = dst.w / composite.size.x, sy = dst.h / composite.size.y;
+        for (const CompositePart& part : composite.parts) {
+            Rect at{dst.x + part.dst.x * sx, dst.y + part.dst.y * sy, part.dst.w * sx, part.dst.h * sy};
+            ImageStyle style = part.style;
+            if (flipX) {
+                at.x = dst.x + dst.w - (at.x - dst.x) - at.w;
+                style.flipX = !style.flipX;
+                style.rotation = -style.rotation;
+            }
+            DrawPicture(part.picture, at, style);
+        }
     }
 
     // Lays out rich text inside a box of the given size; layouts are cached

@@ -119,6 +119,16 @@ void DrawRecord::DrawPicture(std::string_view picture, const Rect& dst, const Im
     EndCall(Turned(dst, style.rotation), _real.OpaqueCover(picture, dst, style));
 }
 
+void DrawRecord::DrawComposite(const Composite& composite, const Rect& dst, bool flipX)
+{
+    // The key stands for the parts, which are drawn only when it is new.
+    Put(Op::Composite);
+    Put(composite.key);
+    Put(dst);
+    Put(flipX);
+    EndCall(dst);
+}
+
 void DrawRecord::FillRect(const Rect& dst, Color color, float cornerRadius)
 {
     Put(Op::Fill);

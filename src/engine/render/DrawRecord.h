@@ -58,6 +58,10 @@ public:
     {
         if (Shows()) _real.FillRect(dst, color, cornerRadius);
     }
+    void DrawComposite(const Composite& composite, const Rect& dst, bool flipX) override
+    {
+        if (Shows()) _real.DrawComposite(composite, dst, flipX);
+    }
     std::shared_ptr<const TextLayout> LayoutText(std::string_view richText, const TextStyle& style, Vec2 box) override
     {
         return _real.LayoutText(richText, style, box);
@@ -112,6 +116,7 @@ public:
     }
     void DrawPicture(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
     void FillRect(const Rect& dst, Color color, float cornerRadius = 0) override;
+    void DrawComposite(const Composite& composite, const Rect& dst, bool flipX) override;
     std::shared_ptr<const TextLayout> LayoutText(std::string_view richText, const TextStyle& style, Vec2 box) override
     {
         return _real.LayoutText(richText, style, box);
@@ -121,7 +126,7 @@ public:
     void PopClip() override;
 
 private:
-    enum class Op : unsigned char { Picture, Fill, Text, PushClip, PopClip };
+    enum class Op : unsigned char { Picture, Fill, Text, PushClip, PopClip, Composite };
     template <typename T>
     void Put(const T& value);
     void Put(std::string_view text);

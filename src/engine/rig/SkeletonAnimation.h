@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "render/Canvas.h"
 #include "render/Drawable.h"
 #include "rig/SkeletonData.h"
 #include "tween/AlphaTarget.h"
@@ -66,6 +67,10 @@ public:
     int sortingOrder = 0;
     // Whether the animation plays; off, the rig holds its current pose.
     bool animating = false;
+    // Drawn as one composite picture per pose (the canvas may keep it)
+    // rather than slot by slot; a turned, upside-down or unevenly scaled
+    // object is drawn slot by slot all the same.
+    bool composed = false;
     float ScaleX() const { return _scaleX; }
     void SetScaleX(float scaleX) { _scaleX = scaleX; }
 
@@ -104,6 +109,13 @@ private:
     };
 
     void Pose() const;
+    // The animation's time of the pose to show.
+    double PoseTime() const;
+    // A slot's map on the rig: its bone's posed map and its own turn.
+    Matrix SlotMatrix(const Slot& slot) const;
+    // Draws the posed slots as one composite; false when the object's
+    // matrix is not a plain scale that it can take.
+    bool DrawComposed(Canvas& canvas, const Matrix& object, Vec2 origin);
     // The object's rotation and scale, with the rig's mirror.
     Matrix ObjectMatrix() const;
 
@@ -114,6 +126,9 @@ private:
     std::string _animationName;
     const AnimationData* _animation = nullptr;
     double _time = 0;
+    // The composite's parts and key, kept for their buffers' room.
+    std::vector<CompositePart> _parts;
+    std::string _key;
     float _scaleX = 1;
 };
 

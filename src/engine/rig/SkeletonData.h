@@ -43,6 +43,11 @@ struct AnimationChannel {
 struct AnimationData {
     std::string name;
     std::vector<AnimationChannel> channels;
+    // When `poses` > 0, the loop shows only that many evenly spaced poses
+    // of its `loop` seconds (after which every channel repeats), so a pose
+    // comes back exactly and a drawing of it can be kept.
+    float loop = 0;
+    int poses = 0;
 };
 
 struct SkeletonData {
