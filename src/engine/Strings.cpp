@@ -14,6 +14,8 @@ namespace {
 struct State {
     std::map<std::string, Strings::Table, std::less<>> tables;
     std::string language{Strings::Source};
+    // Never starts again (not at Clear nor a restart): a title or layout made
+    // for an older table must not look current.
     std::uint32_t version = 0;
     // Keys already warned about, per language, and the texts of keys no file has.
     std::set<std::string, std::less<>> warned;
@@ -21,11 +23,18 @@ struct State {
     bool shippedRead = false;
 };
 
+void Restart(State& state)
+{
+    const std::uint32_t version = state.version;
+    state = State{};
+    state.version = version + 1;
+}
+
 State& S()
 {
     static State state;
     // A restart of the game (the tests' harness) reads the files again.
-    [[maybe_unused]] static const bool registered = (StaticState::Register([] { state = State{}; }), true);
+    [[maybe_unused]] static const bool registered = (StaticState::Register([] { Restart(state); }), true);
     return state;
 }
 
@@ -86,7 +95,7 @@ void Strings::LoadShipped()
     }
 }
 
-void Strings::Clear() { S() = State{}; }
+void Strings::Clear() { Restart(S()); }
 
 bool Strings::Has(std::string_view language) { return TableOf(language) != nullptr; }
 

@@ -14,6 +14,7 @@
 #include "Log.h"
 #include "RendererChoice.h"
 #include "SdlCanvas.h"
+#include "Strings.h"
 #include "render/FrameRenderer.h"
 
 namespace Engine::Sdl {
@@ -299,8 +300,20 @@ double SdlBackend::DisplayRate() const
     return mode.refresh_rate;
 }
 
+void SdlBackend::NameWindow()
+{
+    if (_namedForStrings == Strings::Version()) return;
+    _namedForStrings = Strings::Version();
+    const std::string& name = Strings::Get("game.name");
+    // A string file without the name reads the key back: keep the built-in one.
+    SDL_SetWindowTitle(_window, name == "game.name" ? GameName : name.c_str());
+}
+
+std::string SdlBackend::Title() const { return SDL_GetWindowTitle(_window); }
+
 void SdlBackend::Present()
 {
+    NameWindow();
     if (_hidden) return;
     // A resized window gets the design space of its new proportions, before
     // anything is laid out for the frame.

@@ -7,6 +7,7 @@
 // is hidden or the app is in the background.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,8 @@ public:
     const Rect& LastDrawnArea() const { return _lastArea; }
 
     SDL_Renderer* Renderer() const { return _renderer; }
+    // The title the window shows: the game's name in the language shown.
+    std::string Title() const;
     SdlCanvas& Canvas() const { return *_canvas; }
 
 private:
@@ -66,6 +69,9 @@ private:
     Rect Viewport() const;
     Vec2 ToDesign(float windowX, float windowY) const;
     void OnWindowEvent(const SDL_WindowEvent& e);
+    // The window opens before the language is known: it is named again once
+    // it is and at every change.
+    void NameWindow();
 
     SDL_Window* _window;
     SDL_Renderer* _renderer;
@@ -77,7 +83,8 @@ private:
     bool _stale = true;         // the window needs a whole frame whatever the record says
     bool _hidden = false;
     int _presented = 0;
-    _SDL_Haptic* _haptic = nullptr;  // opened on the first vibration
+    std::uint32_t _namedForStrings = 0;  // the string table's version the title was set for
+    _SDL_Haptic* _haptic = nullptr;      // opened on the first vibration
     bool _hapticTried = false;
 };
 

@@ -66,7 +66,15 @@ float SdlText::Advance(std::string_view utf8, float fontSize, bool bold)
     int w = 0, h = 0;
     if (font) {
         TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-        TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h);
+        // The width of a glyph alone holds what a whole line adds once (the
+        // overhang of a bold that is drawn thicker): a line measured glyph by
+        // glyph would be wider than drawn and sit off its centre. The step a
+        // glyph takes is what a second one adds.
+        const std::string one(utf8);
+        int once = 0;
+        TTF_SizeUTF8(font, one.c_str(), &once, &h);
+        TTF_SizeUTF8(font, (one + one).c_str(), &w, &h);
+        w -= once;
     }
     _advances.emplace(std::move(key), static_cast<float>(w));
     return static_cast<float>(w) * fontSize / static_cast<float>(px);

@@ -1,7 +1,8 @@
 // The window backend (on SDL's dummy video driver, drawn by the software
 // renderer): a frame that draws what is already on screen is not presented
 // again, a lost or resized window is, only the changed part of a frame is
-// drawn again, and a hidden window draws nothing until it is shown.
+// drawn again, a hidden window draws nothing until it is shown, and the
+// window's title follows the language shown.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -20,6 +21,7 @@
 #include "Resources.h"
 #include "SdlBackend.h"
 #include "SdlHandles.h"
+#include "Strings.h"
 #include "render/Canvas.h"
 #include "render/Drawable.h"
 
@@ -309,6 +311,39 @@ TEST_F(SdlBackendFrames, LowMemoryFreesTheTexturesAndTheNextFrameRedraws)
     SDL_PushEvent(&e);
     backend->PollEvents();
     EXPECT_EQ(Present(), before + 1) << "the frame is drawn again from new textures";
+}
+
+// The window opens before the string files are read: its title is the
+// game's name in the language chosen afterwards, and follows every change.
+TEST_F(SdlBackendFrames, TheWindowTitleIsTheGamesNameInTheLanguageShown)
+{
+    EXPECT_EQ(backend->Title(), Sdl::GameName);
+    ASSERT_FALSE(Strings::Load("zh-Hans", "zh-Hans.json", R"({"game.name": "萌猫合合", "ok": "确定"})"));
+    ASSERT_FALSE(Strings::Load("en", "en.json", R"({"game.name": "Cat Merge"})"));
+    ASSERT_FALSE(Strings::Load("fr", "fr.json", R"({"ok": "OK"})"));
+    struct Case {
+        const char* language;
+        const char* title;
+    };
+    // fr lacks the name: the source language's stands in.
+    for (const Case c :
+         {Case{"en", "Cat Merge"}, Case{"zh-Hans", "萌猫合合"}, Case{"en", "Cat Merge"}, Case{"fr", "萌猫合合"}}) {
+        ASSERT_TRUE(Strings::SetLanguage(c.language));
+        Present();
+        EXPECT_EQ(backend->Title(), c.title) << c.language;
+    }
+    // Renamed while hidden too, so it reads right when shown.
+    Window(SDL_WINDOWEVENT_HIDDEN);
+    ASSERT_TRUE(Strings::SetLanguage("en"));
+    Present();
+    EXPECT_EQ(backend->Title(), "Cat Merge");
+    // No file names the game: the built-in name, never the key.
+    Strings::Clear();
+    ASSERT_FALSE(Strings::Load("en", "en.json", R"({"ok": "OK"})"));
+    ASSERT_TRUE(Strings::SetLanguage("en"));
+    Present();
+    EXPECT_EQ(backend->Title(), Sdl::GameName);
+    Strings::Clear();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Text on the software-rendered SDL canvas with the installed CJK font:
-// glyphs reach the surface, and an unchanged label is not rasterised again.
+// glyphs reach the surface, a centred line is drawn centred, and an
+// unchanged label is not rasterised again.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "SdlTestCanvas.h"
 #include "render/TextLayout.h"
@@ -53,6 +56,33 @@ TEST_F(SdlCanvasText, LatinAndCjkTextInkTheSurface)
     }
     EXPECT_GT(redPixels, 50);
     EXPECT_EQ(otherPixels, 0);
+}
+
+// A line is placed by its measured width: measured glyph by glyph, a bold
+// line must come out as wide as it is drawn, or a centred title sits off
+// to one side.
+TEST_F(SdlCanvasText, ACentredLineIsDrawnCentred)
+{
+    for (const bool bold : {false, true}) {
+        for (const char* text : {"Welcome Packet", "新人红包", "Lucky Wheel"}) {
+            canvas->Clear({0, 0, 0, 1});
+            TextStyle style = Style();
+            style.fontSize = 48;
+            style.bold = bold;
+            style.align = TextStyle::Align::Center;
+            style.wrap = false;
+            canvas->DrawText(*canvas->LayoutText(text, style, {600, 80}), {60, 100}, 1);
+            int left = 720, right = -1;
+            for (int x = 0; x < 720; ++x) {
+                if (InkIn({x, 100, 1, 80}) == 0) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+            ASSERT_GE(right, left) << text;
+            // The box's centre is x 360; glyphs' side bearings allow a few pixels.
+            EXPECT_NEAR((left + right + 1) / 2.0, 360.0, 3.0) << text << (bold ? " bold" : "");
+        }
+    }
 }
 
 TEST_F(SdlCanvasText, UnchangedLabelIsNotRasterisedAgain)

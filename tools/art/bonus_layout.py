@@ -10,7 +10,7 @@ bind; the button args are the ones their OnButtonClickEvent handles.
 import json
 import pathlib
 
-from template_nodes import drag_area, image, node, rect, text
+from template_nodes import button_label_rect, drag_area, image, node, rect, text
 
 RESOURCES = pathlib.Path(__file__).resolve().parents[2] / "resources"
 IMG = "UIs/Images/"
@@ -45,7 +45,7 @@ def btn(name, caption, arg, r, face=IMG + "button_orange", color=None, size=None
     comps = [image(face, border=48)]
     if arg is not None:
         comps.append(button_comp(arg))
-    return node(name, r, comps, [node("label", rect(pos=(0, -4)), [text(caption, "button", wrap=False, **props)])],
+    return node(name, r, comps, [node("label", button_label_rect(), [text(caption, "button", wrap=False, **props)])],
                 active)
 
 
@@ -69,7 +69,7 @@ def tabs(first, second, first_arg, second_arg, names):
     def tab(name, caption, arg, x):
         return node(name, rect((0.5, 0.5), (x, 0), (264, 80)), [image(IMG + "button_cream", border=40), button_comp(arg)], [
             node("on", None, [image(IMG + "button_orange", border=40, raycast=False)]),
-            node("label", rect(pos=(0, -4)), [text(caption, "button", fontSize=32, wrap=False)]),
+            node("label", button_label_rect(), [text(caption, "button", fontSize=32, wrap=False)]),
             node("RedPoint", rect((1, 0), (-18, 14), (30, 30)), [image("UIs/Images/home/redpoint", raycast=False)],
                  active=False),
         ])
@@ -224,7 +224,7 @@ def time_limit_bonus():
         label("countdownCaption", "$common.day_ends_in", rect((0.5, 0), (0, 118), (400, 36)), "small", fontSize=24,
               align="center"),
         label("countdownTxt", "00:00:00", rect((0.5, 0), (0, 168), (400, 64)), "display", fontSize=56,
-              color="@orangeDeep", outlineWidth=0),
+              color="@orangeDeep", outlineWidth=0, wrap=False, fit="{digits:2}:{digits:2}:{digits:2}"),
         node("totalCard", rect((0.5, 0), (0, 220), (576, 84), pivot=(0.5, 0)), [image(IMG + "card", border=24,
                                                                                      color="#FFE2C4",
                                                                                      raycast=False)], [
@@ -308,7 +308,7 @@ def cash_task():
         label("awardTxt", "", rect((0, 0), (92, 110), (300, 48), pivot=(0, 0.5)), "title", fontSize=44,
               align="left", wrap=False, color=PACKET_RED),
         btn("withdrawBtn", "$withdraw.go", 2, rect((1, 0.5), (-100, 0), (160, 80)), face=CAT + "button_gold",
-            color="@orangeDeep", size=30),
+            color="@orangeDeep", size=28),
     ])
     children = [
         title("$cashtask.title"),

@@ -11,7 +11,7 @@ button args are the ones their OnButtonClickEvent handles.
 import json
 import pathlib
 
-from template_nodes import image, node, rect, text
+from template_nodes import button_label_rect, image, node, rect, text
 
 RESOURCES = pathlib.Path(__file__).resolve().parents[2] / "resources"
 IMG = "UIs/Images/"
@@ -23,7 +23,7 @@ def button(name, r, picture, label, arg, label_color=None, active=True, children
     """A raised button with its one-line label."""
     label_props = {"color": label_color} if label_color else {}
     return node(name, r, [image(picture, border=48), {"type": "Button", "arg": arg}],
-                [node("label", rect(pos=(0, -4)), [text(label, "button", **label_props)]), *children], active)
+                [node("label", button_label_rect(), [text(label, "button", **label_props)]), *children], active)
 
 
 def veil():
@@ -133,7 +133,8 @@ def entry(name, component, icon, caption, pos, children=()):
                 [image(HOME + icon), {"type": "Button", "arg": 0}, {"type": component}], [
         node("plate", rect(anchor=(0.5, 1), pos=(0, 8), size=(124, 38)), [image(HOME + "label_plate", border=18,
                                                                                    raycast=False)], [
-            node("caption", rect(pos=(0, -1)), [text(caption, "tip", fontSize=22, bold=True)])]),
+            # Inside the rounded ends: a larger text shrinks to the straight part.
+            node("caption", rect(pos=(0, -1), size=(-22, 0)), [text(caption, "tip", fontSize=22, bold=True)])]),
         node("redpoint", rect(anchor=(1, 0), pos=(-12, 12), size=(30, 30)), [image(HOME + "redpoint", raycast=False)]),
         *children,
     ])
@@ -224,9 +225,9 @@ def home():
             node("label", rect(), [text("$home.tap_claim", "tip", fontSize=22, color="@gold", bold=True)])], active=False),
     ]
     lucky_extra = [
-        node("numBg", rect(anchor=(0, 0), pos=(16, 14), size=(40, 34)), [image(HOME + "label_plate", border=16,
+        node("numBg", rect(anchor=(0, 0), pos=(16, 14), size=(46, 34)), [image(HOME + "label_plate", border=16,
                                                                                raycast=False)], [
-            node("numTxt", rect(), [text("0", "tip", fontSize=22, bold=True, fit="{digits:2}")])]),
+            node("numTxt", rect(size=(-10, -6)), [text("0", "tip", fontSize=22, bold=True, fit="{digits:2}")])]),
     ]
     left = column(0, [
         ("depositBtn", "RedDepositButton", "icon_deposit", "$deposit.title"),
@@ -239,7 +240,7 @@ def home():
     right = column(1, [
         ("receiveRPBtn", "RedReceiveRPButton", "icon_receive", "$home.red_packet", receive_extra),
         ("timeLimitBonusBtn", "RedTimeLimitBonusButton", "icon_tlb", "$home.btn_bonus"),
-        ("cashTaskBtn", "RedCashTaskButton", "icon_cashtask", "$cashtask.title"),
+        ("cashTaskBtn", "RedCashTaskButton", "icon_cashtask", "$home.btn_cash_task"),
         ("gameTaskBtn", "RedGameTaskButton", "icon_gametask", "$task.title"),
         ("luckyRPBtn", "RedLuckyRPButton", "icon_lucky", "$home.btn_clear_rp", lucky_extra),
         ("drawPointBtn", "RedReceiveDrawPointButton", "icon_drawpoint", "$home.btn_draw_points"),

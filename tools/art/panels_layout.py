@@ -10,7 +10,7 @@ every panel has the same frame, buttons and rows.
 import json
 import pathlib
 
-from template_nodes import drag_area, image, node, rect, text
+from template_nodes import BUTTON_END, button_label_rect, drag_area, image, node, rect, text
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "resources" / "UIs" / "Cat"
 IMG = "UIs/Images/"
@@ -40,7 +40,7 @@ def btn(name, caption, arg, pos, size=(360, 100), face="button_orange", color=No
     if caption_size:
         caption_props["fontSize"] = caption_size
     picture = CAT + face if face == "button_gold" else IMG + face
-    children = [node("label", rect(pos=(24 if video else 0, -4)), [text(caption, "button", **caption_props)])]
+    children = [node("label", button_label_rect(left=72 if video else BUTTON_END), [text(caption, "button", **caption_props)])]
     if video:
         children.insert(0, pic("videoBadge", CAT + "video_badge", (-size[0] / 2 + 48, -4), (48, 48), anchor=(0.5, 0.5)))
     return node(name, rect(anchor, pos, size), [image(picture, border=48), button(arg)], children, active=active)
@@ -323,7 +323,7 @@ def buy_cat_buttons():
     normal = node("normal", rect(amin=(0, 0), amax=(1, 1)), [image(IMG + "button_orange", border=48), button(1)], [
         node("caption", rect((0.5, 0), (56, 34), (240, 40)), [text("$buy.cat", "button", fontSize=32)]),
         node("levelBadge", rect((0, 1), (150, -32), (68, 34)), [image(IMG + "tip_pill", border=17, raycast=False)], [
-            node("lv", rect(amin=(0, 0), amax=(0.5, 1), pos=(5, -1)), [text("Lv", "small", fontSize=22, color="@white", align="center", wrap=False)]),
+            node("lv", rect(amin=(0, 0), amax=(0.5, 1), pos=(7, -1), size=(-4, -6)), [text("Lv", "small", fontSize=22, color="@white", align="center", wrap=False)]),
             node("levelTMP", rect(amin=(0.45, 0), amax=(1, 1), pos=(-3, -1)),
                  [text("", "small", fontSize=24, bold=True, color="@gold", align="center", wrap=False)])]),
         pic("fishIcon", FISH, (204, -32), (36, 36), anchor=(0, 1)),
@@ -360,7 +360,7 @@ def cat_level_button():
 def booster_button(name, picture, caption):
     return node(name, rect((0.5, 0.5), None, (120, 150)),
                 [image(CAT + picture, preserveAspect=True), button(0), {"type": name}], [
-                    node("caption", rect(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, 0), size=(20, 36)),
+                    node("caption", rect(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, 0), size=(0, 36)),
                          [text(caption, "small", fontSize=22, bold=True, align="center", color="@brown",
                                outline="@white", outlineWidth=2)]),
                     node("timeBg", rect((0.5, 0), (0, 6), (110, 36)), [image(IMG + "tip_pill", border=18, raycast=False)],

@@ -19,6 +19,16 @@ def rect(anchor=None, pos=None, size=None, pivot=None, amin=None, amax=None, und
     return r
 
 
+# A button's label keeps off its rounded ends, so a larger text shrinks to
+# fit between them instead of running into them.
+BUTTON_END = 8
+
+
+def button_label_rect(x=0, y=-4, left=BUTTON_END, right=BUTTON_END):
+    """A label over a whole button, `left` and `right` px in from its sides."""
+    return rect(pos=((left - right) / 2 + x, y), size=(-(left + right), 0))
+
+
 def node(name, r=None, comps=(), children=(), active=True, scale=None):
     n = {"name": name}
     if not active:

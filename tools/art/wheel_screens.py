@@ -205,7 +205,7 @@ def lucky_wheel():
     ])
     left = node("leftPlate", rect(anchor=(0.5, 0), pos=(0, 140 + RIM + 56), size=(420, 64)),
                 [image(IMG + "card", border=24)], [
-        node("captionTMP", rect(amin=(0, 0), amax=(0.72, 1), size=(0, 0)),
+        node("captionTMP", rect(amin=(0, 0), amax=(0.72, 1), pos=(12, 0), size=(-24, 0)),
              [text("$wheel.spins_left", "body", fontSize=28, wrap=False, align="right")]),
         node("leftNumTMP", rect(amin=(0.72, 0), amax=(1, 1), size=(0, 0)),
              [text("0", "body", fontSize=34, bold=True, wrap=False, align="left", color="#FE4441")]),

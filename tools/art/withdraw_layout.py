@@ -8,7 +8,7 @@ ones the classes in src/screens/withdraw bind; the button args are the ones
 their OnButtonClickEvent handles.
 """
 from home_layout import button, screen, veil, write
-from template_nodes import drag_area, image, node, rect, text
+from template_nodes import button_label_rect, drag_area, image, node, rect, text
 
 IMG = "UIs/Images/"
 HOME = "UIs/Images/home/"
@@ -76,7 +76,7 @@ def vip_bar(y):
              [node("Fill", rect(size=(-6, -6)), [image(IMG + "bar_fill", border=18, raycast=False)])]),
         node("videoBtn", rect(anchor=(1, 0.5), pos=(-106, 0), size=(180, 76)),
              [image(IMG + "button_orange", border=48), {"type": "Button", "arg": 0}],
-             [node("label", rect(pos=(0, -4)), [text("$withdraw.video_upgrade", "button", fontSize=28)])]),
+             [node("label", button_label_rect(), [text("$withdraw.video_upgrade", "button", fontSize=28)])]),
     ])
 
 
@@ -121,7 +121,7 @@ def info():
             node("titleTxt", rect(anchor=(0.5, 0.5), pos=(0, 4), size=(300, 64)), [text("$withdraw.title", "title")]),
             node("historyBtn", rect(anchor=(0, 0.5), pivot=(0, 0.5), pos=(28, 4), size=(184, 72)),
                  [image(IMG + "button_cream", border=48), {"type": "Button", "arg": 3}],
-                 [node("label", rect(pos=(0, -4)), [text("$withdraw.history", "button", fontSize=30, color="@orangeDeep")])]),
+                 [node("label", button_label_rect(), [text("$withdraw.history", "button", fontSize=30, color="@orangeDeep")])]),
             node("closeBtn", rect(anchor=(1, 0.5), pos=(-64, 4), size=(72, 72)),
                  [image(IMG + "close"), {"type": "Button", "arg": 0}]),
         ]),

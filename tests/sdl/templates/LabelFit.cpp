@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -57,9 +58,22 @@ std::vector<std::string> PlaceholderTexts(const std::string& name)
     return {"{" + name + "}"};
 }
 
+// The picture a label's text sits on: the nearest nine-sliced image on the
+// label's own node or above it (a pill, a button, a card). Its nine-slice
+// border holds its rounded corners, so the border is the corner's radius.
+struct Plate {
+    std::string node;
+    Engine::Rect rect;
+    float left = 0, right = 0;  // corner radii of its left and right ends
+};
+
+// How far a text keeps off its plate's edge: clear of the outline.
+constexpr float PlateMargin = 3;
+
 struct Label {
     std::string node;
     Engine::Rect rect;  // in the template's design frame
+    std::optional<Plate> plate;
     Engine::TextStyle style;
     std::vector<std::string> texts;
     bool oneLine = false;
@@ -77,7 +91,7 @@ struct Walker {
     std::vector<std::vector<std::size_t>> neighbours;
 
     void Walk(const json& node, Engine::Rect parent, const std::string& parentPath, bool shown,
-              std::vector<std::vector<std::size_t>>& ancestorsLabels)
+              std::vector<std::vector<std::size_t>>& ancestorsLabels, std::optional<Plate> plate = {})
     {
         Engine::UI::TemplateNode parsed;
         try {
@@ -91,8 +105,12 @@ struct Walker {
         const Engine::Rect rect{parent.x + local.x, parent.y + local.y, local.w, local.h};
         shown = shown && parsed.active;
         for (const json& component : parsed.components) {
+            if (component.value("type", "") == "Image" && component.contains("border"))
+                plate = PlateOf(component["border"], path, rect);
+        }
+        for (const json& component : parsed.components) {
             const std::string type = component.value("type", "");
-            if (type == "Text") AddLabel(component, path, rect, shown, ancestorsLabels);
+            if (type == "Text") AddLabel(component, path, rect, shown, ancestorsLabels, plate);
             if (type == "Prefabs" && component.contains("items")) {
                 for (const auto& [name, item] : component["items"].items()) {
                     std::vector<std::vector<std::size_t>> fresh;
@@ -111,15 +129,32 @@ struct Walker {
         ancestorsLabels.emplace_back();
         for (const json& child : node.value("children", json::array())) {
             if (!child.is_object()) continue;
-            Walk(child, rect, path, shown, ancestorsLabels);
+            Walk(child, rect, path, shown, ancestorsLabels, plate);
         }
         ancestorsLabels.pop_back();
     }
 
-    void AddLabel(const json& component, const std::string& path, Engine::Rect rect, bool shown,
-                  std::vector<std::vector<std::size_t>>& ancestorsLabels)
+    static std::optional<Plate> PlateOf(const json& border, const std::string& path, Engine::Rect rect)
     {
-        Label label{path, rect, {}, {}, false, shown, {}};
+        float left = 0, right = 0;
+        if (border.is_number()) left = right = border.get<float>();
+        if (border.is_array() && border.size() == 4 && border[0].is_number() && border[2].is_number()) {
+            left = border[0].get<float>();
+            right = border[2].get<float>();
+        }
+        if (left <= 0 && right <= 0) return std::nullopt;
+        // A drawn corner is never rounder than half the picture.
+        const float most = std::min(rect.w, rect.h) / 2;
+        return Plate{path, rect, std::min(left, most), std::min(right, most)};
+    }
+
+    void AddLabel(const json& component, const std::string& path, Engine::Rect rect, bool shown,
+                  std::vector<std::vector<std::size_t>>& ancestorsLabels, const std::optional<Plate>& plate)
+    {
+        Label label{path, rect, {}, {}, {}, false, shown, {}};
+        // Only a label over its plate is drawn on it; one beside it is not.
+        const Engine::Vec2 centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+        if (plate && plate->rect.Contains(centre)) label.plate = plate;
         try {
             label.style = Engine::UI::TemplateProps(component, path).Style();
         } catch (const std::exception& error) {
@@ -157,6 +192,31 @@ Engine::Rect TextBox(const Label& label, Engine::Vec2 size)
 
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 
+// Empty when `box` lies inside the plate's rounded shape shrunk by the margin;
+// else which edge it reaches past.
+std::string OutsidePlate(const Engine::Rect& box, const Plate& plate)
+{
+    const Engine::Rect inner{plate.rect.x + PlateMargin, plate.rect.y + PlateMargin, plate.rect.w - 2 * PlateMargin,
+                             plate.rect.h - 2 * PlateMargin};
+    // A line box is taller than its letters, which keep about a tenth of its
+    // height inside it at the top and the bottom.
+    const float ink = box.h * 0.1f;
+    const float top = box.y + ink, bottom = box.y + box.h - ink;
+    if (top < plate.rect.y - 0.5f || bottom > plate.rect.y + plate.rect.h + 0.5f) return "runs out of the height";
+    // How far in from a side the text's corners must be: a rounded end's
+    // circle is centred its radius in from the side and from the nearer of
+    // the top and the bottom.
+    const auto inset = [&](float radius) {
+        const float r = std::max(0.f, radius - PlateMargin);
+        const float upper = inner.y + r, lower = inner.y + inner.h - r;
+        const float dy = std::max({0.f, upper - top, bottom - lower});
+        return dy >= r ? r : r - std::sqrt(r * r - dy * dy);
+    };
+    if (box.x < inner.x + inset(plate.left) - 0.5f) return "runs past the left end";
+    if (box.x + box.w > inner.x + inner.w - inset(plate.right) + 0.5f) return "runs past the right end";
+    return {};
+}
+
 void CheckTemplate(const std::filesystem::path& file, const std::string& templatePath, Engine::Canvas& canvas,
                    std::vector<LabelFinding>& findings)
 {
@@ -192,11 +252,24 @@ void CheckTemplate(const std::filesystem::path& file, const std::string& templat
             }
         }
         label.textBox = TextBox(label, widest);
-        if (!label.oneLine || widestText.empty()) continue;
-        if (widest.x > label.rect.w + 0.5f) {
+        if (widestText.empty()) continue;
+        if (!label.oneLine) {
+            // A text that wraps to more lines than its box holds runs out below it.
+            if (label.rect.h > 0 && widest.y > label.rect.h + 0.5f) {
+                findings.push_back({templatePath, label.node,
+                                    Quote(widestText) + " wraps to " + std::to_string(static_cast<int>(widest.y)) +
+                                        " px high, its rectangle " + std::to_string(static_cast<int>(label.rect.h))});
+            }
+        } else if (widest.x > label.rect.w + 0.5f) {
             findings.push_back({templatePath, label.node,
                                 Quote(widestText) + " is " + std::to_string(static_cast<int>(widest.x)) +
                                     " px wide, its rectangle " + std::to_string(static_cast<int>(label.rect.w))});
+        }
+    }
+    for (const Label& label : walker.labels) {
+        if (!label.shown || !label.plate || label.textBox.w <= 0) continue;
+        if (const std::string out = OutsidePlate(label.textBox, *label.plate); !out.empty()) {
+            findings.push_back({templatePath, label.node, "its text " + out + " of " + label.plate->node});
         }
     }
     // Overlaps between a one-line label's text and the text of a label beside it.

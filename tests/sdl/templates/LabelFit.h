@@ -1,6 +1,9 @@
 // The label check over screen templates: every one-line label fits its
-// rectangle with the font the game ships, at the widest text it can take,
-// and its text does not overlap a label beside it.
+// rectangle with the font the game ships, at the widest text it can take; a
+// wrapping label's lines fit its rectangle's height; a text drawn on a
+// nine-sliced picture (a pill, a button, a card: the nearest on its node or
+// above) keeps inside that picture's rounded shape, clear of its outline;
+// and no text overlaps a label beside it.
 //
 // A label is one line when its style does not wrap or when the template
 // gives it a "fit" pattern: the shape of the texts the code writes into it,

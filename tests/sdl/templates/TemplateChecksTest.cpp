@@ -185,6 +185,26 @@ TEST_F(LabelFitTest, ATooNarrowLabelAndAnOverlapAreFoundInABrokenCopy)
         << Describe(findings);
 }
 
+// A label as wide as its pill fits its own rectangle, yet its text runs into
+// the pill's rounded ends; a wrapping caption runs out below its box.
+TEST_F(LabelFitTest, TextIntoAPillsRoundedEndsAndAWrapBelowItsBoxAreFoundInABrokenCopy)
+{
+    ResourcesCopy copy;
+    copy.EditNode("UIs/Common/HomeUI", {"depositBtn", "plate", "caption"}, [](json& node) {
+        node["rect"] = {{"pos", {0, -1}}};
+        node["components"][0]["text"] = "Piggy Banks";
+    });
+    copy.EditNode("UIs/Cat/MultipleOutputCatButton", {"caption"},
+                  [](json& node) { node["components"][0]["text"] = "Double Income"; });
+    const auto findings = Check(copy.Root());
+    EXPECT_TRUE(Has(findings, "HomeUI/depositBtn/plate/caption", "runs past the left end of HomeUI/depositBtn/plate"))
+        << Describe(findings);
+    EXPECT_FALSE(Has(findings, "HomeUI/depositBtn/plate/caption", "px wide")) << "it fits its own rectangle";
+    EXPECT_TRUE(Has(findings, "MultipleOutputCatButton/caption", "\"Double Income\" wraps to")) << Describe(findings);
+    // The untouched captions beside them keep inside their pills.
+    EXPECT_FALSE(Has(findings, "HomeUI/signBtn/plate/caption", "")) << Describe(findings);
+}
+
 TEST(TemplateLookupTest, EveryPathAClassLooksUpIsInTheTemplateItIsMountedOn)
 {
     const auto report = TemplateChecks::ExerciseEveryTemplate(CATMERGE_RESOURCES_DIR);
