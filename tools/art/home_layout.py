@@ -153,11 +153,11 @@ def entry(name, component, icon, caption, children=()):
 # the top bars (the tool buttons end 228 px down) to above the bottom row's
 # slots (166 px up), cut into COLUMN_ROWS places, so the left column's
 # entries line up with the right one's. On a 1280 px high band the places
-# are 146 px apart; a shorter band (a screen with a notch and a gesture bar)
+# are 144 px apart; a shorter band (a screen with a notch and a gesture bar)
 # shrinks the entries, a taller one spreads them (widgets/ButtonColumn.h).
 COLUMN_INSET = 66
-COLUMN_TOP = 241
-COLUMN_BOTTOM = 172
+COLUMN_TOP = 245
+COLUMN_BOTTOM = 177
 COLUMN_ROWS = 6
 COLUMN_GAP = 6
 

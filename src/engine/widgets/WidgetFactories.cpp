@@ -15,6 +15,7 @@
 #include "widgets/RectMask.h"
 #include "widgets/ScrollList.h"
 #include "widgets/ScrollText.h"
+#include "widgets/ShrinkToFit.h"
 #include "widgets/Template.h"
 #include "widgets/Text.h"
 #include "widgets/Toggle.h"
@@ -196,6 +197,13 @@ void RegisterWidgetFactories()
         column->below = below;
         column->gap = gap;
         column->minScale = minScale;
+    });
+    ComponentFactories::Register("ShrinkToFit", [](GameObject& o, const TemplateProps& p, const Prefab&) {
+        const float bottom = p.Number("bottom", 0), minScale = p.Number("minScale", 0.8f);
+        if (minScale <= 0 || minScale > 1) p.Fail("minScale", "a scale above 0, at most 1");
+        auto* fit = o.AddComponent<ShrinkToFit>();
+        fit->bottom = bottom;
+        fit->minScale = minScale;
     });
     ComponentFactories::Register("CanvasGroup", [](GameObject& o, const TemplateProps& p, const Prefab&) {
         const float alpha = p.Number("alpha", 1);
