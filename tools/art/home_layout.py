@@ -127,12 +127,21 @@ def dividend():
     write("Red", "DividendUI", screen("DividendUI", [panel]))
 
 
-def entry(name, component, icon, caption, pos, children=()):
+# An entry is a 112 px circle; its red dot (and the lucky packet's count)
+# reach ENTRY_ABOVE above its centre, its caption plate ENTRY_BELOW below.
+ENTRY_SIZE = 112
+PLATE_DROP = 4  # the plate's centre below the circle's bottom edge
+PLATE_HEIGHT = 38
+ENTRY_ABOVE = ENTRY_SIZE // 2 + 3
+ENTRY_BELOW = ENTRY_SIZE // 2 + PLATE_DROP + PLATE_HEIGHT // 2
+
+
+def entry(name, component, icon, caption, children=()):
     """An entry button of the home columns: a round icon, its caption plate and its red dot."""
-    return node(name, rect(anchor=(0.5, 0), pos=pos, size=(112, 112)),
+    return node(name, rect(size=(ENTRY_SIZE, ENTRY_SIZE)),
                 [image(HOME + icon), {"type": "Button", "arg": 0}, {"type": component}], [
-        node("plate", rect(anchor=(0.5, 1), pos=(0, 8), size=(124, 38)), [image(HOME + "label_plate", border=18,
-                                                                                   raycast=False)], [
+        node("plate", rect(anchor=(0.5, 1), pos=(0, PLATE_DROP), size=(124, PLATE_HEIGHT)),
+             [image(HOME + "label_plate", border=18, raycast=False)], [
             # Inside the rounded ends: a larger text shrinks to the straight part.
             node("caption", rect(pos=(0, -1), size=(-22, 0)), [text(caption, "tip", fontSize=22, bold=True)])]),
         node("redpoint", rect(anchor=(1, 0), pos=(-12, 12), size=(30, 30)), [image(HOME + "redpoint", raycast=False)]),
@@ -141,31 +150,28 @@ def entry(name, component, icon, caption, pos, children=()):
 
 
 # The columns hug the screen edges (button centres 66 px in), so the board's
-# strip between them (x 128 to 592) is free of controls.
+# strip between them (x 128 to 592) is free of controls. They run from below
+# the top bars (the tool buttons end 228 px down) to above the bottom row's
+# slots (166 px up), cut into COLUMN_ROWS places, so the left column's
+# entries line up with the right one's. On a 1280 px high band the places
+# are 144 px apart; a shorter band (a screen with a notch and a gesture bar)
+# shrinks the entries, a taller one spreads them (widgets/ButtonColumn.h).
 COLUMN_INSET = 66
+COLUMN_TOP = 245
+COLUMN_BOTTOM = 177
+COLUMN_ROWS = 6
+COLUMN_GAP = 6
 
 
-# The columns are placed for a 1280 px high screen, their first entry at
-# `top` below the top bars and the last shown one 260 px above the bottom
-# edge, clear of the bottom row. A taller screen spreads the entries between
-# those two places: an entry's anchor is its share of the spread, its offset
-# keeps the first one under the bars.
-DESIGN_HEIGHT = 1280
-COLUMN_SPREAD = 720  # from the first entry to the last shown one
-
-
-def column(side, entries, top=300, step=144):
-    """Entries stacked from `top` at the left (0) or right (1) edge; the ones
-    that hide themselves (disabled in this program) come last, so the shown
-    ones stay together."""
-    placed = []
-    x = COLUMN_INSET if side == 0 else -COLUMN_INSET
-    for i, (name, component, icon, caption, *extra) in enumerate(entries):
-        share = i * step / COLUMN_SPREAD
-        e = entry(name, component, icon, caption, (x, int(top - i * step * (DESIGN_HEIGHT - COLUMN_SPREAD) // COLUMN_SPREAD)), *extra)
-        e["rect"]["anchor"] = [side, round(share, 6)]
-        placed.append(e)
-    return placed
+def column(side, entries):
+    """The entries of the left (0) or right (1) column, top first, and the
+    component that places them; the ones that hide themselves (disabled in
+    this program) come last, so the shown ones stay together."""
+    nodes = [entry(name, component, icon, caption, *extra) for name, component, icon, caption, *extra in entries]
+    layout = {"type": "ButtonColumn", "entries": [n["name"] for n in nodes], "rows": COLUMN_ROWS, "side": side,
+              "inset": COLUMN_INSET, "top": COLUMN_TOP, "bottom": COLUMN_BOTTOM, "above": ENTRY_ABOVE,
+              "below": ENTRY_BELOW, "gap": COLUMN_GAP, "minScale": 0.8}
+    return nodes, layout
 
 
 def fish_bar():
@@ -229,7 +235,7 @@ def home():
                                                                                raycast=False)], [
             node("numTxt", rect(size=(-10, -6)), [text("0", "tip", fontSize=22, bold=True, fit="{digits:2}")])]),
     ]
-    left = column(0, [
+    left, left_layout = column(0, [
         ("depositBtn", "RedDepositButton", "icon_deposit", "$deposit.title"),
         ("signBtn", "RedSignButton", "icon_sign", "$sign.tab"),
         ("luckyWheelBtn", "RedLuckyWheelButton", "icon_wheel", "$home.btn_wheel"),
@@ -237,7 +243,7 @@ def home():
         ("dividendBtn", "RedDividendButton", "icon_dividend", "$dividend.title"),
         ("rankBtn", "RedRankButton", "icon_rank", "$home.btn_rank"),
     ])
-    right = column(1, [
+    right, right_layout = column(1, [
         ("receiveRPBtn", "RedReceiveRPButton", "icon_receive", "$home.red_packet", receive_extra),
         ("timeLimitBonusBtn", "RedTimeLimitBonusButton", "icon_tlb", "$home.btn_bonus"),
         ("cashTaskBtn", "RedCashTaskButton", "icon_cashtask", "$home.btn_cash_task"),
@@ -265,7 +271,7 @@ def home():
         tool_button("helpBtn", "icon_help", 4, 208),
         node("levelSlot", rect(anchor=(1, 0), pivot=(1, 0), pos=(-20, 140), size=(240, 96))),
     ]
-    root = {"name": "HomeUI", "screen": "HomeUI",
+    root = {"name": "HomeUI", "screen": "HomeUI", "components": [left_layout, right_layout],
             "children": [band, sky, money_bar(), *tools, *left, *right, *bottom, fish_bar(), guide()]}
     write("Common", "HomeUI", root)
 

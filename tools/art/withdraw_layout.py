@@ -15,6 +15,12 @@ HOME = "UIs/Images/home/"
 W = "UIs/Images/withdraw/"
 
 CELL_W, CELL_H = 192, 130
+# The page: a 112 px header, the body down to the cost line's bottom
+# (1084 px from the top) and the action row, whose top is 166 px above the
+# bottom edge.
+HEADER = 112
+BODY_END = 1084
+ACTIONS_TOP = 166
 
 
 def top_band(y, h):
@@ -82,7 +88,7 @@ def vip_bar(y):
 
 def info():
     normal_cell = gear_cell("cell", CELL_W, CELL_H, 128)
-    balance = node("balance", top_band(120, 220), [image(W + "balance_card", border=48)], [
+    balance = node("balance", top_band(120 - HEADER, 220), [image(W + "balance_card", border=48)], [
         node("redTitle", rect(anchor=(0, 0), pivot=(0, 0), pos=(40, 28), size=(300, 40)),
              [text("$withdraw.my_red_points", "body", color="#FFF1C2", align="left")]),
         node("redPointTxt", rect(anchor=(0, 0), pivot=(0, 0), pos=(36, 70), size=(380, 90)),
@@ -98,7 +104,7 @@ def info():
                       [text("$point.draw", "small", color="@brownSoft", align="center")]),
              ]),
     ])
-    gears = node("gears", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), size=(0, 1100)), [{"type": "ToggleGroup"}], [
+    gears = node("gears", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, -HEADER), size=(0, 1100)), [{"type": "ToggleGroup"}], [
         section_title("specialTitle", "$withdraw.exclusive_title", 472, help_arg=2),
         node("specialCell", rect(anchor=(0.5, 0), pivot=(0.5, 0), pos=(0, 528), size=(612, CELL_H)),
              [image(W + "gear_note", border=32), {"type": "Toggle", "checkmark": "selected", "group": True},
@@ -111,7 +117,7 @@ def info():
         node("costTxt", rect(anchor=(0.5, 0), pivot=(0, 0), pos=(44, 1040), size=(200, 44)),
              [text("", "body", bold=True, color="@orangeDeep", align="left")]),
     ])
-    actions = node("actions", rect(anchor=(0.5, 1), pos=(0, -110), size=(460, 112)), children=[
+    actions = node("actions", rect(anchor=(0.5, 1), pos=(0, -(ACTIONS_TOP - 56)), size=(460, 112)), children=[
         button("withdrawBtn", rect(size=(0, 0)), IMG + "button_orange", "$withdraw.now", 4, active=False),
         button("drawPointVideoBtn", rect(size=(0, 0)), IMG + "button_orange", "$withdraw.video_draw_points", 6, active=False),
         button("vipUpgradeBtn", rect(size=(0, 0)), IMG + "button_rose", "$withdraw.raise_vip", 5, active=False),
@@ -125,11 +131,18 @@ def info():
             node("closeBtn", rect(anchor=(1, 0.5), pos=(-64, 4), size=(72, 72)),
                  [image(IMG + "close"), {"type": "Button", "arg": 0}]),
         ]),
-        balance, vip_bar(356),
-        # Beside the VIP bar, not inside it: the bar answers its own buttons.
-        node("vipHelpBtn", rect(anchor=(0, 0), pos=(440, 404), size=(56, 56)),
-             [image(W + "help"), {"type": "Button", "arg": 1}]),
-        gears, actions,
+        # Everything between the header and the action row, shrunk as one
+        # on a short screen (a notch and a gesture bar on 9:16) so the
+        # cells and the cost stay clear of the action button.
+        node("body", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, HEADER), size=(0, BODY_END - HEADER)),
+             [{"type": "ShrinkToFit", "bottom": ACTIONS_TOP + 10}], [
+            balance, vip_bar(356 - HEADER),
+            # Beside the VIP bar, not inside it: the bar answers its own buttons.
+            node("vipHelpBtn", rect(anchor=(0, 0), pos=(440, 404 - HEADER), size=(56, 56)),
+                 [image(W + "help"), {"type": "Button", "arg": 1}]),
+            gears,
+        ]),
+        actions,
     ], comps=[image(IMG + "bg_warm")])
     write("Red", "WithdrawInfoUI", root)
 

@@ -3,9 +3,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameObject.h"
 #include "widgets/Button.h"
+#include "widgets/ButtonColumn.h"
 #include "widgets/CanvasGroup.h"
 #include "widgets/CentredRow.h"
 #include "widgets/Image.h"
@@ -13,6 +15,7 @@
 #include "widgets/RectMask.h"
 #include "widgets/ScrollList.h"
 #include "widgets/ScrollText.h"
+#include "widgets/ShrinkToFit.h"
 #include "widgets/Template.h"
 #include "widgets/Text.h"
 #include "widgets/Toggle.h"
@@ -168,6 +171,39 @@ void RegisterWidgetFactories()
     ComponentFactories::Register("CentredRow", [](GameObject& o, const TemplateProps& p, const Prefab&) {
         const float spacing = p.Number("spacing", 8);
         o.AddComponent<CentredRow>()->spacing = spacing;
+    });
+    ComponentFactories::Register("ButtonColumn", [](GameObject& o, const TemplateProps& p, const Prefab&) {
+        const nlohmann::json& names = p.Raw("entries");
+        if (!names.is_array() || names.empty()) p.Fail("entries", "an array of child names");
+        std::vector<std::string> entries;
+        for (const nlohmann::json& name : names) {
+            if (!name.is_string()) p.Fail("entries", "an array of child names");
+            entries.push_back(name.get<std::string>());
+        }
+        const float minScale = p.Number("minScale", 0.8f);
+        if (minScale <= 0 || minScale > 1) p.Fail("minScale", "a scale above 0, at most 1");
+        const int rows = p.Integer("rows", 0);
+        const float side = p.Number("side", 0), inset = p.Number("inset", 0);
+        const float top = p.Number("top", 0), bottom = p.Number("bottom", 0);
+        const float above = p.Number("above", 0), below = p.Number("below", 0), gap = p.Number("gap", 8);
+        auto* column = o.AddComponent<ButtonColumn>();
+        column->entries = std::move(entries);
+        column->rows = rows;
+        column->side = side;
+        column->inset = inset;
+        column->top = top;
+        column->bottom = bottom;
+        column->above = above;
+        column->below = below;
+        column->gap = gap;
+        column->minScale = minScale;
+    });
+    ComponentFactories::Register("ShrinkToFit", [](GameObject& o, const TemplateProps& p, const Prefab&) {
+        const float bottom = p.Number("bottom", 0), minScale = p.Number("minScale", 0.8f);
+        if (minScale <= 0 || minScale > 1) p.Fail("minScale", "a scale above 0, at most 1");
+        auto* fit = o.AddComponent<ShrinkToFit>();
+        fit->bottom = bottom;
+        fit->minScale = minScale;
     });
     ComponentFactories::Register("CanvasGroup", [](GameObject& o, const TemplateProps& p, const Prefab&) {
         const float alpha = p.Number("alpha", 1);

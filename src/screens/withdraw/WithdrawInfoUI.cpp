@@ -36,12 +36,12 @@ void SetShown(Engine::GameObject* object, bool shown)
 void WithdrawInfoUI::OnUIAwake()
 {
     RedUIBase::OnUIAwake();
-    _redPointTxt = ChildComponent<Engine::UI::Text>("balance/redPointTxt");
-    _moneyTxt = ChildComponent<Engine::UI::Text>("balance/moneyTxt");
-    _drawPointTxt = ChildComponent<Engine::UI::Text>("balance/drawCard/drawPointTxt");
-    _costTxt = ChildComponent<Engine::UI::Text>("gears/costTxt");
-    _normalContainer = Child("gears/normalCells");
-    _specialCell = ChildComponent<WithdrawInfoCell>("gears/specialCell");
+    _redPointTxt = ChildComponent<Engine::UI::Text>("body/balance/redPointTxt");
+    _moneyTxt = ChildComponent<Engine::UI::Text>("body/balance/moneyTxt");
+    _drawPointTxt = ChildComponent<Engine::UI::Text>("body/balance/drawCard/drawPointTxt");
+    _costTxt = ChildComponent<Engine::UI::Text>("body/gears/costTxt");
+    _normalContainer = Child("body/gears/normalCells");
+    _specialCell = ChildComponent<WithdrawInfoCell>("body/gears/specialCell");
     _withdrawBtn = Child("actions/withdrawBtn");
     _drawPointVideoBtn = Child("actions/drawPointVideoBtn");
     _vipUpgradeBtn = Child("actions/vipUpgradeBtn");
@@ -93,7 +93,7 @@ WithdrawInfoCell* WithdrawInfoUI::AddNormalCell()
     Engine::GameObject* object = prefabs ? prefabs->Instantiate(NormalCellPrefab, _normalContainer) : nullptr;
     auto* cell = object ? object->GetComponent<WithdrawInfoCell>() : nullptr;
     if (!cell) {
-        Core::ZLog::E(TAG, "gears/normalCells has no prefab \"cell\" with a WithdrawInfoCell");
+        Core::ZLog::E(TAG, "body/gears/normalCells has no prefab \"cell\" with a WithdrawInfoCell");
         return nullptr;
     }
     // Rows of CellsPerRow from the container's top left corner.

@@ -78,9 +78,9 @@ TEST_F(WithdrawScreensTest, TheMoneyBarOpensTheScreenWithBalancesGearsAndTheCurr
 {
     WithdrawInfoUI* screen = OpenFromMoneyBar(game, Currency(3117, 12));
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/balance/redPointTxt"), "3117");
-    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/balance/moneyTxt"), "约可兑换0.3117元");
-    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/balance/drawCard/drawPointTxt"), "12");
+    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/body/balance/redPointTxt"), "3117");
+    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/body/balance/moneyTxt"), "约可兑换0.3117元");
+    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/body/balance/drawCard/drawPointTxt"), "12");
     // One cell per money gear of the table (201..208 make six), the special cell apart.
     ASSERT_EQ(screen->NormalCells().size(), 6u);
     // The current gear shows its current row, later gears their first row.
@@ -89,10 +89,10 @@ TEST_F(WithdrawScreensTest, TheMoneyBarOpensTheScreenWithBalancesGearsAndTheCurr
     ASSERT_NE(screen->SelectedCell(), nullptr);
     EXPECT_EQ(screen->SelectedCell()->WithdrawId(), 201);
     EXPECT_TRUE(screen->SelectedCell()->Toggle()->isOn());
-    EXPECT_TRUE(Harness::IsShown(game, "WithdrawInfoUI/gears/normalCells/cell/badge"));
-    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/gears/normalCells/cell/badge/leftTxt"), "剩余2次");
-    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/gears/costTxt"), "10");
-    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/gears/specialCell/extraTxt"), "额外提现次数+1");
+    EXPECT_TRUE(Harness::IsShown(game, "WithdrawInfoUI/body/gears/normalCells/cell/badge"));
+    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/body/gears/normalCells/cell/badge/leftTxt"), "剩余2次");
+    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/body/gears/costTxt"), "10");
+    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/body/gears/specialCell/extraTxt"), "额外提现次数+1");
     EXPECT_EQ(screen->SpecialCell()->WithdrawId(), 101);
     EXPECT_EQ(Action(game), "withdraw");
 }
@@ -120,7 +120,7 @@ TEST_F(WithdrawScreensTest, TheActionButtonFollowsTheSelectedGear)
         WithdrawInfoUI* screen = OpenFromMoneyBar(each, Currency(c.redPoint, c.drawPoint));
         ASSERT_NE(screen, nullptr);
         if (c.special) {
-            ASSERT_TRUE(each.ClickNode("WithdrawInfoUI/gears/specialCell"));
+            ASSERT_TRUE(each.ClickNode("WithdrawInfoUI/body/gears/specialCell"));
             each.Step(2);
             EXPECT_EQ(screen->SelectedCell(), screen->SpecialCell());
         }
@@ -138,7 +138,7 @@ TEST_F(WithdrawScreensTest, TheDrawPointVideoButtonRaisesTheBalanceUntilWithdraw
         game.Step(2);
         AcceptRewardPopups(game);
     }
-    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/balance/drawCard/drawPointTxt"), "10");
+    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/body/balance/drawCard/drawPointTxt"), "10");
     EXPECT_EQ(Action(game), "withdraw");
 }
 
@@ -146,17 +146,17 @@ TEST_F(WithdrawScreensTest, TheVipVideoRaisesTheBarAndKeepsThePlayersChoice)
 {
     WithdrawInfoUI* screen = OpenFromMoneyBar(game, Currency(3000, 10));
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(game.ClickNode("WithdrawInfoUI/gears/specialCell"));
+    ASSERT_TRUE(game.ClickNode("WithdrawInfoUI/body/gears/specialCell"));
     game.Step(2);
     ASSERT_EQ(screen->SelectedCell(), screen->SpecialCell());
-    ASSERT_TRUE(game.ClickNode("WithdrawInfoUI/vipBar/videoBtn"));
+    ASSERT_TRUE(game.ClickNode("WithdrawInfoUI/body/vipBar/videoBtn"));
     game.Step(3);
     EXPECT_EQ(ClientDataManager::CurrencyManager().VipExp(), 10);
     EXPECT_TRUE(game.Log().Contains("普通-用户vip等级条"));
     EXPECT_EQ(screen->SelectedCell(), screen->SpecialCell());
     EXPECT_TRUE(screen->SpecialCell()->Toggle()->isOn());
     EXPECT_FALSE(screen->NormalCells()[0]->Toggle()->isOn());
-    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/gears/costTxt"), "5");
+    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/body/gears/costTxt"), "5");
 }
 
 TEST_F(WithdrawScreensTest, ALaterGearCanBeChosenButIsRefusedUntilTheOneBeforeIsDone)
@@ -169,7 +169,7 @@ TEST_F(WithdrawScreensTest, ALaterGearCanBeChosenButIsRefusedUntilTheOneBeforeIs
     later->Toggle()->Click();
     game.Step();
     EXPECT_EQ(screen->SelectedCell(), later);
-    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/gears/costTxt"), "50");
+    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/body/gears/costTxt"), "50");
     ASSERT_TRUE(game.ClickNode(WithdrawBtn));
     game.Step(3);
     EXPECT_NE(game.FindText("请先完成前一档提现"), nullptr);
@@ -181,7 +181,7 @@ TEST_F(WithdrawScreensTest, AWithdrawalMovesTheScreenToTheNextGearAndAPassedGear
     WithdrawInfoUI* screen = OpenFromMoneyBar(game, Currency(20000, 100));
     ASSERT_NE(screen, nullptr);
     for (int expectedLeft : {2, 1}) {
-        EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/gears/normalCells/cell/badge/leftTxt"),
+        EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/body/gears/normalCells/cell/badge/leftTxt"),
                   "剩余" + std::to_string(expectedLeft) + "次");
         ASSERT_TRUE(game.ClickNode(WithdrawBtn));
         ASSERT_TRUE(game.StepUntil([] { return UIManager::IsUIOpen(UINameCode::WithdrawPrepareUI); }, 30));
@@ -194,8 +194,8 @@ TEST_F(WithdrawScreensTest, AWithdrawalMovesTheScreenToTheNextGearAndAPassedGear
     EXPECT_TRUE(Masked(*screen->NormalCells()[0]));
     EXPECT_EQ(screen->SelectedCell(), screen->NormalCells()[1]);
     EXPECT_TRUE(screen->NormalCells()[1]->Toggle()->isOn());
-    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/balance/redPointTxt"), "14000");
-    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/balance/drawCard/drawPointTxt"), "70");
+    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/body/balance/redPointTxt"), "14000");
+    EXPECT_EQ(Harness::LabelText(game, "WithdrawInfoUI/body/balance/drawCard/drawPointTxt"), "70");
 }
 
 TEST_F(WithdrawScreensTest, AUsedUpSpecialGearIsMaskedAndCannotBeChosen)
@@ -208,7 +208,7 @@ TEST_F(WithdrawScreensTest, AUsedUpSpecialGearIsMaskedAndCannotBeChosen)
     EXPECT_EQ(special->WithdrawId(), 102);
     EXPECT_TRUE(Masked(*special));
     EXPECT_FALSE(special->IsSelectable());
-    EXPECT_TRUE(game.ClickNode("WithdrawInfoUI/gears/specialCell"));
+    EXPECT_TRUE(game.ClickNode("WithdrawInfoUI/body/gears/specialCell"));
     game.Step(2);
     EXPECT_NE(screen->SelectedCell(), special);
     // Chosen anyway (the VIP fell below the gear): the VIP button replaces withdraw.

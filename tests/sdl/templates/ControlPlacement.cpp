@@ -1,8 +1,11 @@
 #include "ControlPlacement.h"
 
+#include <algorithm>
+
 #include "DesignSpace.h"
 #include "GameObject.h"
 #include "render/Canvas.h"
+#include "widgets/Graphic.h"
 #include "widgets/RectMask.h"
 #include "widgets/RectTransform.h"
 #include "widgets/Selectable.h"
@@ -25,15 +28,47 @@ std::string PathOf(const Engine::GameObject& object, const Engine::GameObject& s
     return path;
 }
 
-// The control's rectangle inside every mask above it.
-Engine::Rect Visible(const Engine::GameObject& object)
+// A rectangle inside every mask above `object`.
+Engine::Rect Clipped(Engine::Rect rect, const Engine::GameObject& object)
 {
-    Engine::Rect rect = Engine::UI::RectTransform::FrameOf(&object).ScreenRect();
     for (const Engine::GameObject* o = object.Parent(); o; o = o->Parent()) {
         if (const auto* mask = o->GetComponent<Engine::UI::RectMask>(); mask && mask->IsActiveAndEnabled()) {
             rect = Engine::Intersect(rect, mask->MaskRect());
         }
     }
+    return rect;
+}
+
+Engine::Rect Union(const Engine::Rect& a, const Engine::Rect& b)
+{
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
+}
+
+// What a control shows beyond its own rectangle: the shown pictures and
+// texts below it (a caption plate, a count badge), up to a control inside
+// it, which is a control of its own.
+void AddShownParts(const Engine::GameObject& object, Engine::Rect& rect)
+{
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        const Engine::GameObject& child = *object.GetChild(i);
+        if (!child.ActiveSelf()) continue;
+        if (const auto* s = child.GetComponent<Engine::UI::Selectable>(); s && s->IsActiveAndEnabled()) continue;
+        if (const auto* g = child.GetComponent<Engine::UI::Graphic>(); g && g->IsActiveAndEnabled()) {
+            rect = Union(rect, Clipped(Engine::UI::RectTransform::FrameOf(&child).ScreenRect(), child));
+        }
+        AddShownParts(child, rect);
+    }
+}
+
+// The control as the player sees it: its rectangle and its shown parts,
+// inside every mask above them.
+Engine::Rect Visible(const Engine::GameObject& object)
+{
+    Engine::Rect rect = Clipped(Engine::UI::RectTransform::FrameOf(&object).ScreenRect(), object);
+    AddShownParts(object, rect);
     return rect;
 }
 

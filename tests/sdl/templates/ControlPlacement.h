@@ -1,7 +1,8 @@
 // The placement check over an opened screen: every control a player can
-// press (a button, a toggle) lies on the screen and outside its unsafe
+// press (a button, a toggle), with the pictures and texts it shows (its
+// caption plate, a count badge), lies on the screen and outside its unsafe
 // insets, and no two of them overlap, so a press always reaches the control
-// the player sees.
+// the player sees and no caption covers another button.
 #pragma once
 
 #include <string>

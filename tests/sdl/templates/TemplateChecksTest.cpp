@@ -85,9 +85,11 @@ std::string Describe(const TemplateChecks::LookupReport& report)
     return out.str();
 }
 
-// The phones the checks run on: 9:16, 20:9 at two densities and a 4:3
-// tablet, the tall ones also with a notch and a gesture bar (a 9:16 screen
-// has no room for insets: its screens are drawn for its whole height).
+// The phones the checks run on: 9:16, 20:9 at two densities, a 4:3 tablet
+// and a near-square foldable, each also with a notch and a gesture bar. The
+// insets are a tall phone's 120 px notch and 60 px bar (80 and 40 design
+// pixels) at each screen's scale, and for the tall phones and the tablet
+// also the first ones the check ran with.
 struct Phone {
     const char* name;
     TemplateChecks::ScreenCase screen;
@@ -97,9 +99,13 @@ const Phone Phones[] = {
     {"1080x2400", {1080, 2400, 0, 0}},
     {"1440x3200", {1440, 3200, 0, 0}},
     {"1536x2048", {1536, 2048, 0, 0}},
+    {"1768x2208", {1768, 2208, 0, 0}},
+    {"720x1280_insets", {720, 1280, 80, 40}},
     {"1080x2400_insets", {1080, 2400, 130, 66}},
     {"1440x3200_insets", {1440, 3200, 170, 90}},
     {"1536x2048_insets", {1536, 2048, 48, 32}},
+    {"1536x2048_notch", {1536, 2048, 128, 64}},
+    {"1768x2208_insets", {1768, 2208, 138, 69}},
 };
 std::string PhoneName(const ::testing::TestParamInfo<Phone>& info) { return info.param.name; }
 
@@ -224,18 +230,19 @@ INSTANTIATE_TEST_SUITE_P(Phones, TemplatesOnPhones, ::testing::ValuesIn(Phones),
 TEST(ControlPlacementTest, OverlappingOffScreenAndUnsafeControlsAreFoundInABrokenCopy)
 {
     ResourcesCopy copy;
-    // The sign-in button moved onto the lucky wheel's, the settings button
-    // off the screen's left edge; the money bar under a 200 px notch.
-    copy.EditNode("UIs/Common/HomeUI", {"signBtn"}, [](json& node) {
-        node["rect"]["anchor"][1] = 0.4;
-        node["rect"]["pos"][1] = 80;
-    });
+    // The help button moved onto the gallery's; the sign-in button's caption
+    // plate dropped onto the lucky wheel's button, which the sign-in button
+    // itself stays clear of; the settings button off the screen's left edge;
+    // the money bar under a 200 px notch.
+    copy.EditNode("UIs/Common/HomeUI", {"helpBtn"}, [](json& node) { node["rect"]["pos"][0] = 150; });
+    copy.EditNode("UIs/Common/HomeUI", {"signBtn", "plate"}, [](json& node) { node["rect"]["pos"][1] = 80; });
     copy.EditNode("UIs/Common/HomeUI", {"settingsBtn"}, [](json& node) { node["rect"]["pos"][0] = -40; });
     copy.EditNode("UIs/Common/HomeUI", {"moneyBar"}, [](json& node) { node["rect"]["pos"][1] = -100; });
     const auto report = TemplateChecks::ExerciseEveryTemplate(copy.Root(), {1080, 2400, 200, 0});
     const auto has = [&](const std::string& finding) {
         return std::find(report.controls.begin(), report.controls.end(), finding) != report.controls.end();
     };
+    EXPECT_TRUE(has("HomeUI: HomeUI/specialGalleryBtn overlaps HomeUI/helpBtn")) << Describe(report);
     EXPECT_TRUE(has("HomeUI: HomeUI/signBtn overlaps HomeUI/luckyWheelBtn")) << Describe(report);
     EXPECT_TRUE(has("HomeUI: HomeUI/settingsBtn leaves the screen")) << Describe(report);
     EXPECT_TRUE(has("HomeUI: HomeUI/moneyBar lies in the unsafe insets")) << Describe(report);
