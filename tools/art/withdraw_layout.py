@@ -31,7 +31,9 @@ def amount(width, height, font, unit_font, split):
     """The amount and its "元": the number right-aligned up to `split`, the unit after it."""
     return [
         node("amountTxt", rect(anchor=(0, 0.5), pivot=(1, 0.5), pos=(split, -4), size=(split - 12, height)),
-             [text("0", "display", fontSize=font, color="@orangeDeep", outlineWidth=0, align="right")]),
+             # One line: a larger text shrinks rather than breaking the number.
+             [text("0", "display", fontSize=font, color="@orangeDeep", outlineWidth=0, align="right", wrap=False,
+                   fit="$fit.gear_amount")]),
         node("unitTxt", rect(anchor=(0, 0.5), pivot=(0, 0.5), pos=(split + 4, 2), size=(width - split - 8, height)),
              [text("$money.yuan", "body", fontSize=unit_font, color="@orangeDeep", bold=True, align="left")]),
     ]
@@ -62,12 +64,19 @@ def gear_cell(name, width, height, split, extra=False):
                  {"type": "WithdrawInfoCell"}], children)
 
 
+HELP_X = 170  # the help button's centre from the band's left edge
+
+
 def section_title(name, label, y, help_arg=None):
-    children = []
-    if help_arg is not None:
-        children.append(node("helpBtn", rect(anchor=(0, 0.5), pos=(170, 0), size=(56, 56)),
-                             [image(W + "help"), {"type": "Button", "arg": help_arg}]))
-    return node(name, top_band(y, 48), [text(label, "title", fontSize=32, align="left")], children)
+    if help_arg is None:
+        return node(name, top_band(y, 48), [text(label, "title", fontSize=32, align="left")])
+    # The title stops short of the help button: a larger text shrinks instead of running under it.
+    return node(name, top_band(y, 48), [], [
+        node("titleTxt", rect(anchor=(0, 0.5), pivot=(0, 0.5), size=(HELP_X - 32, 48)),
+             [text(label, "title", fontSize=32, align="left", wrap=False)]),
+        node("helpBtn", rect(anchor=(0, 0.5), pos=(HELP_X, 0), size=(56, 56)),
+             [image(W + "help"), {"type": "Button", "arg": help_arg}]),
+    ])
 
 
 def vip_bar(y):
