@@ -281,7 +281,7 @@ def special_cell():
              [text("", "small", fontSize=22, align="left", lineSpacing=1.2)]),
         pic("packetIcon", PACKET_ICON, (240, 170), (44, 44), anchor=(0, 0)),
         # "最高" and the amount, clear of the cell's button.
-        node("awardTMP", rect((0, 0), (268, 170), (140, 44), pivot=(0, 0.5)),
+        node("awardTMP", rect((0, 0), (268, 170), (124, 44), pivot=(0, 0.5)),
              [text("", "body", fontSize=26, bold=True, align="left", wrap=False, color="#E8473B", fit="$fit.up_to_digits")]),
         node("doneMask", None, [image(IMG + "white", color="#FFFDF899", raycast=False)],
              [pic("stamp", CAT + "stamp_done", (-90, 0), (110, 110), anchor=(1, 0.5))], active=False),
