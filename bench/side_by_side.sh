@@ -71,13 +71,6 @@ printf '200 down 360 720\n202 up 360 720\n300 down 360 985\n302 up 360 985\n' >"
 "$game" --headless --frames 400 --data-dir "$work/home" --input "$work/claim.txt" >"$work/claim.log" 2>&1 ||
     { echo "side_by_side: preparing the player failed:" >&2; tail -5 "$work/claim.log" >&2; exit 1; }
 
-# "N frames in T s" -> frames per second.
-fps() { sed -n 's/.*\] \([0-9]*\) frames in \([0-9.]*\) s.*/\1 \2/p' "$1" | awk '{ if ($2 > 0) printf "%.1f", $1 / $2 }'; }
-# GNU time's "user system elapsed peakKB" -> CPU percent with a decimal, peak KB.
-cpu() { tail -n 1 "$1" | awk '{ if ($3 > 0) printf "%.1f", ($1 + $2) * 100 / $3 }'; }
-peak() { tail -n 1 "$1" | awk '{ print $4 }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
-
 # Active play for the whole run (window frames, design pixels): a drag over
 # the board every 40 frames, from one cat's place to another's, and a tap on
 # the buy button every 120.

@@ -1,21 +1,18 @@
 // The lean competitor of the side-by-side measurements: what a plain
 // SDL2 merge game would do, with no care for what changed. A background and
 // 39 sprites (the game's own cat pictures) drawn whole and scaled every
-// frame, presented 60 times a second in a 540x960 window. SDL_RENDER_DRIVER
-// and SDL_RENDER_VSYNC apply to it as to the game.
+// frame, presented 60 times a second in a 540x960 window.
 //
 //   catmerge_floor_sprites RESOURCES_DIR
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "PacedWindow.h"
 
 namespace {
 
@@ -41,18 +38,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: catmerge_floor_sprites RESOURCES_DIR\n");
         return 2;
     }
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "floor_sprites: cannot start SDL: %s\n", SDL_GetError());
-        return 1;
-    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Window* window =
-        SDL_CreateWindow("floor_sprites", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height, 0);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    if (!renderer) {
-        std::fprintf(stderr, "floor_sprites: cannot open a window: %s\n", SDL_GetError());
-        return 1;
-    }
+    Floor::PacedWindow window("floor_sprites", Width, Height);
+    SDL_Renderer* renderer = window.Renderer();
+    if (!renderer) return 1;
     const std::string resources = argv[1];
     SDL_Texture* background = Load(renderer, resources + "/Board/room_floor.svg");
     std::vector<SDL_Texture*> cats;
@@ -61,37 +50,21 @@ int main(int argc, char** argv)
         std::snprintf(name, sizeof name, "/atlas/cat/body_cat%02d.svg", level);
         if (SDL_Texture* cat = Load(renderer, resources + name)) cats.push_back(cat);
     }
-    if (!background || cats.empty()) return 1;
-
-    using Clock = std::chrono::steady_clock;
-    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / 60.0));
-    const auto start = Clock::now();
-    auto deadline = start;
-    long frames = 0;
-    for (bool quit = false; !quit; ++frames) {
-        for (SDL_Event e; SDL_PollEvent(&e);) quit = quit || e.type == SDL_QUIT;
-        SDL_RenderCopy(renderer, background, nullptr, nullptr);
-        // Each sprite breathes: a scale that changes every frame, so the
-        // renderer resamples it, as a moving board would.
-        const double t = std::chrono::duration<double>(Clock::now() - start).count();
-        for (int i = 0; i < Sprites; ++i) {
-            const double scale = 1 + 0.04 * std::sin(t * 3 + i);
-            const auto size = static_cast<float>(72 * scale);
-            const SDL_FRect to{static_cast<float>(40 + (i % 6) * 80), static_cast<float>(200 + (i / 6) * 100), size,
-                               size};
-            SDL_RenderCopyF(renderer, cats[static_cast<std::size_t>(i) % cats.size()], nullptr, &to);
-        }
-        SDL_RenderPresent(renderer);
-        // Vsync may not hold (software renderers): the deadline does.
-        deadline = std::max(deadline + interval, Clock::now() - interval);
-        std::this_thread::sleep_until(deadline);
+    if (background && !cats.empty()) {
+        window.Run([&](double t) {
+            SDL_RenderCopy(renderer, background, nullptr, nullptr);
+            // Each sprite breathes: a scale that changes every frame, so the
+            // renderer resamples it, as a moving board would.
+            for (int i = 0; i < Sprites; ++i) {
+                const double scale = 1 + 0.04 * std::sin(t * 3 + i);
+                const auto size = static_cast<float>(72 * scale);
+                const SDL_FRect to{static_cast<float>(40 + (i % 6) * 80), static_cast<float>(200 + (i / 6) * 100), size,
+                                   size};
+                SDL_RenderCopyF(renderer, cats[static_cast<std::size_t>(i) % cats.size()], nullptr, &to);
+            }
+        });
     }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("[floor_sprites] %ld frames in %f s, %ld presented\n", frames, seconds, frames);
     for (SDL_Texture* cat : cats) SDL_DestroyTexture(cat);
-    SDL_DestroyTexture(background);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
+    if (background) SDL_DestroyTexture(background);
+    return background && !cats.empty() ? 0 : 1;
 }
