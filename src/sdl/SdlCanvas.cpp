@@ -250,7 +250,7 @@ Rect SdlCanvas::OpaqueCover(std::string_view name, const Rect& dst, const ImageS
     // The raster DrawPicture or DrawSliced will use, if drawn before: a
     // picture's first frame covers nothing, and nothing is read for a
     // picture that ends up clipped away.
-    const float rasterScale = sliced ? _scale : std::max(px.w / picture->size.x, px.h / picture->size.y);
+    const Vec2 rasterScale = sliced ? Vec2{_scale, _scale} : Vec2{px.w / picture->size.x, px.h / picture->size.y};
     const auto source = _pictures.Cached(*picture, rasterScale);
     if (!source || source->opaqueInset < 0 || source->rect.w <= 0 || source->rect.h <= 0) return {};
     const auto opaque = static_cast<float>(source->opaqueInset);
@@ -286,8 +286,7 @@ void SdlCanvas::DrawPicture(std::string_view name, const Rect& dst, const ImageS
         DrawSliced(*picture, px, style);
         return;
     }
-    const float rasterScale = std::max(px.w / picture->size.x, px.h / picture->size.y);
-    const auto source = _pictures.Acquire(*picture, rasterScale);
+    const auto source = _pictures.Acquire(*picture, {px.w / picture->size.x, px.h / picture->size.y});
     if (!source) return;
     SDL_FRect src = source->rect, out = px;
     const float amount = std::clamp(style.fillAmount, 0.f, 1.f);
@@ -323,6 +322,13 @@ void SdlCanvas::DrawPicture(std::string_view name, const Rect& dst, const ImageS
     if (from.w <= 0 || from.h <= 0) return;
     NoteResampled(from, out, style.rotation);
     if (_measuring) return;
+    const bool copiedWhole = style.rotation == 0 && !style.flipX && !style.flipY &&
+                             style.fill == ImageStyle::Fill::None && ToByte(style.tint.a) == 255 &&
+                             from.w == static_cast<int>(out.w) && from.h == static_cast<int>(out.h);
+    if (copiedWhole && source->opaqueInset > 0) {
+        CopyWhole(source->texture, from, out, source->opaqueInset);
+        return;
+    }
     SDL_RenderCopyExF(_renderer, source->texture, &from, &out, -style.rotation, &centre,
                       static_cast<SDL_RendererFlip>(Flips(style)));
 }
@@ -418,8 +424,8 @@ SurfacePtr SdlCanvas::Draw(const Composite& composite, int w, int h, bool flipX)
             style.flipX = !style.flipX;
             style.rotation = -style.rotation;
         }
-        const auto source =
-            _pictures.Acquire(*picture, std::max(out.w / picture->size.x, out.h / picture->size.y), true);
+        const float scale = std::max(out.w / picture->size.x, out.h / picture->size.y);
+        const auto source = _pictures.Acquire(*picture, {scale, scale}, true);
         if (!source) continue;
         const SDL_Rect from = Whole(source->rect);
         Tint(source->texture, style.tint);
@@ -465,7 +471,7 @@ void SdlCanvas::DrawFlat(Color colour, const Rect& dst, const ImageStyle& style)
 void SdlCanvas::DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect& dst, const ImageStyle& style)
 {
     // Rasterised at the output scale, so the corners keep their pixel size.
-    const auto source = _pictures.Acquire(picture, _scale);
+    const auto source = _pictures.Acquire(picture, {_scale, _scale});
     if (!source) return;
     const SDL_FRect& s = source->rect;
     const float toSrc = s.w / picture.size.x;
@@ -487,8 +493,8 @@ void SdlCanvas::DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect&
                                            dst.x + dst.w - style.borderRight * _scale * fitX, dst.x + dst.w});
     const std::array<float, 4> dy = whole({dst.y, dst.y + style.borderTop * _scale * fitY,
                                            dst.y + dst.h - style.borderBottom * _scale * fitY, dst.y + dst.h});
-    Tint(source->texture, style.tint);
-    Blend(*source, style);
+    Slices slices;
+    bool resampled = false;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const SDL_FRect from{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
@@ -496,10 +502,116 @@ void SdlCanvas::DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect&
             if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
             const SDL_Rect fromPixels = Whole(from);
             if (fromPixels.w <= 0 || fromPixels.h <= 0) continue;
-            NoteResampled(fromPixels, to, 0);
-            if (!_measuring) SDL_RenderCopyF(_renderer, source->texture, &fromPixels, &to);
+            resampled = resampled || fromPixels.w != static_cast<int>(to.w) || fromPixels.h != static_cast<int>(to.h);
+            slices.from[slices.count] = fromPixels;
+            slices.to[slices.count++] = to;
         }
     }
+    const int w = static_cast<int>(dx[3] - dx[0]), h = static_cast<int>(dy[3] - dy[0]);
+    // Stretched slices at rest (a panel grown with a tall screen) are drawn
+    // once into a picture of that size, then copied: resampling them again
+    // every frame costs several times a copy. So is a large one (a popup's
+    // panel), whose opaque middle is then copied instead of blended.
+    constexpr int LargePixels = 256 * 256;
+    if ((resampled || w * h >= LargePixels) && _composing && w > 0 && h > 0) {
+        std::string key = "slices:" + picture.file;
+        for (int i = 0; i < slices.count; ++i) {
+            const SDL_Rect& f = slices.from[i];
+            const SDL_FRect& t = slices.to[i];
+            for (const float v : {static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(f.w),
+                                  static_cast<float>(f.h), t.x - dx[0], t.y - dy[0], t.w, t.h}) {
+                key += ',';
+                key += std::to_string(static_cast<int>(v));
+            }
+        }
+        if (_pictures.HoldsStill(key, w, h)) {
+            if (_measuring) return;  // copied whole: nothing resampled at the edge of a part
+            if (const Composed* composed = ComposeSlices(key, source->texture, slices)) {
+                if (!composed->texture) return;
+                Tint(composed->texture.get(), style.tint);
+                const SDL_FRect at{dx[0], dy[0], static_cast<float>(w), static_cast<float>(h)};
+                CopyWhole(composed->texture.get(), {0, 0, w, h}, at,
+                          ToByte(style.tint.a) == 255 ? composed->opaqueInset : -1);
+                return;
+            }
+        }
+    }
+    Tint(source->texture, style.tint);
+    Blend(*source, style);
+    for (int i = 0; i < slices.count; ++i) {
+        NoteResampled(slices.from[i], slices.to[i], 0);
+        if (!_measuring) SDL_RenderCopyF(_renderer, source->texture, &slices.from[i], &slices.to[i]);
+    }
+}
+
+const SdlCanvas::Composed* SdlCanvas::ComposeSlices(const std::string& key, SDL_Texture* raster, const Slices& slices)
+{
+    const int w = static_cast<int>(slices.to[slices.count - 1].x + slices.to[slices.count - 1].w - slices.to[0].x);
+    const int h = static_cast<int>(slices.to[slices.count - 1].y + slices.to[slices.count - 1].h - slices.to[0].y);
+    _lookup.key = key;
+    _lookup.w = w, _lookup.h = h, _lookup.flipX = false;
+    if (const Composed* kept = _composites.Get(_lookup)) return kept;
+    TexturePtr target(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!target || !pixels) {
+        SDL_Log("[SdlCanvas] nine-slice %dx%d not drawn: %s", w, h, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Texture* screen = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, target.get());
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    // The slices do not overlap: copied, not blended, they keep their alpha.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    Tint(raster, {1, 1, 1, 1});
+    SDL_SetTextureBlendMode(raster, SDL_BLENDMODE_NONE);
+    for (int i = 0; i < slices.count; ++i) {
+        const SDL_FRect& t = slices.to[i];
+        const SDL_FRect to{t.x - slices.to[0].x, t.y - slices.to[0].y, t.w, t.h};
+        SDL_RenderCopyF(_renderer, raster, &slices.from[i], &to);
+    }
+    const bool read =
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
+    SDL_SetRenderTarget(_renderer, screen);
+    ApplyClip();
+    if (!read) {
+        SDL_Log("[SdlCanvas] nine-slice %dx%d not read back: %s", w, h, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_BLEND);
+    ++_compositesMade;
+    const auto bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    return &_composites.Put(_lookup, Composed{std::move(target), {0, 0, w, h}, OpaqueInset(pixels.get())}, bytes);
+}
+
+void SdlCanvas::CopyWhole(SDL_Texture* texture, const SDL_Rect& from, const SDL_FRect& to, int opaqueInset)
+{
+    // Blending a pixel costs several times copying it: a large opaque core
+    // is copied, and only the edges round it are blended.
+    constexpr int MinCorePixels = 64 * 64;
+    const int i = opaqueInset;
+    const bool cored = i >= 0 && (from.w - 2 * i) * (from.h - 2 * i) >= MinCorePixels;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (!cored) {
+        SDL_RenderCopyF(_renderer, texture, &from, &to);
+        return;
+    }
+    const auto part = [&](int x, int y, int w, int h) {
+        if (w <= 0 || h <= 0) return;
+        const SDL_Rect src{from.x + x, from.y + y, w, h};
+        const SDL_FRect dst{to.x + static_cast<float>(x), to.y + static_cast<float>(y), static_cast<float>(w),
+                            static_cast<float>(h)};
+        SDL_RenderCopyF(_renderer, texture, &src, &dst);
+    };
+    part(0, 0, from.w, i);
+    part(0, from.h - i, from.w, i);
+    part(0, i, i, from.h - 2 * i);
+    part(from.w - i, i, i, from.h - 2 * i);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    part(i, i, from.w - 2 * i, from.h - 2 * i);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlCanvas::DrawRadial(SDL_Texture* texture, const SDL_FRect& src, const SDL_FRect& dst, const ImageStyle& style)

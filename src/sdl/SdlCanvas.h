@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,7 +99,8 @@ private:
     // A composite drawn at some size: only the part of it that shows anything.
     struct Composed {
         TexturePtr texture;
-        SDL_Rect rect;  // where it lies in the composite's box, in pixels
+        SDL_Rect rect;         // where it lies in the composite's box, in pixels
+        int opaqueInset = -1;  // as SdlPictures::Source's
     };
     // The composite drawn at `w` x `h` pixels, made now if it is not kept;
     // null when it could not be made.
@@ -106,6 +108,19 @@ private:
     // Its pixels, straight (not premultiplied) alpha.
     SurfacePtr Draw(const Composite& composite, int w, int h, bool flipX);
     void DrawRadial(SDL_Texture* texture, const SDL_FRect& src, const SDL_FRect& dst, const ImageStyle& style);
+    // A nine-slice's slices, from the raster and to whole output pixels.
+    struct Slices {
+        std::array<SDL_Rect, 9> from;
+        std::array<SDL_FRect, 9> to;
+        int count = 0;
+    };
+    // The slices drawn once into a picture of their own, made now if it is
+    // not kept (null when it could not be made); `key` names the raster.
+    const Composed* ComposeSlices(const std::string& key, SDL_Texture* raster, const Slices& slices);
+    // Copies `from` to a rectangle of its own size at `to`, with the
+    // texture's tint: the part `opaqueInset` pixels in from every edge
+    // replaces what is under it, the edges blend.
+    void CopyWhole(SDL_Texture* texture, const SDL_Rect& from, const SDL_FRect& to, int opaqueInset);
 
     SDL_Renderer* _renderer;
     std::unique_ptr<SdlText> _text;

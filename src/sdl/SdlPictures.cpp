@@ -28,6 +28,17 @@ bool IsSvg(std::string_view file) { return file.ends_with(".svg"); }
 // by a tween reuses a few rasters instead of making one per frame.
 float QuantiseScale(float scale) { return std::exp2(std::ceil(std::log2(std::max(scale, 1e-3f)) * 8) / 8); }
 
+// Whether the SVG scaled evenly fills `w` x `h` pixels (as the loader scales
+// it), or it has no size of its own to say otherwise.
+bool Proportional(std::string_view svgText, int w, int h)
+{
+    const std::optional<Vec2> natural = SvgSize(svgText);
+    if (!natural) return true;
+    const float even = std::min(static_cast<float>(w) / natural->x, static_cast<float>(h) / natural->y);
+    return std::fabs(natural->x * even - static_cast<float>(w)) < 0.5f &&
+           std::fabs(natural->y * even - static_cast<float>(h)) < 0.5f;
+}
+
 // The colour of every pixel, when they are all the same.
 std::optional<Color> UniformColour(SDL_Surface* surface)
 {
@@ -46,10 +57,17 @@ std::optional<Color> UniformColour(SDL_Surface* surface)
     return Color{first[0] / 255.f, first[1] / 255.f, first[2] / 255.f, first[3] / 255.f};
 }
 
-// How far in from every edge the pixels are all fully opaque (0: every
-// pixel is; -1: none is past the middle). A texture opaque throughout is
-// copied, not blended, which is several times faster for a full-screen
-// background; what is inside the inset hides what is drawn under it.
+// Whether the picture is its file whole, not a frame of a sheet.
+bool WholeTexture(const SDL_Rect& frame, const SdlPictures::Picture& picture)
+{
+    return frame.x == 0 && frame.y == 0 && frame.w == picture.fileWidth && frame.h == picture.fileHeight;
+}
+
+}  // namespace
+
+// A texture opaque throughout is copied, not blended, which is several
+// times faster for a full-screen background; what is inside the inset hides
+// what is drawn under it, and is copied too.
 int OpaqueInset(const SDL_Surface* surface)
 {
     const Uint32 mask = surface->format->Amask;
@@ -67,14 +85,6 @@ int OpaqueInset(const SDL_Surface* surface)
     }
     return 2 * inset >= std::min(surface->w, surface->h) ? -1 : inset;
 }
-
-// Whether the picture is its file whole, not a frame of a sheet.
-bool WholeTexture(const SDL_Rect& frame, const SdlPictures::Picture& picture)
-{
-    return frame.x == 0 && frame.y == 0 && frame.w == picture.fileWidth && frame.h == picture.fileHeight;
-}
-
-}  // namespace
 
 void SdlPictures::FitOutput(int w, int h)
 {
@@ -188,7 +198,11 @@ SurfacePtr SdlPictures::Read(const std::string& file, bool svg, int w, int h)
         Warn(LogLevel::Error, "cannot read the picture " + file);
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    // Drawn in other proportions than its own, an SVG is rasterised
+    // stretched to the size it is drawn at, so that size is copied as is.
+    const std::string stretched = svg && w > 0 && !Proportional(*bytes, w, h) ? StretchedSvg(*bytes, w, h) : "";
+    const std::string_view text = stretched.empty() ? std::string_view(*bytes) : std::string_view(stretched);
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     if (svg && w > 0) {
         surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
         ++_stats.svgRasterisations;
@@ -226,9 +240,9 @@ const SdlPictures::Texture* SdlPictures::Load(const std::string& file, bool svg,
     return &_textures.Put(key, Texture{std::move(texture), surface->w, surface->h, _frame, inset}, bytes);
 }
 
-bool SdlPictures::HoldsStill(const std::string& file, int w, int h)
+bool SdlPictures::HoldsStill(const std::string& what, int w, int h)
 {
-    std::vector<SizeRun>& runs = _sizeRuns[file];
+    std::vector<SizeRun>& runs = _sizeRuns[what];
     // Runs not drawn in this frame or the one before have ended.
     std::erase_if(runs, [this](const SizeRun& r) { return r.lastFrame + 1 < _frame; });
     const auto run = std::find_if(runs.begin(), runs.end(), [&](const SizeRun& r) { return r.w == w && r.h == h; });
@@ -242,16 +256,20 @@ bool SdlPictures::HoldsStill(const std::string& file, int w, int h)
     return appearing;
 }
 
-std::pair<int, int> SdlPictures::RasterSize(const Picture& picture, float pixelsPerPicturePixel, bool quantised)
+std::pair<int, int> SdlPictures::RasterSize(const Picture& picture, Vec2 pixelsPerPicturePixel, bool quantised)
 {
     if (!picture.svg) return {0, 0};
     const auto largest = static_cast<float>(std::max(picture.fileWidth, picture.fileHeight));
     const float limit = MaxRasterSide / std::max(largest, 1.0f);
-    const float scale = quantised ? QuantiseScale(pixelsPerPicturePixel) : pixelsPerPicturePixel;
-    const auto size = [&](int natural) {
-        return std::max(1, static_cast<int>(std::lround(static_cast<float>(natural) * std::min(scale, limit))));
+    // A moving picture's stepped rasters keep its proportions, so one serves
+    // every size between two steps.
+    const Vec2 scale = quantised ? Vec2{QuantiseScale(std::max(pixelsPerPicturePixel.x, pixelsPerPicturePixel.y)),
+                                        QuantiseScale(std::max(pixelsPerPicturePixel.x, pixelsPerPicturePixel.y))}
+                                 : pixelsPerPicturePixel;
+    const auto size = [&](int natural, float by) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(natural) * std::min(by, limit))));
     };
-    const int w = size(picture.fileWidth), h = size(picture.fileHeight);
+    const int w = size(picture.fileWidth, scale.x), h = size(picture.fileHeight, scale.y);
     // The natural raster is the same pixels under its own key.
     if (w == picture.fileWidth && h == picture.fileHeight) return {0, 0};
     return {w, h};
@@ -269,7 +287,7 @@ SdlPictures::Source SdlPictures::SourceOf(const Picture& picture, const Texture&
                   WholeTexture(f, picture) ? texture.opaqueInset : -1};
 }
 
-std::optional<SdlPictures::Source> SdlPictures::Acquire(const Picture& picture, float pixelsPerPicturePixel,
+std::optional<SdlPictures::Source> SdlPictures::Acquire(const Picture& picture, Vec2 pixelsPerPicturePixel,
                                                         bool stepped)
 {
     auto [w, h] = RasterSize(picture, pixelsPerPicturePixel, stepped);
@@ -284,7 +302,7 @@ std::optional<SdlPictures::Source> SdlPictures::Acquire(const Picture& picture, 
     return SourceOf(picture, *texture);
 }
 
-std::optional<SdlPictures::Source> SdlPictures::Cached(const Picture& picture, float pixelsPerPicturePixel)
+std::optional<SdlPictures::Source> SdlPictures::Cached(const Picture& picture, Vec2 pixelsPerPicturePixel)
 {
     for (const bool quantised : {false, true}) {
         const auto [w, h] = RasterSize(picture, pixelsPerPicturePixel, quantised);

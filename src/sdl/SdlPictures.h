@@ -33,6 +33,10 @@
 
 namespace Engine::Sdl {
 
+// How many pixels in from every edge all pixels are fully opaque (0: every
+// pixel is; -1: none is past the middle), for a 32-bit surface.
+int OpaqueInset(const SDL_Surface* surface);
+
 class SdlPictures {
 public:
     struct Picture {
@@ -77,14 +81,20 @@ public:
     // The picture, or null when it is missing or unreadable (logged once).
     const Picture* Find(std::string_view name);
     // The picture's pixels for drawing `pixelsPerPicturePixel` output pixels
-    // per natural pixel; PNG files ignore the scale (the renderer scales).
+    // per natural pixel across and down (an SVG at rest is rasterised at
+    // exactly that size, stretched if need be); PNG files ignore the scale
+    // (the renderer scales).
     // `stepped`: a raster of the stepped sizes whatever was drawn before,
     // for drawing into a picture that is kept (the same whichever canvas
     // makes it, and when).
-    std::optional<Source> Acquire(const Picture& picture, float pixelsPerPicturePixel, bool stepped = false);
+    std::optional<Source> Acquire(const Picture& picture, Vec2 pixelsPerPicturePixel, bool stepped = false);
     // The raster Acquire would give if the cache holds it already; nothing
     // is read, made or counted as drawn.
-    std::optional<Source> Cached(const Picture& picture, float pixelsPerPicturePixel);
+    std::optional<Source> Cached(const Picture& picture, Vec2 pixelsPerPicturePixel);
+    // Whether `what` (a file, or a picture made of one) drawn at `w` x `h`
+    // is at rest: it has just appeared at that size, or has been drawn at it
+    // for a few frames in a row. Asking again in the same frame answers the same.
+    bool HoldsStill(const std::string& what, int w, int h);
     const Stats& GetStats() const { return _stats; }
     // Frees every texture (the system is short of memory); they are made
     // again from the files when next drawn.
@@ -114,7 +124,7 @@ private:
 
     // A raster's size for the scale (0, 0: the file's natural pixels),
     // exact or on the stepped sizes of a picture that is resized.
-    static std::pair<int, int> RasterSize(const Picture& picture, float pixelsPerPicturePixel, bool quantised);
+    static std::pair<int, int> RasterSize(const Picture& picture, Vec2 pixelsPerPicturePixel, bool quantised);
     static Source SourceOf(const Picture& picture, const Texture& texture);
     std::optional<Picture> Resolve(std::string_view name);
     const Frames* Sheet(const std::string& atlas);
@@ -123,10 +133,6 @@ private:
     SurfacePtr Read(const std::string& file, bool svg, int w, int h);
     // The size from an SVG's header, and whether it is one flat colour.
     bool ReadSvgHeader(Picture& picture);
-    // Whether the file drawn at `w` x `h` is at rest: it has just appeared
-    // at that size, or has been drawn at it for a few frames in a row.
-    bool HoldsStill(const std::string& file, int w, int h);
-
     SDL_Renderer* _renderer;
     LruCache<TextureKey, Texture, TextureKeyHash> _textures;
     std::size_t _baseBytes;                                             // the bound at 720x1280 or fewer pixels

@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
+#include <utility>
 
 #include "FloatChars.h"
 
@@ -58,18 +60,39 @@ std::optional<Vec2> ViewBoxSize(std::string_view value)
     return Vec2{numbers[2], numbers[3]};
 }
 
-}  // namespace
-
-std::optional<Vec2> SvgSize(std::string_view svgText)
+// Where the root element's tag starts ("<svg") and ends ('>'); npos when
+// there is none.
+std::pair<std::size_t, std::size_t> RootTag(std::string_view svgText)
 {
     std::size_t start = svgText.find("<svg");
     while (start != std::string_view::npos && start + 4 < svgText.size() && !IsSpace(svgText[start + 4]) &&
            svgText[start + 4] != '>') {
         start = svgText.find("<svg", start + 4);
     }
-    if (start == std::string_view::npos) return std::nullopt;
+    if (start == std::string_view::npos) return {std::string_view::npos, std::string_view::npos};
     const std::size_t close = svgText.find('>', start);
-    if (close == std::string_view::npos) return std::nullopt;
+    if (close == std::string_view::npos) return {std::string_view::npos, std::string_view::npos};
+    // A self-closing root ("<svg/>") ends before its slash.
+    return {start, close > start && svgText[close - 1] == '/' ? close - 1 : close};
+}
+
+// Removes attribute `name` (with the space before it) from the tag text.
+void Drop(std::string& tag, std::string_view name)
+{
+    const std::optional<std::string_view> value = Attribute(tag, name);
+    if (!value) return;
+    const std::size_t valueEnd = static_cast<std::size_t>(value->data() - tag.data()) + value->size() + 1;
+    std::size_t from = tag.rfind(name, static_cast<std::size_t>(value->data() - tag.data()));
+    while (from > 0 && IsSpace(tag[from - 1])) --from;
+    tag.erase(from, valueEnd - from);
+}
+
+}  // namespace
+
+std::optional<Vec2> SvgSize(std::string_view svgText)
+{
+    const auto [start, close] = RootTag(svgText);
+    if (start == std::string_view::npos) return std::nullopt;
     const std::string_view tag = svgText.substr(start, close - start);
     const auto width = Attribute(tag, "width"), height = Attribute(tag, "height");
     const auto viewBox = Attribute(tag, "viewBox");
@@ -79,6 +102,27 @@ std::optional<Vec2> SvgSize(std::string_view svgText)
     const std::optional<float> h = height ? Pixels(*height) : box ? std::optional<float>(box->y) : std::nullopt;
     if (!w || !h) return std::nullopt;
     return Vec2{*w, *h};
+}
+
+std::string StretchedSvg(std::string_view svgText, int width, int height)
+{
+    const std::optional<Vec2> natural = SvgSize(svgText);
+    if (!natural) return {};
+    const auto [start, close] = RootTag(svgText);
+    std::string tag(svgText.substr(start, close - start));
+    for (std::string_view name : {"width", "height", "preserveAspectRatio"}) Drop(tag, name);
+    if (!Attribute(tag, "viewBox")) {
+        char box[64];
+        std::snprintf(box, sizeof box, " viewBox=\"0 0 %g %g\"", static_cast<double>(natural->x),
+                      static_cast<double>(natural->y));
+        tag += box;
+    }
+    tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+           "\" preserveAspectRatio=\"none\"";
+    std::string text(svgText.substr(0, start));
+    text += tag;
+    text += svgText.substr(close);
+    return text;
 }
 
 }  // namespace Engine::Sdl

@@ -207,6 +207,21 @@ TEST_F(SdlCanvasPictures, SvgIsRasterisedPerDrawnSizeAndCached)
     EXPECT_TRUE(Near(Pixel(365, 365), Black));
 }
 
+TEST_F(SdlCanvasPictures, AStretchedSvgIsRasterisedAtTheSizeItIsDrawn)
+{
+    // Three times as wide as tall: not resampled from an even raster, whose
+    // halves would blur into each other in the middle.
+    WriteText("pics/dot.svg", TwoColourSvg);
+    for (int frame = 0; frame < 2; ++frame) canvas->DrawPicture("pics/dot", {100, 100, 120, 40}, {});
+    EXPECT_EQ(canvas->GetStats().svgRasterisations, 1);
+    EXPECT_EQ(canvas->GetStats().pictureBytes, 120u * 40 * 4);
+    EXPECT_TRUE(Near(Pixel(100, 100), Red));
+    EXPECT_TRUE(Near(Pixel(159, 139), Red));
+    EXPECT_TRUE(Near(Pixel(160, 100), Blue));
+    EXPECT_TRUE(Near(Pixel(219, 139), Blue));
+    EXPECT_TRUE(Near(Pixel(220, 120), Black));
+}
+
 TEST_F(SdlCanvasPictures, AFlatSvgIsAFilledRectangleAtAnySize)
 {
     // A dimmer: a tiny white square stretched over the screen, tinted.
@@ -244,11 +259,11 @@ TEST_F(SdlCanvasPictures, TheTextureCacheIsBoundedByBytes)
     Sdl::SdlPictures pictures(renderer.get(), (80u * 80 + 160 * 160) * 4);
     const auto* dot = pictures.Find("pics/dot");
     ASSERT_NE(dot, nullptr);
-    for (float scale : {2.f, 4.f, 2.f}) ASSERT_TRUE(pictures.Acquire(*dot, scale));
+    for (float scale : {2.f, 4.f, 2.f}) ASSERT_TRUE(pictures.Acquire(*dot, {scale, scale}));
     EXPECT_EQ(pictures.GetStats().svgRasterisations, 2);  // the 80 raster was used again
-    ASSERT_TRUE(pictures.Acquire(*dot, 8));               // 320: the others go
+    ASSERT_TRUE(pictures.Acquire(*dot, {8, 8}));               // 320: the others go
     EXPECT_EQ(pictures.TextureBytes(), 320u * 320 * 4);
-    ASSERT_TRUE(pictures.Acquire(*dot, 4));
+    ASSERT_TRUE(pictures.Acquire(*dot, {4, 4}));
     EXPECT_EQ(pictures.GetStats().svgRasterisations, 4);
     EXPECT_EQ(pictures.TextureBytes(), 160u * 160 * 4);
 }
@@ -262,7 +277,7 @@ TEST_F(SdlCanvasPictures, TheTextureBoundGrowsWithTheOutputsPixels)
     ASSERT_NE(dot, nullptr);
     const auto rastersOf = [&](std::initializer_list<float> scales) {
         const int before = pictures.GetStats().svgRasterisations;
-        for (float scale : scales) EXPECT_TRUE(pictures.Acquire(*dot, scale));
+        for (float scale : scales) EXPECT_TRUE(pictures.Acquire(*dot, {scale, scale}));
         return pictures.GetStats().svgRasterisations - before;
     };
     EXPECT_EQ(rastersOf({4, 2, 4}), 3);  // the 80 raster evicted the 160 one
@@ -283,7 +298,7 @@ TEST_F(SdlCanvasPictures, APictureAtRestGetsItsExactSizeAndAGrowingOneSteppedSiz
     const auto* dot = pictures.Find("pics/dot");
     ASSERT_NE(dot, nullptr);
     const auto rasterWidth = [&](float scale) {
-        const auto source = pictures.Acquire(*dot, scale);
+        const auto source = pictures.Acquire(*dot, {scale, scale});
         return source ? source->rect.w : -1;
     };
     // At rest, three-quarter size: exactly 30 pixels, frame after frame.

@@ -41,3 +41,26 @@ TEST(SvgSize, FromWidthAndHeightOrTheViewBox)
         }
     }
 }
+
+TEST(SvgSize, StretchedToAnotherSizeOverItsViewBox)
+{
+    using Engine::Sdl::StretchedSvg;
+    struct Case {
+        std::string svg;
+        std::string stretched;  // at 30x10
+    };
+    const Case cases[] = {
+        // width, height and an old preserveAspectRatio give way; the viewBox stays
+        {R"(<svg xmlns="x" width="720" height="200" preserveAspectRatio="xMidYMid" viewBox="0 0 720 200"><rect/></svg>)",
+         R"(<svg xmlns="x" viewBox="0 0 720 200" width="30" height="10" preserveAspectRatio="none"><rect/></svg>)"},
+        // without a viewBox, the former size becomes one
+        {"<svg width='40' height='20.5'/>",
+         R"(<svg viewBox="0 0 40 20.5" width="30" height="10" preserveAspectRatio="none"/>)"},
+        // stroke-width is kept
+        {R"(<?xml version="1.0"?><svg stroke-width="4" width="10" height="10">)",
+         R"(<?xml version="1.0"?><svg stroke-width="4" viewBox="0 0 10 10" width="30" height="10" preserveAspectRatio="none">)"},
+        // no size of its own: nothing to stretch
+        {R"(<svg width="100%" height="100%">)", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StretchedSvg(c.svg, 30, 10), c.stretched) << c.svg;
+}

@@ -39,6 +39,7 @@ ROOM_MARGIN = (ROOM_WIDTH - 720) // 2  # the 720 px design's room sits in the mi
 WALL_HEIGHT = 420
 PLANK = 58
 FLOOR_TILE_PLANKS = 8  # even: the planks' colours and seams repeat with the tile
+FLOOR_OVERLAP = 4  # pixels of the next tile a floor tile covers
 
 
 def wallpaper():
@@ -68,16 +69,20 @@ def wall():
 
 def floor_tile():
     """Eight wooden planks with staggered seams and a few paw prints; tiles
-    stack on each other seamlessly."""
+    stack on each other seamlessly. The picture reaches FLOOR_OVERLAP past
+    the tile's foot with the next tile's first rows, so tiles placed a tile
+    apart overlap without a gap where their edges round to different pixels,
+    and each is drawn at its own size: copied, never resampled."""
     height = PLANK * FLOOR_TILE_PLANKS
+    rows = FLOOR_TILE_PLANKS + 1  # the next tile's first plank, cut by the picture's foot
     planks = "".join(f'<rect x="0" y="{y}" width="{ROOM_WIDTH}" height="{PLANK}" fill="{c}"/>'
                      f'<path d="M0 {y} H{ROOM_WIDTH}" stroke="#C8966A" stroke-width="3"/>'
-                     for y, c in zip(range(0, height, PLANK), ["#E8B987", "#E2B07C"] * FLOOR_TILE_PLANKS))
+                     for y, c in zip(range(0, rows * PLANK, PLANK), ["#E8B987", "#E2B07C"] * rows))
     seams = "".join(f'<path d="M{(i * 173 + (row % 2) * 90) % ROOM_WIDTH} {row * PLANK} v{PLANK}" stroke="#C8966A" '
-                    f'stroke-width="3"/>' for row in range(FLOOR_TILE_PLANKS) for i in range(7))
+                    f'stroke-width="3"/>' for row in range(rows) for i in range(7))
     m = ROOM_MARGIN
     paws = "".join(paw(x, y, 0.35) for x, y in ((m + 90, 400), (m + 140, 360), (m + 610, 120), (m + 660, 80)))
-    return svg(ROOM_WIDTH, height, planks + seams + paws)
+    return svg(ROOM_WIDTH, height + FLOOR_OVERLAP, planks + seams + paws)
 
 
 def paw(x, y, scale):
