@@ -1,8 +1,10 @@
 // Software rendering of the real home screen at 720x1280: the game booted
 // from the resources to the home screen, and each timed frame drawn from
-// its tree by the SDL software renderer, as the window draws a whole frame
-// (recorded, then drawn without what an opaque panel covers; the game steps
-// one 1/60 s frame between draws, untimed, so the idle loops move). Also
+// its tree by the SDL software renderer through the window's FramePainter,
+// whole (as after the window was uncovered: recorded, then drawn without
+// what an opaque panel covers) or, for the "steady" ones, as the window
+// draws frame after frame (only the parts that changed); the game steps
+// one 1/60 s frame between draws, untimed, so the idle loops move. Also
 // with the offline popup open over it and with the lucky wheel spinning, at
 // the window's default size, on a new player's board and on a played one of
 // twelve cats. The counters:
@@ -19,12 +21,11 @@
 #include <string>
 
 #include "BootToHome.h"
+#include "DesignSpace.h"
+#include "FramePainter.h"
 #include "GameLoop.h"
-#include "SdlBackend.h"
 #include "SdlCanvas.h"
 #include "SdlHandles.h"
-#include "render/DrawRecord.h"
-#include "render/FrameRenderer.h"
 #include "ui/UIManager.h"
 #include "wheel/LuckyWheelUI.h"
 
@@ -62,7 +63,8 @@ void Steps(int frames)
 // new player's one cat. With the lucky wheel as the popup, its free spin
 // is started and the frames are timed while it turns (from 0.6 s into the
 // spin, 100 frames: the wheel's deceleration).
-void RenderHomeAt(benchmark::State& state, UINameCode popup, int width, int height, bool played)
+void RenderHomeAt(benchmark::State& state, UINameCode popup, int width, int height, bool played,
+                  bool steady = false)
 {
     const Bench::BenchData data("catmerge-bench-home-render");
     if (played) WritePlayedBoard(data.Dir());
@@ -96,19 +98,13 @@ void RenderHomeAt(benchmark::State& state, UINameCode popup, int width, int heig
         state.SkipWithError(error.c_str());
         return;
     }
-    canvas->SetViewport({0, 0, static_cast<float>(width), static_cast<float>(height)});
-    // As the window draws a whole frame: recorded first, then drawn without
-    // what an opaque panel covers.
-    Engine::DrawRecord record(*canvas);
+    const Engine::Rect viewport{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    Engine::Sdl::FramePainter painter(*canvas);
+    bool whole = true;
     const auto frame = [&] {
-        record.Clear();
-        Engine::RenderFrame(record);
-        record.FindHidden();
-        canvas->Clear(Engine::Sdl::BackgroundColor);
-        canvas->BeginFrame();
-        Engine::SkipHidden shown(*canvas, record.List());
-        Engine::RenderFrame(shown);
+        painter.Paint(viewport, whole || !steady);
         SDL_RenderFlush(renderer.get());
+        whole = false;
     };
     frame();  // the first frame loads and rasterises
     const auto before = canvas->GetStats();
@@ -124,14 +120,20 @@ void RenderHomeAt(benchmark::State& state, UINameCode popup, int width, int heig
     state.counters["compositeMB"] = static_cast<double>(after.compositeBytes) / (1 << 20);
     // Composites made while timed: the cats' poses drawn into a kept picture.
     state.counters["composites"] = after.composites - before.composites;
+    if (steady) {
+        float drawn = 0;
+        for (const Engine::Rect& area : painter.DrawnAreas()) drawn += area.w * area.h;
+        // The share of the screen the last frame drew again.
+        state.counters["drawnShare"] = drawn / (Engine::DesignSpace::Size().x * Engine::DesignSpace::Size().y);
+    }
     state.counters["rasterisations"] =
         (after.svgRasterisations - before.svgRasterisations) + (after.textRasterisations - before.textRasterisations);
     canvas.reset();
 }
 
-void RenderHome(benchmark::State& state, UINameCode popup, int width, bool played)
+void RenderHome(benchmark::State& state, UINameCode popup, int width, bool played, bool steady = false)
 {
-    RenderHomeAt(state, popup, width, width * 16 / 9, played);
+    RenderHomeAt(state, popup, width, width * 16 / 9, played, steady);
 }
 
 // A phone of 20:9 at 1080x2400: the design is 720x1600, the pixels 2.81
@@ -141,6 +143,14 @@ void RenderHome(benchmark::State& state, UINameCode popup, int width, bool playe
 BENCHMARK_CAPTURE(RenderHomeAt, home_1080x2400, UINameCode::None, 1080, 2400, false)->Unit(benchmark::kMillisecond);
 // 1440x3200: 5 times the pixels of 720x1280.
 BENCHMARK_CAPTURE(RenderHomeAt, home_1440x3200, UINameCode::None, 1440, 3200, false)->Unit(benchmark::kMillisecond);
+// Frame after frame, as the window draws them: what changed, at both sizes,
+// and on the played board in the desktop's default window.
+BENCHMARK_CAPTURE(RenderHomeAt, home_1080x2400_steady, UINameCode::None, 1080, 2400, false, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, home_steady, UINameCode::None, 720, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, played_steady_540, UINameCode::None, 540, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderHome, played_offline_popup_steady_540, UINameCode::OfflineUI, 540, true, true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderHome, home, UINameCode::None, 720, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderHome, offline_popup, UINameCode::OfflineUI, 720, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderHome, home_540, UINameCode::None, 540, false)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,7 @@
 
 #include "DesignSpace.h"
 #include "Log.h"
-#include "SdlBackend.h"
+#include "FramePainter.h"
 #include "SdlCanvas.h"
 #include "SdlHandles.h"
 #include "render/FrameRenderer.h"

@@ -15,7 +15,6 @@
 #include "RendererChoice.h"
 #include "SdlCanvas.h"
 #include "Strings.h"
-#include "render/FrameRenderer.h"
 
 namespace Engine::Sdl {
 
@@ -144,7 +143,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(std::string& error, int width, in
 }
 
 SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlCanvas> canvas)
-    : _window(window), _renderer(renderer), _canvas(std::move(canvas)), _record(*_canvas)
+    : _window(window), _renderer(renderer), _canvas(std::move(canvas)), _painter(*_canvas)
 {
     SDL_RendererInfo info;
     _keepsPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -318,38 +317,12 @@ void SdlBackend::Present()
     // A resized window gets the design space of its new proportions, before
     // anything is laid out for the frame.
     FitDesignSpace();
-    // Recorded first: when the frame would draw exactly what is on screen,
-    // rasterising and presenting it again would only burn CPU.
-    _record.Clear();
-    RenderFrame(_record);
-    _record.FindHidden();
-    if (!_stale && _record.List() == _onScreen) return;
     // The software renderer draws into the window's own pixels, which keep
     // the last frame: only what changed is drawn again. Other renderers
     // present a back buffer whose pixels are gone, so they draw it all.
-    const Rect design{0, 0, DesignSpace::Size().x, DesignSpace::Size().y};
-    const Rect changed = _stale || !_keepsPixels ? design : ChangedArea(_onScreen, _record.List());
-    _onScreen = _record.List();
-    // Only what an opaque panel covers changed: nothing on screen did.
-    if (changed.w <= 0 || changed.h <= 0) return;
-    _lastArea = changed;
+    if (!_painter.Paint(Viewport(), _stale || !_keepsPixels)) return;
     _stale = false;
     ++_presented;
-    _canvas->SetViewport(Viewport());
-    for (int round = 0; _lastArea != design; ++round) {
-        const Rect grown = _canvas->GrowOverResampled(_lastArea);
-        if (grown == _lastArea) break;
-        _lastArea = round < 3 ? grown : design;
-    }
-    if (_lastArea == design) {
-        _canvas->Clear(BackgroundColor);
-    } else {
-        _canvas->ClearArea(_lastArea, BackgroundColor);
-    }
-    _canvas->BeginFrame(_lastArea);
-    // What an opaque panel covers is not drawn under it.
-    SkipHidden shown(*_canvas, _onScreen);
-    RenderFrame(shown);
     SDL_RenderPresent(_renderer);
 }
 

@@ -1,10 +1,11 @@
 // The desktop and phone backend on SDL2: a portrait window filled by the
 // design space of its proportions (each frame drawn by RenderFrame through
 // an SdlCanvas), pointer input from the mouse and touches, and the app
-// lifecycle (quit, going to the background). A frame that would look like
-// the one on screen is neither drawn nor presented, the software renderer
-// draws only the part that changed, and nothing is drawn while the window
-// is hidden or the app is in the background.
+// lifecycle (quit, going to the background). Frames are drawn by a
+// FramePainter: one that would look like the one on screen is neither drawn
+// nor presented, the software renderer draws only the parts that changed,
+// and nothing is drawn while the window is hidden or the app is in the
+// background.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +13,8 @@
 #include <string>
 
 #include "Backend.h"
+#include "FramePainter.h"
 #include "Vector.h"
-#include "render/DrawRecord.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -25,9 +26,6 @@ namespace Engine::Sdl {
 // The game's name as the window and the desktop's messages show it: the
 // name the login screen, the agreement and the privacy text use.
 inline constexpr const char* GameName = "萌猫合合";
-
-// Behind the frame, and in the bars beside a screen wider than the design.
-inline constexpr Color BackgroundColor{40 / 255.f, 30 / 255.f, 28 / 255.f, 1};
 
 class SdlCanvas;
 
@@ -55,8 +53,8 @@ public:
     // The display's refresh rate in Hz; 0 when it does not say.
     double DisplayRate() const;
     int PresentedFrames() const { return _presented; }
-    // The design-space area the last presented frame drew.
-    const Rect& LastDrawnArea() const { return _lastArea; }
+    // The design-space parts the last presented frame drew, apart from each other.
+    const std::vector<Rect>& LastDrawnAreas() const { return _painter.DrawnAreas(); }
 
     SDL_Renderer* Renderer() const { return _renderer; }
     // The title the window shows: the game's name in the language shown.
@@ -76,9 +74,7 @@ private:
     SDL_Window* _window;
     SDL_Renderer* _renderer;
     std::unique_ptr<SdlCanvas> _canvas;  // destroyed before the renderer
-    DrawRecord _record;
-    DrawList _onScreen;  // the record of the frame presented last
-    Rect _lastArea;
+    FramePainter _painter;
     bool _keepsPixels = false;  // the window's pixels stay between frames (software renderer)
     bool _stale = true;         // the window needs a whole frame whatever the record says
     bool _hidden = false;

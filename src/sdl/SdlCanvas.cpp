@@ -79,7 +79,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<SdlText> text)
     SDL_RendererInfo info{};
     _composing = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SetViewport({0, 0, DesignSpace::Size().x, DesignSpace::Size().y});
-    _frameArea = DesignRect();
+    _areas = {DesignRect()};
 }
 
 void SdlCanvas::SetViewport(const Rect& outputPixels)
@@ -101,11 +101,14 @@ void SdlCanvas::DropCaches()
     _text->DropLabels();
 }
 
-void SdlCanvas::BeginFrame() { BeginFrame(DesignRect()); }
+void SdlCanvas::BeginFrame() { BeginFrame({DesignRect()}); }
 
-void SdlCanvas::BeginFrame(const Rect& area)
+void SdlCanvas::BeginFrame(std::vector<Rect> areas)
 {
-    _frameArea = Intersect(area, DesignRect());
+    for (Rect& area : areas) area = Intersect(area, DesignRect());
+    _areas = std::move(areas);
+    if (_areas.empty()) _areas.push_back({});
+    _area = 0;
     const std::string& scene = SceneManager::ActiveScene().Name();
     _pictures.BeginFrame(scene != _scene);
     if (scene != _scene) _composites.Clear();
@@ -150,16 +153,39 @@ SDL_FRect SdlCanvas::ToPixels(const Rect& d) const
     return {_viewport.x + d.x * _scale, _viewport.y + d.y * _scale, d.w * _scale, d.h * _scale};
 }
 
-Rect SdlCanvas::GrowOverResampled(const Rect& area)
+std::vector<Rect> SdlCanvas::GrowOverResampled(std::vector<Rect> areas)
 {
-    _frameArea = area;
-    _grown = area;
+    _areas = std::move(areas);
+    _area = 0;
+    _grown = _areas;
     _clips.clear();
     ApplyClip();
     _measuring = true;
     RenderFrame(*this);
     _measuring = false;
-    return Intersect(_grown, DesignRect());
+    for (Rect& grown : _grown) grown = Intersect(grown, DesignRect());
+    return _grown;
+}
+
+template <typename Body>
+void SdlCanvas::InEachArea(const Rect& bounds, Body&& draw)
+{
+    // A draw inside another (a text's icons, a flat picture's rectangle)
+    // is already in its part.
+    if (_inArea || _areas.size() == 1) {
+        draw();
+        return;
+    }
+    _inArea = true;
+    for (_area = 0; _area < _areas.size(); ++_area) {
+        const Rect shared = Intersect(bounds, _areas[_area]);
+        if (shared.w <= 0 || shared.h <= 0) continue;
+        ApplyClip();
+        draw();
+    }
+    _inArea = false;
+    _area = 0;
+    ApplyClip();
 }
 
 void SdlCanvas::NoteResampled(const SDL_Rect& from, const SDL_FRect& to, float rotation)
@@ -173,11 +199,12 @@ void SdlCanvas::NoteResampled(const SDL_Rect& from, const SDL_FRect& to, float r
     // Cut by the part's edge, SDL would resample the piece inside from
     // another starting point than a whole draw did, and the edge would show
     // as a seam: the part grows to hold the whole picture.
-    const Rect inside = Intersect(extent, _frameArea);
+    const Rect inside = Intersect(extent, _areas[_area]);
     if (inside.w <= 0 || inside.h <= 0 || inside == extent) return;
-    const float x0 = std::min(_grown.x, extent.x), y0 = std::min(_grown.y, extent.y);
-    _grown = {x0, y0, std::max(_grown.x + _grown.w, extent.x + extent.w) - x0,
-              std::max(_grown.y + _grown.h, extent.y + extent.h) - y0};
+    Rect& grown = _grown[_area];
+    const float x0 = std::min(grown.x, extent.x), y0 = std::min(grown.y, extent.y);
+    grown = {x0, y0, std::max(grown.x + grown.w, extent.x + extent.w) - x0,
+             std::max(grown.y + grown.h, extent.y + extent.h) - y0};
 }
 
 SDL_Rect SdlCanvas::WholePixels(const Rect& design) const
@@ -191,14 +218,13 @@ SDL_Rect SdlCanvas::WholePixels(const Rect& design) const
 bool SdlCanvas::ClippedAway(const Rect& design) const
 {
     if (_clipEmpty) return true;
-    const Rect bounds = _clips.empty() ? _frameArea : _clips.back();
-    const Rect visible = Intersect(bounds, design);
+    const Rect visible = Intersect(Clip(), design);
     return visible.w <= 0 || visible.h <= 0;
 }
 
 void SdlCanvas::PushClip(const Rect& rect)
 {
-    _clips.push_back(Intersect(_clips.empty() ? _frameArea : _clips.back(), rect));
+    _clips.push_back(_clips.empty() ? rect : Intersect(_clips.back(), rect));
     ApplyClip();
 }
 
@@ -208,10 +234,15 @@ void SdlCanvas::PopClip()
     ApplyClip();
 }
 
+Rect SdlCanvas::Clip() const
+{
+    // The frame's part always clips, so nothing spills into the letterbox.
+    return _clips.empty() ? _areas[_area] : Intersect(_areas[_area], _clips.back());
+}
+
 void SdlCanvas::ApplyClip()
 {
-    // The frame's area always clips, so nothing spills into the letterbox.
-    const SDL_Rect clip = WholePixels(_clips.empty() ? _frameArea : _clips.back());
+    const SDL_Rect clip = WholePixels(Clip());
     // An empty clip shows nothing: drawing is skipped rather than left to
     // how each SDL renderer treats an empty rectangle.
     _clipEmpty = clip.w <= 0 || clip.h <= 0;
@@ -272,6 +303,11 @@ Rect SdlCanvas::OpaqueCover(std::string_view name, const Rect& dst, const ImageS
 void SdlCanvas::DrawPicture(std::string_view name, const Rect& dst, const ImageStyle& style)
 {
     if (style.tint.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    InEachArea(style.rotation == 0 ? dst : TurnedBounds(dst), [&] { DrawPictureHere(name, dst, style); });
+}
+
+void SdlCanvas::DrawPictureHere(std::string_view name, const Rect& dst, const ImageStyle& style)
+{
     // A turned picture is made again on every draw: one that lies outside
     // the part of the screen being drawn is not turned at all.
     if (_clipEmpty || ClippedAway(style.rotation == 0 ? dst : TurnedBounds(dst))) return;
@@ -334,6 +370,11 @@ void SdlCanvas::DrawPicture(std::string_view name, const Rect& dst, const ImageS
 }
 
 void SdlCanvas::DrawComposite(const Composite& composite, const Rect& dst, bool flipX)
+{
+    InEachArea(dst, [&] { DrawCompositeHere(composite, dst, flipX); });
+}
+
+void SdlCanvas::DrawCompositeHere(const Composite& composite, const Rect& dst, bool flipX)
 {
     if (!_composing) {
         Canvas::DrawComposite(composite, dst, flipX);
@@ -656,6 +697,11 @@ void SdlCanvas::DrawRadial(SDL_Texture* texture, const SDL_FRect& src, const SDL
 
 void SdlCanvas::FillRect(const Rect& dst, Color color, float cornerRadius)
 {
+    InEachArea(dst, [&] { FillRectHere(dst, color, cornerRadius); });
+}
+
+void SdlCanvas::FillRectHere(const Rect& dst, Color color, float cornerRadius)
+{
     if (_measuring || color.a <= 0 || dst.w <= 0 || dst.h <= 0 || ClippedAway(dst)) return;
     const SDL_FRect px = ToPixels(dst);
     const SDL_Color c = ToSdl(color);
@@ -693,7 +739,13 @@ std::shared_ptr<const TextLayout> SdlCanvas::LayoutText(std::string_view richTex
 void SdlCanvas::DrawText(const TextLayout& layout, Vec2 topLeft, float alpha)
 {
     // Labels are copied at their own size: nothing to measure.
-    if (_measuring || alpha <= 0 || _clipEmpty) return;
+    if (_measuring || alpha <= 0) return;
+    InEachArea(DesignRect(), [&] { DrawTextHere(layout, topLeft, alpha); });
+}
+
+void SdlCanvas::DrawTextHere(const TextLayout& layout, Vec2 topLeft, float alpha)
+{
+    if (_clipEmpty) return;
     const TextStyle& style = layout.style;
     const int outline = style.outlineColor.a > 0 && style.outlineWidth > 0
                             ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * _scale)))

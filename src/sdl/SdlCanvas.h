@@ -39,21 +39,23 @@ public:
 
     // Where the design space lands, in output pixels.
     void SetViewport(const Rect& outputPixels);
-    // Starts a frame: no clips but the viewport, or only `area` (design
-    // pixels) when just that part is redrawn. The pictures of a scene left
-    // are dropped once the next scene has drawn its first frame.
+    // Starts a frame: no clips but the viewport, or only `areas` (design
+    // pixels, apart from each other) when just those parts are redrawn:
+    // every call is drawn once in each part it touches. The pictures of a
+    // scene left are dropped once the next scene has drawn its first frame.
     void BeginFrame();
-    void BeginFrame(const Rect& area);
+    void BeginFrame(std::vector<Rect> areas);
     // Frees the picture and label textures (low memory); drawing makes them again.
     void DropCaches();
     void Clear(Color color);
     // Fills the design-space area with the colour, replacing what is there.
     void ClearArea(const Rect& area, Color color);
-    // The part of the screen to draw again, `area`, grown to hold every
-    // picture the renderer resamples (scaled or turned) that its edge would
-    // cut: cut, such a picture's pixels would not meet the ones around.
-    // Walks the scene tree without drawing; repeat until it stops growing.
-    Rect GrowOverResampled(const Rect& area);
+    // The parts of the screen to draw again, `areas`, each grown to hold
+    // every picture the renderer resamples (scaled or turned) that its edge
+    // would cut: cut, such a picture's pixels would not meet the ones
+    // around. Walks the scene tree without drawing; merge the parts and
+    // repeat until they stop growing.
+    std::vector<Rect> GrowOverResampled(std::vector<Rect> areas);
     Stats GetStats() const;
     // Whether composites are drawn once into a texture and copied after
     // (on by default with the software renderer, which turns and scales
@@ -93,7 +95,17 @@ private:
     SDL_Rect WholePixels(const Rect& design) const;
     // Whether nothing of `design` would show under the current clip.
     bool ClippedAway(const Rect& design) const;
+    // The current part of the frame, within the pushed clips.
+    Rect Clip() const;
     void ApplyClip();
+    // Runs `draw` once in each part of the frame that `bounds` touches,
+    // clipped to it.
+    template <typename Body>
+    void InEachArea(const Rect& bounds, Body&& draw);
+    void DrawPictureHere(std::string_view picture, const Rect& dst, const ImageStyle& style);
+    void FillRectHere(const Rect& dst, Color color, float cornerRadius);
+    void DrawCompositeHere(const Composite& composite, const Rect& dst, bool flipX);
+    void DrawTextHere(const TextLayout& layout, Vec2 topLeft, float alpha);
     void DrawFlat(Color colour, const Rect& dst, const ImageStyle& style);
     void DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect& dst, const ImageStyle& style);
     // A composite drawn at some size: only the part of it that shows anything.
@@ -129,10 +141,12 @@ private:
     Metrics _metrics{*this};
     Rect _viewport;
     float _scale = 1;
-    Rect _frameArea;          // what this frame may draw on, in design pixels
-    bool _measuring = false;  // GrowOverResampled's walk: nothing is drawn
-    Rect _grown;
-    std::vector<Rect> _clips;  // intersected, in design pixels, innermost last
+    std::vector<Rect> _areas;  // the parts this frame may draw on, in design pixels
+    std::size_t _area = 0;     // the part being drawn on
+    bool _inArea = false;      // within InEachArea
+    bool _measuring = false;   // GrowOverResampled's walk: nothing is drawn
+    std::vector<Rect> _grown;  // by part
+    std::vector<Rect> _clips;  // the pushed ones intersected, in design pixels, innermost last
     bool _clipEmpty = false;
     std::string _scene;  // the active scene's name at the last frame
 

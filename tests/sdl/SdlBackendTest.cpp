@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameLoop.h"
 #include "GameObject.h"
@@ -112,11 +113,12 @@ TEST_F(SdlBackendFrames, OnlyTheChangedPartIsDrawnAgain)
     GameObject::Create("patch", root)->AddComponent<Patch>();
     square = GameObject::Create("square", root)->AddComponent<Square>();
     Present();
-    EXPECT_EQ(backend->LastDrawnArea(), (Rect{0, 0, 720, 1280}));
+    EXPECT_EQ(backend->LastDrawnAreas(), (std::vector<Rect>{{0, 0, 720, 1280}}));
 
     square->x = 300;
     Present();
-    const Rect area = backend->LastDrawnArea();
+    ASSERT_EQ(backend->LastDrawnAreas().size(), 1u);
+    const Rect area = backend->LastDrawnAreas().front();
     EXPECT_LE(area.x, 100);
     EXPECT_GE(area.x + area.w, 350);
     EXPECT_LE(area.w * area.h, 300.f * 100);  // about the old place and the new, not the screen
@@ -129,7 +131,48 @@ TEST_F(SdlBackendFrames, OnlyTheChangedPartIsDrawnAgain)
 
     Window(SDL_WINDOWEVENT_EXPOSED);
     Present();
-    EXPECT_EQ(backend->LastDrawnArea(), (Rect{0, 0, 720, 1280}));
+    EXPECT_EQ(backend->LastDrawnAreas(), (std::vector<Rect>{{0, 0, 720, 1280}}));
+}
+
+// Two squares moving at opposite ends under a veil: two parts are drawn,
+// each once (the veil is not blended twice anywhere), and the window ends up
+// exactly as a whole frame draws it.
+TEST_F(SdlBackendFrames, PartsApartAreDrawnOnceEachAsAWholeFrameWould)
+{
+    struct Low : Drawable {
+        void Draw(Canvas& canvas) override { canvas.FillRect({x, 1000, 60, 60}, {0, 0, 1, 1}); }
+        float x = 500;
+    };
+    struct Veil : Drawable {
+        void Draw(Canvas& canvas) override { canvas.FillRect({0, 0, 720, 1280}, {0, 0, 0, 0.5f}); }
+    };
+    GameLoop::Instance().Reset();
+    GameObject* root = GameObject::Create("root");
+    root->AddComponent<Backdrop>();
+    square = GameObject::Create("square", root)->AddComponent<Square>();
+    Low* low = GameObject::Create("low", root)->AddComponent<Low>();
+    GameObject::Create("veil", root)->AddComponent<Veil>();
+    Present();
+    const auto windowPixels = [&] {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(backend->Renderer(), &w, &h);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        SDL_RenderReadPixels(backend->Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+        return pixels;
+    };
+    for (int step = 1; step <= 3; ++step) {
+        square->x = 100 + 7.f * static_cast<float>(step);
+        low->x = 500 - 5.f * static_cast<float>(step);
+        Present();
+        const std::vector<Rect>& areas = backend->LastDrawnAreas();
+        ASSERT_EQ(areas.size(), 2u) << step;
+        for (const Rect& area : areas) EXPECT_LT(area.w * area.h, 100.f * 100) << step;
+    }
+    const std::vector<Uint32> parts = windowPixels();
+    Window(SDL_WINDOWEVENT_EXPOSED);
+    Present();
+    ASSERT_EQ(backend->LastDrawnAreas(), (std::vector<Rect>{{0, 0, 720, 1280}}));
+    EXPECT_TRUE(parts == windowPixels());
 }
 
 TEST_F(SdlBackendFrames, WhatMovesUnderAnOpaquePanelIsNeitherDrawnNorPresented)
@@ -179,7 +222,8 @@ TEST_F(SdlBackendFrames, ThePartDrawnAgainHoldsWholeTheScaledPicturesItWouldCut)
     Present();
     square->x = 120;
     Present();
-    const Rect area = backend->LastDrawnArea();
+    ASSERT_EQ(backend->LastDrawnAreas().size(), 1u);
+    const Rect area = backend->LastDrawnAreas().front();
     EXPECT_LE(area.x, 0);
     EXPECT_LE(area.y, 0);
     EXPECT_GE(area.x + area.w, 400);

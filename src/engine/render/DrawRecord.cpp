@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "DesignSpace.h"
@@ -36,29 +37,109 @@ bool Inside(const Rect& inner, const Rect& outer)
            inner.y + inner.h <= outer.y + outer.h;
 }
 
-bool SameCall(const DrawList& a, std::size_t i, const DrawList& b)
+// A call's bytes.
+std::string_view Bytes(const DrawList& list, std::size_t i)
 {
-    const std::size_t aStart = i == 0 ? 0 : a.calls[i - 1].end, bStart = i == 0 ? 0 : b.calls[i - 1].end;
-    const std::size_t length = a.calls[i].end - aStart;
-    return length == b.calls[i].end - bStart &&
-           std::memcmp(a.bytes.data() + aStart, b.bytes.data() + bStart, length) == 0;
+    const std::size_t start = i == 0 ? 0 : list.calls[i - 1].end;
+    return {reinterpret_cast<const char*>(list.bytes.data()) + start, list.calls[i].end - start};
+}
+
+// What kind of call it is: its operation, and a picture's name. Calls of
+// one kind in two frames are taken for the same thing drawn again.
+std::string_view Kind(const DrawList& list, std::size_t i)
+{
+    const std::string_view bytes = Bytes(list, i);
+    if (bytes.empty() || static_cast<unsigned char>(bytes.front()) != 0) return bytes.substr(0, 1);
+    // A picture: its operation, then its name's length and the name.
+    std::size_t length = 0;
+    if (bytes.size() < 1 + sizeof length) return bytes;
+    std::memcpy(&length, bytes.data() + 1, sizeof length);
+    return bytes.substr(0, 1 + sizeof length + length);
 }
 
 }  // namespace
 
-Rect ChangedArea(const DrawList& before, const DrawList& now)
+std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& now)
 {
     const Rect design{0, 0, DesignSpace::Size().x, DesignSpace::Size().y};
-    if (before.calls.size() != now.calls.size()) return design;
-    Rect changed;
-    for (std::size_t i = 0; i < now.calls.size(); ++i) {
-        // What changes under a cover in both frames never shows.
-        if (before.calls[i].hidden && now.calls[i].hidden) continue;
-        if (!SameCall(before, i, now)) changed = Union(changed, Union(before.calls[i].bounds, now.calls[i].bounds));
+    std::vector<Rect> changed;
+    const auto add = [&](const Rect& bounds) {
+        if (bounds.w <= 0 || bounds.h <= 0) return;
+        changed.push_back({bounds.x - EdgeMargin, bounds.y - EdgeMargin, bounds.w + 2 * EdgeMargin,
+                           bounds.h + 2 * EdgeMargin});
+    };
+    // Calls pair up from the front and from the back while they are of one
+    // kind; what lies between (a flight that started, a label that went)
+    // was drawn in one frame only.
+    const std::size_t oldCount = before.calls.size(), newCount = now.calls.size();
+    std::size_t front = 0, back = 0;
+    while (front < oldCount && front < newCount && Kind(before, front) == Kind(now, front)) ++front;
+    while (back < oldCount - front && back < newCount - front &&
+           Kind(before, oldCount - 1 - back) == Kind(now, newCount - 1 - back)) {
+        ++back;
     }
-    if (changed.w <= 0 || changed.h <= 0) return {};
-    changed = {changed.x - EdgeMargin, changed.y - EdgeMargin, changed.w + 2 * EdgeMargin, changed.h + 2 * EdgeMargin};
-    return Intersect(changed, design);
+    const auto pair = [&](std::size_t i, std::size_t j) {
+        // What changes under a cover in both frames never shows.
+        if (before.calls[i].hidden && now.calls[j].hidden) return;
+        if (Bytes(before, i) != Bytes(now, j)) add(Union(before.calls[i].bounds, now.calls[j].bounds));
+    };
+    for (std::size_t i = 0; i < front; ++i) pair(i, i);
+    for (std::size_t k = 0; k < back; ++k) pair(oldCount - 1 - k, newCount - 1 - k);
+    for (const auto& [list, count] : {std::pair{&before, oldCount}, std::pair{&now, newCount}}) {
+        for (std::size_t i = front; i < count - back; ++i) {
+            const DrawList::Call& call = list->calls[i];
+            // A clip that came or went changes what the calls after it show.
+            if (call.clip) return {design};
+            if (!call.hidden) add(call.bounds);
+        }
+    }
+    return MergeAreas(std::move(changed));
+}
+
+std::vector<Rect> MergeAreas(std::vector<Rect> areas)
+{
+    // Each area drawn costs a walk over the frame's calls: a handful at most.
+    constexpr std::size_t MaxAreas = 8;
+    // Closer than this, two areas are drawn as one.
+    constexpr float Near = 8;
+    // Past this share of the screen, drawing it whole costs no more.
+    constexpr float MostOfTheScreen = 0.6f;
+    const Rect design{0, 0, DesignSpace::Size().x, DesignSpace::Size().y};
+    const auto size = [](const Rect& r) { return r.w * r.h; };
+    std::erase_if(areas, [&](Rect& a) {
+        a = Intersect(a, design);
+        return a.w <= 0 || a.h <= 0;
+    });
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
+            const Rect grown{areas[i].x - Near, areas[i].y - Near, areas[i].w + 2 * Near, areas[i].h + 2 * Near};
+            for (std::size_t j = i + 1; j < areas.size() && !merged; ++j) {
+                const Rect overlap = Intersect(grown, areas[j]);
+                if (overlap.w <= 0 || overlap.h <= 0) continue;
+                areas[i] = Union(areas[i], areas[j]);
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+            }
+        }
+        if (merged || areas.size() <= MaxAreas) continue;
+        // Too many apart: join the two whose union adds the least.
+        std::size_t bestI = 0, bestJ = 1;
+        float bestCost = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const float cost = size(Union(areas[i], areas[j])) - size(areas[i]) - size(areas[j]);
+                if (cost < bestCost) bestCost = cost, bestI = i, bestJ = j;
+            }
+        }
+        areas[bestI] = Union(areas[bestI], areas[bestJ]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bestJ));
+        merged = true;
+    }
+    float total = 0;
+    for (const Rect& a : areas) total += size(a);
+    if (total > MostOfTheScreen * size(design)) return {design};
+    return areas;
 }
 
 void DrawRecord::EndCall(const Rect& bounds, const Rect& cover, bool clip)

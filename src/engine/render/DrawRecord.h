@@ -31,12 +31,19 @@ struct DrawList {
     bool operator==(const DrawList& other) const { return bytes == other.bytes; }
 };
 
-// The design-space area where two frames may differ: empty when they are
-// the same, the whole design space when their calls do not pair up one to
-// one; otherwise the union of the old and new bounds of every call that
-// changed and shows in one of the frames, with a margin for filtering and
-// rounding at the edges.
-Rect ChangedArea(const DrawList& before, const DrawList& now);
+// The design-space areas where two frames may differ, apart from each
+// other: none when the frames are the same, the whole design space when
+// their calls do not pair up one to one or when what changed is most of the
+// screen; otherwise the old and new bounds of every call that changed and
+// shows in one of the frames, with a margin for filtering and rounding at
+// the edges, merged as MergeAreas does.
+std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& now);
+
+// The areas made apart: those that overlap or nearly touch become their
+// union, and beyond a few the two whose union adds least are joined, so
+// each pixel is drawn once and a frame walks its calls a bounded number of
+// times. Within the design space; the whole of it when they cover most.
+std::vector<Rect> MergeAreas(std::vector<Rect> areas);
 
 // Draws a frame on the real canvas without the calls a record of the same
 // frame found hidden (the frame's calls must be those the record saw, in

@@ -3,6 +3,7 @@
 // and where on screen two frames differ.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,24 @@ bool Covers(const Rect& outer, const Rect& inner)
 {
     return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
            outer.y + outer.h >= inner.y + inner.h;
+}
+
+bool Apart(const std::vector<Rect>& areas)
+{
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            const Rect shared = Intersect(areas[i], areas[j]);
+            if (shared.w > 0 && shared.h > 0) return false;
+        }
+    }
+    return true;
+}
+
+// The one area two frames differ in (empty: none); fails when there are more.
+Rect OneArea(const std::vector<Rect>& areas)
+{
+    EXPECT_LE(areas.size(), 1u);
+    return areas.empty() ? Rect{} : areas.front();
 }
 
 void Scene(Canvas& c, float x, const std::string& label, float alpha, float rotation)
@@ -85,30 +104,95 @@ TEST(DrawRecord, TheChangedAreaHoldsWhatMovedAndLittleElse)
     };
     const Rect cat{300, 600, 100, 100};
     const DrawList before = frame(cat, 0, "305");
-    EXPECT_EQ(ChangedArea(before, before), Rect{});
+    EXPECT_TRUE(ChangedAreas(before, before).empty());
 
     // The cat moved 10 px: its old and new places, with a small margin.
-    const Rect moved = ChangedArea(before, frame({310, 600, 100, 100}, 0, "305"));
+    const Rect moved = OneArea(ChangedAreas(before, frame({310, 600, 100, 100}, 0, "305")));
     EXPECT_TRUE(Covers(moved, {300, 600, 110, 100}));
     EXPECT_LE(moved.w * moved.h, 120.f * 110);
 
     // Turned, its corners reach past its rectangle.
-    const Rect turned = ChangedArea(before, frame(cat, 45, "305"));
+    const Rect turned = OneArea(ChangedAreas(before, frame(cat, 45, "305")));
     EXPECT_TRUE(Covers(turned, {350 - 70.7f, 650 - 70.7f, 141.4f, 141.4f}));
 
     // The fish count changed: the label, not the cat.
     const DrawList counted = frame(cat, 0, "306");
-    const Rect label = ChangedArea(before, counted);
+    const Rect label = OneArea(ChangedAreas(before, counted));
     EXPECT_GT(label.w, 0);
     EXPECT_TRUE(Covers(label, {110, 50, 1, 1}));
     EXPECT_FALSE(Covers(label, cat));
 
-    // A call more or less: no pairing, the whole screen.
-    const DrawList more = Record([&](Canvas& c) {
-        c.DrawPicture("Board/background", {0, 0, 720, 1280}, {});
-        c.FillRect({0, 0, 10, 10}, {});
-    });
-    EXPECT_EQ(ChangedArea(before, more), (Rect{0, 0, 720, 1280}));
+    // Both at once, far apart: two areas, not the screen between them.
+    const std::vector<Rect> both = ChangedAreas(before, frame({310, 600, 100, 100}, 0, "306"));
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_TRUE(Apart(both));
+    EXPECT_TRUE(Covers(both[0], {300, 600, 110, 100}) || Covers(both[1], {300, 600, 110, 100}));
+    EXPECT_TRUE(Covers(both[0], {110, 50, 1, 1}) || Covers(both[1], {110, 50, 1, 1}));
+}
+
+// A call that comes or goes (a flight starting, a label shown) is drawn in
+// one frame only: its place changed, and the calls around it pair up still.
+// A clip that comes or goes changes what every call after it shows.
+TEST(DrawRecord, ACallThatComesOrGoesChangesOnlyItsPlace)
+{
+    const auto frame = [](bool fish, bool clip, float catX) {
+        return Record([=](Canvas& c) {
+            c.DrawPicture("Board/background", {0, 0, 720, 1280}, {});
+            c.DrawPicture("atlas/cat/body_cat01", {catX, 600, 100, 100}, {});
+            if (fish) c.DrawPicture("Board/fish", {500, 200, 50, 35}, {});
+            if (clip) c.PushClip({0, 0, 360, 1280});
+            c.DrawPicture("atlas/cat/body_cat02", {300, 900, 100, 100}, {});
+            if (clip) c.PopClip();
+            c.FillRect({0, 1200, 720, 80}, {1, 1, 1, 1});
+        });
+    };
+    const DrawList before = frame(false, false, 100);
+    const DrawList withFish = frame(true, false, 100);
+    for (const auto& [from, to] : {std::pair{&before, &withFish}, std::pair{&withFish, &before}}) {
+        const Rect area = OneArea(ChangedAreas(*from, *to));
+        EXPECT_TRUE(Covers(area, {500, 200, 50, 35})) << (from == &before ? "appears" : "goes");
+        EXPECT_LE(area.w * area.h, 60.f * 45) << (from == &before ? "appears" : "goes");
+    }
+    // With the cat moving too, the calls after the new one still pair up.
+    const std::vector<Rect> moved = ChangedAreas(before, frame(true, false, 110));
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_FALSE(Covers(moved[0], {300, 900, 100, 100}) || Covers(moved[1], {300, 900, 100, 100}));
+    EXPECT_EQ(ChangedAreas(before, frame(false, true, 100)), (std::vector<Rect>{{0, 0, 720, 1280}}));
+}
+
+TEST(DrawRecord, AreasAreMergedApartAndBounded)
+{
+    const Rect screen{0, 0, 720, 1280};
+    struct Case {
+        const char* name;
+        std::vector<Rect> areas;
+        std::vector<Rect> merged;  // empty: only checked to cover the areas, apart, at most eight
+    };
+    std::vector<Rect> many;
+    for (int i = 0; i < 12; ++i) many.push_back({static_cast<float>(i % 4) * 180, static_cast<float>(i / 4) * 400, 40, 40});
+    const Case cases[] = {
+        {"none", {}, {}},
+        {"overlapping", {{0, 0, 100, 100}, {50, 50, 100, 100}}, {{0, 0, 150, 150}}},
+        {"a few pixels apart", {{0, 0, 100, 100}, {104, 0, 100, 100}}, {{0, 0, 204, 100}}},
+        {"far apart", {{0, 0, 100, 100}, {300, 300, 100, 100}}, {{0, 0, 100, 100}, {300, 300, 100, 100}}},
+        {"joined by a third", {{0, 0, 100, 100}, {200, 0, 100, 100}, {90, 0, 120, 20}}, {{0, 0, 300, 100}}},
+        {"past the screen", {{-50, 1200, 100, 200}}, {{0, 1200, 50, 80}}},
+        {"most of the screen", {{0, 0, 720, 900}}, {screen}},
+        {"twelve apart", many, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Rect> merged = MergeAreas(c.areas);
+        EXPECT_TRUE(Apart(merged)) << c.name;
+        EXPECT_LE(merged.size(), 8u) << c.name;
+        for (const Rect& area : c.areas) {
+            const Rect inside = Intersect(area, screen);
+            EXPECT_TRUE(std::any_of(merged.begin(), merged.end(), [&](const Rect& m) { return Covers(m, inside); }))
+                << c.name;
+        }
+        if (!c.merged.empty() || c.areas.empty()) {
+            EXPECT_EQ(merged, c.merged) << c.name;
+        }
+    }
 }
 
 namespace {
@@ -212,10 +296,10 @@ TEST(DrawRecord, ChangesUnderACoverInBothFramesLeaveTheScreenAlone)
         });
     };
     const DrawList before = frame(kCat, kPanel);
-    EXPECT_EQ(ChangedArea(before, frame({310, 600, 100, 100}, kPanel)), Rect{});
-    const Rect out = ChangedArea(before, frame({10, 100, 100, 100}, kPanel));
+    EXPECT_TRUE(ChangedAreas(before, frame({310, 600, 100, 100}, kPanel)).empty());
+    const Rect out = OneArea(ChangedAreas(before, frame({10, 100, 100, 100}, kPanel)));
     EXPECT_TRUE(Covers(out, {10, 100, 100, 100}));
-    const Rect panelMoved = ChangedArea(before, frame(kCat, {60, 310, 600, 680}));
+    const Rect panelMoved = OneArea(ChangedAreas(before, frame(kCat, {60, 310, 600, 680})));
     EXPECT_TRUE(Covers(panelMoved, kPanel));
 }
 
