@@ -13,6 +13,7 @@
 namespace Engine {
 
 class GameObject;
+class Drawable;
 
 class Component {
 public:
@@ -26,6 +27,10 @@ public:
     bool IsActiveAndEnabled() const;
     // Destroyed components are gone for every later caller (see Ref.h).
     bool IsDestroyed() const { return _destroyed; }
+
+    // The component as a drawable, or null: the frame walks every component
+    // several times a frame, and this costs no type lookup.
+    virtual Drawable* AsDrawable() { return nullptr; }
 
     // Keeps a subscription until the object is destroyed.
     void Keep(Connection connection) { _connections.push_back(std::move(connection)); }

@@ -23,6 +23,8 @@ class Drawable : public Component {
 public:
     enum class Space { World, Screen };
 
+    Drawable* AsDrawable() final { return this; }
+
     virtual Space DrawSpace() const { return Space::Screen; }
     // Within the world pass, lower orders are drawn first (stable in tree order).
     virtual int SortingOrder() const { return 0; }

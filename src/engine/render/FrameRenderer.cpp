@@ -16,7 +16,7 @@ bool Visible(const GameObject& object) { return object.ActiveSelf() && !object.I
 // Components only; the walk already knows the object is active in the hierarchy.
 Drawable* AsDrawable(Component& component, Drawable::Space space)
 {
-    auto* drawable = dynamic_cast<Drawable*>(&component);
+    Drawable* drawable = component.AsDrawable();
     return drawable && drawable->enabled() && drawable->DrawSpace() == space ? drawable : nullptr;
 }
 
