@@ -2,9 +2,12 @@
 // each frame is recorded first, what an opaque panel covers is not drawn,
 // and on a target whose pixels stay between frames (the software renderer's
 // window, a surface) only the parts that changed are drawn again. The
+// frame's lower calls that stay the same for a while (the room, the rug)
+// are drawn once into the canvas's layer and copied from it after. The
 // window and the benchmarks paint through it, so both measure one thing.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "Vector.h"
@@ -28,12 +31,26 @@ public:
     bool Paint(const Rect& viewport, bool whole);
     // The design-space parts the last painted frame drew, apart from each other.
     const std::vector<Rect>& DrawnAreas() const { return _areas; }
+    // How many of the frame's first calls come from the layer (0: none).
+    std::size_t LayeredCalls() const { return _base.calls; }
 
 private:
+    // Keeps the layer in step with the frame just recorded: dropped when its
+    // calls changed, drawn again once a longer run of first calls has stayed
+    // the same for a while.
+    void KeepBase();
+
     SdlCanvas& _canvas;
     DrawRecord _record;
     DrawList _onScreen;  // the record of the frame painted last
     std::vector<Rect> _areas;
+    struct Base {
+        DrawList list;          // a record whose first `calls` are in the layer
+        std::size_t calls = 0;  // 0: the layer holds nothing of use
+        int version = 0;        // the canvas's LayerVersion when drawn
+    } _base;
+    std::size_t _steadyCalls = 0;  // first calls the same as in the frame before...
+    int _steadyFrames = 0;         // ...for this many frames
 };
 
 }  // namespace Engine::Sdl

@@ -77,7 +77,8 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<SdlText> text)
     : _renderer(renderer), _text(std::move(text)), _pictures(renderer)
 {
     SDL_RendererInfo info{};
-    _composing = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    _composing = _software;
     SetViewport({0, 0, DesignSpace::Size().x, DesignSpace::Size().y});
     _areas = {DesignRect()};
 }
@@ -99,6 +100,39 @@ void SdlCanvas::DropCaches()
     _pictures.DropTextures();
     _composites.Clear();
     _text->DropLabels();
+    if (_layer) ++_layerVersion;
+    _layer.reset();
+}
+
+bool SdlCanvas::BeginLayer()
+{
+    if (!_software) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    if (!_layer || w != _layerW || h != _layerH) {
+        ++_layerVersion;
+        _layer.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        _layerW = w, _layerH = h;
+        if (!_layer) {
+            SDL_Log("[SdlCanvas] layer %dx%d not made: %s", w, h, SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(_layer.get(), SDL_BLENDMODE_NONE);
+    }
+    return SDL_SetRenderTarget(_renderer, _layer.get()) == 0;
+}
+
+void SdlCanvas::EndLayer() { SDL_SetRenderTarget(_renderer, nullptr); }
+
+void SdlCanvas::CopyLayer(const std::vector<Rect>& areas)
+{
+    if (!_layer) return;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    for (const Rect& area : areas) {
+        // The same whole pixels as a clip of that area.
+        const SDL_Rect px = WholePixels(area);
+        if (px.w > 0 && px.h > 0) SDL_RenderCopy(_renderer, _layer.get(), &px, &px);
+    }
 }
 
 void SdlCanvas::BeginFrame() { BeginFrame({DesignRect()}); }

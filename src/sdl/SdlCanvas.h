@@ -45,8 +45,22 @@ public:
     // scene left are dropped once the next scene has drawn its first frame.
     void BeginFrame();
     void BeginFrame(std::vector<Rect> areas);
-    // Frees the picture and label textures (low memory); drawing makes them again.
+    // Frees the picture and label textures and the layer (low memory);
+    // drawing makes them again.
     void DropCaches();
+    // The layer: a picture of the whole output kept between frames, which a
+    // frame's lower calls that stay the same are drawn into once and copied
+    // from after (FramePainter). BeginLayer starts drawing into it, made or
+    // made again for the output's size; false when there is none (an
+    // accelerated renderer draws whole frames anyway) or it cannot be made.
+    bool BeginLayer();
+    // Drawing goes to the output again.
+    void EndLayer();
+    // Copies the layer's pixels into these parts of the output.
+    void CopyLayer(const std::vector<Rect>& areas);
+    // Changes whenever the layer is made or dropped: its pixels are those
+    // drawn since BeginLayer last returned at this version.
+    int LayerVersion() const { return _layerVersion; }
     void Clear(Color color);
     // Fills the design-space area with the colour, replacing what is there.
     void ClearArea(const Rect& area, Color color);
@@ -164,6 +178,9 @@ private:
         }
     };
     bool _composing = false;
+    bool _software = false;  // the software renderer, whose output keeps its pixels
+    TexturePtr _layer;
+    int _layerW = 0, _layerH = 0, _layerVersion = 0;
     LruCache<CompositeKey, Composed, CompositeKeyHash> _composites{DefaultCompositeBytes};
     CompositeKey _lookup;  // reused, so a kept composite costs no allocation
     int _compositesMade = 0;

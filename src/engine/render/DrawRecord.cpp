@@ -49,7 +49,7 @@ std::string_view Bytes(const DrawList& list, std::size_t i)
 std::string_view Kind(const DrawList& list, std::size_t i)
 {
     const std::string_view bytes = Bytes(list, i);
-    if (bytes.empty() || static_cast<unsigned char>(bytes.front()) != 0) return bytes.substr(0, 1);
+    if (bytes.empty() || static_cast<DrawRecord::Op>(bytes.front()) != DrawRecord::Op::Picture) return bytes.substr(0, 1);
     // A picture: its operation, then its name's length and the name.
     std::size_t length = 0;
     if (bytes.size() < 1 + sizeof length) return bytes;
@@ -94,6 +94,28 @@ std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& now)
         }
     }
     return MergeAreas(std::move(changed));
+}
+
+std::size_t SamePrefix(const DrawList& before, const DrawList& now)
+{
+    std::size_t same = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i < before.calls.size() && i < now.calls.size(); ++i) {
+        if (Bytes(before, i) != Bytes(now, i)) break;
+        const auto op = static_cast<DrawRecord::Op>(Bytes(now, i).front());
+        if (op == DrawRecord::Op::PushClip) ++depth;
+        if (op == DrawRecord::Op::PopClip) --depth;
+        if (depth == 0) same = i + 1;
+    }
+    return same;
+}
+
+bool StartsWith(const DrawList& now, const DrawList& prefix, std::size_t count)
+{
+    if (count == 0) return true;
+    if (count > now.calls.size() || count > prefix.calls.size()) return false;
+    const std::size_t end = prefix.calls[count - 1].end;
+    return now.calls[count - 1].end == end && std::memcmp(now.bytes.data(), prefix.bytes.data(), end) == 0;
 }
 
 std::vector<Rect> MergeAreas(std::vector<Rect> areas)

@@ -45,12 +45,26 @@ std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& now);
 // times. Within the design space; the whole of it when they cover most.
 std::vector<Rect> MergeAreas(std::vector<Rect> areas);
 
+// The first calls of `now` that are the same as those of `before`, ending
+// where no clip is open: how many.
+std::size_t SamePrefix(const DrawList& before, const DrawList& now);
+// Whether `now` begins with the first `count` calls of `prefix`.
+bool StartsWith(const DrawList& now, const DrawList& prefix, std::size_t count);
+
 // Draws a frame on the real canvas without the calls a record of the same
 // frame found hidden (the frame's calls must be those the record saw, in
-// the same order; clips are always kept, so they stay balanced).
+// the same order; clips are always kept, so they stay balanced), and only
+// the calls numbered `from` to `to` of them.
+struct ReplayedCalls {
+    std::size_t from = 0, to = static_cast<std::size_t>(-1);
+    bool hiddenToo = false;  // draw the hidden calls as well
+};
+
 class SkipHidden final : public Canvas {
 public:
-    SkipHidden(Canvas& real, const DrawList& list) : _real(real), _list(list) {}
+    SkipHidden(Canvas& real, const DrawList& list, ReplayedCalls calls = {}) : _real(real), _list(list), _calls(calls)
+    {
+    }
 
     Vec2 PictureSize(std::string_view picture) override { return _real.PictureSize(picture); }
     Rect OpaqueCover(std::string_view picture, const Rect& dst, const ImageStyle& style) override
@@ -92,11 +106,13 @@ private:
     bool Shows()
     {
         const std::size_t i = _next++;
-        return i >= _list.calls.size() || !_list.calls[i].hidden;
+        if (i < _calls.from || i >= _calls.to) return false;
+        return _calls.hiddenToo || i >= _list.calls.size() || !_list.calls[i].hidden;
     }
 
     Canvas& _real;
     const DrawList& _list;
+    ReplayedCalls _calls;
     std::size_t _next = 0;
 };
 
@@ -132,8 +148,10 @@ public:
     void PushClip(const Rect& rect) override;
     void PopClip() override;
 
-private:
+    // The first byte of each call's bytes.
     enum class Op : unsigned char { Picture, Fill, Text, PushClip, PopClip, Composite };
+
+private:
     template <typename T>
     void Put(const T& value);
     void Put(std::string_view text);
