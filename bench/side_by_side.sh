@@ -7,13 +7,14 @@
 #   bench/side_by_side.sh BUILD_DIR [SECONDS] [MODE...]
 #
 # Mode table (the default): on SDL's software renderer in 540x960 windows,
-# the game idle, with the offline popup open, and in scripted active play
-# (drags over the board and taps on the buy button, at the full rate), each
-# beside both the floor program (bench/floor: a frame cleared and presented
-# at 60 Hz) and the lean competitor (bench/floor_sprites: a background and
-# 39 of the game's cat pictures drawn whole and scaled every frame at
-# 60 Hz); it prints the CPU and its ratios to both, and the idle peak
-# memory against both.
+# the game idle, with the offline popup open, in scripted active play
+# (drags over the board and taps on the buy button, at the full rate), and
+# with the lucky wheel spun again and again (at the full rate while it
+# turns), each beside both the floor program (bench/floor: a frame cleared
+# and presented at 60 Hz) and the lean competitor (bench/floor_sprites: a
+# background and 39 of the game's cat pictures drawn whole and scaled every
+# frame at 60 Hz); it prints the CPU and its ratios to both, and the idle
+# peak memory against both.
 # Other modes, beside the floor (720x1280) only: idle, popup, active,
 # novsync (idle with vsync turned off), software (idle with
 # SDL_RENDER_DRIVER=software for both, and no GL behind the window's
@@ -86,6 +87,11 @@ awk -v frames=$((seconds * 70)) 'BEGIN {
         if (f % 120 == 60) printf "%d down 360 1205\n%d up 360 1205\n", f + 20, f + 22
     }
 }' >"$work/active.txt"
+# The lucky wheel: a tap on its spin button (free, then by video) every
+# 240 frames, about once a spin of 3.5 s and its prize.
+awk -v frames=$((seconds * 70)) 'BEGIN {
+    for (f = 60; f < frames; f += 240) printf "%d down 360 1083\n%d up 360 1083\n", f, f + 2
+}' >"$work/wheel.txt"
 
 # "N frames in T s" -> frames per second.
 fps() { sed -n 's/.*\] \([0-9]*\) frames in \([0-9.]*\) s.*/\1 \2/p' "$1" | awk '{ if ($2 > 0) printf "%.1f", $1 / $2 }'; }
@@ -119,6 +125,7 @@ game_args() {
     case $1 in
         popup) echo "--verbose --data-dir $data --open OfflineUI" ;;
         active) echo "--verbose --data-dir $data --input $work/active.txt" ;;
+        wheel) echo "--verbose --data-dir $data --open LuckyWheelUI --input $work/wheel.txt" ;;
         *) echo "--verbose --data-dir $data" ;;
     esac
 }
@@ -127,7 +134,7 @@ software="SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0"
 table() {
     envs=$software
     printf '%-8s %8s %8s %9s %9s\n' figure game% fps /floor /lean
-    for figure in idle popup active; do
+    for figure in idle popup active wheel; do
         run_together "game=$game $(game_args $figure)" "floor=$floor 540x960" "lean=$lean $resources"
         if [ "$figure" = idle ]; then
             idle_kb=$(peak "$work/game.time") idle_floor_kb=$(peak "$work/floor.time")
