@@ -126,6 +126,8 @@ void RenderHomeAt(benchmark::State& state, UINameCode popup, int width, int heig
         // The share of the screen the last frame drew again.
         state.counters["drawnShare"] = drawn / (Engine::DesignSpace::Size().x * Engine::DesignSpace::Size().y);
     }
+    // The frame's first calls copied from the layer.
+    state.counters["layered"] = static_cast<double>(painter.LayeredCalls());
     state.counters["rasterisations"] =
         (after.svgRasterisations - before.svgRasterisations) + (after.textRasterisations - before.textRasterisations);
     canvas.reset();

@@ -20,6 +20,7 @@ constexpr Engine::Vec2 kRug{4.6f, 6.8f};
 // down from its foot to the bottom edge.
 constexpr Engine::Vec2 kWall{10.8f, 4.2f};
 constexpr Engine::Vec2 kFloorTile{10.8f, 4.64f};
+constexpr Engine::Vec2 kBand{10.8f, 3.0f};
 constexpr float kFloorOverlap = 0.04f;
 constexpr Engine::Vec2 kCatteryAt{0, 4.25f};
 // The shop sits in the strip's lower right corner, overlapping the reach of
@@ -47,6 +48,8 @@ void BoardLayout::Fit()
     wall->SetPosition({0, wallTop - kWall.y / 2});
     wall->GetComponent<Engine::SpriteRenderer>()->size = kWall;
     TileFloor(wallTop - kWall.y, -wallTop);
+    band->SetPosition({0, wallTop - kBand.y / 2});
+    band->GetComponent<Engine::SpriteRenderer>()->size = kBand;
     Stretch(rug, kBoardCentre, kRug);
     cattery->SetPosition({kCatteryAt.x, BoardFit::FromTop(kCatteryAt.y)});
     shop->SetPosition({BoardFit::FromSide(kShopAt.x), BoardFit::FromBottom(kShopAt.y)});

@@ -1,7 +1,8 @@
 // Places the board's objects for the current screen (BoardFit.h) and places
 // them again when the screen changes size or insets (a window resized, a
 // phone turned, the host's insets arriving): the wall on the top edge and
-// the floor tiled down to the bottom one, the rug and the play area grown
+// the floor tiled down to the bottom one, the fade behind the top bars from
+// the top edge (under a notch too), the rug and the play area grown
 // between the bars, the cattery under the top bar, the shop and the lucky
 // cat's path above the bottom buttons. Cats a smaller play area leaves
 // outside move to its edge.
@@ -33,6 +34,9 @@ public:
     Engine::GameObject* rug = nullptr;
     Engine::GameObject* cattery = nullptr;
     Engine::GameObject* shop = nullptr;
+    // A soft fade over the room and the cattery, so the top bars read over
+    // the board; in the room, so it stays in the frame's layer.
+    Engine::GameObject* band = nullptr;
     UnitLuckyCat* luckyCat = nullptr;
     CatContainer* playArea = nullptr;
 

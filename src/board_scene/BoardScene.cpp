@@ -84,6 +84,11 @@ void CatController::CreateBoard(Engine::Scene&)
     shopLabel->style.align = Engine::TextStyle::Align::Center;
     shopLabel->sortingOrder = BoardLayout::FixtureOrder + 1;
 
+    // Over the cattery and the shop, under every cat and flight: after them
+    // in the tree, at their order.
+    layout->band = Place("TopBand", {0, 0});
+    Picture(layout->band, "UIs/Images/home/top_band", {}, BoardLayout::FixtureOrder);
+
     // The lucky cat's place is where its feet are: the picture stands on it,
     // so on its path above the buy button it is drawn clear of the button.
     Engine::GameObject* lucky = Place("LuckyCat", {0, 0});

@@ -253,10 +253,6 @@ def home():
         ("goldEggBtn", "RedGoldEggButton", "icon_goldegg", "$home.golden_egg"),
         ("trialTaskBtn", "RedTrialTaskButton", "icon_trial", "$login.try"),
     ])
-    # Drawn behind the bars: a soft fade so they read over the board, from the
-    # screen's top edge (under a notch too), not the safe area's.
-    band = node("topBand", rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), size=(0, 300), under_insets=True), [
-        image(HOME + "top_band", raycast=False)])
     sky = node("skyRegion", rect(anchor=(0.5, 0), pos=(0, 420), size=(360, 220)), [{"type": "RedSkyRPRegion"}], [
         node("packet", rect(anchor=(0.5, 0.5), size=(110, 140)), [image(HOME + "sky_packet"), {"type": "Button", "arg": 0}])])
     bottom = [
@@ -272,7 +268,7 @@ def home():
         node("levelSlot", rect(anchor=(1, 0), pivot=(1, 0), pos=(-20, 140), size=(240, 96))),
     ]
     root = {"name": "HomeUI", "screen": "HomeUI", "components": [left_layout, right_layout],
-            "children": [band, sky, money_bar(), *tools, *left, *right, *bottom, fish_bar(), guide()]}
+            "children": [sky, money_bar(), *tools, *left, *right, *bottom, fish_bar(), guide()]}
     write("Common", "HomeUI", root)
 
 
