@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -90,7 +91,13 @@ public:
     T* GetComponent() const
     {
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) return t;
+            // A final type is told by its type alone: a graphic asks every
+            // object above it for a group each frame, and a cast costs more.
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*c) == typeid(T) && !c->_destroyed) return static_cast<T*>(c.get());
+            } else if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) {
+                return t;
+            }
         }
         return nullptr;
     }

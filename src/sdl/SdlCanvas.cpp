@@ -111,7 +111,12 @@ bool SdlCanvas::BeginLayer()
     if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     if (!_layer || w != _layerW || h != _layerH) {
         ++_layerVersion;
-        _layer.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        // In the output's own format, so copying it back is a plain copy of
+        // rows (a window's pixels have no alpha; a surface's are ARGB).
+        SDL_Window* window = SDL_RenderGetWindow(_renderer);
+        Uint32 format = window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+        if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+        _layer.reset(SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, w, h));
         _layerW = w, _layerH = h;
         if (!_layer) {
             SDL_Log("[SdlCanvas] layer %dx%d not made: %s", w, h, SDL_GetError());

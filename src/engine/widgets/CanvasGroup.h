@@ -6,7 +6,7 @@
 
 namespace Engine::UI {
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float alpha = 1;
     // Whether the subtree receives pointer presses while the group shows.
