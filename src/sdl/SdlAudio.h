@@ -1,7 +1,7 @@
 // The audio device on SDL2_mixer. The music output is one reserved mixer
 // channel that loops a decoded clip (seamless, sample exact); sounds take any
 // free channel of the others, so they overlap. A muted output keeps playing
-// at volume zero.
+// at volume zero. Clips are decoded once, into the output's format.
 #pragma once
 
 #include <array>
@@ -28,6 +28,8 @@ public:
 
     // What the mixer is doing now, for diagnostics and tests.
     bool IsMusicPlaying() const;
+    // The samples a clip of this device holds, in the output's format.
+    static std::size_t DecodedBytes(const std::shared_ptr<AudioClip>& clip);
     int PlayingSoundCount() const;
 
     static constexpr int ChannelCount = 16;  // one for music, the rest for sounds

@@ -32,7 +32,9 @@ public:
     void Arrange();
 
 protected:
-    void Start() override { Arrange(); }
+    // On enabling, so a screen built from a template shows its entries in
+    // place from its first frame (until arranged they span the column's node).
+    void OnEnable() override { Arrange(); }
     void Update() override { Arrange(); }
 
 private:

@@ -53,6 +53,25 @@ protected:
     }
 };
 
+// Built as a template builds a screen (inactive, then shown), the entries
+// are in place before any frame is drawn; stretched over the column's node
+// they would be drawn, and rasterised, as large as the screen.
+TEST_F(ButtonColumnTest, EntriesAreInPlaceAsSoonAsTheColumnIsShown)
+{
+    GameObject* screen = Node("screen", root, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    screen->SetActive(false);
+    ButtonColumn* column = MakeColumn(screen, 3);
+    for (const std::string& name : column->entries) {
+        screen->Find(name)->GetComponent<RectTransform>()->layout = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {Entry, Entry}};
+    }
+    screen->SetActive(true);
+    for (const std::string& name : column->entries) {
+        const Placed placed = PlacedOf(screen, name);
+        EXPECT_NEAR(placed.centre.x, Inset, 0.01f) << name;
+        EXPECT_NEAR(placed.scale, 1, 0.01f) << name;
+    }
+}
+
 TEST_F(ButtonColumnTest, EntriesShrinkOrWrapOnlyWhenTheBandIsTooShortAndNeverComeCloserThanTheGap)
 {
     struct Case {

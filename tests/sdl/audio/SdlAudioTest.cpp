@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +95,31 @@ TEST_F(SdlAudioTest, EveryConfiguredClipDecodes)
         ASSERT_TRUE(bytes) << *file;
         EXPECT_NE(device->LoadClip(*file, *bytes), nullptr) << config.AudioName;
     }
+}
+
+// A clip of 22.05 kHz mono comes out exactly as long in the output's format
+// (44.1 kHz stereo, 16 bits): every sample converted, none lost or added at
+// the end, so the music loops without a gap.
+TEST_F(SdlAudioTest, AClipIsConvertedWholeToTheOutputsFormat)
+{
+    SdlAudioDevice* device = Install();
+    ASSERT_NE(device, nullptr);
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("catmerge_tone_" + std::to_string(::getpid()) + ".wav");
+    WriteTone(file, 3000);  // longer than one slice of the conversion
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    const auto clip = device->LoadClip(file, bytes);
+    ASSERT_NE(clip, nullptr);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    // 66150 samples of the file, each as rate / 22050 frames of the output.
+    const std::size_t frames = 66150u * static_cast<std::size_t>(rate) / 22050u;
+    EXPECT_EQ(SdlAudioDevice::DecodedBytes(clip),
+              frames * static_cast<std::size_t>(channels) * (SDL_AUDIO_BITSIZE(format) / 8u))
+        << rate << " Hz, " << channels << " channels";
 }
 
 TEST_F(SdlAudioTest, MusicAndOverlappingSoundsStartThroughTheGame)
