@@ -140,7 +140,7 @@ void RenderHome(benchmark::State& state, UINameCode popup, int width, bool playe
 
 // A phone of 20:9 at 1080x2400: the design is 720x1600, the pixels 2.81
 // times those of 720x1280 (the goal: within 2.25 times its time). Its
-// pictures hold about 18 MB: more than a bound fixed at 720x1280's 16 MB
+// pictures hold about 17 MB: more than a bound fixed at 720x1280's 16 MB
 // would keep, so each frame would rasterise them again.
 BENCHMARK_CAPTURE(RenderHomeAt, home_1080x2400, UINameCode::None, 1080, 2400, false)->Unit(benchmark::kMillisecond);
 // 1440x3200: 5 times the pixels of 720x1280.
