@@ -261,9 +261,14 @@ void SdlBackend::OnWindowEvent(const SDL_WindowEvent& e)
         _stale = true;
         GameLoop::Instance().EnterForeground();
         break;
-    // The window's pixels were lost or its size changed: draw again.
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: _stale = true; break;
+    // The window's pixels were lost or its size changed: draw again. A new
+    // size gives the design space its proportions now, before this frame's
+    // updates lay the board and the screens out for it.
+    case SDL_WINDOWEVENT_EXPOSED: _stale = true; break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        _stale = true;
+        FitDesignSpace();
+        break;
     default: break;
     }
 }

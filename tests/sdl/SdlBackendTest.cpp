@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "DesignSpace.h"
 #include "GameLoop.h"
 #include "GameObject.h"
 #include "Input.h"
@@ -173,6 +174,20 @@ TEST_F(SdlBackendFrames, PartsApartAreDrawnOnceEachAsAWholeFrameWould)
     Present();
     ASSERT_EQ(backend->LastDrawnAreas(), (std::vector<Rect>{{0, 0, 720, 1280}}));
     EXPECT_TRUE(parts == windowPixels());
+}
+
+// Resized to a taller window, the design space takes its proportions as the
+// event arrives, so the frame's updates already lay out for the new size.
+TEST_F(SdlBackendFrames, ANewWindowSizeFitsTheDesignSpaceBeforeTheFramesUpdates)
+{
+    SDL_Window* window = SDL_RenderGetWindow(backend->Renderer());
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 540, 1200);
+    backend->PollEvents();
+    EXPECT_EQ(DesignSpace::Size(), (Vec2{720, 1600}));
+    SDL_SetWindowSize(window, 540, 960);
+    backend->PollEvents();
+    EXPECT_EQ(DesignSpace::Size(), (Vec2{720, 1280}));
 }
 
 TEST_F(SdlBackendFrames, WhatMovesUnderAnOpaquePanelIsNeitherDrawnNorPresented)
