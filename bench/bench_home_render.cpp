@@ -165,6 +165,9 @@ BENCHMARK_CAPTURE(RenderHome, played_offline_popup_540, UINameCode::OfflineUI, 5
 BENCHMARK_CAPTURE(RenderHome, played_wheel_spinning, UINameCode::LuckyWheelUI, 720, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(100);
+BENCHMARK_CAPTURE(RenderHome, played_wheel_spinning_steady_540, UINameCode::LuckyWheelUI, 540, true, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
 BENCHMARK_CAPTURE(RenderHome, played_wheel_spinning_540, UINameCode::LuckyWheelUI, 540, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(100);

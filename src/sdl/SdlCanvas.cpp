@@ -9,6 +9,7 @@
 #include "DesignSpace.h"
 #include "Scene.h"
 #include "render/FrameRenderer.h"
+#include "render/MotionQuality.h"
 #include "render/TextLayout.h"
 
 namespace Engine::Sdl {
@@ -404,6 +405,8 @@ void SdlCanvas::DrawPictureHere(std::string_view name, const Rect& dst, const Im
         CopyWhole(source->texture, from, out, source->opaqueInset);
         return;
     }
+    SDL_SetTextureScaleMode(source->texture, style.rotation != 0 && TurnedPicturesInDraft() ? SDL_ScaleModeNearest
+                                                                                             : SDL_ScaleModeLinear);
     SDL_RenderCopyExF(_renderer, source->texture, &from, &out, -style.rotation, &centre,
                       static_cast<SDL_RendererFlip>(Flips(style)));
 }

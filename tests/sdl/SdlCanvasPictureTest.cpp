@@ -6,10 +6,13 @@
 #include <initializer_list>
 #include <vector>
 
+#include "FullRateHold.h"
 #include "GameLoop.h"
 #include "Log.h"
 #include "Scene.h"
 #include "SdlTestCanvas.h"
+#include "render/DrawRecord.h"
+#include "render/NullCanvas.h"
 
 using namespace Engine;
 using SdlTest::Near;
@@ -220,6 +223,43 @@ TEST_F(SdlCanvasPictures, AStretchedSvgIsRasterisedAtTheSizeItIsDrawn)
     EXPECT_TRUE(Near(Pixel(160, 100), Blue));
     EXPECT_TRUE(Near(Pixel(219, 139), Blue));
     EXPECT_TRUE(Near(Pixel(220, 120), Black));
+}
+
+// Turned while an animation holds the full frame rate, a picture is sampled
+// from its nearest pixels (no blend of red and blue where its halves meet);
+// at rest, filtered (a blend there). The frame's record tells the two apart,
+// so the first frame at rest is drawn again.
+TEST_F(SdlCanvasPictures, ATurnedPictureInFastMotionIsSampledNotFiltered)
+{
+    WriteText("pics/dot.svg", TwoColourSvg);
+    ImageStyle turned;
+    turned.rotation = 10;
+    const auto blendsAcrossTheMiddle = [&] {
+        canvas->Clear({0, 0, 0, 1});
+        canvas->BeginFrame();
+        canvas->DrawPicture("pics/dot", {200, 200, 160, 160}, turned);
+        int blends = 0;
+        for (int x = 250; x < 310; ++x) {
+            const SDL_Color c = Pixel(x, 280);
+            if (!Near(c, Red, 8) && !Near(c, Blue, 8)) ++blends;
+        }
+        return blends;
+    };
+    const auto record = [&] {
+        NullCanvas null;
+        DrawRecord list(null);
+        list.DrawPicture("pics/dot", {200, 200, 160, 160}, turned);
+        return list.List();
+    };
+    EXPECT_GT(blendsAcrossTheMiddle(), 0);
+    const DrawList atRest = record();
+    {
+        const FullRateHold spinning;
+        EXPECT_EQ(blendsAcrossTheMiddle(), 0);
+        EXPECT_FALSE(record() == atRest);
+    }
+    EXPECT_GT(blendsAcrossTheMiddle(), 0);
+    EXPECT_TRUE(record() == atRest);
 }
 
 TEST_F(SdlCanvasPictures, AFlatSvgIsAFilledRectangleAtAnySize)

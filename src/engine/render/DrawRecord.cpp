@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "DesignSpace.h"
+#include "render/MotionQuality.h"
 #include "render/TextLayout.h"
 
 namespace Engine {
@@ -219,6 +220,7 @@ void DrawRecord::DrawPicture(std::string_view picture, const Rect& dst, const Im
     Put(style.fill);
     Put(style.flipX);
     Put(style.flipY);
+    Put(style.rotation != 0 && TurnedPicturesInDraft());
     EndCall(Turned(dst, style.rotation), _real.OpaqueCover(picture, dst, style));
 }
 

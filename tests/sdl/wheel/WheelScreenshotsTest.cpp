@@ -47,9 +47,13 @@ bool PacketRed(Pixel p) { return p.r > 200 && p.g < 120 && p.b < 110; }
 // pointer (no segment colour is this saturated).
 bool GoldEdgeUnderPointer(const std::filesystem::path& png)
 {
-    for (int x = 250; x < 470; x += 2) {  // the edge is 8 px wide
+    // The edge is 8 px wide: at least two gold samples in a row, so a lone
+    // gold pixel of the turning wheel's own art is not taken for it.
+    int run = 0;
+    for (int x = 250; x < 470; x += 2) {
         const Pixel p = PixelAt(png, x, 400);
-        if (p.r > 240 && p.g > 190 && p.b < 115) return true;
+        run = p.r > 240 && p.g > 190 && p.b < 115 ? run + 1 : 0;
+        if (run >= 2) return true;
     }
     return false;
 }
