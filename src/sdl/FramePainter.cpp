@@ -41,26 +41,23 @@ void FramePainter::KeepBase()
 
 bool FramePainter::Paint(const Rect& viewport, bool whole)
 {
-    // Recorded first: when the frame would draw exactly what is on screen,
-    // rasterising it again would only burn CPU.
+    // Recorded first (at this frame's scale, which tells what is covered
+    // and what resampled): when the frame would draw exactly what is on
+    // screen, rasterising it again would only burn CPU.
+    _canvas.SetViewport(viewport);
     _record.Clear();
     RenderFrame(_record);
     _record.FindHidden();
     if (!whole && _record.List() == _onScreen) return false;
-    _canvas.SetViewport(viewport);
     KeepBase();
     const Rect design{0, 0, DesignSpace::Size().x, DesignSpace::Size().y};
     std::vector<Rect> areas = whole ? std::vector<Rect>{design} : ChangedAreas(_onScreen, _record.List());
     _onScreen = _record.List();
     // Only what an opaque panel covers changed: nothing on screen did.
     if (areas.empty()) return false;
-    // A part's edge must not cut a resampled picture; grown parts may meet
-    // and are merged. A few rounds settle it, or the frame is drawn whole.
-    for (int round = 0; areas.size() != 1 || areas.front() != design; ++round) {
-        std::vector<Rect> grown = MergeAreas(_canvas.GrowOverResampled(areas));
-        if (grown == areas) break;
-        areas = round < 3 ? std::move(grown) : std::vector<Rect>{design};
-    }
+    // A part's edge must not cut a resampled picture (what the layer holds
+    // is copied, never resampled).
+    areas = GrowOverResampled(std::move(areas), _record.List(), _base.calls);
     if (_base.calls > 0) {
         _canvas.CopyLayer(areas);
     } else if (areas.size() == 1 && areas.front() == design) {

@@ -193,20 +193,6 @@ SDL_FRect SdlCanvas::ToPixels(const Rect& d) const
     return {_viewport.x + d.x * _scale, _viewport.y + d.y * _scale, d.w * _scale, d.h * _scale};
 }
 
-std::vector<Rect> SdlCanvas::GrowOverResampled(std::vector<Rect> areas)
-{
-    _areas = std::move(areas);
-    _area = 0;
-    _grown = _areas;
-    _clips.clear();
-    ApplyClip();
-    _measuring = true;
-    RenderFrame(*this);
-    _measuring = false;
-    for (Rect& grown : _grown) grown = Intersect(grown, DesignRect());
-    return _grown;
-}
-
 template <typename Body>
 void SdlCanvas::InEachArea(const Rect& bounds, Body&& draw)
 {
@@ -226,25 +212,6 @@ void SdlCanvas::InEachArea(const Rect& bounds, Body&& draw)
     _inArea = false;
     _area = 0;
     ApplyClip();
-}
-
-void SdlCanvas::NoteResampled(const SDL_Rect& from, const SDL_FRect& to, float rotation)
-{
-    if (!_measuring) return;
-    const bool resampled = rotation != 0 || std::fabs(static_cast<float>(from.w) - to.w) >= 0.5f ||
-                           std::fabs(static_cast<float>(from.h) - to.h) >= 0.5f;
-    if (!resampled) return;
-    Rect extent{(to.x - _viewport.x) / _scale, (to.y - _viewport.y) / _scale, to.w / _scale, to.h / _scale};
-    if (rotation != 0) extent = TurnedBounds(extent);
-    // Cut by the part's edge, SDL would resample the piece inside from
-    // another starting point than a whole draw did, and the edge would show
-    // as a seam: the part grows to hold the whole picture.
-    const Rect inside = Intersect(extent, _areas[_area]);
-    if (inside.w <= 0 || inside.h <= 0 || inside == extent) return;
-    Rect& grown = _grown[_area];
-    const float x0 = std::min(grown.x, extent.x), y0 = std::min(grown.y, extent.y);
-    grown = {x0, y0, std::max(grown.x + grown.w, extent.x + extent.w) - x0,
-             std::max(grown.y + grown.h, extent.y + extent.h) - y0};
 }
 
 SDL_Rect SdlCanvas::WholePixels(const Rect& design) const
@@ -340,6 +307,31 @@ Rect SdlCanvas::OpaqueCover(std::string_view name, const Rect& dst, const ImageS
     return inset(style.borderLeft * fitX, style.borderTop * fitY, style.borderRight * fitX, style.borderBottom * fitY);
 }
 
+bool SdlCanvas::Resamples(std::string_view name, const Rect& dst, const ImageStyle& style)
+{
+    if (style.rotation != 0) return true;
+    const SdlPictures::Picture* picture = _pictures.Find(name);
+    if (!picture || dst.w <= 0 || dst.h <= 0) return false;
+    if (picture->flat || style.fill == ImageStyle::Fill::Radial360) return false;  // a fill, or drawn as shapes
+    const SDL_FRect px = ToPixels(dst);
+    const bool sliced = style.borderLeft > 0 || style.borderTop > 0 || style.borderRight > 0 || style.borderBottom > 0;
+    if (sliced) {
+        // Copied when no slice is stretched, or when it has been composed.
+        const auto source = _pictures.Cached(*picture, {_scale, _scale});
+        if (!source) return true;
+        const Slices slices = SlicesOf(*picture, source->rect, px, style);
+        if (!slices.resampled) return false;
+        if (slices.key.empty()) return true;
+        _lookup.key = slices.key;
+        _lookup.w = static_cast<int>(slices.at.w), _lookup.h = static_cast<int>(slices.at.h), _lookup.flipX = false;
+        return _composites.Get(_lookup) == nullptr;
+    }
+    // The raster DrawPicture will use, if drawn before; within a pixel of
+    // its place it is put on whole pixels and copied.
+    const auto source = _pictures.Cached(*picture, {px.w / picture->size.x, px.h / picture->size.y});
+    return !source || std::fabs(source->rect.w - px.w) >= 1 || std::fabs(source->rect.h - px.h) >= 1;
+}
+
 void SdlCanvas::DrawPicture(std::string_view name, const Rect& dst, const ImageStyle& style)
 {
     if (style.tint.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
@@ -381,7 +373,7 @@ void SdlCanvas::DrawPictureHere(std::string_view name, const Rect& dst, const Im
         out.h *= amount;
         break;
     case ImageStyle::Fill::Radial360:
-        if (amount > 0 && !_measuring) DrawRadial(source->texture, src, px, style);
+        if (amount > 0) DrawRadial(source->texture, src, px, style);
         return;
     }
     if (out.w <= 0 || out.h <= 0) return;
@@ -396,8 +388,6 @@ void SdlCanvas::DrawPictureHere(std::string_view name, const Rect& dst, const Im
     const SDL_FPoint centre{px.x + px.w / 2 - out.x, px.y + px.h / 2 - out.y};
     const SDL_Rect from = Whole(src);
     if (from.w <= 0 || from.h <= 0) return;
-    NoteResampled(from, out, style.rotation);
-    if (_measuring) return;
     const bool copiedWhole = style.rotation == 0 && !style.flipX && !style.flipY &&
                              style.fill == ImageStyle::Fill::None && ToByte(style.tint.a) == 255 &&
                              from.w == static_cast<int>(out.w) && from.h == static_cast<int>(out.h);
@@ -427,7 +417,7 @@ void SdlCanvas::DrawCompositeHere(const Composite& composite, const Rect& dst, b
     // never resampled.
     const SDL_FRect px = ToPixels(dst);
     const int w = static_cast<int>(std::lround(px.w)), h = static_cast<int>(std::lround(px.h));
-    if (w <= 0 || h <= 0 || _measuring) return;
+    if (w <= 0 || h <= 0) return;
     const Composed* composed = Compose(composite, w, h, flipX);
     if (!composed) {
         Canvas::DrawComposite(composite, dst, flipX);
@@ -551,12 +541,9 @@ void SdlCanvas::DrawFlat(Color colour, const Rect& dst, const ImageStyle& style)
     FillRect(out, {colour.r * t.r, colour.g * t.g, colour.b * t.b, colour.a * t.a});
 }
 
-void SdlCanvas::DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect& dst, const ImageStyle& style)
+SdlCanvas::Slices SdlCanvas::SlicesOf(const SdlPictures::Picture& picture, const SDL_FRect& s, const SDL_FRect& dst,
+                                      const ImageStyle& style) const
 {
-    // Rasterised at the output scale, so the corners keep their pixel size.
-    const auto source = _pictures.Acquire(picture, {_scale, _scale});
-    if (!source) return;
-    const SDL_FRect& s = source->rect;
     const float toSrc = s.w / picture.size.x;
     // Borders wider than the destination shrink together.
     const float fitX = std::min(1.f, dst.w / std::max((style.borderLeft + style.borderRight) * _scale, 1e-3f));
@@ -577,7 +564,7 @@ void SdlCanvas::DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect&
     const std::array<float, 4> dy = whole({dst.y, dst.y + style.borderTop * _scale * fitY,
                                            dst.y + dst.h - style.borderBottom * _scale * fitY, dst.y + dst.h});
     Slices slices;
-    bool resampled = false;
+    slices.at = {dx[0], dy[0], dx[3] - dx[0], dy[3] - dy[0]};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const SDL_FRect from{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
@@ -585,46 +572,53 @@ void SdlCanvas::DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect&
             if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) continue;
             const SDL_Rect fromPixels = Whole(from);
             if (fromPixels.w <= 0 || fromPixels.h <= 0) continue;
-            resampled = resampled || fromPixels.w != static_cast<int>(to.w) || fromPixels.h != static_cast<int>(to.h);
+            slices.resampled = slices.resampled || fromPixels.w != static_cast<int>(to.w) ||
+                               fromPixels.h != static_cast<int>(to.h);
             slices.from[slices.count] = fromPixels;
             slices.to[slices.count++] = to;
         }
     }
-    const int w = static_cast<int>(dx[3] - dx[0]), h = static_cast<int>(dy[3] - dy[0]);
-    // Stretched slices at rest (a panel grown with a tall screen) are drawn
-    // once into a picture of that size, then copied: resampling them again
-    // every frame costs several times a copy. So is a large one (a popup's
-    // panel), whose opaque middle is then copied instead of blended.
-    constexpr int LargePixels = 256 * 256;
-    if ((resampled || w * h >= LargePixels) && _composing && w > 0 && h > 0) {
-        std::string key = "slices:" + picture.file;
+    // Stretched slices (a panel grown with a tall screen) are drawn once
+    // into a picture of that size, then copied: resampling them again every
+    // frame costs several times a copy. So is a large one (a popup's panel),
+    // whose opaque middle is then copied instead of blended.
+    constexpr float LargePixels = 256 * 256;
+    if ((slices.resampled || slices.at.w * slices.at.h >= LargePixels) && _composing && slices.at.w > 0 &&
+        slices.at.h > 0) {
+        slices.key = "slices:" + picture.file;
         for (int i = 0; i < slices.count; ++i) {
             const SDL_Rect& f = slices.from[i];
             const SDL_FRect& t = slices.to[i];
             for (const float v : {static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(f.w),
-                                  static_cast<float>(f.h), t.x - dx[0], t.y - dy[0], t.w, t.h}) {
-                key += ',';
-                key += std::to_string(static_cast<int>(v));
+                                  static_cast<float>(f.h), t.x - slices.at.x, t.y - slices.at.y, t.w, t.h}) {
+                slices.key += ',';
+                slices.key += std::to_string(static_cast<int>(v));
             }
         }
-        if (_pictures.HoldsStill(key, w, h)) {
-            if (_measuring) return;  // copied whole: nothing resampled at the edge of a part
-            if (const Composed* composed = ComposeSlices(key, source->texture, slices)) {
-                if (!composed->texture) return;
-                Tint(composed->texture.get(), style.tint);
-                const SDL_FRect at{dx[0], dy[0], static_cast<float>(w), static_cast<float>(h)};
-                CopyWhole(composed->texture.get(), {0, 0, w, h}, at,
-                          ToByte(style.tint.a) == 255 ? composed->opaqueInset : -1);
-                return;
-            }
+    }
+    return slices;
+}
+
+void SdlCanvas::DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect& dst, const ImageStyle& style)
+{
+    // Rasterised at the output scale, so the corners keep their pixel size.
+    const auto source = _pictures.Acquire(picture, {_scale, _scale});
+    if (!source) return;
+    const Slices slices = SlicesOf(picture, source->rect, dst, style);
+    const int w = static_cast<int>(slices.at.w), h = static_cast<int>(slices.at.h);
+    // Composed once it is at rest.
+    if (!slices.key.empty() && _pictures.HoldsStill(slices.key, w, h)) {
+        if (const Composed* composed = ComposeSlices(slices.key, source->texture, slices)) {
+            if (!composed->texture) return;
+            Tint(composed->texture.get(), style.tint);
+            CopyWhole(composed->texture.get(), {0, 0, w, h}, slices.at,
+                      ToByte(style.tint.a) == 255 ? composed->opaqueInset : -1);
+            return;
         }
     }
     Tint(source->texture, style.tint);
     Blend(*source, style);
-    for (int i = 0; i < slices.count; ++i) {
-        NoteResampled(slices.from[i], slices.to[i], 0);
-        if (!_measuring) SDL_RenderCopyF(_renderer, source->texture, &slices.from[i], &slices.to[i]);
-    }
+    for (int i = 0; i < slices.count; ++i) SDL_RenderCopyF(_renderer, source->texture, &slices.from[i], &slices.to[i]);
 }
 
 const SdlCanvas::Composed* SdlCanvas::ComposeSlices(const std::string& key, SDL_Texture* raster, const Slices& slices)
@@ -744,7 +738,7 @@ void SdlCanvas::FillRect(const Rect& dst, Color color, float cornerRadius)
 
 void SdlCanvas::FillRectHere(const Rect& dst, Color color, float cornerRadius)
 {
-    if (_measuring || color.a <= 0 || dst.w <= 0 || dst.h <= 0 || ClippedAway(dst)) return;
+    if (color.a <= 0 || dst.w <= 0 || dst.h <= 0 || ClippedAway(dst)) return;
     const SDL_FRect px = ToPixels(dst);
     const SDL_Color c = ToSdl(color);
     const float radius = std::min({cornerRadius * _scale, px.w / 2, px.h / 2});
@@ -780,8 +774,7 @@ std::shared_ptr<const TextLayout> SdlCanvas::LayoutText(std::string_view richTex
 
 void SdlCanvas::DrawText(const TextLayout& layout, Vec2 topLeft, float alpha)
 {
-    // Labels are copied at their own size: nothing to measure.
-    if (_measuring || alpha <= 0) return;
+    if (alpha <= 0) return;
     InEachArea(DesignRect(), [&] { DrawTextHere(layout, topLeft, alpha); });
 }
 

@@ -64,12 +64,6 @@ public:
     void Clear(Color color);
     // Fills the design-space area with the colour, replacing what is there.
     void ClearArea(const Rect& area, Color color);
-    // The parts of the screen to draw again, `areas`, each grown to hold
-    // every picture the renderer resamples (scaled or turned) that its edge
-    // would cut: cut, such a picture's pixels would not meet the ones
-    // around. Walks the scene tree without drawing; merge the parts and
-    // repeat until they stop growing.
-    std::vector<Rect> GrowOverResampled(std::vector<Rect> areas);
     Stats GetStats() const;
     // Whether composites are drawn once into a texture and copied after
     // (on by default with the software renderer, which turns and scales
@@ -79,6 +73,8 @@ public:
 
     Vec2 PictureSize(std::string_view picture) override;
     Rect OpaqueCover(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
+    bool Resamples(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
+    bool ResamplesComposites() override { return !_composing; }
     void DrawPicture(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
     void FillRect(const Rect& dst, Color color, float cornerRadius = 0) override;
     void DrawComposite(const Composite& composite, const Rect& dst, bool flipX) override;
@@ -104,7 +100,6 @@ private:
 
     SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<SdlText> text);
     SDL_FRect ToPixels(const Rect& design) const;
-    void NoteResampled(const SDL_Rect& from, const SDL_FRect& to, float rotation);
     // The output pixels a design rectangle covers, edges rounded.
     SDL_Rect WholePixels(const Rect& design) const;
     // Whether nothing of `design` would show under the current clip.
@@ -139,7 +134,13 @@ private:
         std::array<SDL_Rect, 9> from;
         std::array<SDL_FRect, 9> to;
         int count = 0;
+        SDL_FRect at{};          // where they lie together
+        bool resampled = false;  // a slice is stretched
+        std::string key;         // the composed picture's, when it is composed at rest
     };
+    // The slices of the raster `source` (its part of the texture) drawn over `dst`.
+    Slices SlicesOf(const SdlPictures::Picture& picture, const SDL_FRect& source, const SDL_FRect& dst,
+                    const ImageStyle& style) const;
     // The slices drawn once into a picture of their own, made now if it is
     // not kept (null when it could not be made); `key` names the raster.
     const Composed* ComposeSlices(const std::string& key, SDL_Texture* raster, const Slices& slices);
@@ -158,8 +159,6 @@ private:
     std::vector<Rect> _areas;  // the parts this frame may draw on, in design pixels
     std::size_t _area = 0;     // the part being drawn on
     bool _inArea = false;      // within InEachArea
-    bool _measuring = false;   // GrowOverResampled's walk: nothing is drawn
-    std::vector<Rect> _grown;  // by part
     std::vector<Rect> _clips;  // the pushed ones intersected, in design pixels, innermost last
     bool _clipEmpty = false;
     std::string _scene;  // the active scene's name at the last frame

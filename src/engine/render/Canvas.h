@@ -94,6 +94,15 @@ public:
     {
         return {};
     }
+    // Whether drawing the picture there resamples its pixels (scaled or
+    // turned), so that drawing only a part of the screen must not cut it:
+    // cut, its pixels inside would not meet the ones around. True when not
+    // known; a composite, when the canvas does not copy it whole.
+    virtual bool Resamples(std::string_view /*picture*/, const Rect& /*dst*/, const ImageStyle& /*style*/)
+    {
+        return false;
+    }
+    virtual bool ResamplesComposites() { return false; }
 
     // Draws the composite's box stretched over `dst`, mirrored left to right
     // when `flipX`. This one draws each part in turn, in a canvas whose y
@@ -121,6 +130,10 @@ public:
                                                          Vec2 box) = 0;
     // `topLeft` is the top left of the box the layout was made for.
     virtual void DrawText(const TextLayout& layout, Vec2 topLeft, float alpha) = 0;
+    // The canvas whose layouts this one hands out: itself, or the one a
+    // recording or filtering canvas passes them on from. A label keeps its
+    // layout while the source stays, through every walk of a frame.
+    virtual const Canvas* LayoutSource() const { return this; }
 
     // Clips drawing to the intersection of the pushed rectangles.
     virtual void PushClip(const Rect& rect) = 0;

@@ -119,6 +119,29 @@ bool StartsWith(const DrawList& now, const DrawList& prefix, std::size_t count)
     return now.calls[count - 1].end == end && std::memcmp(now.bytes.data(), prefix.bytes.data(), end) == 0;
 }
 
+std::vector<Rect> GrowOverResampled(std::vector<Rect> areas, const DrawList& list, std::size_t from)
+{
+    const Rect design{0, 0, DesignSpace::Size().x, DesignSpace::Size().y};
+    for (int round = 0; round < 4; ++round) {
+        bool grew = false;
+        for (std::size_t i = from; i < list.calls.size(); ++i) {
+            const DrawList::Call& call = list.calls[i];
+            if (!call.resampled || call.hidden) continue;
+            // What lies past the screen's edge is never drawn.
+            const Rect shown = Intersect(call.bounds, design);
+            for (Rect& area : areas) {
+                const Rect inside = Intersect(shown, area);
+                if (inside.w <= 0 || inside.h <= 0 || Inside(shown, area)) continue;
+                area = Union(area, shown);
+                grew = true;
+            }
+        }
+        if (!grew) return areas;
+        areas = MergeAreas(std::move(areas));
+    }
+    return {design};
+}
+
 std::vector<Rect> MergeAreas(std::vector<Rect> areas)
 {
     // Each area drawn costs a walk over the frame's calls: a handful at most.
@@ -165,11 +188,11 @@ std::vector<Rect> MergeAreas(std::vector<Rect> areas)
     return areas;
 }
 
-void DrawRecord::EndCall(const Rect& bounds, const Rect& cover, bool clip)
+void DrawRecord::EndCall(const Rect& bounds, const Rect& cover, bool clip, bool resampled)
 {
     Rect covered = cover;
     if (covered.w > 0 && covered.h > 0 && !_clips.empty()) covered = Intersect(covered, _clips.back());
-    _list.calls.push_back({_list.bytes.size(), bounds, covered, clip, false});
+    _list.calls.push_back({_list.bytes.size(), bounds, covered, clip, false, resampled});
 }
 
 void DrawRecord::FindHidden()
@@ -221,7 +244,8 @@ void DrawRecord::DrawPicture(std::string_view picture, const Rect& dst, const Im
     Put(style.flipX);
     Put(style.flipY);
     Put(style.rotation != 0 && TurnedPicturesInDraft());
-    EndCall(Turned(dst, style.rotation), _real.OpaqueCover(picture, dst, style));
+    EndCall(Turned(dst, style.rotation), _real.OpaqueCover(picture, dst, style), false,
+            _real.Resamples(picture, dst, style));
 }
 
 void DrawRecord::DrawComposite(const Composite& composite, const Rect& dst, bool flipX)
@@ -231,7 +255,7 @@ void DrawRecord::DrawComposite(const Composite& composite, const Rect& dst, bool
     Put(composite.key);
     Put(dst);
     Put(flipX);
-    EndCall(dst);
+    EndCall(dst, {}, false, _real.ResamplesComposites());
 }
 
 void DrawRecord::FillRect(const Rect& dst, Color color, float cornerRadius)

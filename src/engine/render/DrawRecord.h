@@ -24,6 +24,7 @@ struct DrawList {
         bool clip = false;
         // Wholly under the cover of a later call: drawing it shows nothing.
         bool hidden = false;
+        bool resampled = false;  // as Canvas::Resamples tells
     };
     std::vector<std::byte> bytes;
     std::vector<Call> calls;
@@ -38,6 +39,11 @@ struct DrawList {
 // shows in one of the frames, with a margin for filtering and rounding at
 // the edges, merged as MergeAreas does.
 std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& now);
+
+// The areas grown to hold whole every call numbered `from` on that shows
+// and is resampled and that an area's edge cuts, and merged again; after
+// a few rounds that do not settle, the whole design space.
+std::vector<Rect> GrowOverResampled(std::vector<Rect> areas, const DrawList& list, std::size_t from);
 
 // The areas made apart: those that overlap or nearly touch become their
 // union, and beyond a few the two whose union adds least are joined, so
@@ -71,6 +77,11 @@ public:
     {
         return _real.OpaqueCover(picture, dst, style);
     }
+    bool Resamples(std::string_view picture, const Rect& dst, const ImageStyle& style) override
+    {
+        return _real.Resamples(picture, dst, style);
+    }
+    bool ResamplesComposites() override { return _real.ResamplesComposites(); }
     void DrawPicture(std::string_view picture, const Rect& dst, const ImageStyle& style) override
     {
         if (Shows()) _real.DrawPicture(picture, dst, style);
@@ -87,6 +98,7 @@ public:
     {
         return _real.LayoutText(richText, style, box);
     }
+    const Canvas* LayoutSource() const override { return _real.LayoutSource(); }
     void DrawText(const TextLayout& layout, Vec2 topLeft, float alpha) override
     {
         if (Shows()) _real.DrawText(layout, topLeft, alpha);
@@ -137,6 +149,11 @@ public:
     {
         return _real.OpaqueCover(picture, dst, style);
     }
+    bool Resamples(std::string_view picture, const Rect& dst, const ImageStyle& style) override
+    {
+        return _real.Resamples(picture, dst, style);
+    }
+    bool ResamplesComposites() override { return _real.ResamplesComposites(); }
     void DrawPicture(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
     void FillRect(const Rect& dst, Color color, float cornerRadius = 0) override;
     void DrawComposite(const Composite& composite, const Rect& dst, bool flipX) override;
@@ -144,6 +161,7 @@ public:
     {
         return _real.LayoutText(richText, style, box);
     }
+    const Canvas* LayoutSource() const override { return _real.LayoutSource(); }
     void DrawText(const TextLayout& layout, Vec2 topLeft, float alpha) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
@@ -155,7 +173,7 @@ private:
     template <typename T>
     void Put(const T& value);
     void Put(std::string_view text);
-    void EndCall(const Rect& bounds, const Rect& cover = {}, bool clip = false);
+    void EndCall(const Rect& bounds, const Rect& cover = {}, bool clip = false, bool resampled = false);
 
     Canvas& _real;
     DrawList _list;

@@ -28,7 +28,7 @@ Text::LayoutKey Text::KeyFor(const RectFrame& frame, const Canvas* canvas) const
 
 std::shared_ptr<const TextLayout> Text::LayoutWith(Canvas& canvas, const RectFrame& frame) const
 {
-    LayoutKey key = KeyFor(frame, &canvas);
+    LayoutKey key = KeyFor(frame, canvas.LayoutSource());
     if (_layout && key == _key) return _layout;
     _layout = TextScale::LayOut(canvas, key.text, key.style, key.box);
     _key = std::move(key);

@@ -160,6 +160,33 @@ TEST(DrawRecord, ACallThatComesOrGoesChangesOnlyItsPlace)
     EXPECT_EQ(ChangedAreas(before, frame(false, true, 100)), (std::vector<Rect>{{0, 0, 720, 1280}}));
 }
 
+// A resampled call an area's edge would cut grows the area to hold it (only
+// as far as the screen); one inside, a copied one, a hidden one and one the
+// layer holds (before `from`) leave it be.
+TEST(DrawRecord, AreasGrowOverTheResampledCallsTheirEdgesWouldCut)
+{
+    const Rect area{300, 600, 100, 100};
+    struct Case {
+        const char* name;
+        DrawList::Call call;
+        std::size_t from;
+        Rect grown;
+    };
+    const Case cases[] = {
+        {"cut", {0, {350, 650, 200, 50}, {}, false, false, true}, 0, {300, 600, 250, 100}},
+        {"inside", {0, {320, 620, 20, 20}, {}, false, false, true}, 0, area},
+        {"copied", {0, {350, 650, 200, 50}, {}, false, false, false}, 0, area},
+        {"hidden", {0, {350, 650, 200, 50}, {}, false, true, true}, 0, area},
+        {"in the layer", {0, {350, 650, 200, 50}, {}, false, false, true}, 1, area},
+        {"past the screen", {0, {-100, 650, 450, 50}, {}, false, false, true}, 0, {0, 600, 400, 100}},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.calls = {c.call};
+        EXPECT_EQ(GrowOverResampled({area}, list, c.from), (std::vector<Rect>{c.grown})) << c.name;
+    }
+}
+
 TEST(DrawRecord, AreasAreMergedApartAndBounded)
 {
     const Rect screen{0, 0, 720, 1280};

@@ -3,10 +3,34 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "render/DrawRecord.h"
 #include "render/NullCanvas.h"
 #include "widgets/Text.h"
 
 namespace {
+
+// Passes every call on to a null canvas, counting the layouts asked of it.
+class CountingCanvas final : public Engine::Canvas {
+public:
+    Engine::Vec2 PictureSize(std::string_view p) override { return real.PictureSize(p); }
+    void DrawPicture(std::string_view p, const Engine::Rect& d, const Engine::ImageStyle& s) override
+    {
+        real.DrawPicture(p, d, s);
+    }
+    void FillRect(const Engine::Rect& d, Engine::Color c, float r) override { real.FillRect(d, c, r); }
+    std::shared_ptr<const Engine::TextLayout> LayoutText(std::string_view t, const Engine::TextStyle& s,
+                                                         Engine::Vec2 box) override
+    {
+        ++asked;
+        return real.LayoutText(t, s, box);
+    }
+    void DrawText(const Engine::TextLayout& l, Engine::Vec2 at, float a) override { real.DrawText(l, at, a); }
+    void PushClip(const Engine::Rect& r) override { real.PushClip(r); }
+    void PopClip() override { real.PopClip(); }
+
+    Engine::NullCanvas real;
+    int asked = 0;
+};
 
 class TextTest : public UiTest::UiFixture {
 protected:
@@ -54,6 +78,20 @@ TEST_F(TextTest, LaysOutAgainOnlyWhenSomethingChanged)
     EXPECT_EQ(canvas.LayoutCount(), 4);
     // The renderer's layout serves the link test while it fits.
     EXPECT_EQ(label->Layout().get(), label->Layout().get());
+}
+
+// A frame walks the labels three times (recorded, checked, drawn), through
+// canvases that pass layouts on from the real one: the label asks it once.
+TEST_F(TextTest, OneLayoutServesEveryWalkOfAFrame)
+{
+    Engine::UI::Text* label = Label("小鱼干 12.6万");
+    CountingCanvas canvas;
+    Engine::DrawRecord record(canvas);
+    label->Draw(record);
+    Engine::SkipHidden shown(canvas, record.List());
+    label->Draw(shown);
+    label->Draw(canvas);
+    EXPECT_EQ(canvas.asked, 1);
 }
 
 }  // namespace
