@@ -112,7 +112,7 @@ void SdlPictures::BeginFrame(bool sceneChanged)
 
 const SdlPictures::Picture* SdlPictures::Find(std::string_view name)
 {
-    auto it = _pictures.find(std::string(name));
+    auto it = _pictures.find(name);
     if (it == _pictures.end()) it = _pictures.emplace(std::string(name), Resolve(name)).first;
     return it->second ? &*it->second : nullptr;
 }

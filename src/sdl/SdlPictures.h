@@ -136,7 +136,13 @@ private:
     SDL_Renderer* _renderer;
     LruCache<TextureKey, Texture, TextureKeyHash> _textures;
     std::size_t _baseBytes;                                             // the bound at 720x1280 or fewer pixels
-    std::unordered_map<std::string, std::optional<Picture>> _pictures;  // by name; none: missing
+    // Names are looked up as views, with no string made: every drawn
+    // picture is looked up a few times a frame.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+    std::unordered_map<std::string, std::optional<Picture>, NameHash, std::equal_to<>> _pictures;  // by name; none: missing
     std::unordered_map<std::string, std::optional<Frames>> _sheets;     // by atlas
     Stats _stats;
     // A size a file has been drawn at in consecutive frames.
