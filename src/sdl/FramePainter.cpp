@@ -48,10 +48,17 @@ bool FramePainter::Paint(const Rect& viewport, bool whole)
     _record.Clear();
     RenderFrame(_record);
     _record.FindHidden();
-    if (!whole && _record.List() == _onScreen) return false;
+    // Pictures drawn from stepped rasters are drawn again until they are
+    // at rest and get their exact ones.
+    std::vector<Rect> stepped = _canvas.TakeSteppedAreas();
+    if (!whole && stepped.empty() && _record.List() == _onScreen) return false;
     KeepBase();
     const Rect design{0, 0, DesignSpace::Size().x, DesignSpace::Size().y};
     std::vector<Rect> areas = whole ? std::vector<Rect>{design} : ChangedAreas(_onScreen, _record.List());
+    if (!whole && !stepped.empty()) {
+        areas.insert(areas.end(), stepped.begin(), stepped.end());
+        areas = MergeAreas(std::move(areas));
+    }
     _onScreen = _record.List();
     // Only what an opaque panel covers changed: nothing on screen did.
     if (areas.empty()) return false;

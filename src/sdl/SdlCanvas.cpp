@@ -307,6 +307,20 @@ Rect SdlCanvas::OpaqueCover(std::string_view name, const Rect& dst, const ImageS
     return inset(style.borderLeft * fitX, style.borderTop * fitY, style.borderRight * fitX, style.borderBottom * fitY);
 }
 
+unsigned SdlCanvas::DrawnAs(std::string_view name, const Rect& dst, const ImageStyle& style)
+{
+    // Asked of every call of a frame, drawn or not: the pictures on screen.
+    const SdlPictures::Picture* picture = _pictures.Find(name);
+    const bool sliced = style.borderLeft > 0 || style.borderTop > 0 || style.borderRight > 0 || style.borderBottom > 0;
+    if (picture && !sliced && picture->size.x > 0 && picture->size.y > 0) {
+        const SDL_FRect px = ToPixels(dst);
+        _pictures.KeepShown(*picture, {px.w / picture->size.x, px.h / picture->size.y});
+    }
+    return style.rotation != 0 && TurnedPicturesInDraft() ? 1u : 0u;
+}
+
+std::vector<Rect> SdlCanvas::TakeSteppedAreas() { return std::exchange(_stepped, {}); }
+
 bool SdlCanvas::Resamples(std::string_view name, const Rect& dst, const ImageStyle& style)
 {
     if (style.rotation != 0) return true;
@@ -356,6 +370,7 @@ void SdlCanvas::DrawPictureHere(std::string_view name, const Rect& dst, const Im
     }
     const auto source = _pictures.Acquire(*picture, {px.w / picture->size.x, px.h / picture->size.y});
     if (!source) return;
+    if (source->stepped) _stepped.push_back(style.rotation == 0 ? dst : TurnedBounds(dst));
     SDL_FRect src = source->rect, out = px;
     const float amount = std::clamp(style.fillAmount, 0.f, 1.f);
     switch (style.fill) {
@@ -428,6 +443,25 @@ void SdlCanvas::DrawCompositeHere(const Composite& composite, const Rect& dst, b
                         std::round(px.y) + static_cast<float>(composed->rect.y), static_cast<float>(composed->rect.w),
                         static_cast<float>(composed->rect.h)};
     SDL_RenderCopyF(_renderer, composed->texture.get(), nullptr, &out);
+}
+
+Rect SdlCanvas::CompositeBounds(const Composite& composite, const Rect& dst, bool flipX)
+{
+    if (!_composing || dst.w <= 0 || dst.h <= 0) return dst;
+    // The composed picture DrawComposite would copy, if made before: only
+    // the rows and columns that show anything, with a pixel round them for
+    // the edges rounded to whole pixels.
+    const SDL_FRect px = ToPixels(dst);
+    _lookup.key.assign(composite.key);
+    _lookup.w = static_cast<int>(std::lround(px.w)), _lookup.h = static_cast<int>(std::lround(px.h));
+    _lookup.flipX = flipX;
+    const Composed* kept = _composites.Get(_lookup);
+    if (!kept) return dst;
+    if (!kept->texture) return {};
+    const auto r = kept->rect;
+    const float x = std::round(px.x) + static_cast<float>(r.x) - 1, y = std::round(px.y) + static_cast<float>(r.y) - 1;
+    return {(x - _viewport.x) / _scale, (y - _viewport.y) / _scale, static_cast<float>(r.w + 2) / _scale,
+            static_cast<float>(r.h + 2) / _scale};
 }
 
 const SdlCanvas::Composed* SdlCanvas::Compose(const Composite& composite, int w, int h, bool flipX)

@@ -75,6 +75,15 @@ public:
     Rect OpaqueCover(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
     bool Resamples(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
     bool ResamplesComposites() override { return !_composing; }
+    // 1 for a picture turned in draft, else 0; the picture is noted as on
+    // screen in the coming frame (SdlPictures::KeepShown).
+    unsigned DrawnAs(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
+    // Where the frames drawn since the last call put pictures from rasters
+    // of the stepped sizes (a picture not at rest yet): drawn again there,
+    // a picture that has come to rest gets its exact raster, with no
+    // argument of its call changing.
+    std::vector<Rect> TakeSteppedAreas();
+    Rect CompositeBounds(const Composite& composite, const Rect& dst, bool flipX) override;
     void DrawPicture(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
     void FillRect(const Rect& dst, Color color, float cornerRadius = 0) override;
     void DrawComposite(const Composite& composite, const Rect& dst, bool flipX) override;
@@ -160,6 +169,7 @@ private:
     std::size_t _area = 0;     // the part being drawn on
     bool _inArea = false;      // within InEachArea
     std::vector<Rect> _clips;  // the pushed ones intersected, in design pixels, innermost last
+    std::vector<Rect> _stepped;  // as TakeSteppedAreas gives them
     bool _clipEmpty = false;
     std::string _scene;  // the active scene's name at the last frame
 

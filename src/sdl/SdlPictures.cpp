@@ -256,6 +256,18 @@ bool SdlPictures::HoldsStill(const std::string& what, int w, int h)
     return appearing;
 }
 
+void SdlPictures::KeepShown(const Picture& picture, Vec2 pixelsPerPicturePixel)
+{
+    if (!picture.svg) return;
+    auto [w, h] = RasterSize(picture, pixelsPerPicturePixel, false);
+    if (w == 0) w = picture.fileWidth, h = picture.fileHeight;
+    const auto runs = _sizeRuns.find(picture.file);
+    if (runs == _sizeRuns.end()) return;
+    for (SizeRun& r : runs->second) {
+        if (r.w == w && r.h == h && r.lastFrame + 1 >= _frame) r.lastFrame = std::max(r.lastFrame, _frame + 1);
+    }
+}
+
 std::pair<int, int> SdlPictures::RasterSize(const Picture& picture, Vec2 pixelsPerPicturePixel, bool quantised)
 {
     if (!picture.svg) return {0, 0};
@@ -294,12 +306,14 @@ std::optional<SdlPictures::Source> SdlPictures::Acquire(const Picture& picture, 
     // A picture at rest gets a raster of exactly its drawn size, which the
     // renderer copies without scaling; one whose size changes from frame to
     // frame (a scale tween) reuses rasters of stepped sizes.
-    if (!stepped && picture.svg &&
-        !HoldsStill(picture.file, w == 0 ? picture.fileWidth : w, h == 0 ? picture.fileHeight : h))
-        std::tie(w, h) = RasterSize(picture, pixelsPerPicturePixel, true);
+    const bool moving = !stepped && picture.svg &&
+                        !HoldsStill(picture.file, w == 0 ? picture.fileWidth : w, h == 0 ? picture.fileHeight : h);
+    if (moving) std::tie(w, h) = RasterSize(picture, pixelsPerPicturePixel, true);
     const Texture* texture = Load(picture.file, picture.svg, w, h);
     if (!texture) return std::nullopt;
-    return SourceOf(picture, *texture);
+    Source source = SourceOf(picture, *texture);
+    source.stepped = moving;
+    return source;
 }
 
 std::optional<SdlPictures::Source> SdlPictures::Cached(const Picture& picture, Vec2 pixelsPerPicturePixel)

@@ -55,6 +55,9 @@ public:
         // How many texture pixels in from each edge of `rect` every pixel is
         // opaque; -1: not known to be opaque anywhere.
         int opaqueInset;
+        // A raster of the stepped sizes, for a picture that is not at rest
+        // (yet): drawn again once it is, it gets its exact one.
+        bool stepped = false;
     };
     struct Stats {
         int fileLoads = 0;          // PNG files read and natural-size SVG rasters
@@ -95,6 +98,11 @@ public:
     // is at rest: it has just appeared at that size, or has been drawn at it
     // for a few frames in a row. Asking again in the same frame answers the same.
     bool HoldsStill(const std::string& what, int w, int h);
+    // The picture stays on screen at that scale in the coming frame, drawn
+    // or not (only the changed parts of a frame are drawn): a run of its
+    // size goes on, so it keeps counting as at rest.
+    void KeepShown(const Picture& picture, Vec2 pixelsPerPicturePixel);
+
     const Stats& GetStats() const { return _stats; }
     // Frees every texture (the system is short of memory); they are made
     // again from the files when next drawn.

@@ -12,7 +12,6 @@
 #include "Scene.h"
 #include "SdlTestCanvas.h"
 #include "render/DrawRecord.h"
-#include "render/NullCanvas.h"
 
 using namespace Engine;
 using SdlTest::Near;
@@ -246,8 +245,7 @@ TEST_F(SdlCanvasPictures, ATurnedPictureInFastMotionIsSampledNotFiltered)
         return blends;
     };
     const auto record = [&] {
-        NullCanvas null;
-        DrawRecord list(null);
+        DrawRecord list(*canvas);
         list.DrawPicture("pics/dot", {200, 200, 160, 160}, turned);
         return list.List();
     };

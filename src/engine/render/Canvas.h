@@ -103,6 +103,16 @@ public:
         return false;
     }
     virtual bool ResamplesComposites() { return false; }
+    // How the canvas will draw the picture there beyond what its arguments
+    // say (which raster, which sampling), as a number: a record of the
+    // frame keeps it, so a change of that alone draws the call again.
+    virtual unsigned DrawnAs(std::string_view /*picture*/, const Rect& /*dst*/, const ImageStyle& /*style*/)
+    {
+        return 0;
+    }
+    // The part of `dst` a composite draws on (a canvas that keeps it as a
+    // picture knows where its pixels end); `dst` when not known.
+    virtual Rect CompositeBounds(const Composite& /*composite*/, const Rect& dst, bool /*flipX*/) { return dst; }
 
     // Draws the composite's box stretched over `dst`, mirrored left to right
     // when `flipX`. This one draws each part in turn, in a canvas whose y

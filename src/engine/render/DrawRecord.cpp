@@ -7,7 +7,6 @@
 #include <type_traits>
 
 #include "DesignSpace.h"
-#include "render/MotionQuality.h"
 #include "render/TextLayout.h"
 
 namespace Engine {
@@ -243,7 +242,7 @@ void DrawRecord::DrawPicture(std::string_view picture, const Rect& dst, const Im
     Put(style.fill);
     Put(style.flipX);
     Put(style.flipY);
-    Put(style.rotation != 0 && TurnedPicturesInDraft());
+    Put(_real.DrawnAs(picture, dst, style));
     EndCall(Turned(dst, style.rotation), _real.OpaqueCover(picture, dst, style), false,
             _real.Resamples(picture, dst, style));
 }
@@ -255,7 +254,7 @@ void DrawRecord::DrawComposite(const Composite& composite, const Rect& dst, bool
     Put(composite.key);
     Put(dst);
     Put(flipX);
-    EndCall(dst, {}, false, _real.ResamplesComposites());
+    EndCall(_real.CompositeBounds(composite, dst, flipX), {}, false, _real.ResamplesComposites());
 }
 
 void DrawRecord::FillRect(const Rect& dst, Color color, float cornerRadius)

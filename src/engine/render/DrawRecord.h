@@ -61,16 +61,11 @@ bool StartsWith(const DrawList& now, const DrawList& prefix, std::size_t count);
 // frame found hidden (the frame's calls must be those the record saw, in
 // the same order; clips are always kept, so they stay balanced), and only
 // the calls numbered `from` to `to` of them.
-struct ReplayedCalls {
-    std::size_t from = 0, to = static_cast<std::size_t>(-1);
-    bool hiddenToo = false;  // draw the hidden calls as well
-};
-
-class SkipHidden final : public Canvas {
+// A canvas in front of a real one: what it asks about pictures and text
+// layouts, it asks the real one.
+class PassesQueriesOn : public Canvas {
 public:
-    SkipHidden(Canvas& real, const DrawList& list, ReplayedCalls calls = {}) : _real(real), _list(list), _calls(calls)
-    {
-    }
+    explicit PassesQueriesOn(Canvas& real) : _real(real) {}
 
     Vec2 PictureSize(std::string_view picture) override { return _real.PictureSize(picture); }
     Rect OpaqueCover(std::string_view picture, const Rect& dst, const ImageStyle& style) override
@@ -82,6 +77,36 @@ public:
         return _real.Resamples(picture, dst, style);
     }
     bool ResamplesComposites() override { return _real.ResamplesComposites(); }
+    unsigned DrawnAs(std::string_view picture, const Rect& dst, const ImageStyle& style) override
+    {
+        return _real.DrawnAs(picture, dst, style);
+    }
+    Rect CompositeBounds(const Composite& composite, const Rect& dst, bool flipX) override
+    {
+        return _real.CompositeBounds(composite, dst, flipX);
+    }
+    std::shared_ptr<const TextLayout> LayoutText(std::string_view richText, const TextStyle& style, Vec2 box) override
+    {
+        return _real.LayoutText(richText, style, box);
+    }
+    const Canvas* LayoutSource() const override { return _real.LayoutSource(); }
+
+protected:
+    Canvas& _real;
+};
+
+struct ReplayedCalls {
+    std::size_t from = 0, to = static_cast<std::size_t>(-1);
+    bool hiddenToo = false;  // draw the hidden calls as well
+};
+
+class SkipHidden final : public PassesQueriesOn {
+public:
+    SkipHidden(Canvas& real, const DrawList& list, ReplayedCalls calls = {})
+        : PassesQueriesOn(real), _list(list), _calls(calls)
+    {
+    }
+
     void DrawPicture(std::string_view picture, const Rect& dst, const ImageStyle& style) override
     {
         if (Shows()) _real.DrawPicture(picture, dst, style);
@@ -94,11 +119,6 @@ public:
     {
         if (Shows()) _real.DrawComposite(composite, dst, flipX);
     }
-    std::shared_ptr<const TextLayout> LayoutText(std::string_view richText, const TextStyle& style, Vec2 box) override
-    {
-        return _real.LayoutText(richText, style, box);
-    }
-    const Canvas* LayoutSource() const override { return _real.LayoutSource(); }
     void DrawText(const TextLayout& layout, Vec2 topLeft, float alpha) override
     {
         if (Shows()) _real.DrawText(layout, topLeft, alpha);
@@ -122,15 +142,14 @@ private:
         return _calls.hiddenToo || i >= _list.calls.size() || !_list.calls[i].hidden;
     }
 
-    Canvas& _real;
     const DrawList& _list;
     ReplayedCalls _calls;
     std::size_t _next = 0;
 };
 
-class DrawRecord final : public Canvas {
+class DrawRecord final : public PassesQueriesOn {
 public:
-    explicit DrawRecord(Canvas& real) : _real(real) {}
+    explicit DrawRecord(Canvas& real) : PassesQueriesOn(real) {}
 
     // Forgets the recorded calls, keeping the buffers' room.
     void Clear()
@@ -144,24 +163,9 @@ public:
     void FindHidden();
     const DrawList& List() const { return _list; }
 
-    Vec2 PictureSize(std::string_view picture) override { return _real.PictureSize(picture); }
-    Rect OpaqueCover(std::string_view picture, const Rect& dst, const ImageStyle& style) override
-    {
-        return _real.OpaqueCover(picture, dst, style);
-    }
-    bool Resamples(std::string_view picture, const Rect& dst, const ImageStyle& style) override
-    {
-        return _real.Resamples(picture, dst, style);
-    }
-    bool ResamplesComposites() override { return _real.ResamplesComposites(); }
     void DrawPicture(std::string_view picture, const Rect& dst, const ImageStyle& style) override;
     void FillRect(const Rect& dst, Color color, float cornerRadius = 0) override;
     void DrawComposite(const Composite& composite, const Rect& dst, bool flipX) override;
-    std::shared_ptr<const TextLayout> LayoutText(std::string_view richText, const TextStyle& style, Vec2 box) override
-    {
-        return _real.LayoutText(richText, style, box);
-    }
-    const Canvas* LayoutSource() const override { return _real.LayoutSource(); }
     void DrawText(const TextLayout& layout, Vec2 topLeft, float alpha) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
@@ -175,7 +179,6 @@ private:
     void Put(std::string_view text);
     void EndCall(const Rect& bounds, const Rect& cover = {}, bool clip = false, bool resampled = false);
 
-    Canvas& _real;
     DrawList _list;
     std::vector<Rect> _clips;  // intersected, innermost last
 };
