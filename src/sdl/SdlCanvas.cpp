@@ -503,12 +503,13 @@ const SdlCanvas::Composed* SdlCanvas::Compose(const Composite& composite, int w,
     return &_composites.Put(_lookup, std::move(made), std::max<std::size_t>(bytes, 1));
 }
 
-SurfacePtr SdlCanvas::Draw(const Composite& composite, int w, int h, bool flipX)
+template <typename Paint>
+SurfacePtr SdlCanvas::Offscreen(int w, int h, const char* what, Paint paint, TexturePtr* keep)
 {
     TexturePtr target(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
     SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!target || !pixels) {
-        SDL_Log("[SdlCanvas] composite %dx%d not drawn: %s", w, h, SDL_GetError());
+        SDL_Log("[SdlCanvas] %s %dx%d not drawn: %s", what, w, h, SDL_GetError());
         return nullptr;
     }
     SDL_Texture* screen = SDL_GetRenderTarget(_renderer);
@@ -518,36 +519,46 @@ SurfacePtr SdlCanvas::Draw(const Composite& composite, int w, int h, bool flipX)
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
     SDL_RenderClear(_renderer);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    // Blended over clear pixels, every part leaves its colour multiplied by
-    // its coverage: the sum is premultiplied, and is divided out below.
-    const float sx = static_cast<float>(w) / composite.size.x, sy = static_cast<float>(h) / composite.size.y;
-    for (const CompositePart& part : composite.parts) {
-        const SdlPictures::Picture* picture = _pictures.Find(part.picture);
-        if (!picture || picture->size.x <= 0 || picture->size.y <= 0) continue;
-        SDL_FRect out{part.dst.x * sx, part.dst.y * sy, part.dst.w * sx, part.dst.h * sy};
-        ImageStyle style = part.style;
-        if (flipX) {
-            out.x = static_cast<float>(w) - out.x - out.w;
-            style.flipX = !style.flipX;
-            style.rotation = -style.rotation;
-        }
-        const float scale = std::max(out.w / picture->size.x, out.h / picture->size.y);
-        const auto source = _pictures.Acquire(*picture, {scale, scale}, true);
-        if (!source) continue;
-        const SDL_Rect from = Whole(source->rect);
-        Tint(source->texture, style.tint);
-        SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyExF(_renderer, source->texture, &from, &out, -style.rotation, nullptr,
-                          static_cast<SDL_RendererFlip>(Flips(style)));
-    }
+    paint();
     const bool read =
         SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
     SDL_SetRenderTarget(_renderer, screen);
     ApplyClip();
     if (!read) {
-        SDL_Log("[SdlCanvas] composite %dx%d not read back: %s", w, h, SDL_GetError());
+        SDL_Log("[SdlCanvas] %s %dx%d not read back: %s", what, w, h, SDL_GetError());
         return nullptr;
     }
+    if (keep) *keep = std::move(target);
+    return pixels;
+}
+
+SurfacePtr SdlCanvas::Draw(const Composite& composite, int w, int h, bool flipX)
+{
+    // Blended over clear pixels, every part leaves its colour multiplied by
+    // its coverage: the sum is premultiplied, and is divided out below.
+    SurfacePtr pixels = Offscreen(w, h, "composite", [&] {
+        const float sx = static_cast<float>(w) / composite.size.x, sy = static_cast<float>(h) / composite.size.y;
+        for (const CompositePart& part : composite.parts) {
+            const SdlPictures::Picture* picture = _pictures.Find(part.picture);
+            if (!picture || picture->size.x <= 0 || picture->size.y <= 0) continue;
+            SDL_FRect out{part.dst.x * sx, part.dst.y * sy, part.dst.w * sx, part.dst.h * sy};
+            ImageStyle style = part.style;
+            if (flipX) {
+                out.x = static_cast<float>(w) - out.x - out.w;
+                style.flipX = !style.flipX;
+                style.rotation = -style.rotation;
+            }
+            const float scale = std::max(out.w / picture->size.x, out.h / picture->size.y);
+            const auto source = _pictures.Acquire(*picture, {scale, scale}, true);
+            if (!source) continue;
+            const SDL_Rect from = Whole(source->rect);
+            Tint(source->texture, style.tint);
+            SDL_SetTextureBlendMode(source->texture, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyExF(_renderer, source->texture, &from, &out, -style.rotation, nullptr,
+                              static_cast<SDL_RendererFlip>(Flips(style)));
+        }
+    });
+    if (!pixels) return nullptr;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
         for (int x = 0; x < w; ++x) {
@@ -657,44 +668,29 @@ void SdlCanvas::DrawSliced(const SdlPictures::Picture& picture, const SDL_FRect&
 
 const SdlCanvas::Composed* SdlCanvas::ComposeSlices(const std::string& key, SDL_Texture* raster, const Slices& slices)
 {
-    const int w = static_cast<int>(slices.to[slices.count - 1].x + slices.to[slices.count - 1].w - slices.to[0].x);
-    const int h = static_cast<int>(slices.to[slices.count - 1].y + slices.to[slices.count - 1].h - slices.to[0].y);
+    const int w = static_cast<int>(slices.at.w), h = static_cast<int>(slices.at.h);
     _lookup.key = key;
     _lookup.w = w, _lookup.h = h, _lookup.flipX = false;
     if (const Composed* kept = _composites.Get(_lookup)) return kept;
-    TexturePtr target(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
-    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!target || !pixels) {
-        SDL_Log("[SdlCanvas] nine-slice %dx%d not drawn: %s", w, h, SDL_GetError());
-        return nullptr;
-    }
-    SDL_Texture* screen = SDL_GetRenderTarget(_renderer);
-    SDL_SetRenderTarget(_renderer, target.get());
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    // The slices do not overlap: copied, not blended, they keep their alpha.
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    Tint(raster, {1, 1, 1, 1});
-    SDL_SetTextureBlendMode(raster, SDL_BLENDMODE_NONE);
-    for (int i = 0; i < slices.count; ++i) {
-        const SDL_FRect& t = slices.to[i];
-        const SDL_FRect to{t.x - slices.to[0].x, t.y - slices.to[0].y, t.w, t.h};
-        SDL_RenderCopyF(_renderer, raster, &slices.from[i], &to);
-    }
-    const bool read =
-        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
-    SDL_SetRenderTarget(_renderer, screen);
-    ApplyClip();
-    if (!read) {
-        SDL_Log("[SdlCanvas] nine-slice %dx%d not read back: %s", w, h, SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_BLEND);
+    TexturePtr texture;
+    const SurfacePtr pixels = Offscreen(
+        w, h, "nine-slice",
+        [&] {
+            // The slices do not overlap: copied, not blended, they keep their alpha.
+            Tint(raster, {1, 1, 1, 1});
+            SDL_SetTextureBlendMode(raster, SDL_BLENDMODE_NONE);
+            for (int i = 0; i < slices.count; ++i) {
+                const SDL_FRect& t = slices.to[i];
+                const SDL_FRect to{t.x - slices.at.x, t.y - slices.at.y, t.w, t.h};
+                SDL_RenderCopyF(_renderer, raster, &slices.from[i], &to);
+            }
+        },
+        &texture);
+    if (!pixels) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     ++_compositesMade;
     const auto bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    return &_composites.Put(_lookup, Composed{std::move(target), {0, 0, w, h}, OpaqueInset(pixels.get())}, bytes);
+    return &_composites.Put(_lookup, Composed{std::move(texture), {0, 0, w, h}, OpaqueInset(pixels.get())}, bytes);
 }
 
 void SdlCanvas::CopyWhole(SDL_Texture* texture, const SDL_Rect& from, const SDL_FRect& to, int opaqueInset)

@@ -137,6 +137,11 @@ private:
     const Composed* Compose(const Composite& composite, int w, int h, bool flipX);
     // Its pixels, straight (not premultiplied) alpha.
     SurfacePtr Draw(const Composite& composite, int w, int h, bool flipX);
+    // Runs `paint` with drawing going to a clear texture of `w` x `h` and
+    // reads its pixels back (`what` names it in the log); the texture goes
+    // to `keep` when asked for.
+    template <typename Paint>
+    SurfacePtr Offscreen(int w, int h, const char* what, Paint paint, TexturePtr* keep = nullptr);
     void DrawRadial(SDL_Texture* texture, const SDL_FRect& src, const SDL_FRect& dst, const ImageStyle& style);
     // A nine-slice's slices, from the raster and to whole output pixels.
     struct Slices {
